@@ -1,0 +1,43 @@
+#pragma once
+// The one debug log sink: every line goes to stderr in the app (unless muted) and is kept in a short
+// history that tests and the simulator's dump read.
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Collects diagnostic lines; holds the most recent ones for the dump and for tests.
+class DebugLog {
+public:
+    /// How many recent lines are kept.
+    static constexpr std::size_t kHistory = 200;
+
+    /// Writes one line (a multi-line text is kept as one entry).
+    void Write(const std::string& line);
+    /// Whether lines are also printed to stderr.
+    void SetEcho(bool echo) { echo_ = echo; }
+    /// The most recent lines, oldest first.
+    std::vector<std::string> Recent() const { return {recent_.begin(), recent_.end()}; }
+    /// Every line written since start or the last ClearCapture, for tests.
+    const std::vector<std::string>& Captured() const { return captured_; }
+    /// Forgets the captured lines.
+    void ClearCapture() { captured_.clear(); }
+    /// True when some captured line contains the text.
+    bool Contains(const std::string& text) const;
+    /// How many captured lines contain the text.
+    std::size_t Count(const std::string& text) const;
+    /// Whether every line is captured (tests) or only the recent history is kept (long runs).
+    void SetCaptureAll(bool all) { captureAll_ = all; }
+
+private:
+    bool echo_ = false;
+    bool captureAll_ = true;
+    std::deque<std::string> recent_;
+    std::vector<std::string> captured_;
+};
+
+}  // namespace engine

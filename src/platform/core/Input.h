@@ -1,0 +1,55 @@
+#pragma once
+// The input state the game reads: the primary pointer (mouse button, touch, or Space / Up) and
+// keyboard keys. Window and headless backends write it; the game only reads it.
+
+#include <set>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+/// Keyboard keys the game and the platform care about.
+enum class Key { Space, Up, Down, Left, Right, Escape, Return, Backspace, F11, A, B, D, S, W };
+
+/// Pointer and keyboard state for the current frame.
+class Input {
+public:
+    /// The pointer went down at a position in reference pixels (origin lower-left).
+    void PointerDown(Vec2 position);
+    /// The pointer moved.
+    void PointerMove(Vec2 position) { position_ = position; }
+    /// The pointer went up.
+    void PointerUp();
+    /// A key went down or up.
+    void SetKey(Key key, bool down);
+
+    /// True while the pointer is held, or when a press began and ended since the last physics step
+    /// consumed it, so a quick tap on a slow frame is never lost.
+    bool PointerHeld() const { return down_ || keyHeld_ || latched_; }
+    /// True while the pointer itself (not a key) is physically down.
+    bool PointerPhysicallyDown() const { return down_; }
+    /// Pointer position in reference pixels.
+    Vec2 PointerPosition() const { return position_; }
+    /// True when the pointer went down during this frame.
+    bool PointerPressedThisFrame() const { return pressedThisFrame_; }
+    /// True while the key is down.
+    bool KeyHeld(Key key) const { return keys_.count(key) > 0; }
+    /// True when the key went down during this frame.
+    bool KeyPressedThisFrame(Key key) const { return keysPressed_.count(key) > 0; }
+
+    /// Called after a physics step has read the pointer: a finished tap has now been seen.
+    void ConsumeLatch() { latched_ = false; }
+    /// Called at the end of a frame: per-frame edges are cleared.
+    void EndFrame();
+
+private:
+    bool down_ = false;
+    bool keyHeld_ = false;
+    bool latched_ = false;
+    bool pressedThisFrame_ = false;
+    Vec2 position_;
+    std::set<Key> keys_;
+    std::set<Key> keysPressed_;
+};
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "platform/scene/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/scene/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string objectName) : name(std::move(objectName)), scene_(&scene) {}
+
+GameObject::~GameObject() {
+    Expire();
+    // Components go first, newest first, while the object itself is still whole.
+    while (!components_.empty()) components_.pop_back();
+}
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    if (active) scene_->RunPendingAwakes();
+}
+
+Vec3 GameObject::Position() const {
+    Vec3 p = local_;
+    for (const GameObject* o = parent_; o; o = o->parent_) p = p + o->local_;
+    return p;
+}
+
+void GameObject::SetPosition(Vec3 world) {
+    local_ = parent_ ? world - parent_->Position() : world;
+}
+
+void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
+    if (parent == parent_) return;
+    // Refuse a cycle: an object cannot go under its own descendant.
+    if (parent && parent->IsDescendantOf(*this)) return;
+    const Vec3 world = Position();
+    if (parent_) parent_->DetachChild(this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorldPosition) SetPosition(world);
+}
+
+void GameObject::DetachChild(GameObject* child) {
+    children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+}
+
+GameObject* GameObject::FindChild(std::string_view path) const {
+    const GameObject* at = this;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        const GameObject* next = nullptr;
+        for (const GameObject* c : at->children_)
+            if (c->name == part) {
+                next = c;
+                break;
+            }
+        if (!next) return nullptr;
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return at == this ? nullptr : const_cast<GameObject*>(at);
+}
+
+GameObject* GameObject::FindDescendant(std::string_view childName) const {
+    for (GameObject* c : children_) {
+        if (c->name == childName) return c;
+        if (GameObject* d = c->FindDescendant(childName)) return d;
+    }
+    return nullptr;
+}
+
+bool GameObject::IsDescendantOf(const GameObject& other) const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (o == &other) return true;
+    return false;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    component->owner_ = this;
+    Component& c = *component;
+    components_.push_back(std::move(component));
+    scene_->Register(c);
+}
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#pragma once
+// A node of the scene: name, tag, layer, active flag, a position under an optional parent,
+// children and components.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+
+namespace engine {
+
+class Scene;
+
+/// One object of the scene tree.
+class GameObject : public Object {
+public:
+    GameObject(Scene& scene, std::string name);
+    ~GameObject() override;
+
+    /// The object's name (child look-ups and the simulator's click use it).
+    std::string name;
+    /// The tag ("Untagged" by default) that FindWithTag and contact events report.
+    std::string tag = "Untagged";
+    /// The layer number (0 = Default) that ray casts and collisions filter by.
+    int layer = 0;
+
+    /// The owning scene.
+    Scene& GetScene() const { return *scene_; }
+    /// The object's own active flag.
+    bool ActiveSelf() const { return active_; }
+    /// True when this object and every ancestor are active.
+    bool ActiveInHierarchy() const;
+    /// Sets the object's own active flag; activating runs pending Awake calls.
+    void SetActive(bool active);
+    /// True once Destroy has been asked for (the object goes at the end of the frame).
+    bool IsDestroying() const { return destroying_; }
+
+    /// Position relative to the parent.
+    Vec3 LocalPosition() const { return local_; }
+    /// Sets the position relative to the parent.
+    void SetLocalPosition(Vec3 p) { local_ = p; }
+    /// Position in the world.
+    Vec3 Position() const;
+    /// Moves the object to a world position.
+    void SetPosition(Vec3 world);
+    /// Rotation about z in degrees (own, not inherited; bodies with free rotation write it).
+    float rotation = 0.0f;
+    /// Drawing scale (x = -1 mirrors); not inherited by positions.
+    Vec2 localScale{1.0f, 1.0f};
+
+    /// The parent, or nullptr at the root.
+    GameObject* Parent() const { return parent_; }
+    /// Moves the object under a new parent (nullptr = root), keeping its world position by default.
+    void SetParent(GameObject* parent, bool keepWorldPosition = true);
+    /// The direct children in order.
+    const std::vector<GameObject*>& Children() const { return children_; }
+    /// A direct child by name, or a path "a/b/c" of names; nullptr when missing.
+    GameObject* FindChild(std::string_view nameOrPath) const;
+    /// The first descendant (depth first) with that name; nullptr when missing.
+    GameObject* FindDescendant(std::string_view childName) const;
+    /// True when this object is the other or lies below it.
+    bool IsDescendantOf(const GameObject& other) const;
+
+    /// Adds a component; its Awake runs when the scene next runs pending Awakes (at once outside a build).
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        Attach(std::move(c));
+        return ref;
+    }
+    /// The first component of type T, or nullptr.
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    /// Every component of type T on this object.
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    /// The first T on this object or its nearest ancestor.
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    /// The first T on this object or a descendant (depth first); inactive ones only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (const GameObject* child : children_)
+            if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    /// Every T on this object and its descendants.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    /// The components in the order they were added.
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+private:
+    friend class Scene;
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (const GameObject* child : children_) child->CollectInChildren<T>(out, includeInactive);
+    }
+    void Attach(std::unique_ptr<Component> component);
+    void DetachChild(GameObject* child);
+
+    Scene* scene_;
+    bool active_ = true;
+    bool destroying_ = false;
+    Vec3 local_;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine

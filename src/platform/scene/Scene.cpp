@@ -1,0 +1,224 @@
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace engine {
+
+Scene::Scene(Services services) : services_(services) {
+    if (!services_.log) services_.log = (ownLog_ = std::make_unique<DebugLog>()).get();
+    if (!services_.random) services_.random = (ownRandom_ = std::make_unique<RandomSource>()).get();
+    if (!services_.clock) services_.clock = (ownClock_ = std::make_unique<SystemClock>()).get();
+    if (!services_.input) services_.input = (ownInput_ = std::make_unique<Input>()).get();
+}
+
+Scene::~Scene() {
+    for (Component* c : components_)
+        if (c->awoken_) c->OnDestroy();
+    // Deepest objects first, so no component outlives the parent it may reach through a Ref.
+    for (GameObject* o : objectOrder_) o->Expire();
+    std::stable_sort(objects_.begin(), objects_.end(), [](const auto& a, const auto& b) {
+        auto depth = [](const GameObject* o) {
+            int d = 0;
+            for (; o->Parent(); o = o->Parent()) ++d;
+            return d;
+        };
+        return depth(a.get()) > depth(b.get());
+    });
+    components_.clear();
+    pendingAwake_.clear();
+    objectOrder_.clear();
+    objects_.clear();
+    systems_.clear();
+}
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent, Vec3 localPosition) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& o = *owned;
+    objects_.push_back(std::move(owned));
+    objectOrder_.push_back(&o);
+    if (parent) o.SetParent(parent, false);
+    o.SetLocalPosition(localPosition);
+    return o;
+}
+
+GameObject& Scene::Instantiate(const Template& recipe, Vec3 worldPosition, GameObject* parent) {
+    const bool wasBuilding = building_;
+    building_ = true;
+    GameObject& root = CreateObject(recipe.name, parent);
+    root.SetPosition(worldPosition);
+    if (recipe.build) recipe.build(root);
+    building_ = wasBuilding;
+    if (!building_) RunPendingAwakes();
+    return root;
+}
+
+void Scene::Register(Component& c) {
+    components_.push_back(&c);
+    pendingAwake_.push_back(&c);
+    if (!building_) RunPendingAwakes();
+}
+
+void Scene::RunPendingAwakes() {
+    // Awake may add components; they join the list and are handled in the same pass.
+    for (size_t i = 0; i < pendingAwake_.size(); ++i) {
+        Component* c = pendingAwake_[i];
+        if (!c || c->awoken_ || c->owner_->IsDestroying() || !c->owner_->ActiveInHierarchy()) continue;
+        c->awoken_ = true;
+        pendingAwake_[i] = nullptr;
+        c->Awake();
+    }
+    std::erase_if(pendingAwake_, [](Component* c) { return c == nullptr || c->awoken_; });
+}
+
+void Scene::MarkDestroying(GameObject& o) {
+    if (o.destroying_) return;
+    o.destroying_ = true;
+    for (GameObject* c : o.children_) MarkDestroying(*c);
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (object.destroying_) return;
+    MarkDestroying(object);
+    pendingDestroy_.push_back(&object);
+}
+
+void Scene::Destroy(Component& component) {
+    if (std::find(pendingComponentDestroy_.begin(), pendingComponentDestroy_.end(), &component) ==
+        pendingComponentDestroy_.end())
+        pendingComponentDestroy_.push_back(&component);
+}
+
+void Scene::FlushDestroyed() {
+    // OnDestroy may ask for more destruction; keep going until nothing is left.
+    while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+        auto comps = std::move(pendingComponentDestroy_);
+        pendingComponentDestroy_.clear();
+        for (Component* c : comps) {
+            if (c->owner_->destroying_) continue;  // goes with its object below
+            if (c->awoken_) c->OnDestroy();
+            c->Expire();
+            std::erase(components_, c);
+            std::erase(pendingAwake_, c);
+            auto& list = c->owner_->components_;
+            std::erase_if(list, [c](const auto& p) { return p.get() == c; });
+        }
+        auto roots = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        std::unordered_set<const GameObject*> dead;
+        for (GameObject* o : objectOrder_)
+            if (o->destroying_) dead.insert(o);
+        if (dead.empty()) continue;
+        for (Component* c : components_)
+            if (dead.count(c->owner_) && c->awoken_) c->OnDestroy();
+        for (GameObject* r : roots)
+            if (r->parent_ && !r->parent_->destroying_) r->parent_->DetachChild(r);
+        for (const GameObject* o : dead) const_cast<GameObject*>(o)->Expire();
+        std::erase_if(components_, [&](Component* c) { return dead.count(c->owner_) > 0; });
+        std::erase_if(pendingAwake_, [&](Component* c) { return c && dead.count(c->owner_) > 0; });
+        std::erase_if(objectOrder_, [&](GameObject* o) { return dead.count(o) > 0; });
+        // Children before parents, so nothing reaches a freed ancestor.
+        std::vector<std::unique_ptr<GameObject>> doomed;
+        for (auto& p : objects_)
+            if (dead.count(p.get())) doomed.push_back(std::move(p));
+        std::erase_if(objects_, [](const auto& p) { return p == nullptr; });
+        std::stable_sort(doomed.begin(), doomed.end(), [](const auto& a, const auto& b) {
+            auto depth = [](const GameObject* o) {
+                int d = 0;
+                for (; o->parent_; o = o->parent_) ++d;
+                return d;
+            };
+            return depth(a.get()) > depth(b.get());
+        });
+        doomed.clear();
+    }
+}
+
+bool Scene::Findable(const Component& c, bool includeInactive) {
+    if (c.owner_->destroying_) return false;
+    return includeInactive || c.owner_->ActiveInHierarchy();
+}
+
+GameObject* Scene::FindWithTag(const std::string& tag) const {
+    for (GameObject* o : objectOrder_)
+        if (o->tag == tag && !o->destroying_ && o->ActiveInHierarchy()) return o;
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    for (GameObject* o : objectOrder_)
+        if (o->tag == tag && !o->destroying_ && o->ActiveInHierarchy()) out.push_back(o);
+    return out;
+}
+
+GameObject* Scene::Find(const std::string& name) const {
+    for (GameObject* o : objectOrder_)
+        if (o->name == name && !o->destroying_ && o->ActiveInHierarchy()) return o;
+    return nullptr;
+}
+
+void Scene::ForEachActive(const std::function<void(Component&)>& fn) {
+    // Components added during the pass wait for the next one.
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->IsActiveAndEnabled()) fn(*c);
+    }
+}
+
+void Scene::RunPendingStarts() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->awoken_ && !c->started_ && c->IsActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void Scene::RunFixedPhase(int steps) {
+    if (steps <= 0) return;
+    RunPendingStarts();
+    for (int s = 0; s < steps; ++s) {
+        time_.SetInFixedStep(true);
+        ForEachActive([](Component& c) { c.FixedUpdate(); });
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(Time::kFixedDeltaTime);
+        time_.SetInFixedStep(false);
+        // The step has read the pointer, so a tap that already ended has now been seen.
+        input().ConsumeLatch();
+    }
+}
+
+void Scene::RunUpdatePhase() {
+    RunPendingStarts();
+    ForEachActive([](Component& c) { c.Update(); });
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->LateUpdate(time_.DeltaTime());
+}
+
+void Scene::Tick(float unscaledDeltaSeconds) {
+    const int steps = time_.BeginFrame(unscaledDeltaSeconds);
+    RunPendingAwakes();
+    RunFixedPhase(steps);
+    RunUpdatePhase();
+    scheduler_.Tick();
+    FlushDestroyed();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndOfFrame();
+    for (size_t i = 0; i < endOfFrameHooks_.size(); ++i) endOfFrameHooks_[i]();
+    input().EndFrame();
+}
+
+void Scene::SendApplicationPause(bool paused) {
+    ForEachActive([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Scene::SendApplicationFocus(bool focused) {
+    ForEachActive([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void Scene::SendApplicationQuit() {
+    ForEachActive([](Component& c) { c.OnApplicationQuit(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#pragma once
+// The scene owns every game object, runs the frame loop and holds the per-scene systems and the
+// injected services.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/DebugLog.h"
+#include "platform/core/Input.h"
+#include "platform/core/RandomSource.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/OperationRegistry.h"
+#include "platform/scene/SceneSystem.h"
+#include "platform/scene/Services.h"
+#include "platform/scene/Template.h"
+#include "platform/time/Scheduler.h"
+#include "platform/time/Time.h"
+
+namespace engine {
+
+/// The world of one game session.
+class Scene {
+public:
+    explicit Scene(Services services = {});
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    /// Creates an empty object (at the root, or under a parent at a local position).
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr, Vec3 localPosition = {});
+    /// Clones a template at a world position (no rotation) under an optional parent; Awake runs
+    /// for the whole new tree before this returns.
+    GameObject& Instantiate(const Template& recipe, Vec3 worldPosition, GameObject* parent = nullptr);
+    /// Asks for an object (and its children) to be destroyed at the end of the frame.
+    void Destroy(GameObject& object);
+    /// Asks for one component to be removed at the end of the frame.
+    void Destroy(Component& component);
+    /// Destroys everything that was asked for now (the frame loop calls it).
+    void FlushDestroyed();
+
+    /// The first T on an active object (or on any object when asked), in creation order.
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c))
+                if (Findable(*c, includeInactive)) return t;
+        return nullptr;
+    }
+    /// Every T on active objects (or all objects when asked), in creation order.
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c))
+                if (Findable(*c, includeInactive)) out.push_back(t);
+        return out;
+    }
+    /// The first active object with the tag, or nullptr.
+    GameObject* FindWithTag(const std::string& tag) const;
+    /// Every active object with the tag.
+    std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+    /// The first active object with the name (anywhere in the tree), or nullptr.
+    GameObject* Find(const std::string& name) const;
+    /// Every live object in creation order.
+    const std::vector<GameObject*>& Objects() const { return objectOrder_; }
+    /// How many objects are alive.
+    size_t LiveObjectCount() const { return objectOrder_.size(); }
+
+    /// The per-scene system of type T, created on first use.
+    template <class T>
+    T& System() {
+        for (auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+        auto owned = std::make_unique<T>(*this);
+        T& ref = *owned;
+        systems_.push_back(std::move(owned));
+        return ref;
+    }
+    /// The system of type T if it exists, else nullptr.
+    template <class T>
+    T* FindSystem() const {
+        for (auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    /// Runs one frame of the given unscaled length: physics steps, Update, sequences, destruction,
+    /// end-of-frame hooks (the renderer draws afterwards).
+    void Tick(float unscaledDeltaSeconds);
+    /// Runs Awake for components added since the last call (inactive ones wait for activation).
+    void RunPendingAwakes();
+    /// Sends the pause hook to every active component.
+    void SendApplicationPause(bool paused);
+    /// Sends the focus hook to every active component.
+    void SendApplicationFocus(bool focused);
+    /// Sends the quit hook to every active component.
+    void SendApplicationQuit();
+    /// Adds a hook run at the end of every frame (the preferences flush, say).
+    void AddEndOfFrameHook(std::function<void()> hook) { endOfFrameHooks_.push_back(std::move(hook)); }
+
+    /// Frame and physics time.
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    /// Sequences and delayed calls.
+    Scheduler& scheduler() { return scheduler_; }
+    /// The injected services (the core four are always set).
+    const Services& services() const { return services_; }
+    /// The debug log.
+    DebugLog& log() const { return *services_.log; }
+    /// The random source.
+    RandomSource& random() const { return *services_.random; }
+    /// The wall clock.
+    Clock& clock() const { return *services_.clock; }
+    /// Input state.
+    Input& input() const { return *services_.input; }
+    /// Named control operations.
+    OperationRegistry& operations() { return operations_; }
+    /// Templates by name.
+    TemplateLibrary& templates() { return templates_; }
+
+    /// Asks the app to quit after this frame (the app's quit path reads it).
+    void RequestQuit() { quitRequested_ = true; }
+    /// True once quitting was asked for.
+    bool QuitRequested() const { return quitRequested_; }
+
+private:
+    friend class GameObject;
+    static bool Findable(const Component& c, bool includeInactive);
+    void Register(Component& c);
+    void MarkDestroying(GameObject& o);
+    void RunPendingStarts();
+    void RunFixedPhase(int steps);
+    void RunUpdatePhase();
+    void DestroyNow(GameObject& o);
+    void ForEachActive(const std::function<void(Component&)>& fn);
+
+    // Owned services first so they outlive everything below.
+    std::unique_ptr<DebugLog> ownLog_;
+    std::unique_ptr<RandomSource> ownRandom_;
+    std::unique_ptr<Clock> ownClock_;
+    std::unique_ptr<Input> ownInput_;
+    Services services_;
+    Time time_;
+    Scheduler scheduler_{time_};
+    OperationRegistry operations_;
+    TemplateLibrary templates_;
+    // Systems are declared before objects so components can still reach them while being destroyed.
+    std::vector<std::unique_ptr<SceneSystem>> systems_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> objectOrder_;
+    std::vector<Component*> components_;
+    std::vector<Component*> pendingAwake_;
+    std::vector<GameObject*> pendingDestroy_;
+    std::vector<Component*> pendingComponentDestroy_;
+    std::vector<std::function<void()>> endOfFrameHooks_;
+    bool quitRequested_ = false;
+    bool building_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "platform/time/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+
+int Time::BeginFrame(float unscaledDelta) {
+    unscaledDelta = std::clamp(unscaledDelta, 0.0f, kMaximumDeltaTime);
+    ++frameCount_;
+    unscaledDeltaTime_ = unscaledDelta;
+    deltaTime_ = unscaledDelta * timeScale_;
+    unscaledTime_ += unscaledDelta;
+    time_ += deltaTime_;
+    fixedAccumulator_ += deltaTime_;
+    // The small tolerance keeps 1/60 s frames from drifting a step late through rounding.
+    int steps = 0;
+    while (fixedAccumulator_ + 1e-7 >= kFixedDeltaTime) {
+        fixedAccumulator_ -= kFixedDeltaTime;
+        ++steps;
+    }
+    return steps;
+}
+
+}  // namespace engine

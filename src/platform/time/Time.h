@@ -1,0 +1,49 @@
+#pragma once
+// Frame and physics time. Scaled time stops at a time scale of 0; unscaled time always runs.
+
+#include <cstdint>
+
+namespace engine {
+
+/// The scene's clock for one frame loop.
+class Time {
+public:
+    /// Length of one physics step in scaled seconds.
+    static constexpr float kFixedDeltaTime = 0.02f;
+    /// The longest frame counted, in unscaled seconds, so a stall does not run hundreds of steps.
+    static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
+
+    /// Scaled seconds of this frame, or of the physics step while one runs.
+    float DeltaTime() const { return inFixedStep_ ? kFixedDeltaTime : deltaTime_; }
+    /// Unscaled seconds of this frame.
+    float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
+    /// Scaled seconds since the scene started.
+    double Now() const { return time_; }
+    /// Unscaled seconds since the scene started.
+    double UnscaledNow() const { return unscaledTime_; }
+    /// Frames begun since the scene started.
+    uint64_t FrameCount() const { return frameCount_; }
+    /// The time scale: 1 normal, 0 paused.
+    float TimeScale() const { return timeScale_; }
+    /// Sets the time scale (negative values count as 0).
+    void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+    /// True while physics steps run.
+    bool InFixedStep() const { return inFixedStep_; }
+
+    /// Starts a frame of the given unscaled length; returns how many physics steps are due.
+    int BeginFrame(float unscaledDelta);
+    /// Marks the physics phase (DeltaTime reads the fixed step meanwhile).
+    void SetInFixedStep(bool in) { inFixedStep_ = in; }
+
+private:
+    float timeScale_ = 1.0f;
+    float deltaTime_ = 0.0f;
+    float unscaledDeltaTime_ = 0.0f;
+    double time_ = 0.0;
+    double unscaledTime_ = 0.0;
+    double fixedAccumulator_ = 0.0;
+    uint64_t frameCount_ = 0;
+    bool inFixedStep_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "platform/scene/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+// Records the hooks it receives, in order, into a shared journal.
+struct Journal : Component {
+    explicit Journal(std::vector<std::string>* out, std::string id) : out(out), id(std::move(id)) {}
+    void Awake() override { out->push_back(id + ".Awake"); }
+    void Start() override { out->push_back(id + ".Start"); }
+    void Update() override { out->push_back(id + ".Update"); }
+    void OnDestroy() override { out->push_back(id + ".OnDestroy"); }
+    std::vector<std::string>* out;
+    std::string id;
+};
+
+struct Marker : Component {};
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+}  // namespace
+
+TEST(Scene, DestructionIsDeferredAndRefsReadUnsetAfterIt) {
+    Scene scene;
+    GameObject& parent = scene.CreateObject("parent");
+    GameObject& child = scene.CreateObject("child", &parent);
+    Marker& marker = child.AddComponent<Marker>();
+    Ref<GameObject> parentRef(parent), childRef(child);
+    Ref<Marker> markerRef(marker);
+
+    scene.Destroy(parent);
+    // Still there until the end of the frame, but no longer found.
+    EXPECT_TRUE(parentRef);
+    EXPECT_TRUE(markerRef);
+    EXPECT_EQ(scene.FindObjectOfType<Marker>(), nullptr);
+    scene.Tick(kFrame);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(markerRef);
+    EXPECT_EQ(scene.LiveObjectCount(), 0u);
+}
+
+TEST(Scene, DestroyingAComponentLeavesItsObject) {
+    Scene scene;
+    GameObject& o = scene.CreateObject("o");
+    Ref<Marker> m(o.AddComponent<Marker>());
+    scene.Destroy(*m);
+    scene.Tick(kFrame);
+    EXPECT_FALSE(m);
+    EXPECT_EQ(o.GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(scene.LiveObjectCount(), 1u);
+}
+
+TEST(Scene, InstantiateUnderAParentKeepsWorldPositions) {
+    Scene scene;
+    GameObject& holder = scene.CreateObject("holder", nullptr, {10, 5, 0});
+    Template recipe{"Chunk", [](GameObject& root) {
+                        root.GetScene().CreateObject("End", &root, {3, 1, 0});
+                    }};
+    GameObject& clone = scene.Instantiate(recipe, {12, 6, 0}, &holder);
+    EXPECT_EQ(clone.Position(), (Vec3{12, 6, 0}));
+    EXPECT_EQ(clone.LocalPosition(), (Vec3{2, 1, 0}));
+    ASSERT_NE(clone.FindChild("End"), nullptr);
+    EXPECT_EQ(clone.FindChild("End")->Position(), (Vec3{15, 7, 0}));
+
+    // Re-parenting keeps the world position unless told otherwise.
+    GameObject& other = scene.CreateObject("other", nullptr, {-4, 0, 0});
+    clone.SetParent(&other);
+    EXPECT_EQ(clone.Position(), (Vec3{12, 6, 0}));
+    clone.SetParent(nullptr, false);
+    EXPECT_EQ(clone.Position(), (Vec3{16, 6, 0}));
+}
+
+TEST(Scene, AwakeRunsAfterTheWholeTemplateIsBuiltAndStartBeforeTheFirstUpdate) {
+    std::vector<std::string> j;  // outlives the scene, whose teardown still reports OnDestroy
+    Scene scene;
+    Template recipe{"T", [&](GameObject& root) {
+                        root.AddComponent<Journal>(&j, "a");
+                        j.push_back("built a");
+                        root.GetScene().CreateObject("kid", &root).AddComponent<Journal>(&j, "b");
+                        j.push_back("built b");
+                    }};
+    scene.Instantiate(recipe, {});
+    EXPECT_EQ(j, (std::vector<std::string>{"built a", "built b", "a.Awake", "b.Awake"}));
+    j.clear();
+    scene.Tick(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update"}));
+}
+
+TEST(Scene, InactiveObjectsGetNoHooksUntilActivated) {
+    std::vector<std::string> j;  // outlives the scene, whose teardown still reports OnDestroy
+    Scene scene;
+    GameObject& o = scene.CreateObject("o");
+    o.SetActive(false);
+    o.AddComponent<Journal>(&j, "x");
+    scene.Tick(kFrame);
+    EXPECT_TRUE(j.empty());
+    EXPECT_EQ(scene.FindObjectOfType<Journal>(), nullptr);
+    EXPECT_NE(scene.FindObjectOfType<Journal>(true), nullptr);
+    o.SetActive(true);
+    EXPECT_EQ(j, (std::vector<std::string>{"x.Awake"}));
+    scene.Tick(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"x.Awake", "x.Start", "x.Update"}));
+}
+
+TEST(Scene, FindsByTagNameTypeAndAncestors) {
+    Scene scene;
+    GameObject& a = scene.CreateObject("a");
+    a.tag = "Chaser";
+    a.AddComponent<Marker>();
+    GameObject& deep = scene.CreateObject("deep", &scene.CreateObject("mid", &a));
+    EXPECT_EQ(scene.FindWithTag("Chaser"), &a);
+    EXPECT_EQ(scene.Find("deep"), &deep);
+    EXPECT_EQ(a.FindChild("mid/deep"), &deep);
+    EXPECT_EQ(a.FindChild("deep"), nullptr);
+    EXPECT_EQ(a.FindDescendant("deep"), &deep);
+    EXPECT_EQ(deep.GetComponentInParent<Marker>(), a.GetComponent<Marker>());
+    EXPECT_EQ(a.GetComponentInChildren<Marker>(), a.GetComponent<Marker>());
+    EXPECT_EQ(scene.FindObjectsOfType<Marker>().size(), 1u);
+}
+
+TEST(Scene, ObjectsCreatedDuringUpdateStartNextFrame) {
+    std::vector<std::string> j;  // outlives the scene, whose teardown still reports OnDestroy
+    Scene scene;
+    struct Spawner : Component {
+        std::vector<std::string>* j;
+        bool done = false;
+        void Update() override {
+            if (done) return;
+            done = true;
+            gameObject().GetScene().CreateObject("late").AddComponent<Journal>(j, "late");
+        }
+    };
+    scene.CreateObject("s").AddComponent<Spawner>().j = &j;
+    scene.Tick(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"late.Awake"}));
+    scene.Tick(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"late.Awake", "late.Start", "late.Update"}));
+}
+
+TEST(Scene, NamedOperationsAreCalledByName) {
+    Scene scene;
+    std::string got;
+    scene.operations().Register("GameManager._SetTimeScale", [&](const std::string& arg) { got = arg; });
+    EXPECT_TRUE(scene.operations().Call("GameManager._SetTimeScale", "0"));
+    EXPECT_EQ(got, "0");
+    EXPECT_FALSE(scene.operations().Call("GameManager.Nope"));
+}
