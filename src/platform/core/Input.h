@@ -14,7 +14,7 @@ enum class Key { Space, Up, Down, Left, Right, Escape, Return, Backspace, F11, A
 /// Pointer and keyboard state for the current frame.
 class Input {
 public:
-    /// The pointer went down at a position in reference pixels (origin lower-left).
+    /// The pointer went down at a position in reference pixels (1280 x 720, origin top-left, y down).
     void PointerDown(Vec2 position);
     /// The pointer moved.
     void PointerMove(Vec2 position) { position_ = position; }
