@@ -1,0 +1,83 @@
+#pragma once
+// The game's persistent key-value store of int, float and string values. Reads and writes work on
+// memory at once; Flush writes every change since the last flush to the save file in one SQLite
+// transaction, so a killed process leaves either all or none of a flush's changes on disk.
+// The app flushes at the end of each frame that changed something and on pause, focus loss and quit.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/prefs/PrefEntry.h"
+#include "platform/prefs/PrefValue.h"
+
+namespace engine {
+
+class Clock;
+class DebugLog;
+class PrefsDatabase;
+
+/// Typed preferences kept in memory and saved to one SQLite file (or nowhere, for headless runs).
+class PreferencesStore {
+public:
+    /// The save file layout this build writes, recorded in the file's PRAGMA user_version.
+    static constexpr int kFormatVersion = 1;
+
+    /// Opens the save file, creating it and its folder when missing. An unreadable or damaged file is kept
+    /// aside as `<name>.corrupt-YYYYMMDD-HHMMSS` and a fresh one started; when no file can be used at all
+    /// the store lives in memory only. Never fails. `clock` stamps the aside name (the system clock if null).
+    static std::unique_ptr<PreferencesStore> OpenFile(const std::filesystem::path& dbPath, DebugLog& log,
+                                                      const Clock* clock = nullptr);
+    /// A store that keeps values in memory only (tests and runs with no save folder).
+    static std::unique_ptr<PreferencesStore> InMemory(DebugLog& log);
+
+    /// Writes any unflushed changes before closing.
+    ~PreferencesStore();
+    PreferencesStore(const PreferencesStore&) = delete;
+    PreferencesStore& operator=(const PreferencesStore&) = delete;
+
+    /// The int stored at key, or the default when the key is missing or holds another type.
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    /// The float stored at key, or the default when the key is missing or holds another type.
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    /// The string stored at key, or the default when the key is missing or holds another type.
+    std::string GetString(const std::string& key, std::string defaultValue = "") const;
+    /// Stores an int, replacing any value of any type.
+    void SetInt(const std::string& key, int value);
+    /// Stores a float, replacing any value of any type (-0 is stored as 0; NaN and infinities are kept).
+    void SetFloat(const std::string& key, float value);
+    /// Stores a string, replacing any value of any type.
+    void SetString(const std::string& key, std::string value);
+    /// Whether the key holds a value of any type.
+    bool HasKey(const std::string& key) const;
+    /// Removes the key.
+    void DeleteKey(const std::string& key);
+    /// Removes every key.
+    void DeleteAll();
+
+    /// Writes every change since the last flush in one transaction; does nothing when nothing changed.
+    /// On a write failure the changes stay pending for the next flush and the log says so once.
+    void Flush();
+    /// Whether there are changes the next Flush would write.
+    bool HasUnflushedChanges() const { return deleteAllPending_ || !changedKeys_.empty(); }
+    /// Whether values reach a save file (false for an in-memory store, including the fallback).
+    bool IsPersistent() const { return database_ != nullptr; }
+    /// Every key with its type and value, sorted by key.
+    std::vector<PrefEntry> Entries() const;
+
+private:
+    PreferencesStore(DebugLog& log, std::unique_ptr<PrefsDatabase> database, PrefValueMap values);
+    static std::unique_ptr<PrefsDatabase> OpenOrReplace(const std::filesystem::path& dbPath, DebugLog& log,
+                                                        const Clock& clock, PrefValueMap& values);
+    void Store(const std::string& key, PrefValue value);
+
+    DebugLog& log_;
+    std::unique_ptr<PrefsDatabase> database_;
+    PrefValueMap values_;
+    PrefKeySet changedKeys_;
+    bool deleteAllPending_ = false;
+    bool lastFlushFailed_ = false;
+};
+
+}  // namespace engine

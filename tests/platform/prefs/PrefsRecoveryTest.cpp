@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "PrefsTestSupport.h"
+#include "TempDir.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DebugLog.h"
+#include "platform/prefs/PreferencesStore.h"
+
+using namespace engine;
+using prefs_test::ReadBytes;
+using prefs_test::TempDir;
+using prefs_test::WriteBytes;
+
+namespace {
+
+constexpr const char* kAsideSuffix = ".corrupt-20260314-091502";
+
+std::string RandomBytes(std::size_t count, unsigned seed) {
+    std::mt19937 gen(seed);
+    std::string bytes(count, '\0');
+    for (char& c : bytes) c = static_cast<char>(gen() & 0xff);
+    return bytes;
+}
+
+// The bytes of a healthy, checkpointed save file big enough to span many pages.
+std::string HealthyDatabaseBytes(const std::filesystem::path& scratch) {
+    DebugLog log;
+    {
+        auto store = PreferencesStore::OpenFile(scratch, log);
+        for (int i = 0; i < 400; ++i) store->SetString("key" + std::to_string(i), std::string(200, 'a' + i % 26));
+    }
+    return ReadBytes(scratch);
+}
+
+struct DamagedFile {
+    const char* name;
+    std::string (*bytes)(const std::filesystem::path& scratch);
+};
+
+const DamagedFile kDamagedFiles[] = {
+    {"random bytes", [](const std::filesystem::path&) { return RandomBytes(8192, 1); }},
+    {"truncated to half",
+     [](const std::filesystem::path& scratch) {
+         const std::string whole = HealthyDatabaseBytes(scratch);
+         return whole.substr(0, whole.size() / 2);
+     }},
+    {"valid header then garbage",
+     [](const std::filesystem::path& scratch) {
+         const std::string whole = HealthyDatabaseBytes(scratch);
+         return whole.substr(0, 100) + RandomBytes(whole.size() - 100, 2);
+     }},
+    {"a page in the middle overwritten",
+     [](const std::filesystem::path& scratch) {
+         std::string whole = HealthyDatabaseBytes(scratch);
+         const std::size_t page = 4096, middle = whole.size() / page / 2 * page;
+         return whole.replace(middle, page, RandomBytes(page, 4));
+     }},
+    {"another program's database at version 1",
+     [](const std::filesystem::path& scratch) {
+         prefs_test::ExecuteSql(scratch, "CREATE TABLE scores(x); PRAGMA user_version = 1;");
+         return ReadBytes(scratch);
+     }},
+    {"text file", [](const std::filesystem::path&) { return std::string("coins=1250\nvolume=0.5\n"); }},
+};
+
+class PrefsRecovery : public ::testing::Test {
+protected:
+    std::unique_ptr<PreferencesStore> Open() { return PreferencesStore::OpenFile(file, log, &clock); }
+
+    TempDir dir;
+    std::filesystem::path file = dir / "prefs.db";
+    DebugLog log;
+    ManualClock clock{DateTime::FromCivil(2026, 3, 14, 9, 15, 2)};
+};
+
+}  // namespace
+
+TEST_F(PrefsRecovery, ADamagedFileIsKeptAsideIntactAndAFreshStoreWorks) {
+    for (const DamagedFile& damage : kDamagedFiles) {
+        SCOPED_TRACE(damage.name);
+        const std::string original = damage.bytes(dir / "scratch.db");
+        WriteBytes(file, original);
+        const std::string staleLog = RandomBytes(1000, 3);
+        WriteBytes(file.string() + "-wal", staleLog);
+        log.ClearCapture();
+
+        auto store = Open();
+        const std::filesystem::path aside = file.string() + kAsideSuffix;
+        EXPECT_TRUE(log.Contains("PREFS: save file was unreadable")) << damage.name;
+        EXPECT_TRUE(log.Contains("kept it as " + aside.string() + " and started fresh"));
+        // Compared as booleans: a binary mismatch printed in full would bury the failure.
+        EXPECT_TRUE(ReadBytes(aside) == original);
+        EXPECT_TRUE(ReadBytes(aside.string() + "-wal") == staleLog);
+
+        ASSERT_TRUE(store->IsPersistent());
+        EXPECT_TRUE(store->Entries().empty());
+        store->SetInt("coins", 9);
+        store.reset();
+        EXPECT_EQ(Open()->GetInt("coins"), 9);
+        EXPECT_EQ(prefs_test::IntegrityCheck(file), "ok");
+        EXPECT_EQ(prefs_test::UserVersion(file), 1);
+
+        for (const auto& leftover : std::filesystem::directory_iterator(dir.path())) remove(leftover.path());
+    }
+}
+
+TEST_F(PrefsRecovery, ASecondDamagedFileInTheSameSecondGetsACounter) {
+    const std::filesystem::path first = file.string() + kAsideSuffix;
+    for (const char* content : {"first bad file, long enough to not be a database", "second bad file, also no db"}) {
+        WriteBytes(file, content);
+        Open();
+    }
+    EXPECT_EQ(ReadBytes(first), "first bad file, long enough to not be a database");
+    EXPECT_EQ(ReadBytes(first.string() + "-2"), "second bad file, also no db");
+    EXPECT_TRUE(log.Contains("kept it as " + first.string() + "-2 "));
+}
+
+TEST_F(PrefsRecovery, AnEmptyFileIsANewDatabaseNotDamage) {
+    WriteBytes(file, "");
+    auto store = Open();
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_FALSE(log.Contains("unreadable"));
+    EXPECT_EQ(prefs_test::UserVersion(file), 1);
+}
+
+TEST_F(PrefsRecovery, MissingFoldersAreCreated) {
+    const std::filesystem::path nested = dir / "save" / "profile" / "prefs.db";
+    PreferencesStore::OpenFile(nested, log)->SetInt("coins", 5);
+    EXPECT_EQ(PreferencesStore::OpenFile(nested, log)->GetInt("coins"), 5);
+}
+
+TEST_F(PrefsRecovery, WhenNoFileCanBeCreatedTheStoreLivesInMemory) {
+    // A plain file where the save folder should be: no folder, no database can be made there (even as root).
+    WriteBytes(dir / "blocker", "not a folder");
+    for (const std::filesystem::path& target : {dir / "blocker" / "prefs.db", dir / "blocker" / "sub" / "prefs.db"}) {
+        SCOPED_TRACE(target.string());
+        log.ClearCapture();
+        auto store = PreferencesStore::OpenFile(target, log);
+        EXPECT_FALSE(store->IsPersistent());
+        EXPECT_TRUE(log.Contains("settings will last only until the game closes"));
+        store->SetInt("coins", 4);
+        store->Flush();
+        EXPECT_EQ(store->GetInt("coins"), 4);
+    }
+    EXPECT_EQ(ReadBytes(dir / "blocker"), "not a folder");
+}
