@@ -1,0 +1,48 @@
+#pragma once
+// Reads a simulator script: one `at TIME COMMAND ...` a line, `#` comments, blank lines ignored.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sim/ScriptCommand.h"
+
+namespace sim {
+
+/// The commands of a script, or what is wrong with it (one `script:LINE: ...` text per bad line).
+struct ScriptParseResult {
+    /// The commands in the order they were written.
+    std::vector<ScriptCommand> commands;
+    /// Every error found; the run must not start when there is one.
+    std::vector<std::string> errors;
+    /// True when the script has no errors.
+    bool Ok() const { return errors.empty(); }
+};
+
+/// Turns script text into commands and reports malformed lines with their line numbers.
+class ScriptParser {
+public:
+    /// Checks the words after an extra command; returns what is wrong, or nothing.
+    using ArgumentCheck = std::function<std::optional<std::string>(const std::vector<std::string>& words)>;
+
+    /// Teaches the parser one more command word (e.g. "seed"); its words become the arguments.
+    void AddCommand(const std::string& name, ArgumentCheck check);
+    /// Parses a whole script text.
+    ScriptParseResult ParseText(std::string_view text) const;
+    /// Reads and parses a script file; an unreadable file is one error.
+    ScriptParseResult ParseFile(const std::filesystem::path& file) const;
+    /// Every command word understood, built-in ones first.
+    std::vector<std::string> KnownCommands() const;
+
+private:
+    std::optional<std::string> ParseLine(std::string_view text, ScriptCommand& out) const;
+    std::optional<std::string> ParseCommand(std::string_view word, std::string_view rest, ScriptCommand& out) const;
+
+    std::map<std::string, ArgumentCheck, std::less<>> extras_;
+};
+
+}  // namespace sim
