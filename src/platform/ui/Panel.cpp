@@ -1,0 +1,17 @@
+#include "platform/ui/Panel.h"
+
+#include <algorithm>
+
+#include "platform/scene/GameObject.h"
+
+namespace engine {
+
+float Panel::EffectiveOpacity(const GameObject& object) {
+    float opacity = 1.0f;
+    for (const GameObject* o = &object; o; o = o->Parent())
+        for (const Panel* panel : o->GetComponents<Panel>())
+            if (panel->enabled) opacity *= std::clamp(panel->opacity, 0.0f, 1.0f);
+    return opacity;
+}
+
+}  // namespace engine

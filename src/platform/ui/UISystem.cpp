@@ -1,0 +1,208 @@
+#include "platform/ui/UISystem.h"
+
+#include <algorithm>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIText.h"
+
+namespace engine {
+
+namespace {
+
+std::string Quoted(const std::string& name) { return "'" + name + "'"; }
+
+bool IsRootCanvas(const Canvas& canvas) {
+    const GameObject* parent = canvas.gameObject().Parent();
+    return !parent || !parent->GetComponentInParent<Canvas>();
+}
+
+void FindIn(GameObject& object, std::string_view name, GameObject*& found) {
+    if (found || object.IsDestroying()) return;
+    if (object.name == name) {
+        found = &object;
+        return;
+    }
+    for (GameObject* child : object.Children()) FindIn(*child, name, found);
+}
+
+}  // namespace
+
+void UISystem::LateUpdate(float /*dt*/) {
+    const Input& input = scene_.input();
+    const bool down = input.PointerPhysicallyDown();
+    const bool pressed = input.PointerPressedThisFrame() || (down && !wasDown_);
+    const Vec2 at = input.PointerPosition();
+    if (pressed) BeginPress(at);
+    if (!down && (wasDown_ || pressed)) EndPress(at);
+    wasDown_ = down;
+}
+
+void UISystem::BeginPress(Vec2 at) {
+    GameObject* hit = HitTest(at);
+    lastPressOnUI_ = hit != nullptr;
+    UIButton* button = ButtonAt(hit);
+    held_.Reset(button && button->IsInteractable() ? button : nullptr);
+}
+
+void UISystem::EndPress(Vec2 at) {
+    UIButton* pressedButton = held_.Get();
+    held_.Reset();
+    // A real click: the release lands on the same button the press did.
+    if (pressedButton && ButtonAt(HitTest(at)) == pressedButton) pressedButton->Click();
+}
+
+UIButton* UISystem::ButtonAt(GameObject* hit) {
+    // A hit on a button's icon or label belongs to the button.
+    for (GameObject* o = hit; o; o = o->Parent()) {
+        if (auto* button = o->GetComponent<UIButton>(); button && button->enabled) return button;
+        if (o->GetComponent<Canvas>()) break;
+    }
+    return nullptr;
+}
+
+bool UISystem::HasRaycastTarget(const GameObject& object) {
+    for (const UIImage* image : object.GetComponents<UIImage>())
+        if (image->enabled && image->raycastTarget) return true;
+    for (const UIText* text : object.GetComponents<UIText>())
+        if (text->enabled && text->raycastTarget) return true;
+    for (const UIButton* button : object.GetComponents<UIButton>())
+        if (button->enabled) return true;
+    return false;
+}
+
+std::vector<Canvas*> UISystem::CanvasesInDrawOrder() const {
+    std::vector<Canvas*> canvases;
+    for (Canvas* canvas : scene_.FindObjectsOfType<Canvas>())
+        if (canvas->enabled && IsRootCanvas(*canvas)) canvases.push_back(canvas);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return canvases;
+}
+
+std::vector<UISystem::Element> UISystem::Collect() const {
+    std::vector<Element> out;
+    for (Canvas* canvas : CanvasesInDrawOrder())
+        CollectTree(canvas->gameObject(), UIRect::kFrame, UITransform{}, 1.0f, false, out);
+    return out;
+}
+
+void UISystem::CollectTree(GameObject& object, Rect parentLayout, UITransform toScreen, float opacity, bool blocked,
+                           std::vector<Element>& out) const {
+    if (!object.ActiveSelf() || object.IsDestroying()) return;
+    if (object.GetComponent<Canvas>()) {
+        // A canvas lays out in the whole frame, even nested (matching UIRect::ScreenRect).
+        parentLayout = UIRect::kFrame;
+        toScreen = UITransform{};
+    }
+    Rect layout = parentLayout;
+    if (const UIRect* rect = object.GetComponent<UIRect>()) {
+        layout = rect->LayoutIn(parentLayout);
+        toScreen = toScreen.After(rect->Look(layout));
+    }
+    for (const Panel* panel : object.GetComponents<Panel>()) {
+        if (!panel->enabled) continue;
+        opacity *= std::clamp(panel->opacity, 0.0f, 1.0f);
+        blocked = blocked || !panel->blocksInput;
+    }
+    out.push_back({&object, toScreen.Apply(layout), opacity, !blocked && HasRaycastTarget(object)});
+    for (GameObject* child : object.Children()) CollectTree(*child, layout, toScreen, opacity, blocked, out);
+}
+
+GameObject* UISystem::HitTest(Vec2 point) const {
+    const std::vector<Element> elements = Collect();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+        if (it->hittable && it->box.Contains(point)) return it->object;
+    return nullptr;
+}
+
+bool UISystem::IsPointerOverUI() const {
+    const Input& input = scene_.input();
+    if (!input.PointerPhysicallyDown() && !input.PointerPressedThisFrame()) return false;
+    return HitTest(input.PointerPosition()) != nullptr;
+}
+
+std::optional<std::string> UISystem::Press(GameObject& element) {
+    const std::string name = Quoted(element.name);
+    if (element.IsDestroying() || !element.ActiveInHierarchy()) return name + " is inactive";
+    UIButton* button = element.GetComponent<UIButton>();
+    if (!button || !button->enabled) return name + " has no button";
+    if (!button->IsInteractable()) return name + " is not interactable";
+    if (auto refusal = PanelRefusal(element)) return refusal;
+    if (auto refusal = CoverRefusal(element)) return refusal;
+    button->Click();
+    return std::nullopt;
+}
+
+std::optional<std::string> UISystem::Press(std::string_view name) {
+    GameObject* element = FindElement(name);
+    if (!element) return "no UI element named '" + std::string(name) + "'";
+    return Press(*element);
+}
+
+std::optional<std::string> UISystem::PanelRefusal(const GameObject& element) const {
+    for (const GameObject* o = &element; o; o = o->Parent()) {
+        for (const Panel* panel : o->GetComponents<Panel>()) {
+            if (!panel->enabled) continue;
+            const std::string where = Quoted(element.name) + " sits in panel " + Quoted(o->name);
+            if (panel->opacity <= 0.0f) return where + " with opacity 0";
+            if (!panel->blocksInput) return where + " that does not take input";
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> UISystem::CoverRefusal(const GameObject& element) const {
+    const std::vector<Element> elements = Collect();
+    const auto own =
+        std::find_if(elements.begin(), elements.end(), [&](const Element& e) { return e.object == &element; });
+    if (own == elements.end()) return Quoted(element.name) + " is not under an active canvas";
+    const Vec2 centre = own->box.Center();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        if (!it->hittable || !it->box.Contains(centre)) continue;
+        if (it->object->IsDescendantOf(element)) return std::nullopt;
+        return Quoted(element.name) + " is covered by " + Quoted(it->object->name);
+    }
+    return "nothing can be hit at the centre of " + Quoted(element.name);
+}
+
+std::vector<std::string> UISystem::VisiblePanels() const {
+    std::vector<std::string> names;
+    std::vector<const GameObject*> listed;
+    for (const Panel* panel : scene_.FindObjectsOfType<Panel>()) {
+        const GameObject& object = panel->gameObject();
+        // An object with two Panels is listed once.
+        if (!panel->enabled || std::find(listed.begin(), listed.end(), &object) != listed.end()) continue;
+        if (Panel::EffectiveOpacity(object) <= 0.0f) continue;
+        names.push_back(object.name);
+        listed.push_back(&object);
+    }
+    return names;
+}
+
+void UISystem::Draw(DrawList& list) const {
+    for (const Element& e : Collect()) {
+        if (e.opacity <= 0.0f) continue;
+        Color tint;
+        if (const UIButton* button = e.object->GetComponent<UIButton>(); button && button->enabled)
+            tint = button->Tint(held_.Get() == button);
+        for (const UIImage* image : e.object->GetComponents<UIImage>())
+            if (image->enabled) image->DrawInto(list, e.box, tint, e.opacity);
+        for (const UIText* text : e.object->GetComponents<UIText>())
+            if (text->enabled) text->DrawInto(list, e.box, e.opacity);
+    }
+}
+
+GameObject* UISystem::FindElement(std::string_view name) const {
+    GameObject* found = nullptr;
+    for (Canvas* canvas : scene_.FindObjectsOfType<Canvas>(true))
+        if (IsRootCanvas(*canvas)) FindIn(canvas->gameObject(), name, found);
+    return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+// The UI of a scene: finds canvases, draws them, hit-tests the pointer, clicks buttons and lets
+// the simulator press buttons by name.
+//
+// Input is read once per frame in LateUpdate (after every Update, inside Scene::Tick), so the app
+// only has to pump input before ticking. A press remembers the topmost element hit; a release over
+// the same button clicks it. A press and release within one frame clicks too.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/DrawList.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/SceneSystem.h"
+#include "platform/ui/UITransform.h"
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class Scene;
+class UIButton;
+
+/// Per-scene UI: drawing, hit testing, clicks and presses by name.
+class UISystem : public SceneSystem {
+public:
+    /// The system of a scene (made by scene.System<UISystem>()).
+    explicit UISystem(Scene& scene) : scene_(scene) {}
+
+    /// Reads the pointer: presses remember the element hit, releases click buttons.
+    void LateUpdate(float dt) override;
+
+    /// The topmost element that can be hit at a point, or nullptr.
+    GameObject* HitTest(Vec2 point) const;
+    /// True while the pointer is down (or went down this frame) over an element that can be hit; a
+    /// resting mouse, or Space held, does not count.
+    bool IsPointerOverUI() const;
+    /// True when the most recent pointer press landed on an element (until the next press).
+    bool LastPressWasOnUI() const { return lastPressOnUI_; }
+    /// The button held since a press on it, or nullptr.
+    UIButton* HeldButton() const { return held_.Get(); }
+
+    /// Clicks an element's button as a player would; returns why not when it cannot be pressed.
+    std::optional<std::string> Press(GameObject& element);
+    /// Presses the element of that name (see FindElement).
+    std::optional<std::string> Press(std::string_view name);
+    /// Names of Panel objects active in the hierarchy whose effective opacity is above 0.
+    std::vector<std::string> VisiblePanels() const;
+    /// Adds every visible element: canvases by sortingOrder, elements depth first, images then texts.
+    void Draw(DrawList& list) const;
+    /// The first element of that name under any canvas, active or not, in canvas creation order.
+    GameObject* FindElement(std::string_view name) const;
+    /// Active root canvases in drawing order (lowest sortingOrder first).
+    std::vector<Canvas*> CanvasesInDrawOrder() const;
+
+private:
+    /// One element as laid out this moment.
+    struct Element {
+        GameObject* object = nullptr;
+        Rect box;
+        float opacity = 1.0f;
+        bool hittable = false;
+    };
+    std::vector<Element> Collect() const;
+    void CollectTree(GameObject& object, Rect parentLayout, UITransform toScreen, float opacity, bool blocked,
+                     std::vector<Element>& out) const;
+    std::optional<std::string> PanelRefusal(const GameObject& element) const;
+    std::optional<std::string> CoverRefusal(const GameObject& element) const;
+    void BeginPress(Vec2 at);
+    void EndPress(Vec2 at);
+    static UIButton* ButtonAt(GameObject* hit);
+    static bool HasRaycastTarget(const GameObject& object);
+
+    Scene& scene_;
+    Ref<UIButton> held_;
+    bool wasDown_ = false;
+    bool lastPressOnUI_ = false;
+};
+
+}  // namespace engine
