@@ -23,7 +23,7 @@ struct WorldView {
     }
     /// A world rectangle (x, y = lower-left corner) as a reference-pixel box (x, y = top-left).
     Rect ToScreen(Rect world) const {
-        const Vec2 topLeft = ToScreen({world.x, world.y + world.h});
+        const Vec2 topLeft = ToScreen(Vec2{world.x, world.y + world.h});
         const float ppu = PixelsPerUnit();
         return {topLeft.x, topLeft.y, world.w * ppu, world.h * ppu};
     }

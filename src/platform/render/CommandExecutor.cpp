@@ -1,0 +1,128 @@
+#include "platform/render/CommandExecutor.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Dead sprites' textures are dropped this often (in frames); a scan every frame would be waste.
+constexpr std::size_t kSweepInterval = 120;
+// Entries kept in the text-fitting table before it is emptied.
+constexpr std::size_t kFitMemoLimit = 1024;
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_FRect ToSdl(Rect r) { return {r.x, r.y, r.w, r.h}; }
+
+SDL_Rect Rounded(Rect r) {
+    const int x0 = static_cast<int>(std::lround(r.x));
+    const int y0 = static_cast<int>(std::lround(r.y));
+    return {x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0, static_cast<int>(std::lround(r.y + r.h)) - y0};
+}
+
+}  // namespace
+
+CommandExecutor::CommandExecutor(SDL_Renderer* renderer, DebugLog* log)
+    : renderer_(renderer), fonts_(log), sprites_(renderer), texts_(renderer, fonts_) {}
+
+void CommandExecutor::Execute(const DrawList& list, const Letterbox& letterbox) {
+    if (++framesSinceSweep_ >= kSweepInterval) {
+        framesSinceSweep_ = 0;
+        sprites_.Sweep();
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    // Nothing may spill into the bars.
+    const SDL_Rect clip = Rounded(letterbox.Viewport());
+    SDL_RenderSetClipRect(renderer_, &clip);
+    for (const DrawCommand& command : list.Commands()) {
+        switch (command.kind) {
+            case DrawCommand::Kind::FillRect:
+                FillRect(command, letterbox);
+                break;
+            case DrawCommand::Kind::Sprite:
+                DrawSprite(command, letterbox);
+                break;
+            case DrawCommand::Kind::Text:
+                DrawText(command, letterbox);
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void CommandExecutor::DropTextures() {
+    sprites_.Clear();
+    texts_.Clear();
+}
+
+void CommandExecutor::SetDrawColor(Color color) {
+    SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+}
+
+void CommandExecutor::FillRect(const DrawCommand& command, const Letterbox& letterbox) {
+    if (command.color.a <= 0.0f) return;
+    SetDrawColor(command.color);
+    const SDL_FRect box = ToSdl(letterbox.ToOutput(command.box));
+    SDL_RenderFillRectF(renderer_, &box);
+}
+
+void CommandExecutor::DrawSprite(const DrawCommand& command, const Letterbox& letterbox) {
+    if (command.color.a <= 0.0f) return;
+    const SpriteTextureCache::Entry* entry = sprites_.Get(command.sprite);
+    if (!entry) return;
+    SDL_SetTextureColorMod(entry->texture, ToByte(command.color.r), ToByte(command.color.g), ToByte(command.color.b));
+    SDL_SetTextureAlphaMod(entry->texture, ToByte(command.color.a));
+    const Rect& s = command.source;
+    const SDL_Rect source = Rounded({s.x * entry->width, s.y * entry->height, s.w * entry->width, s.h * entry->height});
+    const SDL_FRect box = ToSdl(letterbox.ToOutput(command.box));
+    if (command.rotation == 0.0f && !command.flipX) {
+        SDL_RenderCopyF(renderer_, entry->texture, &source, &box);
+        return;
+    }
+    // SDL turns clockwise on screen; commands turn counter-clockwise.
+    SDL_RenderCopyExF(renderer_, entry->texture, &source, &box, -command.rotation, nullptr,
+                      command.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void CommandExecutor::DrawText(const DrawCommand& command, const Letterbox& letterbox) {
+    if (command.text.empty() || command.color.a <= 0.0f) return;
+    const Rect box = letterbox.ToOutput(command.box);
+    // Fonts open at the size actually shown, so text stays sharp at any window size.
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(command.fontSize * letterbox.Scale())));
+    const TextCache::Entry* line =
+        texts_.Get(command.text, FittedPixelSize(command.text, pixelSize, box.w), command.color);
+    if (!line) return;
+    float x = box.x;
+    if (command.align == TextAlign::Center) x += (box.w - line->width) * 0.5f;
+    if (command.align == TextAlign::Right) x += box.w - line->width;
+    const SDL_FRect target{std::round(x), std::round(box.y + (box.h - line->height) * 0.5f),
+                           static_cast<float>(line->width), static_cast<float>(line->height)};
+    SDL_RenderCopyF(renderer_, line->texture, nullptr, &target);
+}
+
+int CommandExecutor::FittedPixelSize(const std::string& text, int pixelSize, float maxWidth) {
+    if (pixelSize <= kMinTextPixels || maxWidth <= 0.0f) return pixelSize;
+    std::string key = text;
+    key += '\0';
+    key += std::to_string(pixelSize) + ':' + std::to_string(static_cast<int>(maxWidth));
+    const auto found = fittedSizes_.find(key);
+    if (found != fittedSizes_.end()) return found->second;
+    int fitted = pixelSize;
+    const int width = texts_.MeasureWidth(text, pixelSize);
+    if (width > maxWidth) {
+        // Width grows about linearly with size: jump close, then step down until it fits.
+        fitted = std::max(kMinTextPixels, static_cast<int>(pixelSize * maxWidth / width));
+        while (fitted > kMinTextPixels && texts_.MeasureWidth(text, fitted) > maxWidth) --fitted;
+    }
+    // Texts that change every frame (timers) would grow the table forever; start over now and then.
+    if (fittedSizes_.size() >= kFitMemoLimit) fittedSizes_.clear();
+    fittedSizes_.emplace(std::move(key), fitted);
+    return fitted;
+}
+
+}  // namespace engine

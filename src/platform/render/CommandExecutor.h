@@ -1,0 +1,57 @@
+#pragma once
+// Executes a DrawList on an SDL renderer, letterboxed into its output. The window and the offscreen
+// backends share it, so a screenshot shows exactly what the window shows.
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+
+#include "platform/core/DrawList.h"
+#include "platform/render/FontSet.h"
+#include "platform/render/Letterbox.h"
+#include "platform/render/SpriteTextureCache.h"
+#include "platform/render/TextCache.h"
+
+namespace engine {
+
+class DebugLog;
+
+/// Draws commands on one SDL_Renderer and owns the textures made for it.
+class CommandExecutor {
+public:
+    /// Smallest pixel size text shrinks to when fitting its box.
+    static constexpr int kMinTextPixels = 6;
+
+    /// Draws on `renderer` (not owned; it must outlive the executor).
+    explicit CommandExecutor(SDL_Renderer* renderer, DebugLog* log = nullptr);
+
+    /// Clears the output to black and draws the list inside the letterbox (not presented).
+    void Execute(const DrawList& list, const Letterbox& letterbox);
+    /// Forgets every texture after the renderer lost them; they are rebuilt on next use.
+    void DropTextures();
+    /// The sprite textures, for tests and statistics.
+    SpriteTextureCache& SpriteTextures() { return sprites_; }
+    /// The sprite textures, read only.
+    const SpriteTextureCache& SpriteTextures() const { return sprites_; }
+    /// The text textures, for tests and statistics.
+    const TextCache& Texts() const { return texts_; }
+
+private:
+    void FillRect(const DrawCommand& command, const Letterbox& letterbox);
+    void DrawSprite(const DrawCommand& command, const Letterbox& letterbox);
+    void DrawText(const DrawCommand& command, const Letterbox& letterbox);
+    int FittedPixelSize(const std::string& text, int pixelSize, float maxWidth);
+    void SetDrawColor(Color color);
+
+    SDL_Renderer* renderer_;
+    FontSet fonts_;
+    SpriteTextureCache sprites_;
+    TextCache texts_;
+    // Pixel size each (text, size, box width) was shrunk to, so fitting measures once, not every frame.
+    std::unordered_map<std::string, int> fittedSizes_;
+    std::size_t framesSinceSweep_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,184 @@
+#include "platform/render/EventPump.h"
+
+#include <SDL.h>
+
+#include "platform/render/WindowBackend.h"
+
+namespace engine {
+namespace {
+
+std::optional<Key> MapKey(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_F11:
+            return Key::F11;
+        case SDLK_a:
+            return Key::A;
+        case SDLK_b:
+            return Key::B;
+        case SDLK_d:
+            return Key::D;
+        case SDLK_s:
+            return Key::S;
+        case SDLK_w:
+            return Key::W;
+        default:
+            return std::nullopt;
+    }
+}
+
+Vec2 WindowPoint(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+bool IsFullscreenToggle(const SDL_KeyboardEvent& key) {
+    if (key.keysym.sym == SDLK_F11) return true;
+    return (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT);
+}
+
+}  // namespace
+
+std::vector<AppEvent> EventPump::Poll() {
+    std::vector<AppEvent> out;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event, out);
+    return out;
+}
+
+void EventPump::Handle(const SDL_Event& event, std::vector<AppEvent>& out) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // SDL copies every touch into a mouse event too; the finger events already count it.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                input_.PointerDown(window_.WindowToReference(WindowPoint(event.button.x, event.button.y)));
+            } else {
+                input_.PointerMove(window_.WindowToReference(WindowPoint(event.button.x, event.button.y)));
+                input_.PointerUp();
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            input_.PointerMove(window_.WindowToReference(WindowPoint(event.motion.x, event.motion.y)));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            HandleFinger(event.tfinger, event.type);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            HandleKey(event.key, out);
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindow(event.window, out);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetPaused(true, out);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(false, out);
+            break;
+        case SDL_QUIT:
+            Quit(out);
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            window_.ResetTextures();
+            break;
+        default:
+            break;
+    }
+}
+
+void EventPump::HandleFinger(const SDL_TouchFingerEvent& finger, uint32_t type) {
+    // Touches SDL makes up from the mouse would count the mouse twice.
+    if (finger.touchId == SDL_MOUSE_TOUCHID) return;
+    const PixelSize output = window_.OutputSize();
+    const Vec2 position = window_.OutputToReference({finger.x * output.width, finger.y * output.height});
+    if (type == SDL_FINGERDOWN) {
+        if (primaryFinger_) return;
+        primaryFinger_ = finger.fingerId;
+        input_.PointerDown(position);
+        return;
+    }
+    if (!primaryFinger_ || *primaryFinger_ != finger.fingerId) return;
+    input_.PointerMove(position);
+    if (type == SDL_FINGERUP) {
+        input_.PointerUp();
+        primaryFinger_.reset();
+    }
+}
+
+void EventPump::HandleKey(const SDL_KeyboardEvent& key, std::vector<AppEvent>& out) {
+    const bool down = key.type == SDL_KEYDOWN;
+    if (IsFullscreenToggle(key)) {
+        if (down && !key.repeat) window_.ToggleFullscreen();
+        return;
+    }
+    if (const std::optional<Key> mapped = MapKey(key.keysym.sym)) input_.SetKey(*mapped, down);
+    if (down && key.keysym.sym == SDLK_ESCAPE) Quit(out);
+}
+
+void EventPump::HandleWindow(const SDL_WindowEvent& window, std::vector<AppEvent>& out) {
+    switch (window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            SetPaused(true, out);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            SetPaused(false, out);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            SetFocused(false, out);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SetFocused(true, out);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            Quit(out);
+            break;
+        default:
+            break;
+    }
+}
+
+void EventPump::SetPaused(bool paused, std::vector<AppEvent>& out) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    // A press in flight when the window goes away would never see its release.
+    if (paused) input_.PointerUp();
+    out.push_back(paused ? AppEvent::Pause : AppEvent::Resume);
+}
+
+void EventPump::SetFocused(bool focused, std::vector<AppEvent>& out) {
+    if (focused_ == focused) return;
+    focused_ = focused;
+    if (!focused) input_.PointerUp();
+    out.push_back(focused ? AppEvent::FocusGained : AppEvent::FocusLost);
+}
+
+void EventPump::Quit(std::vector<AppEvent>& out) {
+    if (quitSent_) return;
+    quitSent_ = true;
+    out.push_back(AppEvent::Quit);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// Reads the window's SDL events each frame: pointer and keys go into Input (in reference pixels,
+// through the letterbox), window commands (fullscreen, texture loss) go to the window, and lifecycle
+// changes come back as AppEvents for the app to forward to the scene.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/core/Input.h"
+#include "platform/render/AppEvent.h"
+
+union SDL_Event;
+struct SDL_KeyboardEvent;
+struct SDL_WindowEvent;
+struct SDL_TouchFingerEvent;
+
+namespace engine {
+
+class WindowBackend;
+
+/// Translates SDL events for one window.
+class EventPump {
+public:
+    /// Pumps events for `window` into `input`; both must outlive the pump.
+    EventPump(WindowBackend& window, Input& input) : window_(window), input_(input) {}
+
+    /// Handles every queued event; returns the lifecycle changes, each once until its opposite.
+    std::vector<AppEvent> Poll();
+    /// True between a Pause and the next Resume.
+    bool Paused() const { return paused_; }
+    /// False between a FocusLost and the next FocusGained.
+    bool Focused() const { return focused_; }
+
+private:
+    void Handle(const SDL_Event& event, std::vector<AppEvent>& out);
+    void HandleKey(const SDL_KeyboardEvent& key, std::vector<AppEvent>& out);
+    void HandleWindow(const SDL_WindowEvent& window, std::vector<AppEvent>& out);
+    void HandleFinger(const SDL_TouchFingerEvent& finger, uint32_t type);
+    void SetPaused(bool paused, std::vector<AppEvent>& out);
+    void SetFocused(bool focused, std::vector<AppEvent>& out);
+    void Quit(std::vector<AppEvent>& out);
+
+    WindowBackend& window_;
+    Input& input_;
+    bool paused_ = false;
+    bool focused_ = true;
+    bool quitSent_ = false;
+    // Only the first finger down drives the pointer until it lifts.
+    std::optional<int64_t> primaryFinger_;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// The game's window: "Critter Dash", resizable and high-DPI aware, the 1280 x 720 frame letterboxed
+// into whatever size it has, fullscreen on demand.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/Math.h"
+#include "platform/render/RenderBackend.h"
+
+namespace engine {
+
+class DebugLog;
+
+/// An SDL window with an accelerated renderer (vsync) or, failing that, a software one.
+class WindowBackend : public RenderBackend {
+public:
+    /// Opens the window; throws std::runtime_error when no window or renderer can be made.
+    explicit WindowBackend(DebugLog* log = nullptr, PixelSize initialSize = {1280, 720});
+    ~WindowBackend() override;
+
+    /// Draws the list letterboxed into the window and shows it.
+    void Present(const DrawList& list) override;
+    /// Writes the last presented frame (at output resolution, bars included) as a PNG.
+    bool SaveScreenshot(const std::string& path) override;
+    /// The renderer's output size in pixels (larger than the window size on high-DPI screens).
+    PixelSize OutputSize() const override;
+
+    /// The window size in window units (points on high-DPI screens).
+    PixelSize WindowSize() const;
+    /// A window position (mouse coordinates) in reference pixels.
+    Vec2 WindowToReference(Vec2 windowPoint) const;
+    /// An output pixel position in reference pixels.
+    Vec2 OutputToReference(Vec2 outputPoint) const;
+    /// Asks for a new window size (takes effect once the window system agrees).
+    void Resize(PixelSize windowSize);
+    /// Switches between a window and desktop fullscreen.
+    void ToggleFullscreen();
+    /// True in desktop fullscreen.
+    bool Fullscreen() const;
+    /// Forgets every texture after the renderer lost them; they are rebuilt on next use.
+    void ResetTextures();
+    /// How many sprite and text textures the window holds.
+    std::size_t TextureCount() const;
+    /// SDL's id of the window, which its events carry.
+    uint32_t WindowId() const;
+    /// True when the renderer is hardware accelerated.
+    bool Accelerated() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

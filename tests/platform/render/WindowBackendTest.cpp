@@ -1,0 +1,284 @@
+// Runs against a real window, so CTest starts it under a virtual X server.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/DebugLog.h"
+#include "platform/render/EventPump.h"
+#include "platform/render/WindowBackend.h"
+
+using namespace engine;
+
+namespace {
+
+using Events = std::vector<AppEvent>;
+
+SpritePtr Checker() {
+    return std::make_shared<const Sprite>("checker", Vec2{1, 1}, [] {
+        Image image(4, 4, Color{1, 0.5f, 0, 1});
+        image.FillRect(0, 0, 2, 2, Color{0.2f, 0.8f, 0.2f, 1});
+        return image;
+    });
+}
+
+DrawList SampleFrame(const SpritePtr& sprite) {
+    DrawList list;
+    list.FillRect({0, 0, 1280, 720}, Color::FromHex(0x3366cc));
+    list.FillRect({50, 50, 300, 200}, Color::FromHex(0xffffff));
+    list.DrawSprite(sprite, {500, 100, 200, 200}, {}, {0, 0, 1, 1}, 30.0f);
+    list.DrawText("Critter Dash", {400, 450, 480, 120}, 64, Color::FromHex(0xffff00));
+    return list;
+}
+
+// The distinct colours of a PNG region, after loading it back from disk.
+std::set<uint32_t> ColoursOf(const std::string& path, SDL_Rect region, PixelSize* size = nullptr) {
+    std::set<uint32_t> colours;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return colours;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (size) *size = {rgba->w, rgba->h};
+    for (int y = region.y; y < region.y + region.h && y < rgba->h; ++y)
+        for (int x = region.x; x < region.x + region.w && x < rgba->w; ++x) {
+            const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+            colours.insert((uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2]);
+        }
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    return colours;
+}
+
+void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+SDL_Event WindowEvent(uint8_t what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+SDL_Event MouseButton(bool down, int x, int y, uint32_t which = 0) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.which = which;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event Finger(uint32_t type, SDL_FingerID finger, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event KeyEvent(bool down, SDL_Keycode key, uint16_t mod = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
+    return e;
+}
+
+class WindowBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sprite = Checker();
+        window.Present(SampleFrame(sprite));
+        Settle();
+    }
+    // Lets the window system deliver its own start-up events before the test pushes any.
+    void Settle() {
+        for (int i = 0; i < 20; ++i) {
+            pump.Poll();
+            SDL_Delay(10);
+        }
+        input.EndFrame();
+    }
+    // One frame of input: the events pushed so far, then the frame's edges cleared.
+    Events Frame() {
+        Events events = pump.Poll();
+        pressed = input.PointerPressedThisFrame();
+        input.EndFrame();
+        return events;
+    }
+    std::string Shot(const std::string& name) {
+        const std::string path = (std::filesystem::temp_directory_path() / ("critterdash_" + name)).string();
+        std::filesystem::remove(path);
+        EXPECT_TRUE(window.SaveScreenshot(path)) << log.Recent().back();
+        return path;
+    }
+
+    DebugLog log;
+    WindowBackend window{&log};
+    Input input;
+    EventPump pump{window, input};
+    SpritePtr sprite;
+    bool pressed = false;
+};
+
+}  // namespace
+
+TEST_F(WindowBackendTest, PresentsFramesAndScreenshotsThem) {
+    for (int i = 0; i < 3; ++i) window.Present(SampleFrame(sprite));
+    EXPECT_EQ(window.WindowSize(), (PixelSize{1280, 720}));
+    const std::string path = Shot("window.png");
+    PixelSize size;
+    const std::set<uint32_t> all = ColoursOf(path, {0, 0, 1280, 720}, &size);
+    EXPECT_EQ(size, window.OutputSize());
+    EXPECT_GE(all.size(), 5u);
+    EXPECT_TRUE(all.count(0x3366cc) && all.count(0xffffff) && all.count(0xff8000) && all.count(0x33cc33));
+    const std::set<uint32_t> text = ColoursOf(path, {400, 450, 480, 120});
+    EXPECT_TRUE(text.count(0xffff00)) << "glyph pixels in the text box";
+    EXPECT_GE(text.size(), 4u) << "anti-aliased edges";
+    EXPECT_GT(window.TextureCount(), 0u);
+}
+
+TEST_F(WindowBackendTest, ResizedWindowLetterboxesFramesAndPointer) {
+    window.Resize({1000, 1000});
+    for (int i = 0; i < 200 && window.WindowSize() != PixelSize{1000, 1000}; ++i) {
+        pump.Poll();
+        SDL_Delay(10);
+    }
+    ASSERT_EQ(window.WindowSize(), (PixelSize{1000, 1000}));
+    ASSERT_EQ(window.OutputSize(), (PixelSize{1000, 1000}));
+    window.Present(SampleFrame(sprite));
+    const std::string path = Shot("window_letterbox.png");
+    EXPECT_EQ(ColoursOf(path, {0, 0, 1000, 200}), (std::set<uint32_t>{0})) << "black bar above";
+    EXPECT_EQ(ColoursOf(path, {0, 800, 1000, 200}), (std::set<uint32_t>{0})) << "black bar below";
+    EXPECT_TRUE(ColoursOf(path, {0, 230, 1000, 540}).count(0x3366cc));
+
+    // The frame is 562.5 px high starting 218.75 px down, at 0.78125 output px per reference px.
+    Push(MouseButton(true, 500, 500));
+    Frame();
+    EXPECT_TRUE(pressed);
+    EXPECT_NEAR(input.PointerPosition().x, 640.0f, 1.0f);
+    EXPECT_NEAR(input.PointerPosition().y, 360.0f, 1.0f);
+    Push(MouseButton(false, 250, 359));
+    Frame();
+    EXPECT_FALSE(input.PointerPhysicallyDown());
+    EXPECT_NEAR(input.PointerPosition().x, 320.0f, 1.0f);
+    EXPECT_NEAR(input.PointerPosition().y, 180.0f, 1.0f);
+    Push(Finger(SDL_FINGERDOWN, 3, 0.75f, 0.5f));
+    Frame();
+    EXPECT_NEAR(input.PointerPosition().x, 960.0f, 1.0f);
+    EXPECT_NEAR(input.PointerPosition().y, 360.0f, 1.0f);
+}
+
+TEST_F(WindowBackendTest, ATouchCountsOnceAndOnlyTheFirstFingerDrives) {
+    const uint32_t touchMouse = SDL_TOUCH_MOUSEID;
+    // SDL's mouse copy of a touch, on its own, is not a press.
+    Push(MouseButton(true, 10, 10, touchMouse));
+    Frame();
+    EXPECT_FALSE(pressed);
+    EXPECT_FALSE(input.PointerHeld());
+    Push(MouseButton(false, 10, 10, touchMouse));
+    Frame();
+
+    // A real touch arrives as the mouse copy followed by the finger.
+    int presses = 0;
+    Push(MouseButton(true, 10, 10, touchMouse));
+    Push(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
+    Frame();
+    presses += pressed;
+    EXPECT_TRUE(input.PointerPhysicallyDown());
+    EXPECT_NEAR(input.PointerPosition().x, 640.0f, 1.0f);
+    EXPECT_NEAR(input.PointerPosition().y, 360.0f, 1.0f);
+
+    Push(Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f));  // a second finger changes nothing
+    Push(Finger(SDL_FINGERMOTION, 7, 0.25f, 0.5f));
+    Push(Finger(SDL_FINGERUP, 8, 0.1f, 0.1f));
+    Frame();
+    presses += pressed;
+    EXPECT_TRUE(input.PointerPhysicallyDown());
+    EXPECT_NEAR(input.PointerPosition().x, 320.0f, 1.0f);
+
+    Push(MouseButton(false, 10, 10, touchMouse));
+    Push(Finger(SDL_FINGERUP, 7, 0.25f, 0.5f));
+    Frame();
+    presses += pressed;
+    EXPECT_FALSE(input.PointerPhysicallyDown());
+    EXPECT_EQ(presses, 1);
+
+    // The mouse itself still works.
+    Push(MouseButton(true, 640, 360));
+    Frame();
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(input.PointerPhysicallyDown());
+}
+
+TEST_F(WindowBackendTest, LifecycleEventsAreReportedOnceUntilTheirOpposite) {
+    Push(MouseButton(true, 100, 100));
+    Push(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    Push(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    Push(WindowEvent(SDL_WINDOWEVENT_HIDDEN));
+    EXPECT_EQ(Frame(), (Events{AppEvent::Pause}));
+    EXPECT_TRUE(pump.Paused());
+    EXPECT_FALSE(input.PointerPhysicallyDown()) << "a press cannot outlive the minimise";
+
+    Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    Push(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+    Push(WindowEvent(SDL_WINDOWEVENT_SHOWN));
+    Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_EQ(Frame(), (Events{AppEvent::FocusLost, AppEvent::Resume, AppEvent::FocusGained}));
+
+    SDL_Event background{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    Push(background);
+    Push(WindowEvent(SDL_WINDOWEVENT_HIDDEN));
+    SDL_Event foreground{};
+    foreground.type = SDL_APP_DIDENTERFOREGROUND;
+    Push(foreground);
+    EXPECT_EQ(Frame(), (Events{AppEvent::Pause, AppEvent::Resume}));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(KeyEvent(true, SDLK_ESCAPE));
+    Push(quit);
+    EXPECT_EQ(Frame(), (Events{AppEvent::Quit}));
+}
+
+TEST_F(WindowBackendTest, KeysReachInputAndWindowCommandsReachTheWindow) {
+    Push(KeyEvent(true, SDLK_SPACE));
+    Push(KeyEvent(true, SDLK_a));
+    Frame();
+    EXPECT_TRUE(input.KeyHeld(Key::Space));
+    EXPECT_TRUE(input.KeyHeld(Key::A));
+    EXPECT_TRUE(input.PointerHeld()) << "space stands in for the pointer";
+    Push(KeyEvent(false, SDLK_SPACE));
+    Frame();
+    EXPECT_FALSE(input.KeyHeld(Key::Space));
+
+    EXPECT_FALSE(window.Fullscreen());
+    Push(KeyEvent(true, SDLK_F11));
+    Push(KeyEvent(false, SDLK_F11));
+    Frame();
+    EXPECT_TRUE(window.Fullscreen());
+    Push(KeyEvent(true, SDLK_RETURN, KMOD_LALT));
+    Frame();
+    EXPECT_FALSE(window.Fullscreen());
+    EXPECT_FALSE(input.KeyHeld(Key::Return)) << "Alt+Enter is a window command, not a key press";
+
+    // After the renderer loses its textures they are rebuilt from the sprites on the next frame.
+    ASSERT_GT(window.TextureCount(), 0u);
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    Push(reset);
+    Frame();
+    EXPECT_EQ(window.TextureCount(), 0u);
+    window.Present(SampleFrame(sprite));
+    EXPECT_GT(window.TextureCount(), 0u);
+    EXPECT_TRUE(ColoursOf(Shot("window_reset.png"), {0, 0, 1280, 720}).count(0xff8000)) << "sprite drawn again";
+}
