@@ -1,0 +1,40 @@
+#pragma once
+// The command line of critterdash: the windowed game, or the headless simulator behind the same flags.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+/// Everything the command line chose.
+struct AppOptions {
+    /// Run with no window and no audio device, at a fixed 1/60 s frame, as fast as possible.
+    bool headless = false;
+    /// Seed of the one random source.
+    uint64_t seed = 1;
+    /// Folder of the save database; empty = the user's data folder.
+    std::string saveDir;
+    /// Stop after this many frames (0 = not set).
+    int64_t frames = 0;
+    /// Stop after this many unscaled seconds (0 = not set).
+    double seconds = 0.0;
+    /// Timed input script.
+    std::string scriptFile;
+    /// Where the state dump is written at the end.
+    std::string dumpFile;
+    /// Where a PNG of the last frame is written at the end.
+    std::string screenshotFile;
+    /// Load every content file, report errors and exit.
+    bool checkContent = false;
+    /// The content folder.
+    std::string contentDir;
+    /// Let a small bot play.
+    bool autoplay = false;
+};
+
+/// Parses the command line. Returns the options, or the process exit code when the run is over
+/// already (--help, --version, or a usage error that was printed).
+std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode);
+
+}  // namespace app

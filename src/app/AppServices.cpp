@@ -1,0 +1,100 @@
+#include "app/AppServices.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "platform/ads/SimulatedAdService.h"
+#include "platform/audio/MixerAudioService.h"
+#include "platform/audio/SilentAudioService.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DebugLog.h"
+#include "platform/core/Input.h"
+#include "platform/core/RandomSource.h"
+#include "platform/device/HeadlessDeviceServices.h"
+#include "platform/device/SdlDeviceServices.h"
+#include "platform/localization/JsonLocalizationService.h"
+#include "platform/prefs/PreferencesStore.h"
+#include "scene/content/LinksContent.h"
+
+namespace app {
+
+namespace {
+// The save database's file name inside the save folder.
+constexpr const char* kSaveFileName = "critterdash.db";
+}  // namespace
+
+AppServices::AppServices(const AppOptions& options)
+    : log_(std::make_unique<engine::DebugLog>()),
+      random_(std::make_unique<engine::RandomSource>(options.seed)),
+      clock_(std::make_unique<engine::SystemClock>()),
+      input_(std::make_unique<engine::Input>()) {
+    // The app keeps only the recent history; tests capture everything with their own log.
+    log_->SetCaptureAll(false);
+    log_->SetEcho(!options.headless || std::getenv("CD_LOG_ECHO") != nullptr);
+
+    savePath_ = ResolveSavePath(options);
+    prefs_ = savePath_.empty() ? engine::PreferencesStore::InMemory(*log_)
+                               : engine::PreferencesStore::OpenFile(savePath_, *log_, clock_.get());
+
+    if (!options.headless) audio_ = engine::MixerAudioService::Create(*log_);
+    if (!audio_) audio_ = std::make_unique<engine::SilentAudioService>();
+
+    std::vector<engine::ContentError> errors;
+    const auto links = scene::LinksContent::Load(options.contentDir, errors);
+    for (const auto& e : errors) log_->Write("CONTENT: " + e.ToString());
+    if (options.headless)
+        device_ = std::make_unique<engine::HeadlessDeviceServices>(*log_, links.Addresses());
+    else
+        device_ = std::make_unique<engine::SdlDeviceServices>(*log_, links.Addresses());
+
+    auto localization = std::make_unique<engine::JsonLocalizationService>(*log_);
+    localization->StartInitialization((std::filesystem::path(options.contentDir) / "strings").string());
+    localization_ = std::move(localization);
+
+    engine::SimulatedAdService::Settings adSettings;
+    adSettings.autoComplete = options.headless;
+    ads_ = std::make_unique<engine::SimulatedAdService>(*log_, adSettings);
+}
+
+AppServices::~AppServices() = default;
+
+std::string AppServices::ResolveSavePath(const AppOptions& options) const {
+    if (!options.saveDir.empty()) return (std::filesystem::path(options.saveDir) / kSaveFileName).string();
+    // A headless run with no save folder keeps its progress in memory: tests never touch a player's save.
+    if (options.headless) return {};
+    char* pref = SDL_GetPrefPath("CritterDash", "CritterDash");
+    if (!pref) {
+        log_->Write(std::string("PREFS: no user data folder (") + SDL_GetError() + "), progress is kept in memory");
+        return {};
+    }
+    std::string path = (std::filesystem::path(pref) / kSaveFileName).string();
+    SDL_free(pref);
+    return path;
+}
+
+engine::Services AppServices::View() const {
+    engine::Services s;
+    s.log = log_.get();
+    s.random = random_.get();
+    s.clock = clock_.get();
+    s.input = input_.get();
+    s.prefs = prefs_.get();
+    s.audio = audio_.get();
+    s.localization = localization_.get();
+    s.ads = ads_.get();
+    s.device = device_.get();
+    return s;
+}
+
+void AppServices::Pump(float unscaledDeltaSeconds) {
+    localization_->Pump();
+    ads_->Pump(unscaledDeltaSeconds);
+    audio_->BeginFrame();
+    audio_->Advance(unscaledDeltaSeconds);
+}
+
+void AppServices::FlushPrefs() { prefs_->Flush(); }
+
+}  // namespace app

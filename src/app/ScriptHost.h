@@ -1,0 +1,41 @@
+#pragma once
+// The simulator's view of the running app: script commands become input, named operations,
+// UI clicks and lifecycle events on the real scene, in a window or headless.
+
+#include <functional>
+
+#include "sim/SimulatorHost.h"
+#include "sim/StateDump.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace app {
+
+class Application;
+
+/// Drives the app for a script.
+class ScriptHost : public sim::SimulatorHost {
+public:
+    ScriptHost(engine::Scene& scene, Application& app, const sim::StateDump& dump)
+        : scene_(scene), app_(app), dump_(dump) {}
+
+    bool Call(const std::string& operation, const std::string& argument) override;
+    void Hold() override;
+    void Release() override;
+    void Tap() override;
+    std::optional<std::string> Click(const std::string& objectName) override;
+    void Pause() override;
+    void Resume() override;
+    void Focus(bool focused) override;
+    void Quit() override;
+    nlohmann::json State() override;
+
+private:
+    engine::Scene& scene_;
+    Application& app_;
+    const sim::StateDump& dump_;
+};
+
+}  // namespace app
