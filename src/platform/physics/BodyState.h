@@ -1,0 +1,30 @@
+#pragma once
+// What the physics world keeps for one Rigidbody2D (internal to the physics library).
+
+#include <box2d/box2d.h>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+/// The Box2D body of a Rigidbody2D and the bookkeeping of its syncing with the object.
+struct BodyState {
+    /// The simulated body.
+    b2Body* body = nullptr;
+    /// The object's world position right after the world last wrote it (a difference means code moved it).
+    Vec2 syncedPosition;
+    /// The object's rotation right after the world last wrote it.
+    float syncedRotation = 0.0f;
+    /// Where FreezePositionX/Y hold the body.
+    Vec2 lockedPosition;
+    /// The MovePosition target for the coming step.
+    Vec2 moveTarget;
+    /// The velocity to restore after the MovePosition step.
+    Vec2 velocityBeforeMove;
+    /// True while a MovePosition waits for the next step.
+    bool moving = false;
+    /// True when fixtures changed and the mass must be set again.
+    bool massDirty = true;
+};
+
+}  // namespace engine

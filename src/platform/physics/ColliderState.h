@@ -1,0 +1,36 @@
+#pragma once
+// What the physics world keeps for one Collider2D (internal to the physics library).
+
+#include <box2d/box2d.h>
+
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+class Rigidbody2D;
+
+/// The fixtures a collider was built into and where they live.
+struct ColliderState {
+    /// The collider's fixtures (several for tile outlines).
+    std::vector<b2Fixture*> fixtures;
+    /// The body holding the fixtures.
+    b2Body* body = nullptr;
+    /// The static body made for a collider without a Rigidbody2D (also in `body`).
+    b2Body* ownBody = nullptr;
+    /// The Rigidbody2D the fixtures belong to, or nullptr.
+    Rigidbody2D* attached = nullptr;
+    /// Offset of the collider's object inside the body's object when built.
+    Vec2 builtOffset;
+    /// The object's position the own static body was last placed at.
+    Vec2 followedPosition;
+    /// The object's rotation the own static body was last placed at.
+    float followedRotation = 0.0f;
+    /// The object layer the fixtures were last filtered with.
+    int builtLayer = 0;
+    /// True once shapes are built (a collider may build into zero fixtures).
+    bool built = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// A grid of tile cells anchored at its object's position: cell (0, 0) spans from the origin to one
+// cell size up and right. Edits bump a revision that the collider and renderer follow.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <utility>
+
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/tilemap/CellRange.h"
+#include "platform/tilemap/TileId.h"
+#include "platform/tilemap/Vec2i.h"
+
+namespace engine {
+
+/// Tile cells: which tile fills each, and where each sits in the world.
+class Tilemap : public Component {
+public:
+    /// Size of a cell in world units.
+    Vec2 CellSize() const { return cellSize_; }
+    /// Changes the cell size.
+    void SetCellSize(Vec2 size);
+    /// Whether the tiles are drawn (the collider is unaffected).
+    bool rendererEnabled = true;
+
+    /// Fills a cell (kEmptyTile clears it).
+    void SetTile(Vec2i cell, TileId tile);
+    /// The tile in a cell, or kEmptyTile.
+    TileId GetTile(Vec2i cell) const;
+    /// True when the cell holds a tile.
+    bool HasTile(Vec2i cell) const { return GetTile(cell) != kEmptyTile; }
+    /// Empties a cell (logged when it held a tile).
+    void ClearTile(Vec2i cell);
+    /// Empties every cell.
+    void ClearAllTiles();
+    /// Fills every cell of an inclusive range with one tile.
+    void FillRange(const CellRange& range, TileId tile);
+
+    /// The map's origin: its object's world position.
+    Vec2 Origin() const;
+    /// The cell containing a world point.
+    Vec2i WorldToCell(Vec2 world) const;
+    /// The world position of a cell's centre.
+    Vec2 CellToWorld(Vec2i cell) const;
+    /// The world rectangle a cell covers.
+    Rect CellRect(Vec2i cell) const;
+    /// The inclusive range of cells holding tiles (empty for an empty map).
+    CellRange CellBounds() const;
+    /// The world rectangle around every tile (zero size at the origin for an empty map).
+    Rect WorldBounds() const;
+
+    /// How many cells hold tiles.
+    size_t TileCount() const { return cells_.size(); }
+    /// Increases with every change of cells or cell size.
+    uint64_t Revision() const { return revision_; }
+    /// Calls fn for every tile, row by row from the bottom, left to right.
+    void ForEachTile(const std::function<void(Vec2i, TileId)>& fn) const;
+    /// Calls fn for every tile inside the range, in the same order.
+    void ForEachTileIn(const CellRange& range, const std::function<void(Vec2i, TileId)>& fn) const;
+
+private:
+    // Keyed by (y, x) so rows are contiguous for range walks.
+    using Key = std::pair<int, int>;
+
+    std::map<Key, TileId> cells_;
+    Vec2 cellSize_{0.16f, 0.16f};
+    uint64_t revision_ = 0;
+};
+
+}  // namespace engine

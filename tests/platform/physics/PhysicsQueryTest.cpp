@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "PhysicsTestKit.h"
+#include "platform/tilemap/Tilemap.h"
+#include "platform/tilemap/TilemapCollider2D.h"
+
+using namespace physics_test;
+
+namespace {
+
+// Stacked along a vertical ray from (0, 2) downwards: a trigger, a box on layer 2 ("Ignore
+// Raycast"), a crate and the floor. Surfaces face the ray at y = 1.6, 1.4, 1.1 and 0.1.
+struct RayStack {
+    RayStack() {
+        PhysicsWorld& physics = scene.System<PhysicsWorld>();
+        crates = physics.DefineLayer("Crates");
+        ground = physics.DefineLayer("Ground");
+        StaticBox(scene, "zone", {0.0f, 1.5f}, {1.0f, 0.2f}).GetComponent<Collider2D>()->SetTrigger(true);
+        StaticBox(scene, "ghost", {0.0f, 1.35f}, {0.3f, 0.1f}).layer = 2;
+        StaticBox(scene, "crate", {0.0f, 1.0f}, {0.2f, 0.2f}).layer = crates;
+        StaticBox(scene, "floor", {0.0f, 0.0f}, {4.0f, 0.2f}).layer = ground;
+    }
+    Scene scene;
+    int crates = -1;
+    int ground = -1;
+};
+
+struct RayCase {
+    const char* label;
+    int mask;  // -2 = Crates and Ground
+    float distance;
+    bool hitTriggers;
+    Vec2 direction;
+    const char* expected;  // "" = no hit
+    float expectedDistance;
+};
+
+class RaycastCase : public ::testing::TestWithParam<RayCase> {};
+
+}  // namespace
+
+TEST_P(RaycastCase, HonoursMaskTriggersAndLength) {
+    const RayCase& c = GetParam();
+    RayStack stack;
+    PhysicsWorld& physics = stack.scene.System<PhysicsWorld>();
+    physics.queriesHitTriggers = c.hitTriggers;
+    int mask = c.mask;
+    if (mask == -2) mask = PhysicsWorld::Mask({stack.crates, stack.ground});
+    if (mask == -3) mask = PhysicsWorld::Mask({stack.ground});
+    // Queried before any frame ran: the shapes are built on demand.
+    const RaycastHit2D hit = physics.Raycast({0.0f, 2.0f}, c.direction, c.distance, mask);
+    if (std::string(c.expected).empty()) {
+        EXPECT_FALSE(hit) << (hit ? hit.collider->gameObject().name : "");
+        return;
+    }
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->gameObject().name, c.expected);
+    EXPECT_NEAR(hit.distance, c.expectedDistance, 1e-3f);
+    EXPECT_NEAR(hit.point.y, 2.0f - c.expectedDistance, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
+    EXPECT_NEAR(hit.fraction, c.expectedDistance / std::min(c.distance, PhysicsWorld::kMaxRayDistance), 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rays, RaycastCase,
+    ::testing::Values(
+        RayCase{"DefaultMaskSkipsTriggerAndIgnoreRaycast",
+                PhysicsWorld::kDefaultRaycastLayers,
+                10.0f,
+                false,
+                {0, -1},
+                "crate",
+                0.9f},
+        RayCase{"AllLayersIncludeIgnoreRaycast", PhysicsWorld::kAllLayers, 10.0f, false, {0, -1}, "ghost", 0.6f},
+        RayCase{"TriggersWhenAsked", PhysicsWorld::kAllLayers, 10.0f, true, {0, -1}, "zone", 0.4f},
+        RayCase{"GroundOnly", -3, 10.0f, false, {0, -1}, "floor", 1.9f},
+        RayCase{"TwoLayersGiveTheCloser", -2, 10.0f, false, {0, -1}, "crate", 0.9f},
+        RayCase{"TooShortForTheFloor", -3, 1.85f, false, {0, -1}, "", 0.0f},
+        RayCase{"JustLongEnough", -3, 1.95f, false, {0, -1}, "floor", 1.9f},
+        RayCase{"DirectionLengthDoesNotScale", -3, 1.85f, false, {0, -5}, "", 0.0f},
+        RayCase{"UnlimitedDistance", -3, std::numeric_limits<float>::infinity(), false, {0, -3}, "floor", 1.9f},
+        RayCase{"NoLayers", 0, 10.0f, true, {0, -1}, "", 0.0f},
+        RayCase{"ZeroDirection", PhysicsWorld::kAllLayers, 10.0f, false, {0, 0}, "", 0.0f}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(PhysicsQueries, OverlapsFindBoxesAndTheInsideOfTileMaps) {
+    Scene scene;
+    PhysicsWorld& physics = scene.System<PhysicsWorld>();
+    StaticBox(scene, "crate", {0.0f, 0.0f}, {0.2f, 0.2f});
+    StaticBox(scene, "zone", {0.0f, 0.0f}, {1.0f, 1.0f}).GetComponent<Collider2D>()->SetTrigger(true);
+    GameObject& ground = scene.CreateObject("ground", nullptr, {2.0f, -1.0f, 0.0f});
+    Tilemap& map = ground.AddComponent<Tilemap>();
+    map.FillRange({{0, 0}, {9, 4}}, 1);
+    ground.AddComponent<TilemapCollider2D>();
+
+    EXPECT_EQ(physics.OverlapPoint({0.05f, 0.05f})->gameObject().name, "crate");
+    EXPECT_EQ(physics.OverlapPoint({0.3f, 0.3f}), nullptr);  // only the trigger is there
+    physics.queriesHitTriggers = true;
+    EXPECT_EQ(physics.OverlapPoint({0.3f, 0.3f})->gameObject().name, "zone");
+    physics.queriesHitTriggers = false;
+    // Deep inside the tile block, far from its outline.
+    EXPECT_EQ(physics.OverlapPoint({2.8f, -0.6f})->gameObject().name, "ground");
+    EXPECT_EQ(physics.OverlapPoint({2.8f, 0.0f}), nullptr);
+    EXPECT_EQ(physics.OverlapBox({2.8f, -0.6f}, {0.05f, 0.05f})->gameObject().name, "ground");
+    EXPECT_EQ(physics.OverlapBoxAll({1.0f, 0.0f}, {2.5f, 0.5f}).size(), 2u);  // crate and the top tile row
+    EXPECT_EQ(physics.OverlapBox({0.0f, 0.0f}, {0.3f, 0.3f}, PhysicsWorld::Mask({5})), nullptr);
+}
+
+namespace {
+
+// How the box is kept from landing on the upper floor.
+enum class Separation { None, IgnorePairFirst, LayerMatrixFirst, IgnorePairAfterLanding };
+
+class IgnoredFloor : public ::testing::TestWithParam<Separation> {};
+
+}  // namespace
+
+TEST_P(IgnoredFloor, FallingBoxPassesTheIgnoredFloorAndLandsOnTheOther) {
+    Scene scene;
+    PhysicsWorld& physics = scene.System<PhysicsWorld>();
+    const int thin = physics.DefineLayer("Thin");
+    GameObject& upper = StaticBox(scene, "upper", {0.0f, 1.0f}, {2.0f, 0.2f});
+    upper.layer = thin;
+    StaticBox(scene, "lower", {0.0f, 0.0f}, {2.0f, 0.2f});
+    GameObject& box = DynamicBox(scene, "box", {0.0f, 2.0f}, {0.2f, 0.2f});
+    Collider2D& boxCollider = *box.GetComponent<Collider2D>();
+    Collider2D& upperCollider = *upper.GetComponent<Collider2D>();
+
+    const Separation how = GetParam();
+    if (how == Separation::IgnorePairFirst) physics.IgnoreCollision(boxCollider, upperCollider);
+    if (how == Separation::LayerMatrixFirst) physics.SetLayerCollision(0, thin, false);
+    RunFor(scene, 1.5f);
+    if (how == Separation::IgnorePairAfterLanding) {
+        EXPECT_NEAR(box.Position().y, 1.2f, 0.02f);
+        EXPECT_TRUE(boxCollider.IsTouching(upperCollider));
+        physics.IgnoreCollision(boxCollider, upperCollider);
+        RunFor(scene, 1.5f);
+    }
+
+    const float restingOn = how == Separation::None ? 1.2f : 0.2f;
+    EXPECT_NEAR(box.Position().y, restingOn, 0.02f);
+    EXPECT_EQ(physics.IsCollisionIgnored(boxCollider, upperCollider),
+              how == Separation::IgnorePairFirst || how == Separation::IgnorePairAfterLanding);
+    EXPECT_EQ(physics.GetLayerCollision(thin, 0), how != Separation::LayerMatrixFirst);
+    EXPECT_EQ(boxCollider.IsTouchingLayers(PhysicsWorld::Mask({thin})), how == Separation::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separations, IgnoredFloor,
+                         ::testing::Values(Separation::None, Separation::IgnorePairFirst, Separation::LayerMatrixFirst,
+                                           Separation::IgnorePairAfterLanding));
+
+TEST(PhysicsLayers, NamesAndMasks) {
+    Scene scene;
+    PhysicsWorld& physics = scene.System<PhysicsWorld>();
+    EXPECT_EQ(physics.LayerFromName("Default"), 0);
+    EXPECT_EQ(physics.LayerFromName("Ignore Raycast"), 2);
+    EXPECT_EQ(physics.LayerFromName("Nope"), -1);
+    const int ground = physics.DefineLayer("Ground");
+    EXPECT_EQ(ground, 8);
+    EXPECT_EQ(physics.DefineLayer("Ground"), ground);
+    EXPECT_EQ(physics.DefineLayer("Player"), 9);
+    EXPECT_EQ(physics.LayerName(ground), "Ground");
+    EXPECT_EQ(physics.LayerName(40), "");
+    EXPECT_EQ(PhysicsWorld::Mask({0, ground, 31, 32, -1}), static_cast<int>(1u | (1u << 8) | (1u << 31)));
+    // Every free number gets used before DefineLayer gives up.
+    int last = 0;
+    for (int i = 0; i < 32 && last >= 0; ++i) last = physics.DefineLayer("extra" + std::to_string(i));
+    EXPECT_EQ(last, -1);
+    EXPECT_EQ(physics.LayerFromName("extra0"), 10);
+}
