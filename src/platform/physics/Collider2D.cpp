@@ -59,13 +59,10 @@ Rect Collider2D::Bounds() const {
     const b2Transform& xf = state_->body->GetTransform();
     for (const b2Fixture* f : state_->fixtures) {
         const b2Shape* shape = f->GetShape();
-        // Polygons carry Box2D's contact skin around their true outline; the bounds leave it out.
-        const float skin = shape->GetType() == b2Shape::e_polygon ? b2_polygonRadius : 0.0f;
+        // Polygon cores are built a skin inside the true outline, so core plus skin is the outline.
         for (int32 child = 0; child < shape->GetChildCount(); ++child) {
             b2AABB box;
             shape->ComputeAABB(&box, xf, child);
-            box.lowerBound += b2Vec2(skin, skin);
-            box.upperBound -= b2Vec2(skin, skin);
             total.Combine(box);
         }
     }

@@ -9,13 +9,15 @@ namespace engine {
 
 namespace {
 
-// Box2D's mass of a rounded polygon only counts its core; rounding beyond the usual skin is made up
-// by a higher density.
+// Box2D's mass of a rounded polygon only counts its core; the rounding around it is made up by a
+// higher density.
+// Only the rounding asked for cuts the corners: a plain box weighs what its true size says.
 float RoundedBoxDensityScale(Vec2 core, float radius) {
     const float coreArea = 4.0f * core.x * core.y;
     if (coreArea <= 0.0f) return 1.0f;
+    const float rounding = std::max(radius - b2_polygonRadius, 0.0f);
     const float fullArea = (2.0f * core.x + 2.0f * radius) * (2.0f * core.y + 2.0f * radius) -
-                           (4.0f - std::numbers::pi_v<float>)*radius * radius;
+                           (4.0f - std::numbers::pi_v<float>)*rounding * rounding;
     return fullArea / coreArea;
 }
 
@@ -26,9 +28,12 @@ FixtureBuilder::FixtureBuilder(b2Body& body, Vec2 offset, const b2FixtureDef& ba
 
 void FixtureBuilder::AddBox(Vec2 center, Vec2 halfSize, float edgeRadius) {
     if (halfSize.x <= 0.0f || halfSize.y <= 0.0f) return;
-    // The core keeps the true size, since Box2D's ray casts see only the core; contacts keep its
-    // usual skin around it, plus the rounding asked for.
-    AddRoundedBox(center, halfSize, b2_polygonRadius + std::max(edgeRadius, 0.0f));
+    // Box2D keeps polygons a skin apart; the core is shrunk by that skin so the solid outline is
+    // the true size. A box then rests on the ground instead of floating 0.015 above it, which
+    // matters at this world scale (a ground probe allows 0.012).
+    const Vec2 core{std::max(halfSize.x - b2_polygonRadius, b2_linearSlop),
+                    std::max(halfSize.y - b2_polygonRadius, b2_linearSlop)};
+    AddRoundedBox(center, core, b2_polygonRadius + std::max(edgeRadius, 0.0f));
 }
 
 void FixtureBuilder::AddCircle(Vec2 center, float radius) {
@@ -45,10 +50,12 @@ void FixtureBuilder::AddCapsule(Vec2 center, float halfLength, float radius, boo
     // A box between two circles. The box's skin stays inside the end circles, so only the round
     // ends touch the ground and ray casts meet the true outline.
     const Vec2 along = vertical ? Vec2{0.0f, halfLength} : Vec2{halfLength, 0.0f};
-    const Vec2 boxHalf = vertical ? Vec2{radius, halfLength} : Vec2{halfLength, radius};
+    // The box is narrower than the circles by its skin, so the capsule's outline is the true one.
+    const float side = std::max(radius - b2_polygonRadius, b2_linearSlop);
+    const Vec2 boxHalf = vertical ? Vec2{side, halfLength} : Vec2{halfLength, side};
     b2PolygonShape box;
     box.SetAsBox(boxHalf.x, boxHalf.y, ToB2(center + offset_), 0.0f);
-    Create(box, 1.0f);
+    Create(box, radius / side);
     // The circles overlap the box by half each; half density gives the capsule's true mass.
     for (Vec2 end : {center + along, center - along}) {
         b2CircleShape circle;
@@ -74,8 +81,8 @@ void FixtureBuilder::AddRoundedBox(Vec2 center, Vec2 coreHalfSize, float radius)
     b2PolygonShape box;
     box.SetAsBox(coreHalfSize.x, coreHalfSize.y, ToB2(center + offset_), 0.0f);
     box.m_radius = radius;
-    const float extra = radius - b2_polygonRadius;
-    Create(box, extra > 0.0f ? RoundedBoxDensityScale(coreHalfSize, extra) : 1.0f);
+    // The mass is that of the whole rounded outline, skin included, since the core sits inside it.
+    Create(box, RoundedBoxDensityScale(coreHalfSize, radius));
 }
 
 void FixtureBuilder::Create(const b2Shape& shape, float densityScale) {

@@ -493,6 +493,8 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
         const auto* collider = reinterpret_cast<const Collider2D*>(f.GetUserData().pointer);
         return collider && Queryable(*collider, layerMask);
     });
+    cast.direction = ToB2(direction * (1.0f / length));
+    cast.rayLength = distance;
     impl_->world.RayCast(&cast, ToB2(origin), ToB2(end));
     if (!cast.hit) return {};
     RaycastHit2D hit;

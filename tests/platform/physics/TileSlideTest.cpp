@@ -101,3 +101,26 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 0.16f}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// A runner's ground probe reaches a thirteenth of a cell (0.012) below its collider: a box resting on
+// tiles must sit closer than that, and a ray down from its centre must find the ground within reach.
+TEST(RestingContact, ABoxRestsOnTilesWithinTheGroundProbe) {
+    Scene scene;
+    auto& physics = scene.System<PhysicsWorld>();
+    const int ground = physics.DefineLayer("Ground");
+    GameObject& floor = scene.CreateObject("Floor");
+    floor.layer = ground;
+    auto& map = floor.AddComponent<Tilemap>();
+    for (int x = -5; x < 20; ++x) map.SetTile({x, 0}, 1);
+    floor.AddComponent<TilemapCollider2D>();
+    GameObject& body = scene.CreateObject("Box", nullptr, {0.5f, 0.5f, 0.0f});
+    body.AddComponent<Rigidbody2D>().SetConstraints(RigidbodyConstraints2D::FreezeRotation);
+    auto& box = body.AddComponent<BoxCollider2D>(Vec2{0.24f, 0.3f});
+    RunFor(scene, 1.5f);
+    const Rect b = box.Bounds();
+    EXPECT_NEAR(b.h, 0.3f, 1e-4f);
+    EXPECT_LT(b.y - 0.16f, 0.012f);
+    EXPECT_GT(b.y - 0.16f, -0.006f);
+    const auto hit = physics.Raycast(b.Center(), {0.0f, -1.0f}, b.h * 0.5f + 0.012f, 1 << ground);
+    EXPECT_TRUE(hit);
+}
