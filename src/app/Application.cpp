@@ -110,9 +110,18 @@ void Application::RunFrame(float unscaledDelta) {
     HandleWindowEvents();
     // Commands are due by the unscaled time at the start of this frame (frame k starts at k / 60 s).
     if (script_) script_->RunDue(scene_->time().UnscaledNow());
+    RouteInputToAd();
     services_.Pump(unscaledDelta);
     scene_->Tick(unscaledDelta);
     if (scene_->QuitRequested() || services_.device().QuitRequested()) RequestQuit();
+}
+
+void Application::RouteInputToAd() {
+    engine::AdService* ads = services_.ads();
+    if (!ads || !ads->Showing()) return;
+    engine::Input& input = services_.input();
+    // A full-screen ad takes every press; the game underneath sees none of them.
+    if (ads->HandlePointer(input.PointerPosition(), input.PointerPressedThisFrame())) input.PointerUp();
 }
 
 bool Application::ShouldStop() const {
@@ -128,7 +137,7 @@ void Application::DrawFrame(engine::RenderBackend& backend) {
     drawList_.Clear();
     worldPass_.Draw(*scene_, drawList_);
     scene_->System<engine::UISystem>().Draw(drawList_);
-    if (auto* ads = dynamic_cast<engine::SimulatedAdService*>(services_.ads())) ads->Draw(drawList_);
+    if (engine::AdService* ads = services_.ads()) ads->Draw(drawList_);
     backend.Present(drawList_);
 }
 

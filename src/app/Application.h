@@ -46,6 +46,7 @@ private:
     void RegisterDumpSections();
     void RunFrame(float unscaledDelta);
     void HandleWindowEvents();
+    void RouteInputToAd();
     bool ShouldStop() const;
     void DrawFrame(engine::RenderBackend& backend);
     void Quit();

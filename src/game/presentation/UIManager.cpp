@@ -1,0 +1,94 @@
+// Switching panels: plain and animated show and hide, the silhouette backdrop, the game-over
+// panel's two forms, the start text's animation and the collection book's title.
+
+#include "game/presentation/UIManager.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/scene/Scene.h"
+
+namespace game {
+
+namespace {
+
+// How long the silhouette waits before fading, so a closing panel's animation starts first.
+constexpr float kFadeDelaySeconds = 0.05f;
+
+void Trigger(engine::Animator* animator, const std::string& name) {
+    if (animator) animator->SetTrigger(name);
+}
+
+engine::Animator* PanelAnimator(const engine::Panel& panel) {
+    return panel.gameObject().GetComponent<engine::Animator>();
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+UIManager* UIManager::MyInstance(engine::Scene& scene) {
+    UIManager* cached = instance.Get();
+    if (cached && &cached->scene() == &scene && !cached->gameObject().IsDestroying()) return cached;
+    instance.Reset(scene.FindObjectOfType<UIManager>(true));
+    return instance.Get();
+}
+
+void UIManager::_ShowCanvas(engine::Ref<engine::Panel> panel) {
+    if (!panel) return;
+    panel->opacity = 1.0f;
+    panel->blocksInput = true;
+}
+
+void UIManager::_HideCanvas(engine::Ref<engine::Panel> panel) {
+    if (!panel) return;
+    panel->opacity = 0.0f;
+    panel->blocksInput = false;
+}
+
+void UIManager::_ShowAnimCanvas(engine::Ref<engine::Panel> panel) {
+    ShowSihlouette();
+    if (!panel) return;
+    panel->opacity = 1.0f;
+    panel->blocksInput = true;
+    Trigger(PanelAnimator(*panel), "START");
+}
+
+void UIManager::_HideAnimCanvas(engine::Ref<engine::Panel> panel) {
+    if (!panel) return;
+    // The panel's "END" animation owns the fade-out; only the input is released at once.
+    Trigger(PanelAnimator(*panel), "END");
+    panel->blocksInput = false;
+}
+
+void UIManager::ShowSihlouette() { Trigger(animatorSihlouette.Get(), "SHOW"); }
+
+void UIManager::Fade() { StartCoroutine(FadeSihlouette(kFadeDelaySeconds)); }
+
+engine::Coroutine UIManager::FadeSihlouette(float delay) {
+    co_await engine::WaitForSeconds(delay);
+    Trigger(animatorSihlouette.Get(), "FADE");
+}
+
+void UIManager::_HideIndexCanvases() {
+    for (const engine::Ref<engine::Panel>& page : indexCanvases) _HideCanvas(page);
+}
+
+void UIManager::_SetGameoverUI(const std::string& gameoverYESNO) {
+    const bool scoredRun = gameoverYESNO == "YES";
+    if (!scoredRun && gameoverYESNO != "NO") return;
+    SetActive(backLevelPickerButton, !scoredRun);
+    SetActive(mainMenuButton, scoredRun);
+    SetActive(rewardedAdButton, scoredRun);
+    if (gameoverTitleText) gameoverTitleText->SetText(scoredRun ? "Gameover" : "Finished");
+}
+
+void UIManager::TriggerStartTextAnim(const std::string& CAPS) { Trigger(animatorStartText.Get(), CAPS); }
+
+void UIManager::ResetAnimalChooser() {}
+
+void UIManager::_ChangeIndexTitleText(engine::Ref<engine::UIText> newText) {
+    if (newText && indexGroupText) indexGroupText->SetText(newText->text);
+}
+
+}  // namespace game

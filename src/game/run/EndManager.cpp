@@ -1,0 +1,29 @@
+// The run's tallies: zeroed when a run starts; the goods icons follow the active runner.
+
+#include "game/run/EndManager.h"
+
+#include "game/run/GameManager.h"
+#include "platform/scene/Scene.h"
+
+namespace game {
+
+void EndManager::Start() { gameManager = GameManager::MyInstance(scene()); }
+
+void EndManager::ResetEndValues() {
+    for (int* tally : {&roundTotalCoinsCollected, &roundTotalTime, &roundTotalDistanceRan, &roundCoinsCollected,
+                       &roundDiamondsCollected, &roundHeartsCollected, &roundGoldHeartsCollected,
+                       &roundAnimalGoodsCollected, &roundGoldAnimalGoodsCollected})
+        *tally = 0;
+    for (engine::UIText* field :
+         {roundTotalCoinsNumber.Get(), roundTotalTimeNumber.Get(), roundTotalDistanceNumber.Get(),
+          roundCoinsNumber.Get(), roundDiamondsNumber.Get(), roundHeartsNumber.Get(), roundGoldHeartsNumber.Get(),
+          roundAnimalGoodsNumber.Get(), roundGoldAnimalGoodsNumber.Get()})
+        if (field) field->SetText("0");
+}
+
+void EndManager::ChangeGoodsSprites(int /*animalPicked*/, engine::SpritePtr normalItem, engine::SpritePtr goldItem) {
+    if (animalGood) animalGood->sprite = std::move(normalItem);
+    if (animalGoodGold) animalGoodGold->sprite = std::move(goldItem);
+}
+
+}  // namespace game

@@ -1,0 +1,123 @@
+// The chaser's movement: it runs right at its own speed, jumps when no ground lies ahead, and is put
+// back behind the runner whenever it falls four or more units away.
+
+#include "game/run/Enemy.h"
+
+#include "game/run/GameManager.h"
+#include "game/runner/Player.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Scene.h"
+
+namespace game {
+
+namespace {
+
+// How far below the feet the ground test still counts as standing, in world units.
+constexpr float kGroundSlack = 0.012f;
+// Length of the forward and downward gap probes, in world units.
+constexpr float kProbeLength = 0.2f;
+// At this distance from the runner the chaser is put back at the runner's maxDistancePoint.
+constexpr float kLeash = 4.0f;
+
+// How far code has moved the body's object since the physics world last placed the body: collider
+// bounds follow only at the next physics step, the object at once.
+engine::Vec2 TeleportShift(const engine::Ref<engine::Rigidbody2D>& body) {
+    if (!body) return {};
+    return body->gameObject().Position().XY() - body->Position();
+}
+
+}  // namespace
+
+void Enemy::Start() {
+    rb = gameObject().GetComponent<engine::Rigidbody2D>();
+    anim = gameObject().GetComponent<engine::Animator>();
+    gameManager = GameManager::MyInstance(scene());
+    if (anim) anim->SetBool("Run", true);
+    if (!gameManager || gameManager->startScreen) return;
+    Player* runner = gameManager->player ? gameManager->player.Get() : Player::MyInstance(scene());
+    if (runner) playerTarget = runner->gameObject();
+    canMove = true;
+}
+
+void Enemy::Update() {
+    if (canMove) {
+        direction = 1.0f;
+        if (rb) rb->SetVelocity({speed, rb->Velocity().y});
+        if (IsGrounded()) {
+            engine::PhysicsWorld& physics = scene().System<engine::PhysicsWorld>();
+            const engine::Vec2 at = gameObject().Position().XY();
+            const bool wallAhead = static_cast<bool>(
+                physics.Raycast(at, {direction, 0.0f}, kProbeLength, platformLayerMask));
+            const bool groundAhead = static_cast<bool>(
+                physics.Raycast({at.x + direction, at.y}, {0.0f, -1.0f}, kProbeLength, platformLayerMask));
+            if (!wallAhead && !groundAhead) shouldJump = true;
+        }
+    } else if (rb) {
+        rb->SetVelocity({0.0f, 0.0f});
+    }
+    if (distanceFromPlayer >= kLeash) PutBackBehindRunner();
+}
+
+void Enemy::PutBackBehindRunner() {
+    GameManager* hub = gameManager.Get();
+    Player* runner = hub && hub->player ? hub->player.Get() : Player::MyInstance(scene());
+    if (!runner || !runner->maxDistancePoint) return;
+    gameObject().SetPosition(runner->maxDistancePoint->Position());
+}
+
+void Enemy::FixedUpdate() {
+    IsFalling();
+    IsGrounded();
+    GetDistance();
+    if (grounded && shouldJump) JumpNow();
+    if (gameManager && gameManager->startScreen && !canMove && rb) rb->SetVelocity({0.0f, 0.0f});
+}
+
+void Enemy::OnTriggerStay2D(engine::Collider2D& other) {
+    if (scene().System<engine::PhysicsWorld>().LayerName(other.gameObject().layer) == "Ground") JumpNow();
+}
+
+bool Enemy::IsGrounded() {
+    grounded = false;
+    if (enemyCollider) {
+        const engine::Rect bounds = enemyCollider->Bounds();
+        grounded = static_cast<bool>(scene().System<engine::PhysicsWorld>().Raycast(
+            bounds.Center() + TeleportShift(rb), {0.0f, -1.0f}, bounds.h * 0.5f + kGroundSlack, platformLayerMask));
+    }
+    // The engine has no debug-line overlay yet, so the ray is not drawn.
+    return grounded;
+}
+
+bool Enemy::IsFalling() {
+    const float vertical = rb ? rb->Velocity().y : 0.0f;
+    if (vertical < 0.0f && !grounded) {
+        falling = true;
+        grounded = false;
+        return true;
+    }
+    if (grounded) {
+        falling = false;
+        if (anim) anim->SetBool("Falling", false);
+        return false;
+    }
+    if (anim) anim->SetBool("Falling", true);
+    falling = false;
+    return false;
+}
+
+void Enemy::GetDistance() {
+    if (!playerTarget) return;
+    const engine::Vec2 offset = playerTarget->Position().XY() - gameObject().Position().XY();
+    distanceFromPlayer = offset.Length();
+}
+
+void Enemy::JumpNow() {
+    shouldJump = false;
+    if (!rb) return;
+    rb->AddForce({1.5f * rb->Velocity().x, 0.5f * jumpsSpeed}, engine::ForceMode2D::Impulse);
+}
+
+}  // namespace game

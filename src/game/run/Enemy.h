@@ -1,0 +1,79 @@
+#pragma once
+// The chaser's movement: it runs right at its own speed, jumps over gaps and walls on its own and is
+// put back near the runner whenever it falls four or more units behind.
+
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+
+namespace engine {
+class Rigidbody2D;
+class Collider2D;
+class CapsuleCollider2D;
+class Animator;
+}  // namespace engine
+
+namespace game {
+
+class GameManager;
+
+/// Moves the chaser after the runner.
+class Enemy : public engine::Component {
+public:
+    /// The runner being chased.
+    engine::Ref<engine::GameObject> playerTarget;
+    /// Horizontal direction of the probes; 1 while moving.
+    float direction = 0.0f;
+    /// Jump at the next physics step in which the chaser is grounded.
+    bool shouldJump = false;
+    /// The chaser runs.
+    bool canMove = false;
+    /// The chaser's rigid body.
+    engine::Ref<engine::Rigidbody2D> rb;
+    /// The hub.
+    engine::Ref<GameManager> gameManager;
+    /// The chaser's animator (flags "Run" and "Falling").
+    engine::Ref<engine::Animator> anim;
+    /// Moving down while airborne.
+    bool falling = false;
+    /// Ground below.
+    bool grounded = false;
+    /// Distance to the runner over x and y.
+    float distanceFromPlayer = 0.0f;
+    /// Horizontal run velocity.
+    float speed = 0.0f;
+    /// Jump strength; the impulse is half of it.
+    float jumpsSpeed = 0.0f;
+    /// Not used by any operation.
+    float fallSpeed = 0.0f;
+    /// Layers that count as ground.
+    int platformLayerMask = 0;
+    /// Collider used by the ground test.
+    engine::Ref<engine::Collider2D> enemyCollider;
+    /// Not used by any operation.
+    engine::Ref<engine::CapsuleCollider2D> capsuleCollider;
+
+    /// Finds its body, animator and the hub, and starts chasing unless the start screen shows.
+    void Start() override;
+    /// Runs, probes for gaps ahead and puts the chaser back when it is too far behind.
+    void Update() override;
+    /// Updates the ground, fall and distance state and jumps when asked to.
+    void FixedUpdate() override;
+    /// Jumps while its own trigger zone touches ground.
+    void OnTriggerStay2D(engine::Collider2D& other) override;
+
+    /// Casts the ground ray under enemyCollider; updates and returns grounded.
+    bool IsGrounded();
+    /// True while moving down and not grounded; drives the "Falling" flag.
+    bool IsFalling();
+    /// Measures distanceFromPlayer.
+    void GetDistance();
+    /// Jumps with half of jumpsSpeed upwards and a forward push.
+    void JumpNow();
+
+private:
+    /// Moves the chaser to the runner's maxDistancePoint.
+    void PutBackBehindRunner();
+};
+
+}  // namespace game

@@ -1,0 +1,267 @@
+// The run's lifecycle: start, scores, final scoring, game over and the continue countdown.
+
+#include "game/run/GameManager.h"
+
+#include <climits>
+#include <cmath>
+
+#include "game/collection/AnimalManager.h"
+#include "game/collection/AnimalPicture.h"
+#include "game/economy/AdManager.h"
+#include "game/persistence/SaveManager.h"
+#include "game/persistence/SettingsManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/UIManager.h"
+#include "game/run/EndManager.h"
+#include "game/runner/Player.h"
+#include "game/world/CollectibleManager.h"
+#include "game/world/LevelManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/prefs/PreferencesStore.h"
+#include "platform/scene/Scene.h"
+
+namespace game {
+
+namespace {
+
+// One tile cell is 0.16 world units and the distance score counts cells as metres.
+constexpr float kCellSize = 0.16f;
+// The time high score never shows more than four digits.
+constexpr int kTimeScoreCap = 9999;
+
+void SetText(const engine::Ref<engine::UIText>& field, const std::string& text) {
+    if (field) field->SetText(text);
+}
+
+}  // namespace
+
+GameManager* GameManager::MyInstance(engine::Scene& scene) {
+    GameManager* cached = instance.Get();
+    if (cached && &cached->scene() == &scene && !cached->gameObject().IsDestroying()) return cached;
+    instance.Reset(scene.FindObjectOfType<GameManager>(true));
+    return instance.Get();
+}
+
+void GameManager::Awake() { scene().time().SetTimeScale(1.0f); }
+
+void GameManager::Start() {
+    totalHearts = 3;
+    UpdateResources();
+    startScreen = true;
+}
+
+void GameManager::Update() {
+    if (player && recordScore && player->moving && !startScreen) GetBlocksRanScore(currentBlocksRanScoreText);
+}
+
+void GameManager::_SetTimeScale(int zeroOne) { scene().time().SetTimeScale(static_cast<float>(zeroOne)); }
+
+void GameManager::GetBlocksRanScore(engine::Ref<engine::UIText> textToChange) {
+    if (!player) return;
+    const float cells = player->gameObject().Position().x / kCellSize;
+    int metres = 0;
+    // A position far outside the course (or not a number) must not overflow the score.
+    if (std::isfinite(cells)) metres = cells >= static_cast<float>(INT_MAX) ? INT_MAX : static_cast<int>(cells);
+    if (metres < 0) metres = 0;
+    blocksRanScore = metres;
+    if (end_M) end_M->roundTotalDistanceRan = metres;
+    SetText(textToChange, std::to_string(metres) + "m");
+}
+
+void GameManager::_StartCounter(bool record) {
+    if (record) {
+        recordScore = true;
+        StartCoroutine(NewScore());
+        return;
+    }
+    recordScore = false;
+    score = 0;
+    if (ui) SetText(ui->scoreNumber, "0s");
+}
+
+engine::Coroutine GameManager::NewScore() {
+    co_await engine::WaitForSeconds(1.0f);
+    if (!recordScore) {
+        co_await engine::NextFrame();
+        co_return;
+    }
+    score += 1;
+    if (ui) SetText(ui->scoreNumber, std::to_string(score) + "s");
+    // Each link starts the next, so the chain ends within a second after recording stops.
+    StartCoroutine(NewScore());
+}
+
+void GameManager::GameStart() {
+    if (ui) {
+        ui->_HideCanvas(ui->canvasBarnPicker);
+        ui->_ShowCanvas(ui->canvasBottom);
+        ui->_HideCanvas(ui->canvasTop);
+    }
+    if (pickScreen) return;
+    if (end_M) end_M->ResetEndValues();
+    if (!lvl_M || !lvl_M->testingLevel) _StartCounter(true);
+    StartCoroutine(SpawnChaser());
+    startScreen = false;
+    if (save_M) save_M->_ToggleUserAds(false);
+    if (AdManager* ads = AdManager::MyInstance(scene())) ads->numberCurrentForRewardedClicked = 0;
+    if (ui) ui->TriggerStartTextAnim("VANISH");
+    if (settings_M && !settings_M->tutorialPlayed) settings_M->StartCoroutine(settings_M->NewTutorial());
+    if (gameOver) return;
+    SetRunnerRunning();
+}
+
+void GameManager::SetRunnerRunning() {
+    // The camera follows the runner for the length of the run.
+    if (cameraObject && animal_M && animal_M->activeAnimal) cameraObject->SetParent(animal_M->activeAnimal.Get(), true);
+    Log("Start Screen");
+    if (player) {
+        player->moving = true;
+        if (player->anim) player->anim->SetBool("Run", true);
+    }
+    Log("We begin the game!");
+    // Clears the horizontal freeze applied at death.
+    if (player && player->rb) player->rb->SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
+    if (animal_M && animal_M->currentAnimalPicture) animal_M->currentAnimalPicture->totalRuns += 1;
+}
+
+void GameManager::_DeathNow() {
+    if (ui) ui->_SetGameoverUI(lvl_M && lvl_M->testingLevel ? "NO" : "YES");
+    if (!player) return;
+    player->Death();
+    Log("DEATH TEST 1");
+}
+
+void GameManager::FinalScoring() {
+    alltimeDeaths += 1;
+    StoreInt("alltimeDeaths", alltimeDeaths);
+    if (settings_M) settings_M->PromptReview(alltimeDeaths);
+    if (coll_M) coll_M->RefreshStarterCollectible();
+    recordScore = false;
+    if (blocksRanScore > blocksRanHighScore) {
+        blocksRanHighScore = blocksRanScore;
+        SetText(blocksRanScoreText, std::to_string(blocksRanHighScore) + "m");
+        Log("New Distance Highscore!");
+        StoreInt("blocksRanHighScore", blocksRanHighScore);
+    }
+    // The summary shows the real time; only the high score is capped.
+    if (end_M) end_M->roundTotalTime = score;
+    if (score >= kTimeScoreCap) score = kTimeScoreCap;
+    if (score > highScore) {
+        highScore = score;
+        SetText(highScoreText, std::to_string(highScore) + "s");
+        StoreInt("highScore", highScore);
+        Log("New Time Highscore!");
+    }
+}
+
+void GameManager::GameOver() {
+    totalHearts = 3;
+    UpdateResources();
+    if (ui) {
+        ui->TriggerStartTextAnim("START");
+        ui->_HideCanvas(ui->canvasBottom);
+        if (animal_M && animal_M->barnUnlocked) ui->_ShowCanvas(ui->canvasBarnPicker);
+        ui->_ShowCanvas(ui->canvasTop);
+    }
+    playAgainPosition.Reset();
+    if (lvl_M) lvl_M->RestartLevels();
+    ReturnRunnerToStart();
+    score = 0;
+    if (ui) SetText(ui->scoreNumber, "0s");
+    startScreen = true;
+    deathScreen = false;
+    gameOver = false;
+    if (AdManager* ads = AdManager::MyInstance(scene())) ads->OpenInterstitialPanel();
+}
+
+void GameManager::ReturnRunnerToStart() {
+    if (!player) return;
+    player->moving = false;
+    if (player->anim) player->anim->SetTrigger("Respawn");
+    Log("You Lose");
+    if (player->anim) player->anim->SetBool("Run", false);
+    if (startPosition) {
+        const engine::Vec3 spawn = startPosition->Position();
+        player->gameObject().SetPosition({spawn.x, spawn.y, 0.0f});
+    }
+    Log("Moving back to spawn");
+}
+
+void GameManager::PlayAgain() {
+    if (AdManager* ads = AdManager::MyInstance(scene())) ads->extraLife = true;
+}
+
+engine::Coroutine GameManager::Replay() {
+    if (AdManager* ads = AdManager::MyInstance(scene())) ads->numberCurrentForRewardedClicked += 1;
+    PrepareReplay();
+    if (countdownObject) countdownObject->SetActive(true);
+    AudioManager::PlayEffect(scene(), "Countdown Sound");
+    SetText(replayCountdown, "3");
+    co_await engine::WaitForSeconds(1.0f);
+    SetText(replayCountdown, "2");
+    co_await engine::WaitForSeconds(1.0f);
+    SetText(replayCountdown, "1");
+    co_await engine::WaitForSeconds(1.0f);
+    if (countdownObject) countdownObject->SetActive(false);
+    ResumeAfterCountdown();
+    co_await engine::NextFrame();
+}
+
+void GameManager::PrepareReplay() {
+    if (player) {
+        if (player->anim) {
+            player->anim->SetBool("Run", false);
+            player->anim->SetTrigger("Respawn");
+        }
+        if (playAgainPosition) {
+            const engine::Vec3 checkpoint = playAgainPosition->Position();
+            player->gameObject().SetPosition({checkpoint.x, checkpoint.y + 0.05f, 0.0f});
+        } else {
+            // No checkpoint reached since the last game over: the runner continues where it fell.
+            Log("Replay: no checkpoint reached, the runner continues in place");
+        }
+    }
+    enemyToDelete.Reset(scene().FindWithTag("Chaser"));
+    if (enemyToDelete && player && player->maxDistancePoint)
+        enemyToDelete->SetPosition(player->maxDistancePoint->Position());
+}
+
+void GameManager::ResumeAfterCountdown() {
+    if (player && player->rb) player->rb->SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
+    _StartCounter(true);
+    ResumeChaser();
+    if (player) {
+        if (player->anim) player->anim->SetBool("Run", true);
+        player->moving = true;
+    }
+    Log("You play again");
+    startScreen = false;
+    deathScreen = false;
+    gameOver = false;
+    if (save_M) save_M->_ToggleUserAds(false);
+}
+
+void GameManager::RecycleActiveObstacles() {}
+
+void GameManager::PanelOff(engine::Ref<engine::Panel> panel) {
+    if (!panel) return;
+    Log("PANEL OFF: " + panel->gameObject().name);
+    panel->opacity = 0.0f;
+    panel->blocksInput = false;
+}
+
+void GameManager::PanelOn(engine::Ref<engine::Panel> panel) {
+    if (!panel) return;
+    Log("PANEL ON: " + panel->gameObject().name);
+    panel->opacity = 1.0f;
+    panel->blocksInput = true;
+}
+
+void GameManager::Ability() { pressedAbilityButton = true; }
+
+void GameManager::StoreInt(const std::string& key, int value) {
+    if (engine::PreferencesStore* prefs = scene().services().prefs) prefs->SetInt(key, value);
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+// The resource ledger of GameManager: coins, diamonds and hearts, their caps and their display.
+
+#include <string>
+
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/UIManager.h"
+#include "game/run/GameManager.h"
+#include "platform/scene/Scene.h"
+
+namespace game {
+
+namespace {
+
+// Five digits is all the counters have room for.
+constexpr int kCurrencyCap = 99999;
+
+void SetText(const engine::Ref<engine::UIText>& field, int value) {
+    if (field) field->SetText(std::to_string(value));
+}
+
+}  // namespace
+
+void GameManager::ModifyResource(const std::string& math, const std::string& nameCAPS, int numberFed) {
+    int* total = nameCAPS == "COIN"      ? &totalCoins
+                 : nameCAPS == "DIAMOND" ? &totalDiamonds
+                 : nameCAPS == "HEART"   ? &totalHearts
+                                         : nullptr;
+    if (total && math == "ADD") {
+        *total += numberFed;
+    } else if (total && math == "SUB") {
+        *total -= numberFed;
+        if (nameCAPS == "HEART") AudioManager::PlayEffect(scene(), "Death Sound");
+    }
+    UpdateResources();
+}
+
+void GameManager::UpdateResources() {
+    CheckMaxResource();
+    if (ui) {
+        SetText(ui->coinNumber, totalCoins);
+        SetText(ui->shopCoinNumber, totalCoins);
+        SetText(ui->diamondNumber, totalDiamonds);
+        SetText(ui->shopDiamondNumber, totalDiamonds);
+    }
+    UpdateHearts();
+}
+
+void GameManager::UpdateHearts() {
+    if (!ui) return;
+    SetText(ui->heartNumber, totalHearts);
+    // The icons cover three hearts; other counts (an extra life, god mode) leave them as they are.
+    if (totalHearts < 0 || totalHearts > 3) return;
+    const engine::Ref<engine::Panel> icons[] = {ui->canvasHeart1, ui->canvasHeart2, ui->canvasHeart3};
+    for (int i = 0; i < 3; ++i) {
+        if (i < totalHearts)
+            ui->_ShowCanvas(icons[i]);
+        else
+            ui->_HideCanvas(icons[i]);
+    }
+}
+
+void GameManager::CheckMaxResource() {
+    if (totalCoins > kCurrencyCap) totalCoins = kCurrencyCap;
+    if (totalDiamonds > kCurrencyCap) totalDiamonds = kCurrencyCap;
+}
+
+int GameManager::boolToInt(bool val) { return val ? 1 : 0; }
+
+bool GameManager::intToBool(int val) { return val != 0; }
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+// The chaser's catch zone: the run ends when it touches the runner.
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace game {
+
+class GameManager;
+
+/// Ends the run when the chaser catches the runner.
+class PlayerCaught : public engine::Component {
+public:
+    /// The hub.
+    engine::Ref<GameManager> gameManager;
+
+    /// Takes the hub.
+    void Start() override;
+    /// Kills a living runner that enters the zone and destroys the chaser.
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+};
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "game/runner/Obstacles.h"
+
+#include "game/presentation/AudioManager.h"
+#include "game/run/GameManager.h"
+#include "game/runner/Player.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace game {
+
+void Obstacles::Start() {
+    rb = gameObject().GetComponentInParent<engine::Rigidbody2D>();
+    StartCoroutine(FreezeMovement());
+}
+
+void Obstacles::OnTriggerEnter2D(engine::Collider2D& other) {
+    GameManager* hub = GameManager::MyInstance(scene());
+    if (!hub || hub->deathScreen || other.gameObject().tag != "Player") return;
+    player = other.gameObject().GetComponent<Player>();
+
+    // The first kind flag set decides; water only means something on a hole.
+    if (trap) {
+        CheckHearts();
+        Log("OBSTACLES: Something caught");
+        hub->obstaclesActive.emplace_back(gameObject());
+    } else if (dog) {
+        CheckHearts();
+        Log("OBSTACLES: Woof!");
+    } else if (farmer) {
+        CheckHearts();
+        Log("OBSTACLES: There you are!");
+    } else if (kid) {
+        Log("OBSTACLES: Want to play?");
+        CheckHearts();
+    } else if (cat) {
+        CheckHearts();
+        Log("OBSTACLES: Meow!");
+    } else if (hole) {
+        if (water) AudioManager::PlayEffect(scene(), "Plop Sound");
+        if (player) player->Death();
+        Log("DEATH TEST 2");
+    }
+}
+
+void Obstacles::CheckHearts() {
+    GameManager* hub = GameManager::MyInstance(scene());
+    if (!hub || !player) return;
+    if (hub->totalHearts == 1) {
+        Log("OBSTACLES: We die");
+        if (hub->deathScreen) return;
+        player->Death();
+        hub->ModifyResource("SUB", "HEART", 1);
+    } else if (hub->totalHearts >= 2) {
+        if (player->heartLoss) player->heartLoss->SetTrigger("LOSS");
+        Log("OBSTACLES: We still have some hearts");
+        hub->ModifyResource("SUB", "HEART", 1);
+    }
+}
+
+engine::Coroutine Obstacles::FreezeMovement() {
+    co_await engine::WaitForSeconds(5.0f);
+    if (rb) rb->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
+}
+
+}  // namespace game

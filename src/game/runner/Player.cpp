@@ -1,0 +1,162 @@
+// The runner's motion: it runs right, jumps while the pointer is held on ground, tests the ground
+// under its feet, and brings the chaser closer once after a long stretch of running.
+
+#include "game/runner/Player.h"
+
+#include <string>
+
+#include "game/collection/AnimalManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/run/EndManager.h"
+#include "game/run/GameManager.h"
+#include "game/world/LevelManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UISystem.h"
+
+namespace game {
+
+namespace {
+
+// How far below the feet the ground test still counts as standing, in world units.
+constexpr float kGroundSlack = 0.012f;
+
+// How far code has moved the body's object since the physics world last placed the body: collider
+// bounds follow only at the next physics step, the object at once.
+engine::Vec2 TeleportShift(const engine::Ref<engine::Rigidbody2D>& body) {
+    if (!body) return {};
+    return body->gameObject().Position().XY() - body->Position();
+}
+
+}  // namespace
+
+Player* Player::MyInstance(engine::Scene& scene) {
+    Player* cached = instance.Get();
+    if (cached && &cached->scene() == &scene && !cached->gameObject().IsDestroying()) return cached;
+    instance.Reset(scene.FindObjectOfType<Player>(true));
+    return instance.Get();
+}
+
+GameManager* Player::Hub() {
+    if (!gameManager) gameManager = GameManager::MyInstance(scene());
+    return gameManager.Get();
+}
+
+void Player::Start() {
+    rb = gameObject().GetComponent<engine::Rigidbody2D>();
+    gameManager = GameManager::MyInstance(scene());
+    if (gameManager && gameManager->animal_M) gameManager->animal_M->activeAnimal = gameObject();
+    anim = gameObject().GetComponent<engine::Animator>();
+    moving = false;
+    SwitchOnAbilities();
+}
+
+void Player::SwitchOnAbilities() {
+    switch (animalChosen) {
+        case MyCharacter::Kobi:
+        case MyCharacter::Kora: BARK.canBark = true; break;
+        case MyCharacter::Pig: SMASH.canSmash = true; break;
+        case MyCharacter::Dino:
+            BARK.canBark = true;
+            DOUBLEJUMP.canDoubleJump = true;
+            break;
+        case MyCharacter::NoAbility:
+        case MyCharacter::Chicken: break;
+    }
+}
+
+void Player::FixedUpdate() {
+    IsFalling();
+    IsGrounded();
+    GameManager* hub = Hub();
+    // On the start screen and after death the physics engine alone moves the body.
+    if (!hub || hub->startScreen || hub->gameOver || !rb) return;
+    if (!moving) {
+        rb->SetVelocity({0.0f, 0.0f});
+        return;
+    }
+    if (!FLIGHT.gliding) rb->SetVelocity({speed, rb->Velocity().y});
+    if (IsGrounded() && anim) anim->SetBool("Falling", false);
+    if (!JumpRequested() || !IsGrounded()) return;
+    Jump();
+}
+
+void Player::Jump() {
+    rb->SetVelocity({0.0f, 0.0f});
+    const engine::Vec2 rest = rb->Velocity();
+    rb->AddForce({1.5f * rest.x, jumpsSpeed}, engine::ForceMode2D::Impulse);
+    if (anim) anim->SetBool("Falling", true);
+    AudioManager::PlayEffect(scene(), "Jump Sound");
+}
+
+bool Player::JumpRequested() {
+    const engine::Input& input = scene().input();
+    if (!input.PointerHeld()) return false;
+    const engine::UISystem& ui = scene().System<engine::UISystem>();
+    if (ui.IsPointerOverUI()) return false;
+    // A tap that began and ended between two physics steps leaves only its latch; the UI has already
+    // seen where that press landed.
+    const bool jumpKeyHeld = input.KeyHeld(engine::Key::Space) || input.KeyHeld(engine::Key::Up);
+    return input.PointerPhysicallyDown() || jumpKeyHeld || !ui.LastPressWasOnUI();
+}
+
+void Player::Update() {
+    if (moving) IdleCatchUp();
+}
+
+void Player::IdleCatchUp() {
+    GameManager* hub = Hub();
+    if (!hub) return;
+    hub->timeSinceLastClick += scene().time().DeltaTime();
+    if (hub->timeSinceLastClick < hub->timeToShowEnemy) {
+        hub->teleported = false;
+        return;
+    }
+    engine::GameObject* chaser = hub->enemyToDelete.Get();
+    if (hub->teleported || !chaser || chaser->IsDestroying() || !enemyChasePoint) return;
+    chaser->SetPosition(enemyChasePoint->Position());
+    hub->teleported = true;
+}
+
+bool Player::IsGrounded() {
+    grounded = false;
+    if (playerCollider) {
+        const engine::Rect bounds = playerCollider->Bounds();
+        const engine::Vec2 centre = bounds.Center() + TeleportShift(rb);
+        const float length = bounds.h * 0.5f + kGroundSlack;
+        grounded = static_cast<bool>(
+            scene().System<engine::PhysicsWorld>().Raycast(centre, {0.0f, -1.0f}, length, platformLayerMask));
+    }
+    // The engine has no debug-line overlay yet, so the ray is not drawn.
+    return grounded;
+}
+
+bool Player::IsFalling() {
+    const bool descending = rb && rb->Velocity().y < 0.0f;
+    if (descending && !grounded) {
+        falling = true;
+        grounded = false;
+        return true;
+    }
+    falling = false;
+    return false;
+}
+
+void Player::StopMovement() { moving = false; }
+
+void Player::ResumeMovement() { moving = true; }
+
+void Player::EndTest() {
+    GameManager* hub = Hub();
+    if (!hub) return;
+    if (hub->lvl_M) hub->lvl_M->testingLevel = false;
+    if (hub->end_M && hub->end_M->roundTotalCoinsNumber) {
+        hub->end_M->roundTotalCoinsNumber->SetText("You earned a total of " +
+                                                   std::to_string(hub->end_M->roundTotalCoinsCollected) + " coins!");
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,185 @@
+#pragma once
+// The runner: the animal the player controls. It runs right at a constant speed, jumps while the
+// screen is held and it stands on ground, and ends the run through Death. Each animal's template
+// carries its own speed, jump strength, ability kind and ability records.
+
+#include <vector>
+
+#include "platform/core/Sprite.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/UIText.h"
+
+namespace engine {
+class Scene;
+class Rigidbody2D;
+class Collider2D;
+class CapsuleCollider2D;
+class CircleCollider2D;
+class Animator;
+}  // namespace engine
+
+namespace game {
+
+class GameManager;
+
+/// The runner's motion, jump, ground test and death.
+class Player : public engine::Component {
+public:
+    /// The runner's ability kind.
+    enum class MyCharacter : int {
+        NoAbility = 0,  ///< No ability.
+        Chicken = 1,    ///< No ability.
+        Pig = 2,        ///< Smash.
+        Kobi = 3,       ///< Bark.
+        Kora = 4,       ///< Bark.
+        Dino = 5,       ///< Bark and double jump.
+    };
+
+    /// Surface values of the runner's physics material; kept as scene data, no operation reads them.
+    struct PhysicsMaterial {
+        /// Surface friction.
+        float friction = 0.4f;
+        /// Bounciness, 0 to 1.
+        float bounciness = 0.0f;
+    };
+
+    /// Glide state.
+    struct AbilityFlight {
+        /// Glide speed; not used by any operation.
+        float glideSpeed = 1.2f;
+        /// Not set or read by any operation.
+        bool canGlide = false;
+        /// The runner glides: the physics step stops forcing the horizontal velocity.
+        bool gliding = false;
+    };
+
+    /// Double-jump state.
+    struct AbilityDoubleJump {
+        /// Double-jump speed; not used by any operation.
+        float doubleJumpSpeed = 2.5f;
+        /// The runner may double-jump (the dino).
+        bool canDoubleJump = false;
+        /// Not used by any operation.
+        bool doubleJump = false;
+    };
+
+    /// Bark state.
+    struct AbilityBark {
+        /// The bark's collider, enabled only while barking.
+        engine::Ref<engine::CircleCollider2D> barkCollider;
+        /// A bark may start.
+        bool canBark = false;
+        /// Seconds a bark lasts.
+        float barkDuration = 0.2f;
+        /// Seconds before the bark is available again.
+        float barkCooldown = 5.0f;
+        /// Not used by any operation.
+        float colliderTime = 0.0f;
+        /// Not used by any operation.
+        float colliderCountdown = 0.0f;
+    };
+
+    /// Smash state.
+    struct AbilitySmash {
+        /// The destroyer collider that breaks destructible blocks.
+        engine::Ref<engine::Collider2D> smashCollider;
+        /// A smash may start (the pig).
+        bool canSmash = false;
+        /// A smash is in progress.
+        bool smashing = false;
+        /// Seconds before the smash is available again.
+        float smashCooldown = 0.0f;
+    };
+
+    /// Ability kind of this runner.
+    MyCharacter animalChosen = MyCharacter::NoAbility;
+    /// The animal's name label, shown while picking a runner.
+    engine::Ref<engine::UIText> animalNameText;
+    /// The animal's goods sprites: index 0 normal, index 1 gold.
+    std::vector<engine::SpritePtr> collectibleItems;
+    /// The runner's rigid body.
+    engine::Ref<engine::Rigidbody2D> rb;
+    /// The hub.
+    engine::Ref<GameManager> gameManager;
+    /// The runner's animator.
+    engine::Ref<engine::Animator> anim;
+    /// Moving down while airborne (last IsFalling).
+    bool falling = false;
+    /// Ground below (last IsGrounded).
+    bool grounded = false;
+    /// The runner runs and may jump.
+    bool moving = false;
+    /// Horizontal run velocity, units per second.
+    float speed = 0.0f;
+    /// Vertical impulse of a jump.
+    float jumpsSpeed = 0.0f;
+    /// Not used by any operation.
+    float fallSpeed = 0.0f;
+    /// Layers that count as ground.
+    int platformLayerMask = 0;
+    /// The collider whose bounds the ground test uses.
+    engine::Ref<engine::Collider2D> playerCollider;
+    /// The runner's capsule, used for collision exceptions.
+    engine::Ref<engine::CapsuleCollider2D> capsuleCollider;
+    /// Physics material; not used by any operation.
+    PhysicsMaterial bounce;
+    /// Where the chaser is brought after idle running.
+    engine::Ref<engine::GameObject> enemyChasePoint;
+    /// Where the chaser is put when it falls too far behind or is re-created.
+    engine::Ref<engine::GameObject> maxDistancePoint;
+    /// Heart-loss effect, trigger "LOSS".
+    engine::Ref<engine::Animator> heartLoss;
+    /// Glide state.
+    AbilityFlight FLIGHT;
+    /// Double-jump state.
+    AbilityDoubleJump DOUBLEJUMP;
+    /// Bark state.
+    AbilityBark BARK;
+    /// Smash state.
+    AbilitySmash SMASH;
+    /// The cached instance of the current scene.
+    inline static engine::Ref<Player> instance;
+
+    /// The scene's Player: the cached one, found again when unset, destroyed or from another scene.
+    static Player* MyInstance(engine::Scene& scene);
+    /// Reads animalChosen.
+    MyCharacter AnimalChosen() const { return animalChosen; }
+    /// Writes animalChosen.
+    void AnimalChosen(MyCharacter value) { animalChosen = value; }
+
+    /// Finds its body and animator, registers as the active animal and switches on its abilities.
+    void Start() override;
+    /// Runs right and jumps while the pointer is held over no UI and the runner is grounded.
+    void FixedUpdate() override;
+    /// Runs the idle catch-up of the chaser while moving.
+    void Update() override;
+
+    /// Casts the ground ray under playerCollider; updates and returns grounded.
+    bool IsGrounded();
+    /// True while moving down and not grounded; updates falling (and grounded).
+    bool IsFalling();
+    /// Stops the runner.
+    void StopMovement();
+    /// Lets the runner run again.
+    void ResumeMovement();
+    /// Ends a level test and writes the test summary sentence.
+    void EndTest();
+    /// Ends the run: the single way every hazard, hole, catch and control loses.
+    void Death();
+
+private:
+    /// The hub: the cached reference, found again when it is unset.
+    GameManager* Hub();
+    /// Switches on the ability flags of this runner's kind.
+    void SwitchOnAbilities();
+    /// Jumps from rest with a vertical impulse of jumpsSpeed.
+    void Jump();
+    /// True when the pointer (or a jump key) is held and the press is not on a UI element.
+    bool JumpRequested();
+    /// Once the runner has run timeToShowEnemy seconds, brings a live chaser to enemyChasePoint once.
+    void IdleCatchUp();
+};
+
+}  // namespace game

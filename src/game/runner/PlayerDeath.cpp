@@ -1,0 +1,47 @@
+// The runner's death: the one way every hazard, hole, catch and control ends a run.
+
+#include "game/economy/AdManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/UIManager.h"
+#include "game/run/GameManager.h"
+#include "game/runner/Player.h"
+#include "game/world/LevelManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UIButton.h"
+
+namespace game {
+
+void Player::Death() {
+    GameManager* gm = gameManager ? gameManager.Get() : GameManager::MyInstance(scene());
+    if (!gm) return;
+    gm->deathScreen = true;
+    moving = false;
+    if (gm->ui) {
+        gm->ui->ShowSihlouette();
+        gm->ui->_ShowAnimCanvas(gm->ui->canvasGameover);
+    }
+    if (anim) anim->SetTrigger("Death");
+    gm->gameOver = true;
+    gm->StopChaser();
+    // The body may still fall, but no longer runs on or tips over.
+    if (rb)
+        rb->SetConstraints(engine::RigidbodyConstraints2D::FreezePositionX |
+                           engine::RigidbodyConstraints2D::FreezeRotation);
+    if (gm->respawnButton) {
+        const AdManager* ads = AdManager::MyInstance(scene());
+        const bool continuesLeft = ads && ads->numberCurrentForRewardedClicked < ads->numberOfRewardedPerSessionAllowed;
+        gm->respawnButton->enabled = continuesLeft;
+        // Interactable too, so the button also shows its disabled tint.
+        gm->respawnButton->interactable = continuesLeft;
+    }
+    Log("PLAYER DEAD");
+    AudioManager::PlayEffect(scene(), "Game Over Sound");
+    if (gm->lvl_M && gm->lvl_M->testingLevel)
+        EndTest();
+    else
+        gm->FinalScoring();
+}
+
+}  // namespace game

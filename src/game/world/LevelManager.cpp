@@ -1,0 +1,171 @@
+#include "game/world/LevelManager.h"
+
+#include <cmath>
+
+#include "game/collection/AnimalManager.h"
+#include "game/run/GameManager.h"
+#include "game/runner/Player.h"
+#include "game/world/CollectibleManager.h"
+#include "game/world/Maps.h"
+#include "platform/scene/Scene.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kEndMarkerName = "LevelEndPosition";
+
+float Distance(engine::Vec3 a, engine::Vec3 b) {
+    const engine::Vec3 d = a - b;
+    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+}
+
+}  // namespace
+
+void LevelManager::Awake() {
+    gameManager = GameManager::MyInstance(scene());
+    FirstMap();
+    lastEndPosition = startLevelEnd_;
+    CopyMainLevels();
+    for (int i = 0; i < 3; ++i) SpawnNewLevel();
+}
+
+void LevelManager::Start() {
+    // The picker buttons are cloned by the level picker screen once it exists; the streamer only
+    // offers Levels in the order the buttons are numbered.
+}
+
+void LevelManager::Update() {
+    FindPlayer();
+    if (testingLevel || !player) return;
+    if (Distance(player->gameObject().Position(), lastEndPosition) < PLAYER_DISTANCE_SPAWN_LEVEL) SpawnNewLevel();
+}
+
+void LevelManager::FirstMap() {
+    if (!startLevel) {
+        Log("LVL MANAGER: No start level to lay");
+        return;
+    }
+    engine::GameObject& start = scene().Instantiate(*startLevel, engine::Vec3{}, nullptr);
+    mapStart = start;
+    // The clone stands at the origin, so its marker's world position is the template's.
+    startLevelEnd_ = EndMarkerOf(start);
+    if (gameManager && gameManager->coll_M) gameManager->coll_M->SetStarter();
+}
+
+void LevelManager::CopyMainLevels() { LevelsCopied = Levels; }
+
+void LevelManager::SpawnNewLevel() {
+    // A chunk destroyed by someone else leaves the list before it is counted.
+    std::erase_if(LevelsToRecycle, [](const engine::Ref<engine::GameObject>& chunk) { return !chunk; });
+    if (LevelsToRecycle.size() >= 4) {
+        DestroyRecycledExceptNewest(4);
+        Log("LVL - 4");
+    }
+    if (recyclingEverything) return;
+
+    if (LevelsCopied.empty()) {
+        recyclingEverything = true;
+        SpawnNewLevel();
+        Log("LVL MANAGER: No more levels left in the Level List, we recycle now");
+        return;
+    }
+
+    const int index = scene().random().Range(0, static_cast<int>(LevelsCopied.size()));
+    const engine::Template* levelPart = LevelsCopied[static_cast<size_t>(index)];
+    if (!levelPart) return;
+    engine::GameObject& placed = SpawnNewLevel(*levelPart, lastEndPosition);
+    const Maps* maps = placed.GetComponent<Maps>();
+    if (maps && maps->hasContinuation) continuedLevel = true;
+    lastEndPosition = EndMarkerOf(placed);
+
+    if (!continuedLevel) {
+        Log("LVL MANAGER: One or more levels left in the Level List");
+        return;
+    }
+    Log("LVL MANAGER: Spawned the right level");
+    PlaceContinuation(placed, true);
+    continuedLevel = false;
+}
+
+engine::GameObject& LevelManager::SpawnNewLevel(const engine::Template& levelPart, engine::Vec3 spawnposition) {
+    engine::GameObject& clone = scene().Instantiate(levelPart, spawnposition, mapParent.Get());
+    LevelsToRecycle.emplace_back(clone);
+    Log("LVL NEW SPAWNED");
+    return clone;
+}
+
+void LevelManager::SpawnSpecificLevel(int levelInt) {
+    if (levelInt < 0 || static_cast<size_t>(levelInt) >= Levels.size() || !Levels[static_cast<size_t>(levelInt)]) {
+        Log("LVL MANAGER: No level " + std::to_string(levelInt) + " to test");
+        return;
+    }
+    lastEndPosition = startLevelEnd_;
+    DestroyRecycledExceptNewest(0);
+
+    engine::GameObject& tested = SpawnNewLevel(*Levels[static_cast<size_t>(levelInt)], lastEndPosition);
+    lastEndPosition = EndMarkerOf(tested);
+    // The test's continuation stays outside the list, so only a restart removes it.
+    PlaceContinuation(tested, false);
+    if (endLevelTemplate) SpawnNewLevel(*endLevelTemplate, lastEndPosition);
+    testingLevel = true;
+}
+
+void LevelManager::RestartLevels() {
+    recyclingEverything = true;
+    CopyMainLevels();
+    LevelsToRecycle.clear();
+    DeletePreviousMaps();
+    recyclingEverything = false;
+    lastEndPosition = startLevelEnd_;
+
+    FindPlayer();
+    if (player && gameManager && gameManager->startPosition) {
+        const engine::Vec3 start = gameManager->startPosition->Position();
+        player->gameObject().SetPosition({start.x, start.y, 0.0f});
+    }
+    SpawnNewLevel();
+    SpawnNewLevel();
+    Log("LVL COPIED");
+}
+
+void LevelManager::DeletePreviousMaps() {
+    if (!mapParent) return;
+    const std::vector<engine::GameObject*> children = mapParent->Children();
+    for (engine::GameObject* child : children) {
+        if (child->IsDestroying()) continue;
+        scene().Destroy(*child);
+        Log("LVL DELETED");
+    }
+}
+
+engine::Vec3 LevelManager::EndMarkerOf(const engine::GameObject& chunk) const {
+    if (const engine::GameObject* marker = chunk.FindChild(kEndMarkerName)) return marker->Position();
+    Log("LVL MANAGER: " + chunk.name + " has no " + kEndMarkerName);
+    return chunk.Position();
+}
+
+bool LevelManager::PlaceContinuation(const engine::GameObject& chunk, bool recycle) {
+    const Maps* maps = chunk.GetComponent<Maps>();
+    if (!maps || !maps->hasContinuation || !maps->continuationMap) return false;
+    engine::GameObject& continuation = scene().Instantiate(*maps->continuationMap, lastEndPosition, mapParent.Get());
+    if (recycle) LevelsToRecycle.emplace_back(continuation);
+    Log("LVL MANAGER: Spawned the continuation level");
+    lastEndPosition = EndMarkerOf(continuation);
+    return true;
+}
+
+void LevelManager::DestroyRecycledExceptNewest(size_t keep) {
+    if (LevelsToRecycle.size() <= keep) return;
+    const size_t doomed = LevelsToRecycle.size() - keep;
+    for (size_t i = 0; i < doomed; ++i)
+        if (engine::GameObject* chunk = LevelsToRecycle[i].Get()) scene().Destroy(*chunk);
+    LevelsToRecycle.erase(LevelsToRecycle.begin(), LevelsToRecycle.begin() + static_cast<std::ptrdiff_t>(doomed));
+}
+
+void LevelManager::FindPlayer() {
+    if (!gameManager) gameManager = GameManager::MyInstance(scene());
+    if (player || !gameManager || !gameManager->animal_M || !gameManager->animal_M->activeAnimal) return;
+    player = gameManager->animal_M->activeAnimal->GetComponent<Player>();
+}
+
+}  // namespace game

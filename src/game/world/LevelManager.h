@@ -1,0 +1,90 @@
+#pragma once
+// The level streamer: clones chunks from templates end to end ahead of the runner, keeps the newest
+// four behind it, rebuilds the course at game over and lays one chosen chunk for a level test.
+
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Template.h"
+
+namespace game {
+
+class Player;
+class GameManager;
+
+/// Builds the endless course from chunk templates.
+class LevelManager : public engine::Component {
+public:
+    /// A chunk is placed when the runner is closer than this to lastEndPosition.
+    static constexpr float PLAYER_DISTANCE_SPAWN_LEVEL = 10.0f;
+    /// The runner whose position drives streaming; fetched again from the active animal when unset.
+    engine::Ref<Player> player;
+    /// Parent of every streamed, continuation and end chunk.
+    engine::Ref<engine::GameObject> mapParent;
+    /// The start chunk (the clone of startLevel).
+    engine::Ref<engine::GameObject> mapStart;
+    /// The start chunk template; the course begins at its end marker.
+    const engine::Template* startLevel = nullptr;
+    /// All streamable chunk templates, numbered in this order by the level picker.
+    std::vector<const engine::Template*> Levels;
+    /// The pool the next chunk is drawn from; always a copy of Levels.
+    std::vector<const engine::Template*> LevelsCopied;
+    /// Chunks placed since the last restart, oldest first.
+    std::vector<engine::Ref<engine::GameObject>> LevelsToRecycle;
+    /// World position where the next chunk is placed.
+    engine::Vec3 lastEndPosition;
+    /// Parent of the level picker buttons.
+    engine::Ref<engine::GameObject> pickerParent;
+    /// One level picker button.
+    const engine::Template* levelPickerTemplate = nullptr;
+    /// The end chunk laid after a tested chunk; it carries the end checkpoint.
+    const engine::Template* endLevelTemplate = nullptr;
+    /// The hub.
+    engine::Ref<GameManager> gameManager;
+    /// The pool was found empty; nothing is placed until RestartLevels.
+    bool recyclingEverything = false;
+    /// A level test is running; streaming is off.
+    bool testingLevel = false;
+    /// A template with a continuation was drawn and its continuation is not placed yet.
+    bool continuedLevel = false;
+
+    /// Lays the start chunk and the first three chunks.
+    void Awake() override;
+    /// Builds one level picker button per template.
+    void Start() override;
+    /// Places the next chunk when the runner is near the end of the course.
+    void Update() override;
+
+    /// Clones the start chunk at the origin and has the starter collectible found.
+    void FirstMap();
+    /// Refills LevelsCopied from Levels.
+    void CopyMainLevels();
+    /// One streaming step: pruning, then a random chunk and its continuation.
+    void SpawnNewLevel();
+    /// Clones one template at a position under mapParent, appends it to LevelsToRecycle, returns it.
+    engine::GameObject& SpawnNewLevel(const engine::Template& levelPart, engine::Vec3 spawnposition);
+    /// Starts a level test with Levels[levelInt] followed by the end chunk.
+    void SpawnSpecificLevel(int levelInt);
+    /// Tears the course down and lays a fresh beginning.
+    void RestartLevels();
+    /// Destroys every child of mapParent.
+    void DeletePreviousMaps();
+
+private:
+    /// The world position of a placed chunk's end marker (its own position when it has none).
+    engine::Vec3 EndMarkerOf(const engine::GameObject& chunk) const;
+    /// Places the continuation named by a placed chunk's Maps; false when it names none.
+    bool PlaceContinuation(const engine::GameObject& chunk, bool recycle);
+    /// Destroys every placed chunk except the newest `keep` and forgets them.
+    void DestroyRecycledExceptNewest(size_t keep);
+    /// Fetches the runner from the active animal when the reference is unset.
+    void FindPlayer();
+
+    /// Where startLevel's end marker lies when the template stands at the origin.
+    engine::Vec3 startLevelEnd_;
+};
+
+}  // namespace game
