@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "sim/ScriptParser.h"
 
@@ -153,7 +155,7 @@ TEST(ScriptParser, LearnsExtraCommandsThatCheckTheirWords) {
 }
 
 TEST(ScriptParser, ReadsFilesAndReportsOnesThatCannotBeRead) {
-    const auto dir = std::filesystem::temp_directory_path() / "cd_script_parser_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("cd_script_parser_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "run.txt") << "at 0 call GameManager.GameStart\nat 1 bogus\n";
     const ScriptParseResult result = ScriptParser().ParseFile(dir / "run.txt");

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "platform/time/Time.h"
 #include "sim/ScriptParser.h"
@@ -194,7 +196,7 @@ TEST(ScriptRunner, DumpsTheStateThroughTheWriter) {
 }
 
 TEST(ScriptRunner, WritesRealDumpFilesByDefault) {
-    const auto dir = std::filesystem::temp_directory_path() / "cd_script_runner_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("cd_script_runner_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     FakeHost host;
     host.state = {{"game", {{"score", 41}}}};

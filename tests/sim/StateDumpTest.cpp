@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "sim/StateDump.h"
 
@@ -22,7 +24,8 @@ class StateDumpFiles : public ::testing::Test {
 protected:
     void SetUp() override { std::filesystem::remove_all(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "cd_state_dump_test";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("cd_state_dump_test_" + std::to_string(::getpid()));
 };
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "platform/content/ContentChecker.h"
 #include "platform/content/ContentReader.h"
@@ -31,7 +33,8 @@ protected:
         std::ofstream(dir / "b.json") << "{\n  \"formatVersion\": 9\n}";
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "cd_content_checker_test";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("cd_content_checker_test_" + std::to_string(::getpid()));
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "platform/content/JsonContent.h"
 
@@ -105,7 +107,7 @@ TEST(JsonContent, ReportsDuplicateKeysButKeepsTheDocument) {
 }
 
 TEST(JsonContent, LoadsFilesAndNamesOnesThatCannotBeRead) {
-    const auto dir = std::filesystem::temp_directory_path() / "cd_json_content_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("cd_json_content_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "ok.json") << "{\r\n  \"a\": [\r\n    1\r\n  ]\r\n}\r\n";
     std::vector<ContentError> errors;
