@@ -49,8 +49,8 @@ void Enemy::Update() {
         if (IsGrounded()) {
             engine::PhysicsWorld& physics = scene().System<engine::PhysicsWorld>();
             const engine::Vec2 at = gameObject().Position().XY();
-            const bool wallAhead = static_cast<bool>(
-                physics.Raycast(at, {direction, 0.0f}, kProbeLength, platformLayerMask));
+            const bool wallAhead =
+                static_cast<bool>(physics.Raycast(at, {direction, 0.0f}, kProbeLength, platformLayerMask));
             const bool groundAhead = static_cast<bool>(
                 physics.Raycast({at.x + direction, at.y}, {0.0f, -1.0f}, kProbeLength, platformLayerMask));
             if (!wallAhead && !groundAhead) shouldJump = true;

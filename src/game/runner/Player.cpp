@@ -57,14 +57,19 @@ void Player::Start() {
 void Player::SwitchOnAbilities() {
     switch (animalChosen) {
         case MyCharacter::Kobi:
-        case MyCharacter::Kora: BARK.canBark = true; break;
-        case MyCharacter::Pig: SMASH.canSmash = true; break;
+        case MyCharacter::Kora:
+            BARK.canBark = true;
+            break;
+        case MyCharacter::Pig:
+            SMASH.canSmash = true;
+            break;
         case MyCharacter::Dino:
             BARK.canBark = true;
             DOUBLEJUMP.canDoubleJump = true;
             break;
         case MyCharacter::NoAbility:
-        case MyCharacter::Chicken: break;
+        case MyCharacter::Chicken:
+            break;
     }
 }
 

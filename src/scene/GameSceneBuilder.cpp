@@ -1,0 +1,240 @@
+#include "scene/GameSceneBuilder.h"
+
+#include <algorithm>
+
+#include "game/collection/AnimalManager.h"
+#include "game/collection/AnimalPicture.h"
+#include "game/economy/AdManager.h"
+#include "game/persistence/SaveManager.h"
+#include "game/persistence/SettingsManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/NamedSounds.h"
+#include "game/presentation/UIManager.h"
+#include "game/run/EndManager.h"
+#include "game/run/GameManager.h"
+#include "game/runner/Player.h"
+#include "game/world/CollectibleManager.h"
+#include "game/world/LevelManager.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
+#include "scene/GameContent.h"
+#include "scene/GameOperations.h"
+#include "scene/runner/ChaserTemplate.h"
+#include "scene/runner/RunnerTemplate.h"
+#include "scene/ui/UIFieldBinder.h"
+#include "scene/ui/UILayoutBuilder.h"
+#include "scene/ui/UILayoutLoader.h"
+#include "scene/world/ChunkLibrary.h"
+#include "scene/world/Layers.h"
+
+namespace scene {
+
+namespace {
+
+// Where runs begin: a little into the start chunk, just above its ground (surface at y = 0).
+constexpr engine::Vec3 kStartPosition{0.4f, 0.2f, 0.0f};
+// The camera sits ahead of and above the runner, so the runner runs in the left third of the view
+// with the ground in the lower fifth and the course ahead in sight.
+constexpr engine::Vec3 kCameraLead{1.6f, 0.9f, 0.0f};
+const engine::Color kSky = engine::Color::FromHex(0x8FD3F4);
+
+// What the collectible slots pay and how often they turn special (chances on the 1 to 99 scale).
+constexpr int kCoinPrice = 1;
+constexpr int kNormalGoodsPrice = 5;
+constexpr int kGoldenGoodsPrice = 25;
+constexpr int kGoldenHeartChance = 10;
+constexpr int kDiamondChance = 5;
+constexpr int kGoldenGoodsChance = 10;
+
+// The scene's managers as they are made, so the wiring can reach them all.
+struct Managers {
+    GameContent* content = nullptr;
+    game::SaveManager* save = nullptr;
+    game::SettingsManager* settings = nullptr;
+    game::AnimalManager* animals = nullptr;
+    game::AnimalPicture* picture = nullptr;
+    game::Player* player = nullptr;
+    game::CollectibleManager* collectibles = nullptr;
+    game::GameManager* hub = nullptr;
+    game::UIManager* ui = nullptr;
+    game::EndManager* end = nullptr;
+    game::AdManager* ads = nullptr;
+    game::AudioManager* audio = nullptr;
+    game::LevelManager* levels = nullptr;
+    engine::GameObject* startPosition = nullptr;
+    engine::GameObject* playerParent = nullptr;
+    engine::GameObject* mapParent = nullptr;
+    engine::GameObject* camera = nullptr;
+};
+
+template <class T>
+T& MakeManager(engine::Scene& scene, const char* name) {
+    return scene.CreateObject(name).AddComponent<T>();
+}
+
+// Builds the whole scene inside one Instantiate and wires it.
+class GameSceneAssembly {
+public:
+    GameSceneAssembly(engine::Scene& scene, WorldTemplates world, std::vector<UILayoutDef> layouts,
+                      const GameSceneOptions& options, std::vector<engine::ContentError>& errors)
+        : scene_(scene), world_(std::move(world)), layouts_(std::move(layouts)), options_(options), errors_(errors) {}
+
+    void Build(engine::GameObject& root) {
+        MakeContent(root);
+        m_.save = &MakeManager<game::SaveManager>(scene_, "SaveManager");
+        m_.settings = &MakeManager<game::SettingsManager>(scene_, "SettingsManager");
+        MakeRoster();
+        MakeMarkers();
+        MakeRunner();
+        m_.collectibles = &MakeManager<game::CollectibleManager>(scene_, "CollectibleManager");
+        m_.hub = &MakeManager<game::GameManager>(scene_, "GameManager");
+        m_.ui = &MakeManager<game::UIManager>(scene_, "UIManager");
+        m_.end = &MakeManager<game::EndManager>(scene_, "EndManager");
+        m_.ads = &MakeManager<game::AdManager>(scene_, "AdManager");
+        m_.audio = &MakeManager<game::AudioManager>(scene_, "AudioManager");
+        MakeCamera();
+        const UIElementIndex elements = UILayoutBuilder(scene_, m_.content->art).Build(layouts_);
+        // The streamer comes last: its Awake lays the course, after everything it reaches exists.
+        m_.levels = &MakeManager<game::LevelManager>(scene_, "LevelManager");
+        WireManagers();
+        WireScreens(elements);
+    }
+
+private:
+    void MakeContent(engine::GameObject& root) {
+        m_.content = &root.AddComponent<GameContent>();
+        m_.content->world = std::move(world_);
+        m_.content->runnerDefs = DefaultRunners();
+        for (const RunnerDef& def : m_.content->runnerDefs) m_.content->runners.push_back(MakeRunnerTemplate(def));
+        m_.content->chaser = MakeChaserTemplate();
+    }
+
+    void MakeRoster() {
+        m_.animals = &MakeManager<game::AnimalManager>(scene_, "AnimalManager");
+        engine::GameObject& roster = scene_.CreateObject("Roster", &m_.animals->gameObject());
+        for (const RunnerDef& def : m_.content->runnerDefs) {
+            auto& entry = scene_.CreateObject(def.name, &roster).AddComponent<game::AnimalPicture>();
+            if (def.name == options_.runner || !m_.picture) m_.picture = &entry;
+        }
+    }
+
+    void MakeMarkers() {
+        m_.startPosition = &scene_.CreateObject("startPosition", nullptr, kStartPosition);
+        m_.playerParent = &scene_.CreateObject("playerParent");
+        m_.mapParent = &scene_.CreateObject("mapParent");
+    }
+
+    const engine::Template* ChosenRunner() const {
+        const auto& defs = m_.content->runnerDefs;
+        for (size_t i = 0; i < defs.size(); ++i)
+            if (defs[i].name == options_.runner) return &m_.content->runners[i];
+        return m_.content->runners.empty() ? nullptr : &m_.content->runners.front();
+    }
+
+    void MakeRunner() {
+        const engine::Template* runner = ChosenRunner();
+        if (!runner) return;
+        if (runner->name != options_.runner)
+            errors_.push_back({"runners", 0, "no runner named \"" + options_.runner + "\"; " + runner->name + " runs"});
+        engine::GameObject& clone = scene_.Instantiate(*runner, m_.startPosition->Position(), m_.playerParent);
+        m_.player = clone.GetComponent<game::Player>();
+    }
+
+    void MakeCamera() {
+        m_.camera = &scene_.CreateObject("Main Camera", nullptr, kStartPosition + kCameraLead);
+        auto& camera = m_.camera->AddComponent<engine::Camera>();
+        camera.background = kSky;
+    }
+
+    void WireManagers() {
+        WireHub();
+        m_.save->gameManager = m_.hub;
+        m_.save->adsManager = m_.ads;
+        m_.settings->gameManager = m_.hub;
+        m_.settings->ui = m_.ui;
+        if (m_.player) m_.animals->activeAnimal = m_.player->gameObject();
+        m_.animals->currentAnimalPicture = m_.picture;
+        m_.end->gameManager = m_.hub;
+        m_.ads->gameManager = m_.hub;
+        m_.audio->gameManager = m_.hub;
+        m_.audio->sounds = game::NamedSounds::MakeTable();
+        WireCollectibles();
+        WireLevels();
+    }
+
+    void WireHub() {
+        game::GameManager& hub = *m_.hub;
+        hub.player = m_.player;
+        hub.enemy = &m_.content->chaser;
+        hub.ui = m_.ui;
+        hub.lvl_M = m_.levels;
+        hub.settings_M = m_.settings;
+        hub.animal_M = m_.animals;
+        hub.end_M = m_.end;
+        hub.coll_M = m_.collectibles;
+        hub.save_M = m_.save;
+        hub.ad_M = m_.ads;
+        hub.startPosition = m_.startPosition;
+        hub.playerParent = m_.playerParent;
+        hub.cameraObject = m_.camera;
+    }
+
+    void WireCollectibles() {
+        game::CollectibleManager& prices = *m_.collectibles;
+        prices.coinPrice = kCoinPrice;
+        prices.normalPrice = kNormalGoodsPrice;
+        prices.goldenPrice = kGoldenGoodsPrice;
+        prices.goldenHeartChance = kGoldenHeartChance;
+        prices.diamondChance = kDiamondChance;
+        prices.goldenCollectibleChance = kGoldenGoodsChance;
+    }
+
+    void WireLevels() {
+        game::LevelManager& levels = *m_.levels;
+        const WorldTemplates& world = m_.content->world;
+        levels.player = m_.player;
+        levels.mapParent = m_.mapParent;
+        levels.startLevel = world.startLevel;
+        levels.Levels = world.Levels;
+        levels.endLevelTemplate = world.endLevelTemplate;
+        levels.gameManager = m_.hub;
+    }
+
+    void WireScreens(const UIElementIndex& elements) {
+        UIFieldTargets targets{m_.ui, m_.hub, m_.end, m_.ads, m_.settings, m_.levels};
+        std::vector<engine::ContentError> unwired;
+        UIFieldBinder::Wire(elements, targets, (options_.contentDir / UILayoutLoader::kFolder).string(), unwired);
+        // The layout check has already named most of these; say each only once.
+        for (engine::ContentError& error : unwired)
+            if (std::find(errors_.begin(), errors_.end(), error) == errors_.end()) errors_.push_back(std::move(error));
+        // The continue control starts in the form of a scored run, the only kind there is so far.
+        m_.ui->_SetGameoverUI("YES");
+        if (m_.player && m_.player->collectibleItems.size() >= 2)
+            m_.end->ChangeGoodsSprites(0, m_.player->collectibleItems[0], m_.player->collectibleItems[1]);
+    }
+
+    engine::Scene& scene_;
+    WorldTemplates world_;
+    std::vector<UILayoutDef> layouts_;
+    const GameSceneOptions& options_;
+    std::vector<engine::ContentError>& errors_;
+    Managers m_;
+};
+
+}  // namespace
+
+std::vector<engine::ContentError> BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
+    std::vector<engine::ContentError> errors;
+    RegisterGameOperations(scene);
+    DefineGameLayers(scene.System<engine::PhysicsWorld>());
+    const ChunkLibrary chunks = ChunkLibrary::LoadDirectory(options.contentDir / "chunks", errors);
+    std::vector<UILayoutDef> layouts =
+        UILayoutLoader::LoadFolder(options.contentDir / UILayoutLoader::kFolder, scene.operations(), errors);
+    GameSceneAssembly assembly(scene, BuildWorldTemplates(chunks), std::move(layouts), options, errors);
+    scene.Instantiate(engine::Template{"Game", [&assembly](engine::GameObject& root) { assembly.Build(root); }}, {});
+    for (const engine::ContentError& error : errors) scene.log().Write("CONTENT: " + error.ToString());
+    return errors;
+}
+
+}  // namespace scene

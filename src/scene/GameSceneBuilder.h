@@ -1,0 +1,32 @@
+#pragma once
+// Builds the game's scene from content/: every manager, the camera, the start position and parents,
+// the chunk templates, the runner and chaser templates, the screens from content/ui, and the wiring
+// between them. Everything is created inside one Instantiate, in the order the game starts up (save
+// store, settings, animal manager and its runner, ..., the level streamer last), so every Awake runs
+// after all references are wired and in that order.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/content/ContentError.h"
+
+namespace engine {
+class Scene;
+}  // namespace engine
+
+namespace scene {
+
+/// How the game scene is built.
+struct GameSceneOptions {
+    /// The content folder (chunks/, ui/).
+    std::filesystem::path contentDir = CD_CONTENT_DIR;
+    /// The roster entry whose runner is cloned at the start (until the last runner is stored).
+    std::string runner = "Chicken";
+};
+
+/// Builds the game scene. Content problems are written to the scene's log and returned; the scene
+/// is built from whatever loaded, so a broken file costs its part of the game and nothing else.
+std::vector<engine::ContentError> BuildGameScene(engine::Scene& scene, const GameSceneOptions& options);
+
+}  // namespace scene

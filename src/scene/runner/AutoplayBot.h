@@ -1,0 +1,77 @@
+#pragma once
+// A small bot that plays: it holds the jump key whenever the ground ahead of the runner ends, a wall
+// rises ahead or a hazard comes near, and (unless a script drives the session) it starts every run
+// from the start screen, returns to it after each death and keeps a summary of every run.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "scene/runner/RunSummary.h"
+
+namespace game {
+class GameManager;
+class Player;
+}  // namespace game
+
+namespace scene {
+
+/// Plays the game through the input and the named operations, as a player would.
+class AutoplayBot : public engine::Component {
+public:
+    /// When true the bot only jumps; a script starts and ends the runs.
+    bool jumpOnly = false;
+    /// Seconds on the start screen before the bot starts a run.
+    float startPause = 0.5f;
+    /// Seconds after a death before the bot returns to the start screen.
+    float deathPause = 1.5f;
+    /// Called once per finished run.
+    std::function<void(const RunSummary&)> onRunEnded;
+
+    /// Decides, each physics step, whether the jump key is held.
+    void FixedUpdate() override;
+    /// Starts runs, notices deaths and returns to the start screen.
+    void Update() override;
+    /// Lets go of the jump key.
+    void OnDestroy() override;
+
+    /// Every run finished so far, oldest first.
+    const std::vector<RunSummary>& Runs() const { return runs_; }
+    /// True while the bot holds the jump key.
+    bool Holding() const { return holding_; }
+
+private:
+    /// What the bot is waiting for.
+    enum class Phase { StartScreen, Running, Dead };
+
+    /// True when the runner must leave the ground now to get past what lies ahead.
+    bool JumpNeeded(game::Player& runner);
+    /// The ground ends within the lead distance ahead of the feet.
+    bool HoleAhead(engine::Rect feet, float lead, int groundMask);
+    /// Ground rises in front of the feet within the lead distance.
+    bool WallAhead(engine::Rect feet, float lead, int groundMask);
+    /// A hazard zone is within the lead distance ahead.
+    bool HazardAhead(engine::Rect feet, float lead);
+    /// Presses or releases the jump key.
+    void Hold(bool hold);
+    /// Follows the run's lifecycle one frame.
+    void Manage(game::GameManager& hub);
+    /// Records the run that just ended.
+    void RecordDeath(game::GameManager& hub);
+    /// Calls a named control operation, logging once when it is missing.
+    void Call(const std::string& operation);
+
+    Phase phase_ = Phase::StartScreen;
+    float waited_ = 0.0f;
+    bool holding_ = false;
+    bool warnedMissing_ = false;
+    engine::Ref<engine::GameObject> chaserSeen_;
+    bool chaserSeenLastFrame_ = false;
+    std::vector<RunSummary> runs_;
+};
+
+}  // namespace scene

@@ -1,0 +1,142 @@
+#include "scene/runner/RunnerTemplate.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CapsuleCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UIText.h"
+#include "scene/runner/AnimalArt.h"
+#include "scene/runner/RunAnimator.h"
+#include "scene/world/Layers.h"
+
+namespace scene {
+
+namespace {
+
+using Kind = game::Player::MyCharacter;
+
+// The runner's solid body: a capsule about two cells tall, centred on the object.
+constexpr engine::Vec2 kCapsuleSize{0.20f, 0.30f};
+// The ground-test footprint: as tall as the capsule, a little narrower, so its bottom is the feet.
+constexpr engine::Vec2 kFeetSize{0.16f, 0.30f};
+// Drawn above the body's solid runners and scenery.
+constexpr int kRunnerSortingOrder = 20;
+
+RunFrames RunnerFrames(const RunnerLook& look) {
+    return {AnimalArt::RunnerSprite(look, Pose::Stand), AnimalArt::RunnerSprite(look, Pose::RunA),
+            AnimalArt::RunnerSprite(look, Pose::RunB), AnimalArt::RunnerSprite(look, Pose::Air),
+            AnimalArt::RunnerSprite(look, Pose::Dead)};
+}
+
+// The animator carries every flag the runner's code sets, starting cleared.
+void AddRunnerAnimator(engine::GameObject& root, engine::SpriteRenderer& renderer, const RunnerLook& look,
+                       game::Player& player) {
+    auto& animator = root.AddComponent<engine::Animator>();
+    BuildRunAnimator(animator, renderer, RunnerFrames(look));
+    for (const char* flag : {"Run", "Falling", "Glide", "Bark", "Smash", "Land"}) animator.SetBool(flag, false);
+    player.anim = animator;
+}
+
+// A trigger on a child, so the hazards (which only count colliders tagged "Player") see one collider.
+engine::BoxCollider2D& AddFeet(engine::Scene& scene, engine::GameObject& root, int layer) {
+    engine::GameObject& feet = scene.CreateObject("Feet", &root);
+    feet.layer = layer;
+    auto& box = feet.AddComponent<engine::BoxCollider2D>(kFeetSize);
+    box.SetTrigger(true);
+    return box;
+}
+
+void AddChasePoints(engine::Scene& scene, engine::GameObject& root, game::Player& player) {
+    player.enemyChasePoint = scene.CreateObject("enemyChasePoint", &root, {kEnemyChaseOffset, 0.0f, 0.0f});
+    player.maxDistancePoint = scene.CreateObject("maxDistancePoint", &root, {kMaxDistanceOffset, 0.0f, 0.0f});
+}
+
+void AddHeartLoss(engine::Scene& scene, engine::GameObject& root, game::Player& player) {
+    engine::GameObject& effect = scene.CreateObject("HeartLoss", &root, {0.0f, 0.28f, 0.0f});
+    auto& renderer = effect.AddComponent<engine::SpriteRenderer>(nullptr, kRunnerSortingOrder + 1);
+    renderer.visible = false;
+    auto& animator = effect.AddComponent<engine::Animator>();
+    animator.AddState("Hidden", 1.0f, true);
+    animator.AddState("Loss", 0.6f).WithSprites(AnimalArt::HeartLossSprites(), 5.0f);
+    animator.AddAnyStateTransition("Loss").OnTrigger("LOSS").canTransitionToSelf = true;
+    animator.AddTransition("Loss", "Hidden").AfterExitTime();
+    animator.SetDefaultState("Hidden");
+    engine::Ref<engine::SpriteRenderer> shown(renderer);
+    animator.SetSpriteSetter([shown](const engine::SpritePtr& sprite) {
+        if (shown) shown->sprite = sprite;
+    });
+    animator.OnStateEnter("Loss", [shown] {
+        if (shown) shown->visible = true;
+    });
+    animator.OnStateEnter("Hidden", [shown] {
+        if (shown) shown->visible = false;
+    });
+    player.heartLoss = animator;
+}
+
+void AddNameLabel(engine::Scene& scene, engine::GameObject& root, const RunnerDef& def, game::Player& player) {
+    engine::GameObject& label = scene.CreateObject("AnimalName", &root, {0.0f, 0.3f, 0.0f});
+    player.animalNameText = label.AddComponent<engine::UIText>(def.name, 28.0f);
+}
+
+// The ability colliders exist on every runner that may use them, switched off until used.
+void AddAbilityColliders(engine::Scene& scene, engine::GameObject& root, const RunnerDef& def, game::Player& player) {
+    if (def.ability == Kind::Kobi || def.ability == Kind::Kora || def.ability == Kind::Dino) {
+        engine::GameObject& bark = scene.CreateObject("Bark", &root);
+        bark.layer = root.layer;
+        auto& circle = bark.AddComponent<engine::CircleCollider2D>(0.0f);
+        circle.SetTrigger(true);
+        circle.enabled = false;
+        player.BARK.barkCollider = circle;
+    }
+    if (def.ability == Kind::Pig) {
+        engine::GameObject& destroyer = scene.CreateObject("Destroyer", &root, {0.0f, -0.15f, 0.0f});
+        destroyer.layer = root.layer;
+        destroyer.tag = "Destructable/Pig";
+        auto& box = destroyer.AddComponent<engine::BoxCollider2D>(engine::Vec2{0.18f, 0.06f});
+        box.SetTrigger(true);
+        box.enabled = false;
+        player.SMASH.smashCollider = box;
+    }
+}
+
+void BuildRunner(const RunnerDef& def, engine::GameObject& root) {
+    engine::Scene& scene = root.GetScene();
+    root.tag = "Player";
+    root.layer = GameLayer(scene, kPlayerLayer);
+
+    auto& body = root.AddComponent<engine::Rigidbody2D>();
+    body.SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
+    auto& capsule = root.AddComponent<engine::CapsuleCollider2D>(kCapsuleSize);
+    // No friction, so the runner slides along a wall instead of sticking to it.
+    capsule.SetMaterial({0.0f, 0.0f});
+    auto& renderer =
+        root.AddComponent<engine::SpriteRenderer>(AnimalArt::RunnerSprite(def.look, Pose::Stand), kRunnerSortingOrder);
+
+    auto& player = root.AddComponent<game::Player>();
+    player.animalChosen = def.ability;
+    player.speed = def.speed;
+    player.jumpsSpeed = def.jumpStrength;
+    player.platformLayerMask = GroundMask(scene);
+    player.collectibleItems = def.goods;
+    player.rb = body;
+    player.capsuleCollider = capsule;
+    player.playerCollider = AddFeet(scene, root, root.layer);
+    AddRunnerAnimator(root, renderer, def.look, player);
+    AddChasePoints(scene, root, player);
+    AddHeartLoss(scene, root, player);
+    AddNameLabel(scene, root, def, player);
+    AddAbilityColliders(scene, root, def, player);
+}
+
+}  // namespace
+
+engine::Template MakeRunnerTemplate(const RunnerDef& def) {
+    return {def.name, [def](engine::GameObject& root) { BuildRunner(def, root); }};
+}
+
+}  // namespace scene

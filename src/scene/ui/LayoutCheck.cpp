@@ -1,0 +1,26 @@
+#include "scene/ui/LayoutCheck.h"
+
+#include "platform/content/ContentChecker.h"
+#include "platform/scene/Scene.h"
+#include "scene/GameOperations.h"
+#include "scene/ui/UILayoutLoader.h"
+
+namespace scene {
+
+std::vector<engine::ContentError> CheckLayouts(const std::filesystem::path& contentDir,
+                                               const engine::OperationRegistry& operations) {
+    std::vector<engine::ContentError> errors;
+    UILayoutLoader::LoadFolder(contentDir / UILayoutLoader::kFolder, operations, errors);
+    return errors;
+}
+
+void RegisterLayoutCheck(engine::ContentChecker& checker) {
+    checker.Register("ui", [](const std::filesystem::path& contentDir) {
+        // An empty scene holds the registry the game fills, so the check knows the same names.
+        engine::Scene scratch;
+        RegisterGameOperations(scratch);
+        return CheckLayouts(contentDir, scratch.operations());
+    });
+}
+
+}  // namespace scene

@@ -1,0 +1,118 @@
+#include "scene/ui/UIAnimations.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Panel.h"
+
+namespace scene {
+
+namespace {
+
+using engine::Easing;
+using engine::TweenLook;
+
+// Seconds of each look; short enough to never hold a player up.
+constexpr float kEnterSeconds = 0.3f;
+constexpr float kExitSeconds = 0.22f;
+constexpr float kPulseSeconds = 0.9f;
+constexpr float kVanishSeconds = 0.25f;
+constexpr float kAppearSeconds = 0.35f;
+constexpr float kBackdropInSeconds = 0.25f;
+constexpr float kBackdropOutSeconds = 0.3f;
+
+void On(engine::Animator& animator, const char* from, const char* trigger, const char* to) {
+    animator.AddTransition(from, to).OnTrigger(trigger);
+}
+
+void After(engine::Animator& animator, const char* from, const char* to) {
+    animator.AddTransition(from, to).AfterExitTime();
+}
+
+void Popup(engine::Animator& a) {
+    a.AddState("Hidden", 0.0f);
+    a.AddState("Enter", kEnterSeconds).WithLook(TweenLook().Opacity(0.0f, 1.0f).Scale(0.85f, 1.0f).Ease(Easing::EaseOut));
+    a.AddState("Shown", 0.0f);
+    a.AddState("Exit", kExitSeconds).WithLook(TweenLook().Opacity(1.0f, 0.0f).Scale(1.0f, 0.92f).Ease(Easing::EaseIn));
+    a.SetDefaultState("Hidden");
+    On(a, "Hidden", "START", "Enter");
+    On(a, "Exit", "START", "Enter");
+    After(a, "Enter", "Shown");
+    On(a, "Enter", "END", "Exit");
+    On(a, "Shown", "END", "Exit");
+    After(a, "Exit", "Hidden");
+    On(a, "Shown", "START", "Shown");
+    On(a, "Hidden", "END", "Hidden");
+}
+
+void StartPrompt(engine::Animator& a) {
+    a.AddState("PulseUp", kPulseSeconds).WithLook(TweenLook().Opacity(0.6f, 1.0f).Ease(Easing::EaseInOut));
+    a.AddState("PulseDown", kPulseSeconds).WithLook(TweenLook().Opacity(1.0f, 0.6f).Ease(Easing::EaseInOut));
+    a.AddState("Vanish", kVanishSeconds).WithLook(TweenLook().Opacity(1.0f, 0.0f).Scale(1.0f, 1.15f).Ease(Easing::EaseIn));
+    a.AddState("Hidden", 0.0f);
+    a.AddState("Appear", kAppearSeconds).WithLook(TweenLook().Opacity(0.0f, 1.0f).Scale(0.9f, 1.0f).Ease(Easing::EaseOut));
+    a.SetDefaultState("PulseDown");
+    After(a, "PulseUp", "PulseDown");
+    After(a, "PulseDown", "PulseUp");
+    After(a, "Appear", "PulseDown");
+    for (const char* shown : {"PulseUp", "PulseDown", "Appear"}) On(a, shown, "VANISH", "Vanish");
+    After(a, "Vanish", "Hidden");
+    On(a, "Hidden", "START", "Appear");
+    On(a, "Vanish", "START", "Appear");
+    On(a, "Hidden", "VANISH", "Hidden");
+    On(a, "PulseUp", "START", "PulseUp");
+    On(a, "PulseDown", "START", "PulseDown");
+    // A vanished prompt lets presses through to the game; a returning one takes them again.
+    engine::Ref<engine::Panel> panel(a.gameObject().GetComponent<engine::Panel>());
+    a.OnStateEnter("Hidden", [panel] {
+        if (panel) panel->blocksInput = false;
+    });
+    a.OnStateEnter("Appear", [panel] {
+        if (panel) panel->blocksInput = true;
+    });
+}
+
+void Silhouette(engine::Animator& a) {
+    // The hidden state holds the backdrop at nothing, so only its own animation ever shows it.
+    a.AddState("Hidden", 0.1f).WithLook(TweenLook().Opacity(0.0f, 0.0f));
+    a.AddState("Show", kBackdropInSeconds).WithLook(TweenLook().Opacity(0.0f, 1.0f).Ease(Easing::EaseOut));
+    a.AddState("Shown", 0.0f);
+    a.AddState("Fade", kBackdropOutSeconds).WithLook(TweenLook().Opacity(1.0f, 0.0f).Ease(Easing::EaseIn));
+    a.SetDefaultState("Hidden");
+    On(a, "Hidden", "SHOW", "Show");
+    On(a, "Fade", "SHOW", "Show");
+    After(a, "Show", "Shown");
+    On(a, "Show", "FADE", "Fade");
+    On(a, "Shown", "FADE", "Fade");
+    After(a, "Fade", "Hidden");
+    On(a, "Shown", "SHOW", "Shown");
+    On(a, "Hidden", "FADE", "Hidden");
+}
+
+struct Preset {
+    const char* name;
+    void (*apply)(engine::Animator&);
+};
+
+constexpr Preset kPresets[] = {{"popup", Popup}, {"startPrompt", StartPrompt}, {"silhouette", Silhouette}};
+
+}  // namespace
+
+const std::vector<std::string>& UIAnimations::Names() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const Preset& preset : kPresets) out.emplace_back(preset.name);
+        return out;
+    }();
+    return names;
+}
+
+bool UIAnimations::Apply(std::string_view preset, engine::Animator& animator) {
+    for (const Preset& candidate : kPresets) {
+        if (preset != candidate.name) continue;
+        candidate.apply(animator);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace scene

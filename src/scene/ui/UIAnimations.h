@@ -1,0 +1,35 @@
+#pragma once
+// The animation presets a layout element can carry, built on the engine's Animator with tween looks:
+//
+//   popup        an animated panel: "START" scales and fades it in, "END" fades it out
+//                (states Hidden, Enter, Shown, Exit)
+//   startPrompt  the start prompt: pulses gently, "VANISH" blows it away and lets presses through,
+//                "START" brings it back and takes presses again
+//                (states PulseUp, PulseDown, Vanish, Hidden, Appear)
+//   silhouette   the darkening backdrop: "SHOW" fades it in, "FADE" fades it out
+//                (states Hidden, Show, Shown, Fade)
+//
+// Every preset consumes a trigger that arrives in a state where it means nothing (a "FADE" while
+// already hidden), so a stale trigger never fires later by surprise.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Animator;
+}  // namespace engine
+
+namespace scene {
+
+/// Fills animators with the interface's animation presets.
+class UIAnimations {
+public:
+    /// The preset names a layout may use.
+    static const std::vector<std::string>& Names();
+    /// Adds a preset's states and transitions to an animator (on an object with its Panel already);
+    /// false for an unknown name.
+    static bool Apply(std::string_view preset, engine::Animator& animator);
+};
+
+}  // namespace scene

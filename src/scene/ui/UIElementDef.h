@@ -1,0 +1,49 @@
+#pragma once
+// One element of a screen layout as read from content/ui/*.json, with its children.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/UILayout.h"
+#include "scene/ui/UICall.h"
+#include "scene/ui/UIElementKind.h"
+#include "scene/ui/UIStyle.h"
+
+namespace scene {
+
+/// A checked element description, ready for UILayoutBuilder.
+struct UIElementDef {
+    /// The object name; game fields and operations find the element by it.
+    std::string name;
+    /// What the element is.
+    UIElementKind kind = UIElementKind::Panel;
+    /// Where it sits in its parent's box.
+    engine::UILayout layout;
+    /// How it looks.
+    UIStyle style;
+    /// The text of a text element or a button's label.
+    std::string text;
+    /// A string table entry that replaces the text in the player's language.
+    std::optional<int> textEntry;
+    /// Operations a button calls, in order, when clicked.
+    std::vector<UICall> onClick;
+    /// The animation preset on the element (see UIAnimations::Names), or empty.
+    std::string animator;
+    /// More field names this element answers to (a second reference to the same object).
+    std::vector<std::string> bind;
+    /// A panel that starts invisible and lets presses through.
+    bool hidden = false;
+    /// The object's starting active flag.
+    bool active = true;
+    /// Whether the pointer can hit the element's image (buttons: true, others: false unless set).
+    std::optional<bool> raycast;
+    /// Child elements, drawn over this one in order.
+    std::vector<UIElementDef> children;
+    /// The file the element came from.
+    std::string file;
+    /// The line of the element in that file.
+    int line = 0;
+};
+
+}  // namespace scene

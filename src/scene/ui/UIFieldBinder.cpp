@@ -1,0 +1,311 @@
+#include "scene/ui/UIFieldBinder.h"
+
+#include <map>
+
+#include "game/economy/AdManager.h"
+#include "game/persistence/SettingsManager.h"
+#include "game/presentation/UIManager.h"
+#include "game/run/EndManager.h"
+#include "game/run/GameManager.h"
+#include "game/world/LevelManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+
+namespace scene {
+
+namespace {
+
+template <class Owner>
+Owner* OwnerIn(const UIFieldTargets& targets);
+template <>
+game::UIManager* OwnerIn(const UIFieldTargets& t) { return t.ui; }
+template <>
+game::GameManager* OwnerIn(const UIFieldTargets& t) { return t.gameManager; }
+template <>
+game::EndManager* OwnerIn(const UIFieldTargets& t) { return t.end; }
+template <>
+game::AdManager* OwnerIn(const UIFieldTargets& t) { return t.ads; }
+template <>
+game::SettingsManager* OwnerIn(const UIFieldTargets& t) { return t.settings; }
+template <>
+game::LevelManager* OwnerIn(const UIFieldTargets& t) { return t.levels; }
+
+template <class T>
+constexpr UIFieldKind KindOf() {
+    if constexpr (std::is_same_v<T, engine::Panel>) return UIFieldKind::Panel;
+    if constexpr (std::is_same_v<T, engine::UIText>) return UIFieldKind::Text;
+    if constexpr (std::is_same_v<T, engine::UIImage>) return UIFieldKind::Image;
+    if constexpr (std::is_same_v<T, engine::UIButton>) return UIFieldKind::Button;
+    if constexpr (std::is_same_v<T, engine::Animator>) return UIFieldKind::Animator;
+    return UIFieldKind::Object;
+}
+
+template <class T>
+T* PartOf(engine::GameObject& element) {
+    if constexpr (std::is_same_v<T, engine::GameObject>)
+        return &element;
+    else
+        return element.GetComponent<T>();
+}
+
+// A field `Ref<T> Owner::*member`, reached through `access` from the owner (for nested records).
+template <class Owner, class Record, class T>
+UIField Field(const char* owner, std::string member, const char* element, engine::Ref<T> Record::*field,
+              Record& (*access)(Owner&)) {
+    UIField out;
+    out.owner = owner;
+    out.member = std::move(member);
+    out.element = element;
+    out.kind = KindOf<T>();
+    out.wire = [field, access](const UIFieldTargets& targets, engine::GameObject& object) {
+        Owner* target = OwnerIn<Owner>(targets);
+        if (!target) return true;
+        T* part = PartOf<T>(object);
+        if (!part) return false;
+        access(*target).*field = part;
+        return true;
+    };
+    return out;
+}
+
+template <class Owner>
+Owner& Itself(Owner& owner) {
+    return owner;
+}
+
+game::GameManager::Dev& Developer(game::GameManager& hub) { return hub.DEVELOPER; }
+
+template <class Owner, class T>
+UIField Plain(const char* owner, const char* name, engine::Ref<T> Owner::*field) {
+    return Field<Owner, Owner, T>(owner, name, name, field, &Itself<Owner>);
+}
+
+template <class T>
+UIField Dev(const char* name, engine::Ref<T> game::GameManager::Dev::*field) {
+    return Field<game::GameManager, game::GameManager::Dev, T>("GameManager", std::string("DEVELOPER.") + name, name,
+                                                               field, &Developer);
+}
+
+template <class T>
+UIField List(const char* name, std::vector<engine::Ref<T>> game::UIManager::*field) {
+    UIField out;
+    out.owner = "UIManager";
+    out.member = name;
+    out.element = name;
+    out.kind = std::is_same_v<T, engine::Panel> ? UIFieldKind::PanelList : UIFieldKind::ObjectList;
+    out.wire = [field](const UIFieldTargets& targets, engine::GameObject& object) {
+        if (!targets.ui) return true;
+        std::vector<engine::Ref<T>>& list = targets.ui->*field;
+        list.clear();
+        for (engine::GameObject* child : object.Children()) {
+            T* part = PartOf<T>(*child);
+            if (!part) return false;
+            list.emplace_back(part);
+        }
+        return true;
+    };
+    return out;
+}
+
+std::vector<UIField> UIManagerFields() {
+    using game::UIManager;
+    const char* o = "UIManager";
+    // shopBoxLocalText and shopBoxFarmLocalText wait for a localised-text component type.
+    return {
+        Plain(o, "canvasStart", &UIManager::canvasStart),
+        Plain(o, "animatorStartText", &UIManager::animatorStartText),
+        Plain(o, "canvasGameover", &UIManager::canvasGameover),
+        Plain(o, "gameoverTitleText", &UIManager::gameoverTitleText),
+        Plain(o, "mainMenuButton", &UIManager::mainMenuButton),
+        Plain(o, "rewardedAdButton", &UIManager::rewardedAdButton),
+        Plain(o, "backLevelPickerButton", &UIManager::backLevelPickerButton),
+        Plain(o, "canvasTop", &UIManager::canvasTop),
+        Plain(o, "canvasBottom", &UIManager::canvasBottom),
+        Plain(o, "canvasGameplay", &UIManager::canvasGameplay),
+        Plain(o, "canvasHeart1", &UIManager::canvasHeart1),
+        Plain(o, "canvasHeart2", &UIManager::canvasHeart2),
+        Plain(o, "canvasHeart3", &UIManager::canvasHeart3),
+        Plain(o, "coinNumber", &UIManager::coinNumber),
+        Plain(o, "heartNumber", &UIManager::heartNumber),
+        Plain(o, "diamondNumber", &UIManager::diamondNumber),
+        Plain(o, "scoreNumber", &UIManager::scoreNumber),
+        Plain(o, "shopCoinNumber", &UIManager::shopCoinNumber),
+        Plain(o, "shopDiamondNumber", &UIManager::shopDiamondNumber),
+        Plain(o, "shoutGO", &UIManager::shoutGO),
+        Plain(o, "canvasTopLevelPicker", &UIManager::canvasTopLevelPicker),
+        Plain(o, "canvasTopShop", &UIManager::canvasTopShop),
+        Plain(o, "canvasTopSettings", &UIManager::canvasTopSettings),
+        Plain(o, "canvasTopIndex", &UIManager::canvasTopIndex),
+        Plain(o, "canvasLevelPicker", &UIManager::canvasLevelPicker),
+        Plain(o, "canvasShop", &UIManager::canvasShop),
+        Plain(o, "canvasShopPrompt", &UIManager::canvasShopPrompt),
+        Plain(o, "shopPromptText", &UIManager::shopPromptText),
+        List("shopPromptGos", &UIManager::shopPromptGos),
+        Plain(o, "canvasBoxRewarded", &UIManager::canvasBoxRewarded),
+        Plain(o, "shopBox", &UIManager::shopBox),
+        Plain(o, "shopBoxFarm", &UIManager::shopBoxFarm),
+        Plain(o, "shopBoxRewardImage", &UIManager::shopBoxRewardImage),
+        Plain(o, "shopBoxFarmRewardImage", &UIManager::shopBoxFarmRewardImage),
+        Plain(o, "shopBoxAnim", &UIManager::shopBoxAnim),
+        Plain(o, "shopBoxFarmAnim", &UIManager::shopBoxFarmAnim),
+        Plain(o, "shopBoxRewardText", &UIManager::shopBoxRewardText),
+        Plain(o, "shopBoxFarmRewardText", &UIManager::shopBoxFarmRewardText),
+        Plain(o, "animalNameBox", &UIManager::animalNameBox),
+        Plain(o, "animalNameFarmBox", &UIManager::animalNameFarmBox),
+        Plain(o, "canvasAdRewarded", &UIManager::canvasAdRewarded),
+        Plain(o, "canvasAdInterstitial", &UIManager::canvasAdInterstitial),
+        Plain(o, "canvasAdUser", &UIManager::canvasAdUser),
+        Plain(o, "canvasAdInterstitialBox", &UIManager::canvasAdInterstitialBox),
+        Plain(o, "canvasAdInterstitialPrize", &UIManager::canvasAdInterstitialPrize),
+        Plain(o, "canvasAdRewardedPrize", &UIManager::canvasAdRewardedPrize),
+        Plain(o, "canvasAdNone", &UIManager::canvasAdNone),
+        Plain(o, "interstitialRewardText", &UIManager::interstitialRewardText),
+        Plain(o, "interstitialCurrency", &UIManager::interstitialCurrency),
+        Plain(o, "RewardedCoinRewardText", &UIManager::RewardedCoinRewardText),
+        Plain(o, "RewardedDiamondRewardText", &UIManager::RewardedDiamondRewardText),
+        Plain(o, "canvasSettings", &UIManager::canvasSettings),
+        Plain(o, "canvasReview", &UIManager::canvasReview),
+        Plain(o, "reviewText", &UIManager::reviewText),
+        Plain(o, "reviewOneGo", &UIManager::reviewOneGo),
+        Plain(o, "reviewTwoGo", &UIManager::reviewTwoGo),
+        Plain(o, "canvasReset", &UIManager::canvasReset),
+        Plain(o, "canvasResetConfirmed", &UIManager::canvasResetConfirmed),
+        Plain(o, "canvasDev", &UIManager::canvasDev),
+        Plain(o, "indexGroupText", &UIManager::indexGroupText),
+        List("indexCanvases", &UIManager::indexCanvases),
+        Plain(o, "indexFavoriteFull", &UIManager::indexFavoriteFull),
+        Plain(o, "canvasAnimalPicker", &UIManager::canvasAnimalPicker),
+        Plain(o, "canvasBarnPicker", &UIManager::canvasBarnPicker),
+        Plain(o, "canvasSihlouette", &UIManager::canvasSihlouette),
+        Plain(o, "animatorSihlouette", &UIManager::animatorSihlouette),
+    };
+}
+
+std::vector<UIField> OtherFields() {
+    using game::EndManager;
+    using game::GameManager;
+    const char* gm = "GameManager";
+    const char* end = "EndManager";
+    const char* ads = "AdManager";
+    return {
+        Plain(gm, "respawnButton", &GameManager::respawnButton),
+        Plain(gm, "highScoreText", &GameManager::highScoreText),
+        Plain(gm, "blocksRanScoreText", &GameManager::blocksRanScoreText),
+        Plain(gm, "currentBlocksRanScoreText", &GameManager::currentBlocksRanScoreText),
+        Plain(gm, "replayCountdown", &GameManager::replayCountdown),
+        Plain(gm, "countdownObject", &GameManager::countdownObject),
+        Plain(gm, "startText", &GameManager::startText),
+        Dev("devMode", &GameManager::Dev::devMode),
+        Dev("levelSelector", &GameManager::Dev::levelSelector),
+        Dev("adsText", &GameManager::Dev::adsText),
+        Dev("coinNumberText", &GameManager::Dev::coinNumberText),
+        Dev("diamondNumberText", &GameManager::Dev::diamondNumberText),
+        Plain(end, "roundTotalCoinsNumber", &EndManager::roundTotalCoinsNumber),
+        Plain(end, "roundTotalTimeNumber", &EndManager::roundTotalTimeNumber),
+        Plain(end, "roundTotalDistanceNumber", &EndManager::roundTotalDistanceNumber),
+        Plain(end, "roundCoinsNumber", &EndManager::roundCoinsNumber),
+        Plain(end, "roundDiamondsNumber", &EndManager::roundDiamondsNumber),
+        Plain(end, "roundHeartsNumber", &EndManager::roundHeartsNumber),
+        Plain(end, "roundGoldHeartsNumber", &EndManager::roundGoldHeartsNumber),
+        Plain(end, "roundAnimalGoodsNumber", &EndManager::roundAnimalGoodsNumber),
+        Plain(end, "roundGoldAnimalGoodsNumber", &EndManager::roundGoldAnimalGoodsNumber),
+        Plain(end, "animalGood", &EndManager::animalGood),
+        Plain(end, "animalGoodGold", &EndManager::animalGoodGold),
+        Plain(ads, "showInterstitialAdButton", &game::AdManager::showInterstitialAdButton),
+        Plain(ads, "sponsorSihlouette", &game::AdManager::sponsorSihlouette),
+        Plain(ads, "userAdCoinGO", &game::AdManager::userAdCoinGO),
+        Plain(ads, "userAdRanchGO", &game::AdManager::userAdRanchGO),
+        Plain("SettingsManager", "tutorialGO", &game::SettingsManager::tutorialGO),
+        Plain("SettingsManager", "tutorialMaster", &game::SettingsManager::tutorialMaster),
+        Plain("LevelManager", "pickerParent", &game::LevelManager::pickerParent),
+    };
+}
+
+bool Fits(UIFieldKind kind, const UIElementDef& def) {
+    switch (kind) {
+        case UIFieldKind::Panel: return def.kind == UIElementKind::Panel;
+        case UIFieldKind::Text: return def.kind == UIElementKind::Text;
+        case UIFieldKind::Image: return def.kind == UIElementKind::Image;
+        case UIFieldKind::Button: return def.kind == UIElementKind::Button;
+        case UIFieldKind::Animator: return !def.animator.empty();
+        case UIFieldKind::Object: return true;
+        case UIFieldKind::PanelList:
+            for (const UIElementDef& child : def.children)
+                if (child.kind != UIElementKind::Panel) return false;
+            return true;
+        case UIFieldKind::ObjectList: return true;
+    }
+    return false;
+}
+
+void IndexDefs(const std::vector<UIElementDef>& elements, std::map<std::string, const UIElementDef*>& out) {
+    for (const UIElementDef& def : elements) {
+        out.emplace(def.name, &def);
+        for (const std::string& alias : def.bind) out.emplace(alias, &def);
+        IndexDefs(def.children, out);
+    }
+}
+
+}  // namespace
+
+const std::vector<UIField>& UIFieldBinder::Fields() {
+    static const std::vector<UIField> fields = [] {
+        std::vector<UIField> all = UIManagerFields();
+        for (UIField& field : OtherFields()) all.push_back(std::move(field));
+        return all;
+    }();
+    return fields;
+}
+
+const char* UIFieldBinder::KindName(UIFieldKind kind) {
+    switch (kind) {
+        case UIFieldKind::Panel: return "a panel";
+        case UIFieldKind::Text: return "a text";
+        case UIFieldKind::Image: return "an image";
+        case UIFieldKind::Button: return "a button";
+        case UIFieldKind::Animator: return "an element with an animator";
+        case UIFieldKind::Object: return "an element";
+        case UIFieldKind::PanelList: return "an element whose children are panels";
+        case UIFieldKind::ObjectList: return "an element with children";
+    }
+    return "an element";
+}
+
+void UIFieldBinder::Check(const std::vector<UILayoutDef>& layouts, const std::string& where,
+                          std::vector<engine::ContentError>& errors) {
+    std::map<std::string, const UIElementDef*> byName;
+    for (const UILayoutDef& layout : layouts) IndexDefs(layout.elements, byName);
+    for (const UIField& field : Fields()) {
+        auto it = byName.find(field.element);
+        if (it == byName.end()) {
+            errors.push_back({where, 0, "no element named \"" + field.element + "\" for " + field.Label()});
+            continue;
+        }
+        const UIElementDef& def = *it->second;
+        if (Fits(field.kind, def)) continue;
+        errors.push_back({def.file, def.line,
+                          "element \"" + def.name + "\" must be " + KindName(field.kind) + " for " + field.Label() +
+                              " (it is a " + ElementKindName(def.kind) + ")"});
+    }
+}
+
+void UIFieldBinder::Wire(const UIElementIndex& elements, const UIFieldTargets& targets, const std::string& where,
+                         std::vector<engine::ContentError>& errors) {
+    for (const UIField& field : Fields()) {
+        engine::GameObject* element = elements.Find(field.element);
+        if (!element) {
+            errors.push_back({where, 0, "no element named \"" + field.element + "\" for " + field.Label()});
+            continue;
+        }
+        if (!field.wire(targets, *element))
+            errors.push_back({where, 0,
+                              "element \"" + field.element + "\" is not " + KindName(field.kind) + " for " +
+                                  field.Label()});
+    }
+}
+
+}  // namespace scene

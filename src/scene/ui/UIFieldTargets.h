@@ -1,0 +1,31 @@
+#pragma once
+// The components whose interface fields the layouts wire; an unset one is skipped.
+
+namespace game {
+class UIManager;
+class GameManager;
+class EndManager;
+class AdManager;
+class SettingsManager;
+class LevelManager;
+}  // namespace game
+
+namespace scene {
+
+/// The game components that hold references to interface elements.
+struct UIFieldTargets {
+    /// The screens controller.
+    game::UIManager* ui = nullptr;
+    /// The hub (continue button, score texts, countdown, developer panel).
+    game::GameManager* gameManager = nullptr;
+    /// The run summary's texts and goods icons.
+    game::EndManager* end = nullptr;
+    /// The ad bookkeeping's buttons and backdrop.
+    game::AdManager* ads = nullptr;
+    /// The tutorial panel.
+    game::SettingsManager* settings = nullptr;
+    /// The level picker's button parent.
+    game::LevelManager* levels = nullptr;
+};
+
+}  // namespace scene

@@ -1,0 +1,180 @@
+#include "scene/world/ChunkBuilder.h"
+
+#include "game/runner/Checkpoint.h"
+#include "game/world/Maps.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/tilemap/Tilemap.h"
+#include "platform/tilemap/TilemapCollider2D.h"
+#include "platform/tilemap/TilemapRenderer.h"
+#include "scene/world/ChunkLegend.h"
+#include "scene/world/DrawOrder.h"
+#include "scene/world/HazardBuilder.h"
+#include "scene/world/Layers.h"
+#include "scene/world/SlotBuilder.h"
+#include "scene/world/WorldArt.h"
+
+namespace scene {
+namespace {
+
+constexpr float kCell = ChunkDef::kCellSize;
+// The runner is put back this far above a checkpoint's ground, so it drops onto its feet.
+constexpr float kCheckpointLift = 0.18f;
+// Checkpoint zones reach above any jump, so a runner cannot hop over one.
+constexpr float kCheckpointZoneHeight = 0.80f;
+constexpr float kEndZoneHeight = 1.60f;
+
+}  // namespace
+
+ChunkBuilder::ChunkBuilder(const ChunkDef& def, const WorldArt& art, engine::GameObject& root)
+    : def_(def),
+      art_(art),
+      root_(root),
+      scene_(root.GetScene()),
+      hazards_(art, root.GetScene()),
+      slots_(art, root.GetScene()),
+      decorationLayer_(GameLayer(root.GetScene(), kDecorationLayer)) {}
+
+engine::Vec3 ChunkBuilder::CellCentre(int column, int row) {
+    return {(static_cast<float>(column) + 0.5f) * kCell, (static_cast<float>(row) - 0.5f) * kCell, 0.0f};
+}
+
+engine::Vec3 ChunkBuilder::CellFeet(int column, int row) {
+    return {(static_cast<float>(column) + 0.5f) * kCell, static_cast<float>(row - 1) * kCell, 0.0f};
+}
+
+void ChunkBuilder::Build(const engine::Template* continuation) {
+    BuildMaps(continuation);
+    BuildTiles("Ground", false);
+    if (!def_.Find(ChunkCell::PigFloor).empty()) BuildTiles("Pig Floor", true);
+    BuildHoles();
+    for (int row = 0; row < def_.Height(); ++row)
+        for (int column = 0; column < def_.Width(); ++column) BuildCell(column, row, def_.At(column, row));
+}
+
+void ChunkBuilder::BuildTiles(const char* name, bool pigFloor) {
+    engine::GameObject& object = scene_.CreateObject(name, &root_, {});
+    object.layer = GameLayer(scene_, kGroundLayer);
+    auto& map = object.AddComponent<engine::Tilemap>();
+    map.SetCellSize({kCell, kCell});
+    const ChunkCell wanted = pigFloor ? ChunkCell::PigFloor : ChunkCell::Ground;
+    for (int row = 0; row < def_.Height(); ++row)
+        for (int column = 0; column < def_.Width(); ++column) {
+            if (def_.At(column, row) != wanted) continue;
+            const bool covered = ChunkLegend::IsSolid(def_.At(column, row + 1));
+            const int tile = pigFloor ? kPigFloorTile : (covered ? kDirtTile : kGrassTile);
+            // Tile cell y = row - 1 puts the bottom row's surface at the chunk origin.
+            map.SetTile({column, row - 1}, tile);
+        }
+    // Earth below the bottom row, under pig floor too, so a broken floor leaves a dip and not a hole.
+    if (!pigFloor)
+        for (int column = 0; column < def_.Width(); ++column)
+            if (ChunkLegend::IsSolid(def_.At(column, 0)))
+                for (int depth = 1; depth <= kGroundDepth; ++depth) map.SetTile({column, -1 - depth}, kDirtTile);
+    object.AddComponent<engine::TilemapCollider2D>();
+    auto& renderer = object.AddComponent<engine::TilemapRenderer>();
+    renderer.sortingOrder = kTileOrder;
+    renderer.SetTileSprite(kGrassTile, art_.grassTile);
+    renderer.SetTileSprite(kDirtTile, art_.dirtTile);
+    renderer.SetTileSprite(kPigFloorTile, art_.pigFloorTile);
+}
+
+void ChunkBuilder::BuildHoles() {
+    int column = 0;
+    while (column < def_.Width()) {
+        const ChunkCell cell = def_.At(column, 0);
+        if (!ChunkLegend::IsHole(cell)) {
+            ++column;
+            continue;
+        }
+        // One kill zone spans each run of hole cells of the same kind.
+        const int first = column;
+        while (column < def_.Width() && def_.At(column, 0) == cell) {
+            if (cell == ChunkCell::WaterHole) BuildWater(column);
+            ++column;
+        }
+        const float left = static_cast<float>(first) * kCell, right = static_cast<float>(column) * kCell;
+        hazards_.Hole(root_, (left + right) * 0.5f, right - left, cell == ChunkCell::WaterHole);
+    }
+}
+
+void ChunkBuilder::BuildWater(int column) {
+    const engine::Vec3 surface{(static_cast<float>(column) + 0.5f) * kCell, -0.05f, 0.0f};
+    engine::GameObject& water = scene_.CreateObject("Water", &root_, surface);
+    water.layer = decorationLayer_;
+    water.AddComponent<engine::SpriteRenderer>(art_.water, kWaterOrder);
+}
+
+void ChunkBuilder::BuildCell(int column, int row, ChunkCell cell) {
+    switch (cell) {
+        case ChunkCell::Trap: hazards_.Trap(root_, CellFeet(column, row)); break;
+        case ChunkCell::Dog: hazards_.Dog(root_, CellFeet(column, row)); break;
+        case ChunkCell::Farmer: hazards_.Farmer(root_, CellFeet(column, row), def_.theme); break;
+        case ChunkCell::Kid: hazards_.Kid(root_, CellFeet(column, row)); break;
+        case ChunkCell::Cat: hazards_.Cat(root_, CellFeet(column, row)); break;
+        case ChunkCell::Checkpoint: BuildCheckpoint(column, row, false); break;
+        case ChunkCell::EndCheckpoint: BuildCheckpoint(column, row, true); break;
+        case ChunkCell::GoodsSlot:
+        case ChunkCell::CoinSlot:
+        case ChunkCell::HeartSlot:
+        case ChunkCell::BestCoinSlot:
+        case ChunkCell::BestHeartSlot:
+        case ChunkCell::Starter: slots_.Slot(root_, CellCentre(column, row), cell); break;
+        case ChunkCell::Flower:
+        case ChunkCell::Bush:
+        case ChunkCell::Tree:
+        case ChunkCell::Fence: BuildScenery(column, row, cell); break;
+        case ChunkCell::EndMarker: BuildEndMarker(column, row); break;
+        case ChunkCell::Air:
+        case ChunkCell::Ground:
+        case ChunkCell::PigFloor:
+        case ChunkCell::Hole:
+        case ChunkCell::WaterHole: break;
+    }
+}
+
+void ChunkBuilder::BuildCheckpoint(int column, int row, bool isEnd) {
+    const engine::Vec3 feet = CellFeet(column, row);
+    engine::GameObject& object =
+        scene_.CreateObject(isEnd ? "End Checkpoint" : "Checkpoint", &root_, feet + engine::Vec3{0, kCheckpointLift, 0});
+    object.layer = GameLayer(scene_, kCheckpointLayer);
+    const float height = isEnd ? kEndZoneHeight : kCheckpointZoneHeight;
+    auto& zone = object.AddComponent<engine::BoxCollider2D>(engine::Vec2{kCell, height});
+    zone.SetTrigger(true);
+    zone.SetOffset({0.0f, height * 0.5f - kCheckpointLift});
+    object.AddComponent<game::Checkpoint>().isEnd = isEnd;
+
+    engine::GameObject& flag = scene_.CreateObject("Flag", &object, {0.0f, -kCheckpointLift, 0.0f});
+    flag.layer = decorationLayer_;
+    flag.AddComponent<engine::SpriteRenderer>(isEnd ? art_.endFlag : art_.checkpointFlag, kFlagOrder);
+}
+
+void ChunkBuilder::BuildScenery(int column, int row, ChunkCell cell) {
+    struct Scenery {
+        const char* name;
+        const engine::SpritePtr& sprite;
+        int order;
+    };
+    const Scenery look = cell == ChunkCell::Bush    ? Scenery{"Bush", art_.bush, kSceneryOrder}
+                         : cell == ChunkCell::Tree  ? Scenery{"Tree", art_.tree, kTreeOrder}
+                         : cell == ChunkCell::Fence ? Scenery{"Fence", art_.fence, kSceneryOrder}
+                                                    : Scenery{"Flower", art_.flower, kSceneryOrder};
+    engine::GameObject& object = scene_.CreateObject(look.name, &root_, CellFeet(column, row));
+    object.layer = decorationLayer_;
+    object.AddComponent<engine::SpriteRenderer>(look.sprite, look.order);
+}
+
+void ChunkBuilder::BuildEndMarker(int column, int row) {
+    const engine::Vec3 topLeft{static_cast<float>(column) * kCell, static_cast<float>(row) * kCell, 0.0f};
+    scene_.CreateObject("LevelEndPosition", &root_, topLeft);
+}
+
+void ChunkBuilder::BuildMaps(const engine::Template* continuation) {
+    auto& maps = root_.AddComponent<game::Maps>();
+    maps.hasContinuation = continuation != nullptr;
+    maps.continuationMap = continuation;
+}
+
+}  // namespace scene

@@ -1,0 +1,59 @@
+#pragma once
+// The recipe body of a chunk template: builds a chunk's object tree under its root from its ChunkDef.
+//
+// Geometry: the root is the chunk's origin, at the ground surface on the left edge. Column c spans
+// x from 0.16c to 0.16(c + 1); row r (0 = the bottom row, ground level) spans y from 0.16(r - 1) to
+// 0.16r, so bottom-row ground has its surface at y = 0 and reaches kGroundDepth rows further down.
+
+#include "platform/scene/Template.h"
+#include "scene/world/ChunkDef.h"
+#include "scene/world/HazardBuilder.h"
+#include "scene/world/SlotBuilder.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace scene {
+
+struct WorldArt;
+
+/// Fills a chunk root: ground, pig floor, holes, hazards, checkpoints, slots, scenery, end marker, Maps.
+class ChunkBuilder {
+public:
+    /// Rows of ground added below bottom-row ground, so the course stands on solid earth.
+    static constexpr int kGroundDepth = 8;
+    /// The tile ids of the ground tile maps.
+    enum Tile : int { kGrassTile = 1, kDirtTile = 2, kPigFloorTile = 3 };
+
+    ChunkBuilder(const ChunkDef& def, const WorldArt& art, engine::GameObject& root);
+
+    /// Builds everything; continuation is the chunk always laid behind this one, or nullptr.
+    void Build(const engine::Template* continuation);
+
+    /// Local position of a cell's centre.
+    static engine::Vec3 CellCentre(int column, int row);
+    /// Local position of the middle of a cell's bottom edge, where things stand.
+    static engine::Vec3 CellFeet(int column, int row);
+
+private:
+    void BuildTiles(const char* name, bool pigFloor);
+    void BuildHoles();
+    void BuildWater(int column);
+    void BuildCell(int column, int row, ChunkCell cell);
+    void BuildCheckpoint(int column, int row, bool isEnd);
+    void BuildScenery(int column, int row, ChunkCell cell);
+    void BuildEndMarker(int column, int row);
+    void BuildMaps(const engine::Template* continuation);
+
+    const ChunkDef& def_;
+    const WorldArt& art_;
+    engine::GameObject& root_;
+    engine::Scene& scene_;
+    HazardBuilder hazards_;
+    SlotBuilder slots_;
+    int decorationLayer_;
+};
+
+}  // namespace scene

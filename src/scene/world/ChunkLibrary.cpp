@@ -1,0 +1,84 @@
+#include "scene/world/ChunkLibrary.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "scene/world/ChunkParser.h"
+
+namespace scene {
+
+ChunkLibrary ChunkLibrary::LoadDirectory(const std::filesystem::path& folder,
+                                         std::vector<engine::ContentError>& errors) {
+    std::error_code failure;
+    if (!std::filesystem::is_directory(folder, failure)) {
+        errors.push_back({folder.string(), 0, "the chunk folder is missing"});
+        return {};
+    }
+    std::vector<std::filesystem::path> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, failure))
+        if (entry.is_regular_file() && entry.path().extension() == kExtension) paths.push_back(entry.path());
+    std::sort(paths.begin(), paths.end());
+
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& path : paths) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            errors.push_back({path.string(), 0, "cannot be read"});
+            continue;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        files.emplace_back(path.string(), text.str());
+    }
+    return FromTexts(files, errors, folder.string());
+}
+
+ChunkLibrary ChunkLibrary::FromTexts(const std::vector<std::pair<std::string, std::string>>& files,
+                                     std::vector<engine::ContentError>& errors, const std::string& where) {
+    ChunkLibrary library;
+    for (const auto& [file, text] : files) {
+        std::optional<ChunkDef> def = ChunkParser::Parse(text, file, errors);
+        if (!def) continue;
+        if (const ChunkDef* earlier = library.Find(def->name)) {
+            errors.push_back({file, def->nameLine, "chunk name '" + def->name + "' is taken by " + earlier->file});
+            continue;
+        }
+        library.chunks_.push_back(std::move(*def));
+    }
+    library.CheckLinks(where, errors);
+    return library;
+}
+
+const ChunkDef* ChunkLibrary::Find(const std::string& name) const {
+    for (const ChunkDef& def : chunks_)
+        if (def.name == name) return &def;
+    return nullptr;
+}
+
+std::vector<const ChunkDef*> ChunkLibrary::OfKind(ChunkKind kind) const {
+    std::vector<const ChunkDef*> found;
+    for (const ChunkDef& def : chunks_)
+        if (def.kind == kind) found.push_back(&def);
+    return found;
+}
+
+void ChunkLibrary::CheckLinks(const std::string& where, std::vector<engine::ContentError>& errors) const {
+    for (const ChunkDef& def : chunks_) {
+        if (def.continuation.empty()) continue;
+        const ChunkDef* next = Find(def.continuation);
+        if (!next || next->kind != ChunkKind::Continuation)
+            errors.push_back({def.file, def.continuationLine,
+                              "unknown continuation '" + def.continuation + "' (no chunk of kind continuation has "
+                              "that name)"});
+    }
+    if (OfKind(ChunkKind::Start).size() != 1)
+        errors.push_back({where, 0, "needs exactly one chunk of kind start, found " +
+                                        std::to_string(OfKind(ChunkKind::Start).size())});
+    if (OfKind(ChunkKind::End).size() != 1)
+        errors.push_back({where, 0, "needs exactly one chunk of kind end, found " +
+                                        std::to_string(OfKind(ChunkKind::End).size())});
+    if (OfKind(ChunkKind::Level).empty()) errors.push_back({where, 0, "needs at least one chunk of kind level"});
+}
+
+}  // namespace scene

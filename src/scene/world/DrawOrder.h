@@ -1,0 +1,21 @@
+#pragma once
+// Sorting orders of the world's drawables, back to front.
+
+namespace scene {
+
+/// Trees, far behind everything.
+inline constexpr int kTreeOrder = -8;
+/// Bushes, flowers and fences.
+inline constexpr int kSceneryOrder = -5;
+/// Ground and pig floor tiles.
+inline constexpr int kTileOrder = 0;
+/// Checkpoint flags.
+inline constexpr int kFlagOrder = 1;
+/// Water in water holes, over the shaft walls.
+inline constexpr int kWaterOrder = 2;
+/// Hazards and tall characters.
+inline constexpr int kHazardOrder = 3;
+/// Pickups.
+inline constexpr int kPickupOrder = 5;
+
+}  // namespace scene

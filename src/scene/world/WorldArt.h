@@ -1,0 +1,71 @@
+#pragma once
+// The generated sprites of the world: tiles, pickups, hazards, water, checkpoint flags, scenery and
+// the looks of tall characters. Every sprite has its world size at once; pixels are painted only when
+// a renderer first asks, so headless runs pay nothing for art.
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "game/world/ThemeTall.h"
+#include "platform/core/Sprite.h"
+
+namespace scene {
+
+/// Shared sprites of every chunk.
+struct WorldArt {
+    /// Pixels painted per world unit.
+    static constexpr float kPixelsPerUnit = 150.0f;
+
+    /// Ground cell with grass on top.
+    engine::SpritePtr grassTile;
+    /// Ground cell below the surface.
+    engine::SpritePtr dirtTile;
+    /// Destructible floor cell.
+    engine::SpritePtr pigFloorTile;
+    /// One column of water in a water hole, surface at the top.
+    engine::SpritePtr water;
+    /// Coin pickup.
+    engine::SpritePtr coin;
+    /// Diamond pickup.
+    engine::SpritePtr diamond;
+    /// Heart pickup.
+    engine::SpritePtr heart;
+    /// Golden heart pickup.
+    engine::SpritePtr goldenHeart;
+    /// Animal goods shown until the runner's own goods are known.
+    engine::SpritePtr goods;
+    /// Placeholder of a collectible slot (hidden at run time).
+    engine::SpritePtr slotPlaceholder;
+    /// Trap hazard.
+    engine::SpritePtr trap;
+    /// Dog hazard.
+    engine::SpritePtr dog;
+    /// Cat hazard.
+    engine::SpritePtr cat;
+    /// Child hazard.
+    engine::SpritePtr kid;
+    /// Placeholder of a tall character (hidden at run time).
+    engine::SpritePtr tallPlaceholder;
+    /// Checkpoint flag.
+    engine::SpritePtr checkpointFlag;
+    /// Finish flag of the end checkpoint.
+    engine::SpritePtr endFlag;
+    /// Scenery.
+    engine::SpritePtr flower;
+    /// Scenery.
+    engine::SpritePtr bush;
+    /// Scenery.
+    engine::SpritePtr tree;
+    /// Scenery.
+    engine::SpritePtr fence;
+    /// Looks of tall characters, indexed by ThemeTall value.
+    std::array<std::vector<engine::SpritePtr>, 7> tallLooks;
+
+    /// Makes every sprite (unpainted).
+    static std::shared_ptr<const WorldArt> Create();
+    /// The looks of one theme.
+    const std::vector<engine::SpritePtr>& LooksOf(game::ThemeTall theme) const;
+};
+
+}  // namespace scene

@@ -1,0 +1,48 @@
+#include "scene/world/WorldTemplates.h"
+
+#include "scene/world/ChunkBuilder.h"
+#include "scene/world/ChunkLibrary.h"
+#include "scene/world/WorldArt.h"
+
+namespace scene {
+namespace {
+
+const engine::Template* AddTemplate(WorldTemplates& world, const ChunkDef& def,
+                                    const std::shared_ptr<const WorldArt>& art,
+                                    const engine::Template* continuation) {
+    // The recipe keeps its own copy of the chunk, so it outlives the library it came from.
+    auto chunk = std::make_shared<const ChunkDef>(def);
+    auto recipe = std::make_unique<engine::Template>();
+    recipe->name = def.name;
+    recipe->build = [chunk, art, continuation](engine::GameObject& root) {
+        ChunkBuilder(*chunk, *art, root).Build(continuation);
+    };
+    world.owned.push_back(std::move(recipe));
+    return world.owned.back().get();
+}
+
+}  // namespace
+
+const engine::Template* WorldTemplates::Find(const std::string& name) const {
+    for (const auto& recipe : owned)
+        if (recipe->name == name) return recipe.get();
+    return nullptr;
+}
+
+WorldTemplates BuildWorldTemplates(const ChunkLibrary& library) {
+    WorldTemplates world;
+    const std::shared_ptr<const WorldArt> art = WorldArt::Create();
+    // Continuations first, so the level recipes can point at them.
+    for (const ChunkDef* def : library.OfKind(ChunkKind::Continuation))
+        world.continuations.push_back(AddTemplate(world, *def, art, nullptr));
+    for (const ChunkDef* def : library.OfKind(ChunkKind::Level))
+        world.Levels.push_back(
+            AddTemplate(world, *def, art, def->continuation.empty() ? nullptr : world.Find(def->continuation)));
+    if (const auto starts = library.OfKind(ChunkKind::Start); !starts.empty())
+        world.startLevel = AddTemplate(world, *starts.front(), art, nullptr);
+    if (const auto ends = library.OfKind(ChunkKind::End); !ends.empty())
+        world.endLevelTemplate = AddTemplate(world, *ends.front(), art, nullptr);
+    return world;
+}
+
+}  // namespace scene

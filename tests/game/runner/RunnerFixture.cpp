@@ -1,0 +1,103 @@
+#include "RunnerFixture.h"
+
+#include "game/presentation/NamedSounds.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/Panel.h"
+#include "scene/runner/ChaserTemplate.h"
+#include "scene/runner/RunnerTemplate.h"
+#include "scene/world/Layers.h"
+
+namespace runner_test {
+
+namespace {
+
+engine::Services MakeServices(engine::DebugLog& log, engine::PreferencesStore& prefs, engine::AudioService& audio) {
+    engine::Services services;
+    services.log = &log;
+    services.prefs = &prefs;
+    services.audio = &audio;
+    return services;
+}
+
+}  // namespace
+
+scene::RunnerDef RunnerOf(game::Player::MyCharacter kind) {
+    for (const scene::RunnerDef& def : scene::DefaultRunners())
+        if (def.ability == kind) return def;
+    return {};
+}
+
+RunnerFixture::RunnerFixture(game::Player::MyCharacter kind, bool flatGround)
+    : prefs(engine::PreferencesStore::InMemory(log)),
+      scenePtr(std::make_unique<engine::Scene>(MakeServices(log, *prefs, audio))),
+      scene(*scenePtr),
+      runnerTemplate(scene::MakeRunnerTemplate(RunnerOf(kind))),
+      chaserTemplate(scene::MakeChaserTemplate()) {
+    scene::DefineGameLayers(scene.System<engine::PhysicsWorld>());
+    BuildManagers();
+    BuildRunner();
+    if (!flatGround) return;
+    AddGround(-5.0f, 300.0f);
+    Begin();
+}
+
+engine::GameObject& RunnerFixture::AddGround(float fromX, float toX, float top) {
+    engine::GameObject& ground = scene.CreateObject("Ground", nullptr, {(fromX + toX) * 0.5f, top - 0.1f, 0.0f});
+    ground.layer = scene::GameLayer(scene, scene::kGroundLayer);
+    ground.AddComponent<engine::BoxCollider2D>(engine::Vec2{toX - fromX, 0.2f});
+    return ground;
+}
+
+void RunnerFixture::RunFor(float seconds) {
+    const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
+    for (int i = 0; i < frames; ++i) {
+        audio.Advance(kFrame);
+        scene.Tick(kFrame);
+    }
+}
+
+void RunnerFixture::StartRun() {
+    gm->GameStart();
+    RunFor(kFrame);
+}
+
+void RunnerFixture::BuildManagers() {
+    engine::GameObject& screens = scene.CreateObject("UI");
+    ui = &screens.AddComponent<game::UIManager>();
+    engine::GameObject& gameover = scene.CreateObject("canvasGameover", &screens);
+    ui->canvasGameover = gameover.AddComponent<engine::Panel>();
+    gameover.AddComponent<engine::Animator>();
+    ui->shoutGO = scene.CreateObject("shoutGO", &screens);
+    ui->shoutGO->SetActive(false);
+
+    engine::GameObject& managers = scene.CreateObject("Managers");
+    gm = &managers.AddComponent<game::GameManager>();
+    end = &managers.AddComponent<game::EndManager>();
+    lvl = &managers.AddComponent<game::LevelManager>();
+    animals = &managers.AddComponent<game::AnimalManager>();
+    auto& sound = managers.AddComponent<game::AudioManager>();
+    sound.sounds = game::NamedSounds::MakeTable();
+    end->roundTotalCoinsNumber = scene.CreateObject("roundTotalCoinsNumber", &screens).AddComponent<engine::UIText>();
+
+    gm->ui = ui;
+    gm->end_M = end;
+    gm->lvl_M = lvl;
+    gm->animal_M = animals;
+    gm->enemy = &chaserTemplate;
+    // A fresh install loads no extra spawn delay.
+    gm->playerSneak = 0;
+    startMarker = &scene.CreateObject("StartPosition", nullptr, {0.5f, 0.16f, 0.0f});
+    gm->startPosition = startMarker;
+    gm->playerParent = scene.CreateObject("Players");
+    lvl->gameManager = gm;
+}
+
+void RunnerFixture::BuildRunner() {
+    runner = &scene.Instantiate(runnerTemplate, startMarker->Position(), gm->playerParent.Get());
+    player = runner->GetComponent<game::Player>();
+    gm->player = player;
+}
+
+}  // namespace runner_test

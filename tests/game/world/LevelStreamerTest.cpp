@@ -1,0 +1,190 @@
+// The level streamer on the real chunk templates: laying the course, the look-ahead, pruning,
+// continuations, restarts, level tests and an empty level list.
+
+#include <gtest/gtest.h>
+
+#include "WorldFixture.h"
+#include "game/world/Collectibles.h"
+
+namespace world_test {
+namespace {
+
+engine::Vec3 EndMarker(const engine::GameObject& chunk) { return chunk.FindChild("LevelEndPosition")->Position(); }
+
+void ExpectNear(engine::Vec3 actual, engine::Vec3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+TEST(LevelStreamer, SetUpLaysTheStartChunkAndThreeChunksEndToEnd) {
+    WorldFixture f;
+    game::LevelManager& lvl = f.AddStreamer(PlainLevels());
+
+    ASSERT_TRUE(lvl.mapStart);
+    EXPECT_EQ(lvl.mapStart->name, "start");
+    EXPECT_EQ(lvl.mapStart->Parent(), nullptr);
+    ExpectNear(lvl.mapStart->Position(), {0, 0, 0});
+    ASSERT_EQ(lvl.LevelsToRecycle.size(), 3u);
+    EXPECT_EQ(f.LiveChunks().size(), 3u);
+    engine::Vec3 end = EndMarker(*lvl.mapStart);
+    for (const auto& chunk : lvl.LevelsToRecycle) {
+        ExpectNear(chunk->Position(), end);
+        end = EndMarker(*chunk);
+    }
+    ExpectNear(lvl.lastEndPosition, end);
+    // The start chunk carries the starter collectible, found as soon as it is laid.
+    ASSERT_TRUE(f.coll->starterCollectible);
+    EXPECT_TRUE(f.coll->starterCollectible->gameObject().IsDescendantOf(*lvl.mapStart));
+}
+
+TEST(LevelStreamer, PlacesAChunkOnlyWhenTheRunnerIsCloserThanTenUnits) {
+    struct Case {
+        float distance;
+        size_t chunksAfter;
+    };
+    for (const Case c : {Case{9.99f, 4}, Case{10.0f, 3}}) {
+        SCOPED_TRACE(c.distance);
+        WorldFixture f;
+        game::LevelManager& lvl = f.AddStreamer(PlainLevels());
+        f.runner->SetPosition(lvl.lastEndPosition + engine::Vec3{0, c.distance, 0});
+        f.RunFor(0.1f);
+        EXPECT_EQ(lvl.LevelsToRecycle.size(), c.chunksAfter);
+    }
+}
+
+TEST(LevelStreamer, TheLookAheadIsADistanceNotADirection) {
+    WorldFixture f;
+    game::LevelManager& lvl = f.AddStreamer(PlainLevels());
+    // Far past the end marker (moved ahead by code): nothing is placed.
+    f.runner->SetPosition(lvl.lastEndPosition + engine::Vec3{10.5f, 0, 0});
+    f.RunFor(0.1f);
+    EXPECT_EQ(lvl.LevelsToRecycle.size(), 3u);
+    // Just past it, the runner is near the end and a chunk comes, one per frame at most.
+    f.runner->SetPosition(lvl.lastEndPosition + engine::Vec3{5.0f, 0, 0});
+    f.scene.Tick(kFrame);
+    EXPECT_EQ(lvl.LevelsToRecycle.size(), 4u);
+}
+
+TEST(LevelStreamer, KeepsTheNewestFourAndNeverTheStartChunk) {
+    WorldFixture f;
+    game::LevelManager& lvl = f.AddStreamer(PlainLevels());
+    lvl.SpawnNewLevel();
+    ASSERT_EQ(lvl.LevelsToRecycle.size(), 4u);
+    const size_t prunedLines = f.log.Count("LVL - 4");
+
+    // Exactly four: nothing is destroyed, but the line is logged.
+    const engine::Ref<engine::GameObject> oldest = lvl.LevelsToRecycle.front();
+    lvl.SpawnNewLevel();
+    EXPECT_EQ(f.log.Count("LVL - 4"), prunedLines + 1);
+    EXPECT_FALSE(oldest->IsDestroying());
+    ASSERT_EQ(lvl.LevelsToRecycle.size(), 5u);
+
+    // Five: the oldest goes.
+    lvl.SpawnNewLevel();
+    EXPECT_TRUE(oldest->IsDestroying());
+    EXPECT_EQ(lvl.LevelsToRecycle.size(), 5u);
+    f.scene.Tick(kFrame);
+    EXPECT_FALSE(oldest);
+    EXPECT_EQ(f.LiveChunks().size(), 5u);
+    EXPECT_TRUE(lvl.mapStart);
+}
+
+TEST(LevelStreamer, AContinuationFollowsItsChunkInTheSameStep) {
+    WorldFixture f;
+    const engine::Template* castle = RealChunk("castle-blue");
+    ASSERT_NE(castle, nullptr);
+    game::LevelManager& lvl = f.AddStreamer({castle});
+    // Three steps of two chunks each: 2, 4, then four are kept and two more come.
+    ASSERT_EQ(lvl.LevelsToRecycle.size(), 6u);
+
+    lvl.SpawnNewLevel();
+    ASSERT_EQ(lvl.LevelsToRecycle.size(), 6u);
+    const engine::GameObject& chunk = *lvl.LevelsToRecycle[4];
+    const engine::GameObject& keep = *lvl.LevelsToRecycle[5];
+    EXPECT_EQ(chunk.name, "castle-blue");
+    EXPECT_EQ(keep.name, "castle-blue-keep");
+    ExpectNear(keep.Position(), EndMarker(chunk));
+    ExpectNear(lvl.lastEndPosition, EndMarker(keep));
+    EXPECT_FALSE(lvl.continuedLevel);
+    EXPECT_TRUE(f.log.Contains("LVL MANAGER: Spawned the continuation level"));
+}
+
+TEST(LevelStreamer, RestartTearsTheCourseDownAndLaysTwoChunks) {
+    WorldFixture f;
+    game::LevelManager& lvl = f.AddStreamer(PlainLevels());
+    f.runner->SetPosition({40.0f, 3.0f, 0.5f});
+    const size_t deletedBefore = f.log.Count("LVL DELETED");
+
+    lvl.RestartLevels();
+    f.scene.Tick(kFrame);
+
+    EXPECT_EQ(f.log.Count("LVL DELETED"), deletedBefore + 3);
+    ASSERT_EQ(f.LiveChunks().size(), 2u);
+    EXPECT_EQ(lvl.LevelsToRecycle.size(), 2u);
+    ExpectNear(lvl.LevelsToRecycle.front()->Position(), EndMarker(*lvl.mapStart));
+    EXPECT_FALSE(lvl.recyclingEverything);
+    EXPECT_TRUE(f.log.Contains("LVL COPIED"));
+    const engine::Vec3 start = f.startMarker->Position();
+    ExpectNear(f.runner->Position(), {start.x, start.y, 0.0f});
+}
+
+TEST(LevelStreamer, ALevelTestEndsTheCourseAtTheStartOfTheEndChunk) {
+    WorldFixture f;
+    game::LevelManager& lvl = f.AddRealStreamer();
+    const int castle = LevelIndex("castle-blue");
+    ASSERT_GE(castle, 0);
+
+    lvl.SpawnSpecificLevel(castle);
+    f.scene.Tick(kFrame);
+
+    EXPECT_TRUE(lvl.testingLevel);
+    // The tested chunk and the end chunk are listed; the continuation between them is not.
+    ASSERT_EQ(lvl.LevelsToRecycle.size(), 2u);
+    EXPECT_EQ(lvl.LevelsToRecycle[0]->name, "castle-blue");
+    EXPECT_EQ(lvl.LevelsToRecycle[1]->name, "finish");
+    ExpectNear(lvl.LevelsToRecycle[0]->Position(), EndMarker(*lvl.mapStart));
+    ExpectNear(lvl.lastEndPosition, lvl.LevelsToRecycle[1]->Position());
+    ASSERT_EQ(f.LiveChunks().size(), 3u);
+
+    // No streaming while testing, however close the runner comes.
+    f.runner->SetPosition(lvl.lastEndPosition);
+    f.RunFor(0.1f);
+    EXPECT_EQ(f.LiveChunks().size(), 3u);
+}
+
+TEST(LevelStreamer, ASecondLevelTestLeavesTheFirstTestsContinuation) {
+    WorldFixture f;
+    game::LevelManager& lvl = f.AddRealStreamer();
+    lvl.SpawnSpecificLevel(LevelIndex("castle-blue"));
+    f.scene.Tick(kFrame);
+    lvl.SpawnSpecificLevel(LevelIndex("meadow"));
+    f.scene.Tick(kFrame);
+
+    std::vector<std::string> names;
+    for (engine::GameObject* chunk : f.LiveChunks()) names.push_back(chunk->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"castle-blue-keep", "meadow", "finish"}));
+
+    // Only a restart clears it.
+    lvl.RestartLevels();
+    f.scene.Tick(kFrame);
+    for (engine::GameObject* chunk : f.LiveChunks()) EXPECT_NE(chunk->name, "castle-blue-keep");
+}
+
+TEST(LevelStreamer, AnEmptyLevelListEndsTheCourseAtTheStartChunk) {
+    WorldFixture f;
+    game::LevelManager& lvl = f.AddStreamer({});
+    const char* line = "LVL MANAGER: No more levels left in the Level List, we recycle now";
+    EXPECT_EQ(f.log.Count(line), 1u);
+    EXPECT_TRUE(lvl.recyclingEverything);
+    EXPECT_TRUE(lvl.LevelsToRecycle.empty());
+    ExpectNear(lvl.lastEndPosition, EndMarker(*lvl.mapStart));
+
+    f.runner->SetPosition(lvl.lastEndPosition);
+    f.RunFor(0.5f);
+    EXPECT_TRUE(f.LiveChunks().empty());
+    EXPECT_EQ(f.log.Count(line), 1u);
+}
+
+}  // namespace
+}  // namespace world_test
