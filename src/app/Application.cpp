@@ -15,6 +15,7 @@
 #include "platform/render/WindowBackend.h"
 #include "platform/ui/UISystem.h"
 #include "scene/SceneEntry.h"
+#include "scene/runner/AutoplayBot.h"
 #include "sim/ScriptParser.h"
 
 namespace app {
@@ -67,6 +68,9 @@ void Application::BuildScene() {
     sceneOptions.autoplay = options_.autoplay;
     sceneOptions.scripted = !options_.scriptFile.empty();
     scene::BuildScene(*scene_, sceneOptions);
+    // The bot's runs are reported as they end, so a headless run shows how the game went.
+    if (auto* bot = scene_->FindObjectOfType<scene::AutoplayBot>())
+        bot->onRunEnded = [](const scene::RunSummary& run) { std::cout << scene::FormatRunLine(run) << std::endl; };
     // A frame's preference changes reach the database in one transaction at its end.
     scene_->AddEndOfFrameHook([this] { services_.FlushPrefs(); });
 }

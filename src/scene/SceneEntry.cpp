@@ -2,14 +2,29 @@
 
 #include "platform/content/ContentChecker.h"
 #include "platform/localization/StringTableLoader.h"
+#include "platform/scene/Scene.h"
+#include "scene/GameDump.h"
+#include "scene/GameSceneBuilder.h"
+#include "scene/animals/AnimalCheck.h"
 #include "scene/content/LinksContent.h"
-#include "scene/demo/DemoSceneBuilder.h"
+#include "scene/runner/AutoplayBot.h"
+#include "scene/ui/LayoutCheck.h"
+#include "scene/world/ChunkCheck.h"
 
 namespace scene {
 
-void BuildScene(engine::Scene& scene, const SceneOptions& /*options*/) { BuildDemoScene(scene); }
+void BuildScene(engine::Scene& scene, const SceneOptions& options) {
+    GameSceneOptions game;
+    game.contentDir = options.contentDir;
+    BuildGameScene(scene, game);
+    if (options.autoplay) {
+        auto& bot = scene.CreateObject("AutoplayBot").AddComponent<AutoplayBot>();
+        // With a script the script runs the game and the bot only jumps.
+        bot.jumpOnly = options.scripted;
+    }
+}
 
-void RegisterDumpSections(engine::Scene& scene, sim::StateDump& dump) { AddDemoDumpSection(scene, dump); }
+void RegisterDumpSections(engine::Scene& scene, sim::StateDump& dump) { AddGameDumpSections(scene, dump); }
 
 void RegisterContentChecks(engine::ContentChecker& checker) {
     checker.Register("links", [](const std::filesystem::path& dir) {
@@ -20,6 +35,9 @@ void RegisterContentChecks(engine::ContentChecker& checker) {
     checker.Register("strings", [](const std::filesystem::path& dir) {
         return engine::StringTableLoader::LoadFolder(dir / "strings").errors;
     });
+    RegisterChunkCheck(checker);
+    RegisterAnimalCheck(checker);
+    RegisterLayoutCheck(checker);
 }
 
 }  // namespace scene

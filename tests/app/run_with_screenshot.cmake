@@ -5,7 +5,7 @@ if(HEADLESS)
 else()
   # The dummy audio driver: Xvfb machines have no sound card, and the mixer must still open.
   set(ENV{SDL_AUDIODRIVER} dummy)
-  set(cmd ${RUNNER} -a ${EXE} --seconds 5)
+  set(cmd ${RUNNER} -a ${EXE} --seconds 8)
 endif()
 execute_process(COMMAND ${cmd} --script ${SCRIPT} --save-dir ${OUT}/save --dump ${OUT}/final.json
                         --screenshot ${OUT}/shot.png

@@ -16,13 +16,27 @@ void Skins::RandomSkin() {
     ResetSkin();
     const std::vector<engine::Ref<engine::GameObject>>* list = nullptr;
     switch (theme) {
-        case ThemeTall::Farmer: list = &skins; break;
-        case ThemeTall::Hazmat: list = &hazmatSkins; break;
-        case ThemeTall::MedievalRed: list = &medievalRedSkins; break;
-        case ThemeTall::MedievalBlue: list = &medievalBlueSkins; break;
-        case ThemeTall::Western: list = &westernSkins; break;
-        case ThemeTall::Agent: list = &agentSkins; break;
-        case ThemeTall::Miner: list = &minerSkins; break;
+        case ThemeTall::Farmer:
+            list = &skins;
+            break;
+        case ThemeTall::Hazmat:
+            list = &hazmatSkins;
+            break;
+        case ThemeTall::MedievalRed:
+            list = &medievalRedSkins;
+            break;
+        case ThemeTall::MedievalBlue:
+            list = &medievalBlueSkins;
+            break;
+        case ThemeTall::Western:
+            list = &westernSkins;
+            break;
+        case ThemeTall::Agent:
+            list = &agentSkins;
+            break;
+        case ThemeTall::Miner:
+            list = &minerSkins;
+            break;
     }
     // A theme value outside the table shows no look.
     if (list) GetSkin(*list);

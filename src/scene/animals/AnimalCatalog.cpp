@@ -75,8 +75,8 @@ void AnimalCatalog::ReadEntries(const engine::JsonContent& content, std::vector<
         if (!def) continue;
         const auto [first, added] = nameLines.emplace(def->name, def->line);
         if (!added)
-            reader.Error(at / "name",
-                         "duplicate name " + Quoted(def->name) + " (first on line " + std::to_string(first->second) + ")");
+            reader.Error(at / "name", "duplicate name " + Quoted(def->name) + " (first on line " +
+                                          std::to_string(first->second) + ")");
         if (def->animalType == 1 && def->unlockCost != 0)
             reader.Error(at / "unlockCost", "Chicken is the starter animal: \"unlockCost\" must be 0");
         animals_.push_back(std::move(*def));

@@ -96,9 +96,9 @@ std::optional<GoodsDef> AnimalEntryReader::ReadGoodsItem(const Pointer& at) {
 void AnimalEntryReader::ReadLook(AnimalLook& look) {
     const Pointer at = at_ / "look";
     if (!reader_.RequireFields(at_, {"look"}) || !reader_.RequireObject(at)) return;
-    reader_.RejectUnknownKeys(at, {"body", "size", "coat", "bodyColor", "bellyColor", "accentColor", "headColor",
-                                   "limbColor", "patternColor", "accessoryColor", "ears", "horns", "face", "tail",
-                                   "pattern", "eyes", "accessories", "alpha"});
+    reader_.RejectUnknownKeys(
+        at, {"body", "size", "coat", "bodyColor", "bellyColor", "accentColor", "headColor", "limbColor", "patternColor",
+             "accessoryColor", "ears", "horns", "face", "tail", "pattern", "eyes", "accessories", "alpha"});
     look.body = ReadChoice<BodyShape>(at, "body", kBodyShapeNames);
     look.size = static_cast<float>(reader_.GetNumber(at, "size", 0.6, 1.15, 1.0).value_or(1.0));
     look.coat = ReadChoice<Coat>(at, "coat", kCoatNames, Coat::Plain);
@@ -162,12 +162,13 @@ std::optional<engine::Color> AnimalEntryReader::ReadColor(const Pointer& object,
 template <typename E, std::size_t N>
 E AnimalEntryReader::ReadChoice(const Pointer& object, const std::string& key,
                                 const std::array<std::string_view, N>& names, std::optional<E> fallback) {
-    const auto text =
-        reader_.GetString(object, key, fallback ? std::optional<std::string>(EnumName(names, *fallback)) : std::nullopt);
+    const auto text = reader_.GetString(
+        object, key, fallback ? std::optional<std::string>(EnumName(names, *fallback)) : std::nullopt);
     if (!text) return fallback.value_or(static_cast<E>(0));
     const auto value = EnumFromName<E>(names, *text);
     if (value) return *value;
-    reader_.Error(object / key, Quoted(key) + " must be one of " + JoinEnumNames(names) + " (found " + Quoted(*text) + ")");
+    reader_.Error(object / key,
+                  Quoted(key) + " must be one of " + JoinEnumNames(names) + " (found " + Quoted(*text) + ")");
     return fallback.value_or(static_cast<E>(0));
 }
 

@@ -12,11 +12,28 @@
 namespace scene {
 
 /// The silhouette family: where body, head, neck and legs go.
-enum class BodyShape { Round, Goose, Strider, Long, Big, Tall, Tiny, Blob, Low, Upright, Dino, Snake, Crab, Boot, Seal };
+enum class BodyShape {
+    Round,
+    Goose,
+    Strider,
+    Long,
+    Big,
+    Tall,
+    Tiny,
+    Blob,
+    Low,
+    Upright,
+    Dino,
+    Snake,
+    Crab,
+    Boot,
+    Seal,
+    Slug
+};
 /// Content names of BodyShape.
-inline constexpr std::array<std::string_view, 15> kBodyShapeNames{
-    "round", "goose", "strider", "long", "big", "tall", "tiny", "blob",
-    "low",   "upright", "dino", "snake", "crab", "boot", "seal"};
+inline constexpr std::array<std::string_view, 16> kBodyShapeNames{
+    "round", "goose",   "strider", "long",  "big",  "tall", "tiny", "blob",
+    "low",   "upright", "dino",    "snake", "crab", "boot", "seal", "slug"};
 
 /// The surface of the body: plain, or one that changes the outline or the shine.
 enum class Coat { Plain, Wool, Fuzzy, Slime, Metal, Ghost };
@@ -38,42 +55,99 @@ inline constexpr std::array<std::string_view, 8> kHornNames{"none",    "small", 
 /// What the front of the face is: beak, snout, trunk...
 enum class FaceKind { None, Beak, Hooked, LongBeak, Bill, Snout, Muzzle, Trunk, Jaws, Flat, Button };
 /// Content names of FaceKind.
-inline constexpr std::array<std::string_view, 11> kFaceNames{"none",  "beak",   "hooked", "longBeak", "bill", "snout",
+inline constexpr std::array<std::string_view, 11> kFaceNames{"none",   "beak",  "hooked", "longBeak", "bill",  "snout",
                                                              "muzzle", "trunk", "jaws",   "flat",     "button"};
 
 /// Tails.
 enum class TailKind { None, Curly, Fluffy, Long, Fan, Feather, Short, Bushy, Flat, Ringed, Tuft };
 /// Content names of TailKind.
-inline constexpr std::array<std::string_view, 11> kTailNames{"none",  "curly", "fluffy", "long", "fan",   "feather",
+inline constexpr std::array<std::string_view, 11> kTailNames{"none",  "curly", "fluffy", "long",   "fan", "feather",
                                                              "short", "bushy", "flat",   "ringed", "tuft"};
 
 /// Markings painted on the body.
-enum class PatternKind { None, Spots, Stripes, Patches, Hearts, Rainbow, Mask, Scales, Speckles, Saddle, Bands, Quills, Stars };
+enum class PatternKind {
+    None,
+    Spots,
+    Stripes,
+    Patches,
+    Hearts,
+    Rainbow,
+    Mask,
+    Scales,
+    Speckles,
+    Saddle,
+    Bands,
+    Quills,
+    Stars
+};
 /// Content names of PatternKind.
-inline constexpr std::array<std::string_view, 13> kPatternNames{"none",   "spots",    "stripes", "patches", "hearts",
-                                                                "rainbow", "mask",    "scales",  "speckles", "saddle",
-                                                                "bands",  "quills",   "stars"};
+inline constexpr std::array<std::string_view, 13> kPatternNames{"none",    "spots",  "stripes", "patches",  "hearts",
+                                                                "rainbow", "mask",   "scales",  "speckles", "saddle",
+                                                                "bands",   "quills", "stars"};
 
 /// Eyes.
-enum class EyeKind { Dot, Big, Cute, Sleepy, Angry, Pixel, Bulging, Stalks, Cyclops, Glow, Visor, Happy };
+enum class EyeKind { Dot, Big, Cute, Sleepy, Angry, Pixel, Bulging, Stalks, Cyclops, Glow, Visor, Happy, Drowsy };
 /// Content names of EyeKind.
-inline constexpr std::array<std::string_view, 12> kEyeNames{"dot",   "big",     "cute",   "sleepy",  "angry", "pixel",
-                                                            "bulging", "stalks", "cyclops", "glow", "visor", "happy"};
+inline constexpr std::array<std::string_view, 13> kEyeNames{"dot",   "big",     "cute",   "sleepy",  "angry",
+                                                            "pixel", "bulging", "stalks", "cyclops", "glow",
+                                                            "visor", "happy",   "drowsy"};
 
 /// Things worn or carried, and small extra parts.
 enum class Accessory {
-    Comb, Wattle, Hat, PartyHat, Beanie, Helmet, Glasses, Sunglasses, Monocle, Crown, Bow, BowTie, Scarf, Bandana,
-    Wing, Wings, Box, EggShell, Mane, RainbowMane, Antenna, RedNose, ClownNose, Ruff, Whiskers, Beard, Teeth,
-    Carapace, Spiral, CoinSlot, StinkLines, Plume, Fruit, Cheeks, Drips, Glider, Lips, Bamboo, Spikes, Flower, Bell,
-    NoseRing, Tentacles, Backpack
+    Comb,
+    Wattle,
+    Hat,
+    PartyHat,
+    Beanie,
+    Helmet,
+    Glasses,
+    Sunglasses,
+    Monocle,
+    Crown,
+    Bow,
+    BowTie,
+    Scarf,
+    Bandana,
+    Wing,
+    Wings,
+    Box,
+    EggShell,
+    Mane,
+    RainbowMane,
+    Antenna,
+    RedNose,
+    ClownNose,
+    Ruff,
+    Whiskers,
+    Beard,
+    Teeth,
+    Carapace,
+    Spiral,
+    CoinSlot,
+    StinkLines,
+    Plume,
+    Fruit,
+    Cheeks,
+    Drips,
+    Glider,
+    Lips,
+    Bamboo,
+    Spikes,
+    Flower,
+    Bell,
+    NoseRing,
+    Tentacles,
+    Backpack,
+    CheekPatch
 };
 /// Content names of Accessory.
-inline constexpr std::array<std::string_view, 44> kAccessoryNames{
-    "comb",     "wattle",  "hat",        "partyHat", "beanie",  "helmet",     "glasses",  "sunglasses", "monocle",
-    "crown",    "bow",     "bowTie",     "scarf",    "bandana", "wing",       "wings",    "box",        "eggShell",
-    "mane",     "rainbowMane", "antenna", "redNose", "clownNose", "ruff",     "whiskers", "beard",      "teeth",
-    "carapace", "spiral",  "coinSlot",   "stinkLines", "plume", "fruit",      "cheeks",   "drips",      "glider",
-    "lips",     "bamboo",  "spikes",     "flower",   "bell",    "noseRing",   "tentacles", "backpack"};
+inline constexpr std::array<std::string_view, 45> kAccessoryNames{
+    "comb",     "wattle",   "hat",       "partyHat",    "beanie",    "helmet",   "glasses",    "sunglasses",
+    "monocle",  "crown",    "bow",       "bowTie",      "scarf",     "bandana",  "wing",       "wings",
+    "box",      "eggShell", "mane",      "rainbowMane", "antenna",   "redNose",  "clownNose",  "ruff",
+    "whiskers", "beard",    "teeth",     "carapace",    "spiral",    "coinSlot", "stinkLines", "plume",
+    "fruit",    "cheeks",   "drips",     "glider",      "lips",      "bamboo",   "spikes",     "flower",
+    "bell",     "noseRing", "tentacles", "backpack",    "cheekPatch"};
 
 /// Most accessories one look may wear.
 inline constexpr int kMaxAccessories = 5;

@@ -11,13 +11,33 @@ namespace scene {
 
 /// The shape a goods sprite is painted as.
 enum class GoodsShape {
-    Egg, Bottle, Yarn, Bone, Carrot, Fish, Acorn, Leaf, Feather, Mushroom, Cheese, Fruit, Banana, Star, Gem, Cog,
-    Drop, Shell, Heart, Flower, Stick, Sock
+    Egg,
+    Bottle,
+    Yarn,
+    Bone,
+    Carrot,
+    Fish,
+    Acorn,
+    Leaf,
+    Feather,
+    Mushroom,
+    Cheese,
+    Fruit,
+    Banana,
+    Star,
+    Gem,
+    Cog,
+    Drop,
+    Shell,
+    Heart,
+    Flower,
+    Stick,
+    Sock
 };
 /// Content names of GoodsShape.
 inline constexpr std::array<std::string_view, 22> kGoodsShapeNames{
-    "egg",    "bottle", "yarn",  "bone", "carrot", "fish", "acorn", "leaf",  "feather", "mushroom", "cheese",
-    "fruit",  "banana", "star",  "gem",  "cog",    "drop", "shell", "heart", "flower",  "stick",    "sock"};
+    "egg",   "bottle", "yarn", "bone", "carrot", "fish", "acorn", "leaf",  "feather", "mushroom", "cheese",
+    "fruit", "banana", "star", "gem",  "cog",    "drop", "shell", "heart", "flower",  "stick",    "sock"};
 
 /// One goods item.
 struct GoodsDef {

@@ -69,9 +69,9 @@ void LayoutBird(AnimalLayout& l, const AnimalLook& k) {
 void LayoutQuadruped(AnimalLayout& l, const AnimalLook& k) {
     switch (k.body) {
         case BodyShape::Big:
-            SetBody(l, {44, 58}, 33, 22, k.bodyColor);
-            SetNeck(l, {68, 54}, {78, 50}, 12);
-            SetHead(l, {80, 48}, 15, 14, {94, 52}, {84, 42});
+            SetBody(l, {43, 58}, 32, 22, k.bodyColor);
+            SetNeck(l, {66, 54}, {75, 50}, 12);
+            SetHead(l, {77, 47}, 15, 14, {90, 51}, {81, 41});
             FourLegs(l, 22, 60, 9, 68, 6.0f);
             l.tail = {11, 52};
             break;
@@ -172,6 +172,13 @@ void LayoutBoot(AnimalLayout& l, const AnimalLook& k) {
     l.tail = {28, 60};
 }
 
+void LayoutSlug(AnimalLayout& l, const AnimalLook& k) {
+    SetBody(l, {44, 87}, 34, 8, k.bodyColor);
+    SetNeck(l, {70, 86}, {80, 71}, 6.5f);
+    SetHead(l, {82, 67}, 8, 7, {89, 69}, {84, 57});
+    l.tail = {10, 88};
+}
+
 void LayoutSeal(AnimalLayout& l, const AnimalLook& k) {
     SetBody(l, {44, 80}, 32, 14, k.bodyColor);
     SetNeck(l, {62, 74}, {70, 66}, 10);
@@ -186,26 +193,48 @@ AnimalLayout AnimalLayout::For(const AnimalLook& look) {
     switch (look.body) {
         case BodyShape::Round:
         case BodyShape::Goose:
-        case BodyShape::Strider: LayoutBird(l, look); break;
+        case BodyShape::Strider:
+            LayoutBird(l, look);
+            break;
         case BodyShape::Long:
         case BodyShape::Big:
-        case BodyShape::Tall: LayoutQuadruped(l, look); break;
+        case BodyShape::Tall:
+            LayoutQuadruped(l, look);
+            break;
         case BodyShape::Tiny:
-        case BodyShape::Blob: LayoutSmall(l, look); break;
-        case BodyShape::Low: LayoutLow(l, look); break;
+        case BodyShape::Blob:
+            LayoutSmall(l, look);
+            break;
+        case BodyShape::Low:
+            LayoutLow(l, look);
+            break;
         case BodyShape::Upright:
-        case BodyShape::Dino: LayoutUpright(l, look); break;
-        case BodyShape::Snake: LayoutSnake(l, look); break;
-        case BodyShape::Crab: LayoutCrab(l, look); break;
-        case BodyShape::Boot: LayoutBoot(l, look); break;
-        case BodyShape::Seal: LayoutSeal(l, look); break;
+        case BodyShape::Dino:
+            LayoutUpright(l, look);
+            break;
+        case BodyShape::Snake:
+            LayoutSnake(l, look);
+            break;
+        case BodyShape::Crab:
+            LayoutCrab(l, look);
+            break;
+        case BodyShape::Boot:
+            LayoutBoot(l, look);
+            break;
+        case BodyShape::Seal:
+            LayoutSeal(l, look);
+            break;
+        case BodyShape::Slug:
+            LayoutSlug(l, look);
+            break;
     }
     l.ScaleAbout({50, kGround}, look.size);
     return l;
 }
 
 Vec2 AnimalLayout::Neck() const {
-    if (hasNeck) return neckTo + (neckFrom - neckTo) * 0.35f;
+    // A short neck is hidden by the head, so the collar goes under the chin instead.
+    if (hasNeck && (neckTo - neckFrom).Length() > 14.0f * scale) return neckTo + (neckFrom - neckTo) * 0.35f;
     return {head.x - headRx * 0.15f, head.y + headRy * 0.85f};
 }
 

@@ -70,7 +70,8 @@ void AnimalPainter::AddCoatToTorso() {
     if (look_.coat == Coat::Fuzzy) {
         for (int deg = 0; deg < 360; deg += 24) {
             const float d = static_cast<float>(deg);
-            const Vec2 base0 = OnEllipse(c, rx * 0.96f, ry * 0.96f, d - 9), base1 = OnEllipse(c, rx * 0.96f, ry * 0.96f, d + 9);
+            const Vec2 base0 = OnEllipse(c, rx * 0.96f, ry * 0.96f, d - 9),
+                       base1 = OnEllipse(c, rx * 0.96f, ry * 0.96f, d + 9);
             lay_.torso.push_back(ArtShape::Tri(base0, base1, OnEllipse(c, rx * 1.16f, ry * 1.2f, d), look_.bodyColor));
         }
     }
@@ -100,6 +101,10 @@ void AnimalPainter::PaintBehind() {
             Outlined(ArtShape::Tri(b0, b1, tip, i % 2 ? look_.patternColor : Tint(look_.patternColor, 0.35f)));
         }
     }
+    if (look_.body == BodyShape::Crab) {
+        const Vec2 mirror{100.0f - lay_.armFrom.x, lay_.armFrom.y}, mirrorTo{100.0f - lay_.armTo.x, lay_.armTo.y};
+        PaintClaw(mirror, mirrorTo, -1.0f, Shade(look_.limbColor, 0.85f));
+    }
     PaintLegs(true);
 }
 
@@ -110,7 +115,8 @@ void AnimalPainter::PaintLegs(bool far) {
     }
     if (!far) return;  // near legs belong to the silhouette
     for (const LegPlacement& leg : lay_.legs)
-        if (leg.far) Outlined(ArtShape::Stroke(leg.top, leg.bottom, leg.radius, leg.radius, Shade(look_.limbColor, 0.78f)));
+        if (leg.far)
+            Outlined(ArtShape::Stroke(leg.top, leg.bottom, leg.radius, leg.radius, Shade(look_.limbColor, 0.78f)));
 }
 
 void AnimalPainter::PaintBirdLegs() {
@@ -128,28 +134,30 @@ void AnimalPainter::PaintSilhouette() {
     std::vector<ArtShape> parts;
     if (!lay_.birdLegs)
         for (const LegPlacement& leg : lay_.legs)
-            if (!leg.far) parts.push_back(ArtShape::Stroke(leg.top, leg.bottom, leg.radius, leg.radius, look_.limbColor));
+            if (!leg.far)
+                parts.push_back(ArtShape::Stroke(leg.top, leg.bottom, leg.radius, leg.radius, look_.limbColor));
     for (const ArtShape& part : lay_.torso) parts.push_back(part);
     if (lay_.hasNeck)
-        parts.push_back(ArtShape::Stroke(lay_.neckFrom, lay_.neckTo, lay_.neckRadius, lay_.neckRadius * 0.85f,
-                                         look_.headColor));
+        parts.push_back(
+            ArtShape::Stroke(lay_.neckFrom, lay_.neckTo, lay_.neckRadius, lay_.neckRadius * 0.85f, look_.headColor));
     if (lay_.hasHead) parts.push_back(ArtShape::Oval(lay_.head, lay_.headRx, lay_.headRy, look_.headColor));
     Outlined(parts);
 }
 
 void AnimalPainter::PaintArm() {
     if (!lay_.hasArm) return;
-    if (look_.body == BodyShape::Crab) {
-        // A claw on its arm: a palm and two fingers opening forward.
-        const Color col = look_.limbColor;
-        const Vec2 palm = lay_.armTo + Vec2{lay_.U(1), lay_.U(-4)};
-        Outlined({ArtShape::Stroke(lay_.armFrom, lay_.armTo, lay_.armRadius, lay_.armRadius, col),
-                  ArtShape::Oval(palm, lay_.U(6.5f), lay_.U(5.5f), col, -30),
-                  ArtShape::Stroke(palm, palm + Vec2{lay_.U(9), lay_.U(-9)}, lay_.U(3.2f), lay_.U(1.2f), col),
-                  ArtShape::Stroke(palm, palm + Vec2{lay_.U(11), lay_.U(-1)}, lay_.U(2.8f), lay_.U(1.0f), col)});
-        return;
-    }
+    if (look_.body == BodyShape::Crab) return PaintClaw(lay_.armFrom, lay_.armTo, 1.0f, look_.limbColor);
     Outlined(ArtShape::Stroke(lay_.armFrom, lay_.armTo, lay_.armRadius, lay_.armRadius * 0.9f, look_.limbColor));
+}
+
+void AnimalPainter::PaintClaw(Vec2 from, Vec2 to, float direction, Color col) {
+    // A pincer: an arm, a palm and two fingers opening away from the body (direction +1 right, -1 left).
+    const Vec2 palm = to + Vec2{lay_.U(1) * direction, lay_.U(-4)};
+    auto d = [&](float x, float y) { return Vec2{lay_.U(x) * direction, lay_.U(y)}; };
+    Outlined({ArtShape::Stroke(from, to, lay_.armRadius, lay_.armRadius, col),
+              ArtShape::Oval(palm, lay_.U(5.5f), lay_.U(4.8f), col, -30 * direction),
+              ArtShape::Stroke(palm + d(1, -2), palm + d(7, -12), lay_.U(2.8f), lay_.U(1.0f), col),
+              ArtShape::Stroke(palm + d(2, 1), palm + d(12, -3), lay_.U(2.6f), lay_.U(0.9f), col)});
 }
 
 void AnimalPainter::PaintMarkings() {
@@ -183,7 +191,8 @@ void AnimalPainter::PaintPattern(ArtCanvas& layer) {
             break;
         case PatternKind::Stripes:
             for (float x = c.x - rx; x <= c.x + rx; x += std::max(4.0f, rx * 0.3f))
-                layer.Capsule({x + 3, c.y - ry * 1.2f}, {x - 3, c.y + ry * 1.2f}, rx * 0.06f + 0.7f, rx * 0.03f + 0.5f, col);
+                layer.Capsule({x + 3, c.y - ry * 1.2f}, {x - 3, c.y + ry * 1.2f}, rx * 0.06f + 0.7f, rx * 0.03f + 0.5f,
+                              col);
             break;
         case PatternKind::Bands:
             for (float x = c.x - rx * 0.7f; x <= c.x + rx * 0.7f; x += std::max(3.0f, rx * 0.18f))
@@ -195,13 +204,15 @@ void AnimalPainter::PaintPattern(ArtCanvas& layer) {
                 const float s = m * 0.16f + 1.0f;
                 layer.Ellipse(p + Vec2{-s * 0.5f, 0}, s * 0.55f, s * 0.55f, col);
                 layer.Ellipse(p + Vec2{s * 0.5f, 0}, s * 0.55f, s * 0.55f, col);
-                layer.Triangle(p + Vec2{-s * 1.05f, s * 0.15f}, p + Vec2{s * 1.05f, s * 0.15f}, p + Vec2{0, s * 1.3f}, col);
+                layer.Triangle(p + Vec2{-s * 1.05f, s * 0.15f}, p + Vec2{s * 1.05f, s * 0.15f}, p + Vec2{0, s * 1.3f},
+                               col);
             }
             break;
         case PatternKind::Rainbow: {
             const uint32_t bands[] = {0xFF6B6B, 0xFFA94D, 0xFFE066, 0x8CE99A, 0x74C0FC, 0xB197FC};
             const float top = c.y - ry * 1.3f, h = ry * 2.6f / 6.0f;
-            for (int i = 0; i < 6; ++i) layer.Box(c.x - rx * 1.4f, top + h * static_cast<float>(i), rx * 2.8f, h + 0.3f, Rgb(bands[i]));
+            for (int i = 0; i < 6; ++i)
+                layer.Box(c.x - rx * 1.4f, top + h * static_cast<float>(i), rx * 2.8f, h + 0.3f, Rgb(bands[i]));
             break;
         }
         case PatternKind::Scales:
@@ -219,9 +230,10 @@ void AnimalPainter::PaintPattern(ArtCanvas& layer) {
             layer.Ellipse({c.x - rx * 0.1f, c.y - ry * 0.75f}, rx * 0.72f, ry * 0.62f, col);
             break;
         case PatternKind::Stars:
-            for (int i = 0; i < 5; ++i) {
-                const Vec2 p{c.x + (Hash01(i, 9) * 1.5f - 0.75f) * rx, c.y + (Hash01(i, 10) * 1.2f - 0.8f) * ry};
-                const float s = m * 0.14f + 1.2f;
+            for (const Vec2 f : {Vec2{-0.55f, -0.35f}, Vec2{0.05f, -0.55f}, Vec2{0.55f, -0.15f}, Vec2{-0.15f, 0.2f},
+                                 Vec2{-0.7f, 0.3f}}) {
+                const Vec2 p{c.x + f.x * rx, c.y + f.y * ry};
+                const float s = m * 0.09f + 0.9f;
                 layer.Triangle(p + Vec2{-s, 0}, p + Vec2{s, 0}, p + Vec2{0, -s * 1.6f}, col);
                 layer.Triangle(p + Vec2{-s, 0}, p + Vec2{s, 0}, p + Vec2{0, s * 1.6f}, col);
                 layer.Triangle(p + Vec2{0, -s}, p + Vec2{0, s}, p + Vec2{s * 1.6f, 0}, col);
@@ -261,7 +273,8 @@ void AnimalPainter::PaintCoatShine() {
     const Vec2 c = lay_.body;
     const float rx = lay_.bodyRx, ry = lay_.bodyRy;
     if (look_.coat == Coat::Slime || look_.coat == Coat::Metal) {
-        canvas_.Ellipse({c.x - rx * 0.35f, c.y - ry * 0.55f}, rx * 0.28f, ry * 0.14f, -15, WithAlpha(Rgb(0xFFFFFF), 0.55f));
+        canvas_.Ellipse({c.x - rx * 0.35f, c.y - ry * 0.55f}, rx * 0.28f, ry * 0.14f, -15,
+                        WithAlpha(Rgb(0xFFFFFF), 0.55f));
         canvas_.Ellipse({c.x - rx * 0.7f, c.y - ry * 0.3f}, 1.6f, 1.6f, WithAlpha(Rgb(0xFFFFFF), 0.7f));
         if (lay_.hasHead)
             canvas_.Ellipse({lay_.head.x - H(0.4f), lay_.head.y - H(0.55f)}, H(0.25f), H(0.12f), -20,
@@ -279,14 +292,15 @@ void AnimalPainter::PaintBodyExtras() {
     if (look_.body == BodyShape::Boot) {
         // The sole and the lace holes.
         Outlined(ArtShape::Rectangle(26, 88, 66, 6, Rgb(0x3E2C23)));
-        for (int i = 0; i < 3; ++i) canvas_.Ellipse({56, 30.0f + 10.0f * static_cast<float>(i)}, 1.6f, 1.6f, Rgb(0x2B1E17));
+        for (int i = 0; i < 3; ++i)
+            canvas_.Ellipse({56, 30.0f + 10.0f * static_cast<float>(i)}, 1.6f, 1.6f, Rgb(0x2B1E17));
         canvas_.Box(28, 22, 34, 5, Shade(look_.bodyColor, 0.8f));
     }
     if (look_.body == BodyShape::Seal) {
         Outlined(ArtShape::Oval({lay_.body.x + lay_.bodyRx * 0.45f, lay_.body.y + lay_.bodyRy * 0.75f}, lay_.U(8),
                                 lay_.U(3.5f), Shade(look_.bodyColor, 0.85f), 25));
-        Outlined(ArtShape::Tri(lay_.tail, lay_.tail + Vec2{lay_.U(-12), lay_.U(-8)}, lay_.tail + Vec2{lay_.U(-12), lay_.U(8)},
-                               Shade(look_.bodyColor, 0.85f)));
+        Outlined(ArtShape::Tri(lay_.tail, lay_.tail + Vec2{lay_.U(-9), lay_.U(-7)},
+                               lay_.tail + Vec2{lay_.U(-9), lay_.U(7)}, Shade(look_.bodyColor, 0.85f)));
     }
 }
 

@@ -35,6 +35,7 @@ private:
     void PaintBirdLegs();
     void PaintSilhouette();
     void PaintArm();
+    void PaintClaw(engine::Vec2 from, engine::Vec2 to, float direction, engine::Color col);
     void PaintMarkings();
     void PaintPattern(ArtCanvas& layer);
     void PaintBelly(ArtCanvas& layer);

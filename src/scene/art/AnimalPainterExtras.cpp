@@ -36,10 +36,18 @@ void AnimalPainter::PaintAccessoriesBehind() {
     for (Accessory a : look_.accessories) {
         if (!IsBehind(a)) continue;
         switch (a) {
-            case Accessory::Wings: PaintWings(); break;
-            case Accessory::Spikes: PaintSpikes(); break;
-            case Accessory::Mane: PaintMane(false); break;
-            case Accessory::RainbowMane: PaintMane(true); break;
+            case Accessory::Wings:
+                PaintWings();
+                break;
+            case Accessory::Spikes:
+                PaintSpikes();
+                break;
+            case Accessory::Mane:
+                PaintMane(false);
+                break;
+            case Accessory::RainbowMane:
+                PaintMane(true);
+                break;
             case Accessory::Comb:
                 Outlined({ArtShape::Oval(t + Vec2{H(-0.4f), H(0.08f)}, H(0.22f), H(0.26f), kRed),
                           ArtShape::Oval(t + Vec2{H(-0.05f), H(-0.1f)}, H(0.25f), H(0.3f), kRed),
@@ -49,7 +57,8 @@ void AnimalPainter::PaintAccessoriesBehind() {
                 Outlined({ArtShape::Rectangle(c.x - lay_.bodyRx * 1.1f, c.y - lay_.bodyRy * 0.8f, lay_.bodyRx * 0.6f,
                                               lay_.bodyRy * 1.2f, Rgb(0xD9DEE3)),
                           ArtShape::Stroke({c.x - lay_.bodyRx * 0.95f, c.y - lay_.bodyRy * 0.85f},
-                                           {c.x - lay_.bodyRx * 0.95f, c.y - lay_.bodyRy * 1.25f}, 1.2f, 1.2f, Rgb(0x9AA5B1))});
+                                           {c.x - lay_.bodyRx * 0.95f, c.y - lay_.bodyRy * 1.25f}, 1.2f, 1.2f,
+                                           Rgb(0x9AA5B1))});
                 break;
             case Accessory::Glider:
                 Outlined(ArtShape::Oval({c.x, c.y + lay_.bodyRy * 0.45f}, lay_.bodyRx * 1.2f, lay_.bodyRy * 0.55f,
@@ -79,40 +88,55 @@ void AnimalPainter::PaintBodywear(Accessory a) {
         case Accessory::Wing: {
             const Color col = Mix(look_.bodyColor, look_.patternColor, 0.45f);
             Outlined(ArtShape::Oval(c + Vec2{-rx * 0.08f, -ry * 0.02f}, rx * 0.55f, ry * 0.38f, col, -14));
-            canvas_.Capsule(c + Vec2{-rx * 0.4f, ry * 0.05f}, c + Vec2{rx * 0.1f, -ry * 0.1f}, 0.45f, 0.45f, Shade(col, 0.7f));
-            canvas_.Capsule(c + Vec2{-rx * 0.35f, ry * 0.2f}, c + Vec2{rx * 0.15f, ry * 0.08f}, 0.45f, 0.45f, Shade(col, 0.7f));
+            canvas_.Capsule(c + Vec2{-rx * 0.4f, ry * 0.05f}, c + Vec2{rx * 0.1f, -ry * 0.1f}, 0.45f, 0.45f,
+                            Shade(col, 0.7f));
+            canvas_.Capsule(c + Vec2{-rx * 0.35f, ry * 0.2f}, c + Vec2{rx * 0.15f, ry * 0.08f}, 0.45f, 0.45f,
+                            Shade(col, 0.7f));
             break;
         }
         case Accessory::Box: {
             const Color card = Rgb(0xC8965A);
             const float top = c.y - ry * 0.35f, left = c.x - rx * 1.1f, w = rx * 2.2f;
-            Outlined({ArtShape::Tri({left, top}, {left + w * 0.3f, top}, {left - w * 0.12f, top - ry * 0.45f}, Shade(card, 0.85f)),
-                      ArtShape::Tri({left + w * 0.7f, top}, {left + w, top}, {left + w * 1.1f, top - ry * 0.45f}, Shade(card, 0.85f)),
+            Outlined({ArtShape::Tri({left, top}, {left + w * 0.3f, top}, {left - w * 0.12f, top - ry * 0.45f},
+                                    Shade(card, 0.85f)),
+                      ArtShape::Tri({left + w * 0.7f, top}, {left + w, top}, {left + w * 1.1f, top - ry * 0.45f},
+                                    Shade(card, 0.85f)),
                       ArtShape::Rectangle(left, top, w, AnimalLayout::kGround - top, card)});
             canvas_.Box(left + w * 0.42f, top, w * 0.16f, AnimalLayout::kGround - top, Rgb(0xE3C08A));
             break;
         }
-        case Accessory::EggShell: PaintEggShell(); break;
-        case Accessory::Carapace: PaintCarapace(); break;
-        case Accessory::Spiral: PaintSpiralShell(); break;
-        case Accessory::StinkLines: PaintStinkLines(); break;
+        case Accessory::EggShell:
+            PaintEggShell();
+            break;
+        case Accessory::Carapace:
+            PaintCarapace();
+            break;
+        case Accessory::Spiral:
+            PaintSpiralShell();
+            break;
+        case Accessory::StinkLines:
+            PaintStinkLines();
+            break;
         case Accessory::CoinSlot:
             Outlined(ArtShape::Oval({c.x, c.y - ry - 2.5f}, 4.5f, 4.5f, kGold));
-            Outlined(ArtShape::Stroke({c.x - 5.5f, c.y - ry * 0.93f}, {c.x + 5.5f, c.y - ry * 0.93f}, 1.4f, 1.4f, Rgb(0x3A2A1A)));
+            Outlined(ArtShape::Stroke({c.x - 5.5f, c.y - ry * 0.93f}, {c.x + 5.5f, c.y - ry * 0.93f}, 1.4f, 1.4f,
+                                      Rgb(0x3A2A1A)));
             break;
         case Accessory::Drips:
             for (int i = 0; i < 3; ++i) {
-                const Vec2 top{c.x - rx * 0.5f + rx * 0.5f * static_cast<float>(i), c.y + ry * 0.6f};
-                const Vec2 end = top + Vec2{0, 5.0f + 3.0f * static_cast<float>(i % 2)};
-                canvas_.Capsule(top, end, 2.2f, 1.4f, look_.bodyColor);
-                canvas_.Ellipse(end, 1.9f, 2.2f, look_.bodyColor);
+                const Vec2 top{c.x - rx * 0.45f + rx * 0.42f * static_cast<float>(i), c.y + ry * 0.8f};
+                const Vec2 end = top + Vec2{0, 6.0f + 3.0f * static_cast<float>(i % 2)};
+                Outlined({ArtShape::Stroke(top, end, 2.4f, 1.5f, Shade(look_.bodyColor, 0.92f)),
+                          ArtShape::Oval(end, 2.0f, 2.3f, Shade(look_.bodyColor, 0.92f))});
             }
             break;
         case Accessory::Tentacles:
             for (int i = 0; i < 4; ++i) {
                 const float x = c.x - rx * 0.6f + rx * 0.4f * static_cast<float>(i);
-                Outlined({ArtShape::Stroke({x, AnimalLayout::kGround - 8}, {x + 3, AnimalLayout::kGround - 3}, 2.8f, 2.0f, look_.accentColor),
-                          ArtShape::Stroke({x + 3, AnimalLayout::kGround - 3}, {x + 7, AnimalLayout::kGround - 2}, 2.0f, 1.2f, look_.accentColor)});
+                Outlined({ArtShape::Stroke({x, AnimalLayout::kGround - 8}, {x + 3, AnimalLayout::kGround - 3}, 2.8f,
+                                           2.0f, look_.accentColor),
+                          ArtShape::Stroke({x + 3, AnimalLayout::kGround - 3}, {x + 7, AnimalLayout::kGround - 2}, 2.0f,
+                                           1.2f, look_.accentColor)});
             }
             break;
         case Accessory::Bamboo: {
@@ -121,7 +145,8 @@ void AnimalPainter::PaintBodywear(Accessory a) {
             Outlined(ArtShape::Stroke(hand + Vec2{3, -16}, hand + Vec2{3, 8}, 1.8f, 1.8f, green));
             canvas_.Capsule(hand + Vec2{1.5f, -6}, hand + Vec2{4.5f, -6}, 0.5f, 0.5f, Shade(green, 0.6f));
             Outlined(ArtShape::Oval(hand + Vec2{7, -15}, 4.0f, 1.6f, Rgb(0x9CCC65), -30));
-            if (lay_.hasArm) Outlined(ArtShape::Oval(lay_.armTo, lay_.armRadius * 1.1f, lay_.armRadius * 1.1f, look_.limbColor));
+            if (lay_.hasArm)
+                Outlined(ArtShape::Oval(lay_.armTo, lay_.armRadius * 1.1f, lay_.armRadius * 1.1f, look_.limbColor));
             break;
         }
         default:
@@ -147,8 +172,9 @@ void AnimalPainter::PaintFaceExtras(Accessory a) {
             break;
         case Accessory::Whiskers:
             for (int i = -1; i <= 1; ++i)
-                canvas_.Capsule(n + Vec2{H(-0.2f), H(0.15f)}, n + Vec2{H(0.65f), H(0.15f + 0.28f * static_cast<float>(i))}, 0.35f,
-                                0.25f, WithAlpha(Rgb(0x3A3340), 0.85f));
+                canvas_.Capsule(n + Vec2{H(-0.2f), H(0.15f)},
+                                n + Vec2{H(0.65f), H(0.15f + 0.28f * static_cast<float>(i))}, 0.35f, 0.25f,
+                                WithAlpha(Rgb(0x3A3340), 0.85f));
             break;
         case Accessory::Beard:
             Outlined(ArtShape::Tri(lay_.head + Vec2{H(0.2f), H(0.7f)}, lay_.head + Vec2{H(0.7f), H(0.55f)},
@@ -162,7 +188,11 @@ void AnimalPainter::PaintFaceExtras(Accessory a) {
             canvas_.Ellipse(eye + Vec2{e * 0.3f, e * 2.1f}, e * 1.3f, e * 0.8f, WithAlpha(Rgb(0xFF7FA0), 0.55f));
             break;
         case Accessory::Lips:
-            Outlined(ArtShape::Oval(n + Vec2{H(-0.2f), H(0.3f)}, H(0.42f), H(0.12f), Rgb(0xB5533C), 5));
+            Outlined(ArtShape::Oval(n + Vec2{H(-0.4f), H(0.32f)}, H(0.55f), H(0.13f), Rgb(0xB5533C), 4));
+            canvas_.Capsule(n + Vec2{H(-0.9f), H(0.32f)}, n + Vec2{H(0.1f), H(0.3f)}, 0.4f, 0.4f, Rgb(0x6E2A1E));
+            break;
+        case Accessory::CheekPatch:
+            canvas_.Ellipse(lay_.head + Vec2{H(-0.05f), H(0.35f)}, H(0.52f), H(0.34f), -20, look_.bellyColor);
             break;
         case Accessory::NoseRing:
             canvas_.Ring(n + Vec2{H(-0.02f), H(0.32f)}, H(0.18f), H(0.18f), 0.9f, kGold);
@@ -195,7 +225,8 @@ void AnimalPainter::PaintWings() {
         for (int i = 0; i < 3; ++i) {
             const float deg = -150.0f + 22.0f * static_cast<float>(i);
             const float a = deg * 3.14159265f / 180.0f, l = len * (1.0f - 0.2f * static_cast<float>(i));
-            Outlined(ArtShape::Oval(base + Vec2{std::cos(a) * l * 0.5f, std::sin(a) * l * 0.5f}, l * 0.5f, lay_.U(4.5f), col, deg));
+            Outlined(ArtShape::Oval(base + Vec2{std::cos(a) * l * 0.5f, std::sin(a) * l * 0.5f}, l * 0.5f, lay_.U(4.5f),
+                                    col, deg));
         }
     }
 }
@@ -203,7 +234,8 @@ void AnimalPainter::PaintWings() {
 void AnimalPainter::PaintSpikes() {
     const Vec2 c = lay_.body;
     for (int i = 0; i < 6; ++i) {
-        const float d = 205.0f + 22.0f * static_cast<float>(i), a0 = (d - 8) * 0.01745f, a1 = (d + 8) * 0.01745f, at = d * 0.01745f;
+        const float d = 205.0f + 22.0f * static_cast<float>(i), a0 = (d - 8) * 0.01745f, a1 = (d + 8) * 0.01745f,
+                    at = d * 0.01745f;
         const Vec2 b0{c.x + std::cos(a0) * lay_.bodyRx * 0.92f, c.y + std::sin(a0) * lay_.bodyRy * 0.92f};
         const Vec2 b1{c.x + std::cos(a1) * lay_.bodyRx * 0.92f, c.y + std::sin(a1) * lay_.bodyRy * 0.92f};
         const Vec2 tip{c.x + std::cos(at) * (lay_.bodyRx + lay_.U(6)), c.y + std::sin(at) * (lay_.bodyRy + lay_.U(6))};
@@ -235,14 +267,14 @@ void AnimalPainter::PaintCarapace() {
     canvas_.EllipseCut(c, rx + line_, ry + line_, cut + line_, false, edge);
     canvas_.EllipseCut(c, rx, ry, cut, false, shell);
     for (int i = -1; i <= 1; ++i)
-        canvas_.Ellipse(c + Vec2{rx * 0.55f * static_cast<float>(i), -ry * (i == 0 ? 0.55f : 0.35f)}, rx * 0.22f, ry * 0.2f,
-                        Tint(shell, 0.25f));
+        canvas_.Ellipse(c + Vec2{rx * 0.55f * static_cast<float>(i), -ry * (i == 0 ? 0.55f : 0.35f)}, rx * 0.22f,
+                        ry * 0.2f, Tint(shell, 0.25f));
     Outlined(ArtShape::Rectangle(c.x - rx, cut - 1.0f, rx * 2.0f, 2.6f, Shade(shell, 0.8f)));
 }
 
 void AnimalPainter::PaintSpiralShell() {
-    const float r = lay_.bodyRy * 0.8f + 1.5f;
-    const Vec2 c = lay_.body + Vec2{-lay_.bodyRx * 0.25f, -lay_.bodyRy * 0.55f};
+    const float r = std::max(lay_.bodyRy * 0.8f + 1.5f, lay_.bodyRx * 0.45f);
+    const Vec2 c = lay_.body + Vec2{-lay_.bodyRx * 0.2f, -std::max(lay_.bodyRy * 0.55f, r * 0.8f)};
     const Color shell = look_.accessoryColor;
     Outlined(ArtShape::Oval(c, r, r * 0.95f, shell));
     canvas_.Ring(c + Vec2{r * 0.08f, r * 0.05f}, r * 0.68f, r * 0.65f, 0.9f, Shade(shell, 0.7f));

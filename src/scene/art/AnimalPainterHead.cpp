@@ -27,7 +27,9 @@ void AnimalPainter::PaintEarsBehind() {
                 const Vec2 b0 = h + Vec2{H(-0.6f) + dx, H(-0.5f)}, b1 = h + Vec2{H(0.05f) + dx, H(-0.85f)};
                 const Vec2 tip = h + Vec2{H(-0.38f) + dx, H(-1.55f)};
                 Outlined(ArtShape::Tri(b0, b1, tip, side ? far : ear));
-                if (!side) canvas_.Triangle(b0 + (tip - b0) * 0.25f + Vec2{H(0.12f), 0}, b1 + (tip - b1) * 0.3f, tip + Vec2{0, H(0.25f)}, inner);
+                if (!side)
+                    canvas_.Triangle(b0 + (tip - b0) * 0.25f + Vec2{H(0.12f), 0}, b1 + (tip - b1) * 0.3f,
+                                     tip + Vec2{0, H(0.25f)}, inner);
             }
             break;
         case EarKind::Round:
@@ -54,7 +56,8 @@ void AnimalPainter::PaintEarsBehind() {
 void AnimalPainter::PaintEarsFront() {
     const Vec2 h = lay_.head;
     const Color ear = look_.pattern == PatternKind::Mask ? look_.patternColor : Shade(look_.headColor, 0.82f);
-    if (look_.ears == EarKind::Floppy) Outlined(ArtShape::Oval(h + Vec2{H(-0.5f), H(0.05f)}, H(0.3f), H(0.72f), ear, 18));
+    if (look_.ears == EarKind::Floppy)
+        Outlined(ArtShape::Oval(h + Vec2{H(-0.5f), H(0.05f)}, H(0.3f), H(0.72f), ear, 18));
     if (look_.ears == EarKind::Big) {
         Outlined(ArtShape::Oval(h + Vec2{H(-0.55f), H(0.15f)}, H(0.62f), H(0.92f), Shade(look_.headColor, 0.9f), 8));
         canvas_.Ellipse(h + Vec2{H(-0.5f), H(0.15f)}, H(0.4f), H(0.68f), 8, WithAlpha(look_.bellyColor, 0.7f));
@@ -75,9 +78,9 @@ void AnimalPainter::PaintHornsBehind() {
             for (int side = 1; side >= 0; --side) {
                 const float dx = side ? H(0.5f) : 0.0f;
                 const Color col = side ? Shade(kIvory, 0.82f) : kIvory;
-                const Vec2 base = h + Vec2{H(-0.2f) + dx, H(-0.75f)}, bend = h + Vec2{H(-0.8f) + dx, H(-1.05f)};
-                Outlined({ArtShape::Stroke(base, bend, H(0.17f), H(0.12f), col),
-                          ArtShape::Stroke(bend, h + Vec2{H(-0.9f) + dx, H(-1.55f)}, H(0.12f), H(0.04f), col)});
+                const Vec2 base = h + Vec2{H(-0.15f) + dx, H(-0.7f)}, bend = h + Vec2{H(-0.6f) + dx, H(-1.15f)};
+                Outlined({ArtShape::Stroke(base, bend, H(0.2f), H(0.14f), col),
+                          ArtShape::Stroke(bend, h + Vec2{H(-0.25f) + dx, H(-1.75f)}, H(0.14f), H(0.05f), col)});
             }
             break;
         case HornKind::Antlers:
@@ -85,7 +88,8 @@ void AnimalPainter::PaintHornsBehind() {
             PaintAntlers(h + Vec2{H(-0.2f), H(-0.8f)}, Rgb(0x9A6737));
             break;
         case HornKind::Unicorn: {
-            const Vec2 b0 = h + Vec2{H(0.1f), H(-0.75f)}, b1 = h + Vec2{H(0.5f), H(-0.6f)}, tip = h + Vec2{H(0.75f), H(-2.0f)};
+            const Vec2 b0 = h + Vec2{H(0.1f), H(-0.75f)}, b1 = h + Vec2{H(0.5f), H(-0.6f)},
+                       tip = h + Vec2{H(0.75f), H(-2.0f)};
             Outlined(ArtShape::Tri(b0, b1, tip, Rgb(0xF8D66D)));
             for (int i = 1; i <= 3; ++i) {
                 const float f = 0.22f * static_cast<float>(i);
@@ -102,7 +106,8 @@ void AnimalPainter::PaintAntlers(Vec2 base, Color col) {
     const float r = std::max(0.9f, H(0.09f));
     const Vec2 top = base + Vec2{H(-0.35f), H(-1.25f)};
     const Vec2 mid = base + (top - base) * 0.5f;
-    Outlined({ArtShape::Stroke(base, top, r * 1.3f, r, col), ArtShape::Stroke(mid, mid + Vec2{H(0.4f), H(-0.55f)}, r, r * 0.8f, col),
+    Outlined({ArtShape::Stroke(base, top, r * 1.3f, r, col),
+              ArtShape::Stroke(mid, mid + Vec2{H(0.4f), H(-0.55f)}, r, r * 0.8f, col),
               ArtShape::Stroke(base + (top - base) * 0.25f, base + Vec2{H(-0.75f), H(-0.6f)}, r, r * 0.8f, col),
               ArtShape::Stroke(top, top + Vec2{H(0.35f), H(-0.25f)}, r, r * 0.8f, col),
               ArtShape::Stroke(top, top + Vec2{H(-0.4f), H(-0.1f)}, r, r * 0.8f, col)});
@@ -118,11 +123,14 @@ void AnimalPainter::PaintHornsFront() {
         canvas_.Ellipse(c + Vec2{H(0.08f), H(0.08f)}, H(0.1f), H(0.1f), Shade(horn, 0.7f));
     }
     if (look_.horns == HornKind::Nose) {
-        Outlined(ArtShape::Tri(n + Vec2{H(-0.55f), H(-0.3f)}, n + Vec2{H(-0.05f), H(-0.35f)}, n + Vec2{H(-0.1f), H(-1.25f)}, kIvory));
-        Outlined(ArtShape::Tri(n + Vec2{H(-1.0f), H(-0.55f)}, n + Vec2{H(-0.7f), H(-0.55f)}, n + Vec2{H(-0.8f), H(-0.95f)}, kIvory));
+        Outlined(ArtShape::Tri(n + Vec2{H(-0.55f), H(-0.3f)}, n + Vec2{H(-0.05f), H(-0.35f)},
+                               n + Vec2{H(-0.1f), H(-1.25f)}, kIvory));
+        Outlined(ArtShape::Tri(n + Vec2{H(-1.0f), H(-0.55f)}, n + Vec2{H(-0.7f), H(-0.55f)},
+                               n + Vec2{H(-0.8f), H(-0.95f)}, kIvory));
     }
     if (look_.horns == HornKind::Tusks)
-        Outlined({ArtShape::Stroke(n + Vec2{H(-0.3f), H(0.3f)}, n + Vec2{H(0.05f), H(-0.05f)}, H(0.1f), H(0.04f), kIvory)});
+        Outlined(
+            {ArtShape::Stroke(n + Vec2{H(-0.3f), H(0.3f)}, n + Vec2{H(0.05f), H(-0.05f)}, H(0.1f), H(0.04f), kIvory)});
 }
 
 void AnimalPainter::PaintFace() {
@@ -130,7 +138,8 @@ void AnimalPainter::PaintFace() {
     const Color acc = look_.accentColor, head = look_.headColor;
     switch (look_.face) {
         case FaceKind::Beak:
-            Outlined(ArtShape::Tri(n + Vec2{H(-0.2f), H(-0.28f)}, n + Vec2{H(-0.2f), H(0.24f)}, n + Vec2{H(0.5f), H(0.02f)}, acc));
+            Outlined(ArtShape::Tri(n + Vec2{H(-0.2f), H(-0.28f)}, n + Vec2{H(-0.2f), H(0.24f)},
+                                   n + Vec2{H(0.5f), H(0.02f)}, acc));
             canvas_.Capsule(n + Vec2{H(-0.15f), H(0.0f)}, n + Vec2{H(0.3f), H(0.02f)}, 0.35f, 0.35f, Shade(acc, 0.6f));
             break;
         case FaceKind::Hooked:
@@ -138,7 +147,8 @@ void AnimalPainter::PaintFace() {
                       ArtShape::Oval(n + Vec2{H(0.6f), H(0.25f)}, H(0.16f), H(0.26f), Shade(acc, 0.85f))});
             break;
         case FaceKind::LongBeak:
-            Outlined(ArtShape::Stroke(n + Vec2{H(-0.1f), H(0.0f)}, n + Vec2{H(1.4f), H(0.65f)}, H(0.2f), H(0.06f), acc));
+            Outlined(
+                ArtShape::Stroke(n + Vec2{H(-0.1f), H(0.0f)}, n + Vec2{H(1.4f), H(0.65f)}, H(0.2f), H(0.06f), acc));
             break;
         case FaceKind::Bill:
             Outlined(ArtShape::Oval(n + Vec2{H(0.2f), H(0.12f)}, H(0.58f), H(0.22f), acc, 6));
@@ -152,12 +162,14 @@ void AnimalPainter::PaintFace() {
         case FaceKind::Muzzle:
             Outlined(ArtShape::Oval(n + Vec2{H(-0.22f), H(0.15f)}, H(0.45f), H(0.34f), look_.bellyColor));
             Outlined(ArtShape::Oval(n + Vec2{H(0.08f), H(-0.04f)}, H(0.16f), H(0.13f), acc));
-            canvas_.Capsule(n + Vec2{H(-0.3f), H(0.35f)}, n + Vec2{H(0.05f), H(0.32f)}, 0.35f, 0.35f, Shade(look_.bellyColor, 0.5f));
+            canvas_.Capsule(n + Vec2{H(-0.3f), H(0.35f)}, n + Vec2{H(0.05f), H(0.32f)}, 0.35f, 0.35f,
+                            Shade(look_.bellyColor, 0.5f));
             break;
         case FaceKind::Trunk: {
-            const Vec2 p0 = n + Vec2{H(-0.25f), H(-0.05f)}, p1 = n + Vec2{H(0.3f), H(0.35f)};
-            const Vec2 p2 = n + Vec2{H(0.4f), H(1.0f)}, p3 = n + Vec2{H(0.65f), H(1.35f)};
-            Outlined({ArtShape::Stroke(p0, p1, H(0.3f), H(0.24f), head), ArtShape::Stroke(p1, p2, H(0.24f), H(0.19f), head),
+            const Vec2 p0 = n + Vec2{H(-0.3f), H(-0.05f)}, p1 = n + Vec2{H(0.15f), H(0.45f)};
+            const Vec2 p2 = n + Vec2{H(0.1f), H(1.1f)}, p3 = n + Vec2{H(0.35f), H(1.5f)};
+            Outlined({ArtShape::Stroke(p0, p1, H(0.3f), H(0.24f), head),
+                      ArtShape::Stroke(p1, p2, H(0.24f), H(0.19f), head),
                       ArtShape::Stroke(p2, p3, H(0.19f), H(0.15f), head)});
             break;
         }
@@ -176,7 +188,8 @@ void AnimalPainter::PaintFace() {
             break;
         case FaceKind::Button:
             Outlined(ArtShape::Oval(n + Vec2{H(-0.02f), H(0.0f)}, H(0.13f), H(0.1f), acc));
-            canvas_.Capsule(n + Vec2{H(-0.05f), H(0.1f)}, n + Vec2{H(-0.08f), H(0.28f)}, 0.35f, 0.35f, Shade(head, 0.45f));
+            canvas_.Capsule(n + Vec2{H(-0.05f), H(0.1f)}, n + Vec2{H(-0.08f), H(0.28f)}, 0.35f, 0.35f,
+                            Shade(head, 0.45f));
             break;
         case FaceKind::None:
             break;
@@ -195,7 +208,8 @@ void AnimalPainter::PaintEyes() {
         // The far stalk first, then the near one.
         for (int side = 1; side >= 0; --side) {
             const Vec2 top = lay_.eye + Vec2{side ? -e * 4.0f : 0.0f, side ? e * 0.6f : 0.0f};
-            Outlined(ArtShape::Stroke(top + Vec2{-e * 1.2f, e * 5.5f}, top, e * 0.5f, e * 0.5f, Shade(look_.headColor, side ? 0.8f : 1.0f)));
+            Outlined(ArtShape::Stroke(top + Vec2{-e * 1.2f, e * 5.5f}, top, e * 0.5f, e * 0.5f,
+                                      Shade(look_.headColor, side ? 0.8f : 1.0f)));
             PaintEye(top, e);
         }
         return;
@@ -213,13 +227,20 @@ void AnimalPainter::PaintEye(Vec2 at, float e) {
         case EyeKind::Big:
         case EyeKind::Stalks:
         case EyeKind::Bulging:
-            if (look_.eyes == EyeKind::Bulging) {
+        case EyeKind::Drowsy:
+            if (look_.eyes == EyeKind::Bulging || look_.eyes == EyeKind::Drowsy) {
                 at = at + Vec2{0, -e * 1.2f};
                 Outlined(ArtShape::Oval(at, e * 1.9f, e * 1.8f, look_.headColor));
             }
             Outlined(ArtShape::Oval(at, e * 1.4f, e * 1.45f, kWhite));
             canvas_.Ellipse(at + Vec2{e * 0.35f, e * 0.1f}, e * 0.8f, e * 0.9f, kBlack);
             canvas_.Ellipse(at + Vec2{e * 0.1f, -e * 0.25f}, e * 0.28f, e * 0.28f, kWhite);
+            if (look_.eyes == EyeKind::Drowsy) {
+                // A heavy lid over the top half.
+                canvas_.EllipseCut(at, e * 1.4f + 0.3f, e * 1.45f + 0.3f, at.y + e * 0.1f, false, look_.headColor);
+                canvas_.Capsule(at + Vec2{-e * 1.5f, e * 0.1f}, at + Vec2{e * 1.5f, e * 0.1f}, 0.5f, 0.5f,
+                                OutlineOf(look_.headColor));
+            }
             break;
         case EyeKind::Cute:
             canvas_.Ellipse(at, e * 1.05f, e * 1.3f, kBlack);
@@ -235,7 +256,8 @@ void AnimalPainter::PaintEye(Vec2 at, float e) {
         case EyeKind::Angry:
             canvas_.Ellipse(at, e * 0.75f, e * 0.9f, kBlack);
             canvas_.Ellipse(at + shine, e * 0.28f, e * 0.28f, kWhite);
-            canvas_.Capsule(at + Vec2{-e * 1.3f, -e * 1.9f}, at + Vec2{e * 1.2f, -e * 1.0f}, e * 0.3f, e * 0.3f, kBlack);
+            canvas_.Capsule(at + Vec2{-e * 1.3f, -e * 1.9f}, at + Vec2{e * 1.2f, -e * 1.0f}, e * 0.3f, e * 0.3f,
+                            kBlack);
             break;
         case EyeKind::Pixel:
             canvas_.Box(at.x - e * 0.8f, at.y - e * 0.8f, e * 1.6f, e * 1.6f, kBlack);

@@ -28,15 +28,15 @@ void AnimalPainter::PaintTail() {
         }
         case TailKind::Fluffy:
         case TailKind::Ringed: {
-            const Vec2 c = at(-9, -5);
-            Outlined(ArtShape::Oval(c, 11 * s, 5.5f * s, body, -30));
+            const Vec2 c = at(-6.5f, -7);
+            Outlined(ArtShape::Oval(c, 9.5f * s, 5.2f * s, body, -38));
             if (look_.tail == TailKind::Ringed) {
                 for (int i = -1; i <= 1; ++i)
-                    canvas_.Ellipse(c + Vec2{static_cast<float>(i) * 5.0f * s, -static_cast<float>(i) * 2.9f * s}, 1.4f * s,
-                                    5.0f * s, -30, look_.patternColor);
-                canvas_.Ellipse(at(-17.5f, -10), 3.0f * s, 3.0f * s, look_.patternColor);
+                    canvas_.Ellipse(c + Vec2{static_cast<float>(i) * 4.0f * s, -static_cast<float>(i) * 3.1f * s},
+                                    1.3f * s, 4.6f * s, -38, look_.patternColor);
+                canvas_.Ellipse(at(-13.2f, -12), 2.8f * s, 2.8f * s, look_.patternColor);
             } else {
-                canvas_.Ellipse(at(-17, -9.5f), 4.0f * s, 3.2f * s, -30, look_.bellyColor);
+                canvas_.Ellipse(at(-12.5f, -11.5f), 3.6f * s, 3.0f * s, -38, look_.bellyColor);
             }
             break;
         }
@@ -68,8 +68,8 @@ void AnimalPainter::PaintTail() {
             PaintBushyTail();
             break;
         case TailKind::Flat: {
-            const Vec2 c = at(-9, 5);
-            Outlined(ArtShape::Oval(c, 11 * s, 4.2f * s, look_.patternColor, 18));
+            const Vec2 c = at(-6.5f, 4);
+            Outlined(ArtShape::Oval(c, 8.5f * s, 4.0f * s, look_.patternColor, 18));
             for (int i = -1; i <= 1; ++i)
                 canvas_.Capsule(c + Vec2{static_cast<float>(i) * 4.0f * s - 2, -2.5f * s},
                                 c + Vec2{static_cast<float>(i) * 4.0f * s + 2, 2.5f * s}, 0.4f, 0.4f,

@@ -67,7 +67,8 @@ void ArtCanvas::Ring(Vec2 c, float rx, float ry, float width, Color col) {
     const float half = width * 0.5f;
     if (rx <= half || ry <= half) return Ellipse(c, rx + half, ry + half, col);
     const float cx = c.x * scale_, cy = c.y * scale_;
-    const float ox = (rx + half) * scale_, oy = (ry + half) * scale_, ix = (rx - half) * scale_, iy = (ry - half) * scale_;
+    const float ox = (rx + half) * scale_, oy = (ry + half) * scale_, ix = (rx - half) * scale_,
+                iy = (ry - half) * scale_;
     for (int y = static_cast<int>(std::floor(cy - oy)); y <= static_cast<int>(std::ceil(cy + oy)); ++y)
         for (int x = static_cast<int>(std::floor(cx - ox)); x <= static_cast<int>(std::ceil(cx + ox)); ++x) {
             const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;

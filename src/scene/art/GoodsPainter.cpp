@@ -28,7 +28,8 @@ void PaintRound(ArtCanvas& c, GoodsShape shape, Color col) {
         case GoodsShape::Yarn:
             Outlined(c, {ArtShape::Oval({50, 52}, 36, 36, col)});
             for (int i = -1; i <= 1; ++i)
-                c.Capsule({30.0f + 14 * static_cast<float>(i), 24}, {62.0f + 14 * static_cast<float>(i), 82}, 1.8f, 1.8f, Shade(col, 0.7f));
+                c.Capsule({30.0f + 14 * static_cast<float>(i), 24}, {62.0f + 14 * static_cast<float>(i), 82}, 1.8f,
+                          1.8f, Shade(col, 0.7f));
             c.Capsule({70, 78}, {90, 94}, 2.0f, 2.0f, col);
             break;
         case GoodsShape::Fruit:
@@ -51,7 +52,8 @@ void PaintRound(ArtCanvas& c, GoodsShape shape, Color col) {
             Shine(c, {30, 34}, 6);
             break;
         case GoodsShape::Gem:
-            Outlined(c, {ArtShape::Tri({14, 38}, {86, 38}, {50, 90}, col), ArtShape::Tri({14, 38}, {32, 14}, {86, 38}, Tint(col, 0.3f)),
+            Outlined(c, {ArtShape::Tri({14, 38}, {86, 38}, {50, 90}, col),
+                         ArtShape::Tri({14, 38}, {32, 14}, {86, 38}, Tint(col, 0.3f)),
                          ArtShape::Tri({32, 14}, {68, 14}, {86, 38}, Tint(col, 0.3f))});
             c.Triangle({32, 38}, {68, 38}, {50, 80}, Tint(col, 0.15f));
             break;
@@ -68,11 +70,13 @@ void PaintLong(ArtCanvas& c, GoodsShape shape, Color col) {
             c.Box(28, 56, 44, 14, Rgb(0x4A90D9));
             break;
         case GoodsShape::Bone:
-            Outlined(c, {ArtShape::Stroke({26, 70}, {74, 30}, 8, 8, col), ArtShape::Oval({20, 68}, 9, 9, col), ArtShape::Oval({28, 80}, 9, 9, col),
-                         ArtShape::Oval({72, 20}, 9, 9, col), ArtShape::Oval({80, 32}, 9, 9, col)});
+            Outlined(c, {ArtShape::Stroke({26, 70}, {74, 30}, 8, 8, col), ArtShape::Oval({20, 68}, 9, 9, col),
+                         ArtShape::Oval({28, 80}, 9, 9, col), ArtShape::Oval({72, 20}, 9, 9, col),
+                         ArtShape::Oval({80, 32}, 9, 9, col)});
             break;
         case GoodsShape::Carrot:
-            Outlined(c, {ArtShape::Tri({30, 26}, {62, 34}, {22, 92}, col), ArtShape::Oval({58, 18}, 12, 5, Rgb(0x5BAA3C), -40),
+            Outlined(c, {ArtShape::Tri({30, 26}, {62, 34}, {22, 92}, col),
+                         ArtShape::Oval({58, 18}, 12, 5, Rgb(0x5BAA3C), -40),
                          ArtShape::Oval({64, 26}, 12, 5, Rgb(0x4C9A2A), -10)});
             c.Capsule({34, 46}, {42, 48}, 1.4f, 1.4f, Shade(col, 0.7f));
             break;
@@ -89,11 +93,13 @@ void PaintLong(ArtCanvas& c, GoodsShape shape, Color col) {
             c.Capsule({28, 90}, {74, 12}, 1.8f, 1.2f, Shade(col, 0.6f));
             break;
         case GoodsShape::Banana:
-            Outlined(c, {ArtShape::Stroke({14, 40}, {40, 78}, 8, 10, col), ArtShape::Stroke({40, 78}, {82, 70}, 10, 7, col),
-                         ArtShape::Stroke({82, 70}, {90, 52}, 7, 3, col)});
+            Outlined(
+                c, {ArtShape::Stroke({14, 40}, {40, 78}, 8, 10, col), ArtShape::Stroke({40, 78}, {82, 70}, 10, 7, col),
+                    ArtShape::Stroke({82, 70}, {90, 52}, 7, 3, col)});
             break;
         case GoodsShape::Stick:
-            Outlined(c, {ArtShape::Stroke({14, 80}, {86, 22}, 6, 5, col), ArtShape::Stroke({52, 50}, {60, 24}, 4, 3, col)});
+            Outlined(
+                c, {ArtShape::Stroke({14, 80}, {86, 22}, 6, 5, col), ArtShape::Stroke({52, 50}, {60, 24}, 4, 3, col)});
             break;
         case GoodsShape::Sock:
             Outlined(c, {ArtShape::Rectangle(30, 10, 30, 60, col), ArtShape::Oval({56, 74}, 30, 16, col)});
@@ -111,10 +117,12 @@ void PaintOther(ArtCanvas& c, GoodsShape shape, Color col) {
             Outlined(c, {ArtShape::Rectangle(38, 50, 24, 38, Rgb(0xF3E9CF))});
             c.EllipseCut({50, 56}, 40 + kLine, 38 + kLine, 56 + kLine, false, OutlineOf(col));
             c.EllipseCut({50, 56}, 40, 38, 56, false, col);
-            for (int i = 0; i < 3; ++i) c.Ellipse({30.0f + 20 * static_cast<float>(i), 36.0f + 6 * static_cast<float>(i % 2)}, 6, 5, kWhite);
+            for (int i = 0; i < 3; ++i)
+                c.Ellipse({30.0f + 20 * static_cast<float>(i), 36.0f + 6 * static_cast<float>(i % 2)}, 6, 5, kWhite);
             break;
         case GoodsShape::Cheese:
-            Outlined(c, {ArtShape::Tri({10, 80}, {90, 80}, {90, 30}, col), ArtShape::Rectangle(10, 80, 80, 10, Shade(col, 0.85f))});
+            Outlined(c, {ArtShape::Tri({10, 80}, {90, 80}, {90, 30}, col),
+                         ArtShape::Rectangle(10, 80, 80, 10, Shade(col, 0.85f))});
             c.Ellipse({70, 62}, 6, 6, Shade(col, 0.75f));
             c.Ellipse({52, 74}, 4, 4, Shade(col, 0.75f));
             break;
@@ -123,7 +131,8 @@ void PaintOther(ArtCanvas& c, GoodsShape shape, Color col) {
             for (int i = 0; i < 5; ++i) {
                 const float a = -1.5708f + 1.2566f * static_cast<float>(i), b = a + 0.6283f, d = a - 0.6283f;
                 const Vec2 centre{50, 54};
-                parts.push_back(ArtShape::Tri(centre + Vec2{std::cos(d) * 18, std::sin(d) * 18}, centre + Vec2{std::cos(b) * 18, std::sin(b) * 18},
+                parts.push_back(ArtShape::Tri(centre + Vec2{std::cos(d) * 18, std::sin(d) * 18},
+                                              centre + Vec2{std::cos(b) * 18, std::sin(b) * 18},
                                               centre + Vec2{std::cos(a) * 44, std::sin(a) * 44}, col));
             }
             parts.push_back(ArtShape::Oval({50, 54}, 19, 19, col));
@@ -143,8 +152,10 @@ void PaintOther(ArtCanvas& c, GoodsShape shape, Color col) {
             c.Ellipse({50, 50}, 10, 10, Shade(col, 0.5f));
             break;
         case GoodsShape::Shell:
-            Outlined(c, {ArtShape::Oval({50, 56}, 38, 30, col), ArtShape::Rectangle(40, 80, 20, 10, Shade(col, 0.85f))});
-            for (int i = -2; i <= 2; ++i) c.Capsule({50, 84}, {50.0f + 14 * static_cast<float>(i), 30}, 1.5f, 1.5f, Shade(col, 0.7f));
+            Outlined(c,
+                     {ArtShape::Oval({50, 56}, 38, 30, col), ArtShape::Rectangle(40, 80, 20, 10, Shade(col, 0.85f))});
+            for (int i = -2; i <= 2; ++i)
+                c.Capsule({50, 84}, {50.0f + 14 * static_cast<float>(i), 30}, 1.5f, 1.5f, Shade(col, 0.7f));
             break;
         case GoodsShape::Flower:
             for (int i = 0; i < 5; ++i) {

@@ -1,5 +1,7 @@
 #include "scene/runner/AutoplayBot.h"
 
+#include "platform/ui/UISystem.h"
+
 #include "game/run/EndManager.h"
 #include "game/run/GameManager.h"
 #include "game/runner/Player.h"
@@ -124,7 +126,7 @@ void AutoplayBot::Manage(game::GameManager& hub) {
             waited_ += dt;
             if (waited_ < deathPause) break;
             waited_ = 0.0f;
-            Call("GameManager.GameOver");
+            ReturnToStartScreen();
             break;
     }
 }
@@ -149,6 +151,12 @@ void AutoplayBot::RecordDeath(game::GameManager& hub) {
     runs_.push_back(run);
     Log("AUTOPLAY: " + FormatRunLine(run));
     if (onRunEnded) onRunEnded(run);
+}
+
+void AutoplayBot::ReturnToStartScreen() {
+    // As a player does: the game-over panel's menu button closes the panel and its backdrop too.
+    // A scene without that button (a test fixture) is sent back directly.
+    if (scene().System<engine::UISystem>().Press("mainMenuButton")) Call("GameManager.GameOver");
 }
 
 void AutoplayBot::Call(const std::string& operation) {

@@ -58,6 +58,8 @@ private:
     bool HazardAhead(engine::Rect feet, float lead);
     /// Presses or releases the jump key.
     void Hold(bool hold);
+    /// Leaves the game-over panel for the start screen.
+    void ReturnToStartScreen();
     /// Follows the run's lifecycle one frame.
     void Manage(game::GameManager& hub);
     /// Records the run that just ended.

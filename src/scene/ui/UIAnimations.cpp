@@ -30,7 +30,8 @@ void After(engine::Animator& animator, const char* from, const char* to) {
 
 void Popup(engine::Animator& a) {
     a.AddState("Hidden", 0.0f);
-    a.AddState("Enter", kEnterSeconds).WithLook(TweenLook().Opacity(0.0f, 1.0f).Scale(0.85f, 1.0f).Ease(Easing::EaseOut));
+    a.AddState("Enter", kEnterSeconds)
+        .WithLook(TweenLook().Opacity(0.0f, 1.0f).Scale(0.85f, 1.0f).Ease(Easing::EaseOut));
     a.AddState("Shown", 0.0f);
     a.AddState("Exit", kExitSeconds).WithLook(TweenLook().Opacity(1.0f, 0.0f).Scale(1.0f, 0.92f).Ease(Easing::EaseIn));
     a.SetDefaultState("Hidden");
@@ -47,9 +48,11 @@ void Popup(engine::Animator& a) {
 void StartPrompt(engine::Animator& a) {
     a.AddState("PulseUp", kPulseSeconds).WithLook(TweenLook().Opacity(0.6f, 1.0f).Ease(Easing::EaseInOut));
     a.AddState("PulseDown", kPulseSeconds).WithLook(TweenLook().Opacity(1.0f, 0.6f).Ease(Easing::EaseInOut));
-    a.AddState("Vanish", kVanishSeconds).WithLook(TweenLook().Opacity(1.0f, 0.0f).Scale(1.0f, 1.15f).Ease(Easing::EaseIn));
+    a.AddState("Vanish", kVanishSeconds)
+        .WithLook(TweenLook().Opacity(1.0f, 0.0f).Scale(1.0f, 1.15f).Ease(Easing::EaseIn));
     a.AddState("Hidden", 0.0f);
-    a.AddState("Appear", kAppearSeconds).WithLook(TweenLook().Opacity(0.0f, 1.0f).Scale(0.9f, 1.0f).Ease(Easing::EaseOut));
+    a.AddState("Appear", kAppearSeconds)
+        .WithLook(TweenLook().Opacity(0.0f, 1.0f).Scale(0.9f, 1.0f).Ease(Easing::EaseOut));
     a.SetDefaultState("PulseDown");
     After(a, "PulseUp", "PulseDown");
     After(a, "PulseDown", "PulseUp");

@@ -166,20 +166,20 @@ engine::SpritePtr UIArt::Icon(const std::string& name) {
         if (name != recipe.name) continue;
         const int width = recipe.width;
         const auto painter = recipe.paint;
-        auto sprite = std::make_shared<engine::Sprite>(
-            "UI " + name, Vec2{static_cast<float>(width) / kIcon, 1.0f}, [width, painter] {
-                Image img(width, kIcon);
-                painter(img);
-                return img;
-            });
+        auto sprite = std::make_shared<engine::Sprite>("UI " + name, Vec2{static_cast<float>(width) / kIcon, 1.0f},
+                                                       [width, painter] {
+                                                           Image img(width, kIcon);
+                                                           painter(img);
+                                                           return img;
+                                                       });
         cache_["icon:" + name] = sprite;
         return sprite;
     }
     return nullptr;
 }
 
-engine::SpritePtr UIArt::RoundedBox(Vec2 size, float radius, Color fill, std::optional<Color> border,
-                                    float borderWidth, bool raised) {
+engine::SpritePtr UIArt::RoundedBox(Vec2 size, float radius, Color fill, std::optional<Color> border, float borderWidth,
+                                    bool raised) {
     const int w = std::clamp(static_cast<int>(std::lround(size.x * kSharpness)), 1, kLargestBox);
     const int h = std::clamp(static_cast<int>(std::lround(size.y * kSharpness)), 1, kLargestBox);
     const std::string key = "box:" + std::to_string(w) + "x" + std::to_string(h) + ":" + std::to_string(radius) + ":" +

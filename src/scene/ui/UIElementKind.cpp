@@ -12,10 +12,14 @@ std::optional<UIElementKind> ParseElementKind(std::string_view name) {
 
 const char* ElementKindName(UIElementKind kind) {
     switch (kind) {
-        case UIElementKind::Panel: return "panel";
-        case UIElementKind::Image: return "image";
-        case UIElementKind::Text: return "text";
-        case UIElementKind::Button: return "button";
+        case UIElementKind::Panel:
+            return "panel";
+        case UIElementKind::Image:
+            return "image";
+        case UIElementKind::Text:
+            return "text";
+        case UIElementKind::Button:
+            return "button";
     }
     return "panel";
 }

@@ -22,17 +22,29 @@ namespace {
 template <class Owner>
 Owner* OwnerIn(const UIFieldTargets& targets);
 template <>
-game::UIManager* OwnerIn(const UIFieldTargets& t) { return t.ui; }
+game::UIManager* OwnerIn(const UIFieldTargets& t) {
+    return t.ui;
+}
 template <>
-game::GameManager* OwnerIn(const UIFieldTargets& t) { return t.gameManager; }
+game::GameManager* OwnerIn(const UIFieldTargets& t) {
+    return t.gameManager;
+}
 template <>
-game::EndManager* OwnerIn(const UIFieldTargets& t) { return t.end; }
+game::EndManager* OwnerIn(const UIFieldTargets& t) {
+    return t.end;
+}
 template <>
-game::AdManager* OwnerIn(const UIFieldTargets& t) { return t.ads; }
+game::AdManager* OwnerIn(const UIFieldTargets& t) {
+    return t.ads;
+}
 template <>
-game::SettingsManager* OwnerIn(const UIFieldTargets& t) { return t.settings; }
+game::SettingsManager* OwnerIn(const UIFieldTargets& t) {
+    return t.settings;
+}
 template <>
-game::LevelManager* OwnerIn(const UIFieldTargets& t) { return t.levels; }
+game::LevelManager* OwnerIn(const UIFieldTargets& t) {
+    return t.levels;
+}
 
 template <class T>
 constexpr UIFieldKind KindOf() {
@@ -227,19 +239,30 @@ std::vector<UIField> OtherFields() {
 
 bool Fits(UIFieldKind kind, const UIElementDef& def) {
     switch (kind) {
-        case UIFieldKind::Panel: return def.kind == UIElementKind::Panel;
-        case UIFieldKind::Text: return def.kind == UIElementKind::Text;
-        case UIFieldKind::Image: return def.kind == UIElementKind::Image;
-        case UIFieldKind::Button: return def.kind == UIElementKind::Button;
-        case UIFieldKind::Animator: return !def.animator.empty();
-        case UIFieldKind::Object: return true;
+        case UIFieldKind::Panel:
+            return def.kind == UIElementKind::Panel;
+        case UIFieldKind::Text:
+            return def.kind == UIElementKind::Text;
+        case UIFieldKind::Image:
+            return def.kind == UIElementKind::Image;
+        case UIFieldKind::Button:
+            return def.kind == UIElementKind::Button;
+        case UIFieldKind::Animator:
+            return !def.animator.empty();
+        case UIFieldKind::Object:
+            return true;
         case UIFieldKind::PanelList:
             for (const UIElementDef& child : def.children)
                 if (child.kind != UIElementKind::Panel) return false;
             return true;
-        case UIFieldKind::ObjectList: return true;
+        case UIFieldKind::ObjectList:
+            return true;
     }
     return false;
+}
+
+std::string WithArticle(UIElementKind kind) {
+    return std::string(kind == UIElementKind::Image ? "an " : "a ") + ElementKindName(kind);
 }
 
 void IndexDefs(const std::vector<UIElementDef>& elements, std::map<std::string, const UIElementDef*>& out) {
@@ -263,14 +286,22 @@ const std::vector<UIField>& UIFieldBinder::Fields() {
 
 const char* UIFieldBinder::KindName(UIFieldKind kind) {
     switch (kind) {
-        case UIFieldKind::Panel: return "a panel";
-        case UIFieldKind::Text: return "a text";
-        case UIFieldKind::Image: return "an image";
-        case UIFieldKind::Button: return "a button";
-        case UIFieldKind::Animator: return "an element with an animator";
-        case UIFieldKind::Object: return "an element";
-        case UIFieldKind::PanelList: return "an element whose children are panels";
-        case UIFieldKind::ObjectList: return "an element with children";
+        case UIFieldKind::Panel:
+            return "a panel";
+        case UIFieldKind::Text:
+            return "a text";
+        case UIFieldKind::Image:
+            return "an image";
+        case UIFieldKind::Button:
+            return "a button";
+        case UIFieldKind::Animator:
+            return "an element with an animator";
+        case UIFieldKind::Object:
+            return "an element";
+        case UIFieldKind::PanelList:
+            return "an element whose children are panels";
+        case UIFieldKind::ObjectList:
+            return "an element with children";
     }
     return "an element";
 }
@@ -289,7 +320,7 @@ void UIFieldBinder::Check(const std::vector<UILayoutDef>& layouts, const std::st
         if (Fits(field.kind, def)) continue;
         errors.push_back({def.file, def.line,
                           "element \"" + def.name + "\" must be " + KindName(field.kind) + " for " + field.Label() +
-                              " (it is a " + ElementKindName(def.kind) + ")"});
+                              " (it is " + WithArticle(def.kind) + ")"});
     }
 }
 
@@ -302,9 +333,9 @@ void UIFieldBinder::Wire(const UIElementIndex& elements, const UIFieldTargets& t
             continue;
         }
         if (!field.wire(targets, *element))
-            errors.push_back({where, 0,
-                              "element \"" + field.element + "\" is not " + KindName(field.kind) + " for " +
-                                  field.Label()});
+            errors.push_back(
+                {where, 0,
+                 "element \"" + field.element + "\" is not " + KindName(field.kind) + " for " + field.Label()});
     }
 }
 

@@ -58,13 +58,15 @@ engine::GameObject& UILayoutBuilder::MakeObject(const UIElementDef& def, engine:
             return image;
         }
         case UIElementKind::Text: {
-            engine::GameObject& text = UIFactory::MakeText(
-                parent, def.name, def.layout, def.text, style.fontSize.value_or(kTextSize),
-                style.textColor.value_or(style.color.value_or(kWhite)), style.align.value_or(engine::TextAlign::Center));
+            engine::GameObject& text =
+                UIFactory::MakeText(parent, def.name, def.layout, def.text, style.fontSize.value_or(kTextSize),
+                                    style.textColor.value_or(style.color.value_or(kWhite)),
+                                    style.align.value_or(engine::TextAlign::Center));
             AddLocalisedText(def, text);
             return text;
         }
-        case UIElementKind::Button: return MakeButton(def, parent);
+        case UIElementKind::Button:
+            return MakeButton(def, parent);
     }
     return UIFactory::MakePanel(parent, def.name, def.layout);
 }

@@ -34,7 +34,8 @@ std::optional<engine::Color> ParseColor(const std::string& text) {
     if (!std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
         return std::nullopt;
     const uint32_t rgb = static_cast<uint32_t>(std::stoul(text.substr(1, 6), nullptr, 16));
-    const float alpha = text.size() == 9 ? static_cast<float>(std::stoul(text.substr(7, 2), nullptr, 16)) / 255.0f : 1.0f;
+    const float alpha =
+        text.size() == 9 ? static_cast<float>(std::stoul(text.substr(7, 2), nullptr, 16)) / 255.0f : 1.0f;
     return engine::Color::FromHex(rgb, alpha);
 }
 
@@ -63,9 +64,9 @@ public:
 private:
     std::optional<UIElementDef> Read(const Pointer& at, int depth) {
         if (!reader_.RequireObject(at)) return std::nullopt;
-        reader_.RejectUnknownKeys(at, {"name", "kind", "anchor", "pivot", "offset", "size", "stretch", "margins",
-                                       "style", "text", "textEntry", "onClick", "animator", "bind", "hidden",
-                                       "active", "raycast", "children", "note"});
+        reader_.RejectUnknownKeys(
+            at, {"name", "kind", "anchor", "pivot", "offset", "size", "stretch", "margins", "style", "text",
+                 "textEntry", "onClick", "animator", "bind", "hidden", "active", "raycast", "children", "note"});
         UIElementDef def;
         def.file = file_;
         def.line = reader_.Content().LineOf(at);
@@ -94,7 +95,8 @@ private:
         const std::optional<std::string> name = reader_.GetString(at, "kind");
         if (!name) return std::nullopt;
         std::optional<UIElementKind> kind = ParseElementKind(*name);
-        if (!kind) reader_.Error(at / "kind", "\"kind\" must be one of panel, image, text, button (got \"" + *name + "\")");
+        if (!kind)
+            reader_.Error(at / "kind", "\"kind\" must be one of panel, image, text, button (got \"" + *name + "\")");
         return kind;
     }
 
@@ -158,11 +160,13 @@ private:
         style.color = ReadColor(at, "color");
         style.textColor = ReadColor(at, "textColor");
         style.border = ReadColor(at, "border");
-        if (reader_.Find(at / "fontSize")) style.fontSize = static_cast<float>(*reader_.GetNumber(at, "fontSize", 6, 200, 24));
+        if (reader_.Find(at / "fontSize"))
+            style.fontSize = static_cast<float>(*reader_.GetNumber(at, "fontSize", 6, 200, 24));
         style.radius = static_cast<float>(*reader_.GetNumber(at, "radius", 0, 1000, 0));
         style.borderWidth = static_cast<float>(*reader_.GetNumber(at, "borderWidth", 0, 100, 0));
         style.preserveAspect = *reader_.GetBool(at, "preserveAspect", false);
-        if (const std::optional<std::string> align = reader_.GetString(at, "align", std::string()); align && !align->empty()) {
+        if (const std::optional<std::string> align = reader_.GetString(at, "align", std::string());
+            align && !align->empty()) {
             style.align = ParseAlign(*align);
             if (!style.align) reader_.Error(at / "align", "\"align\" must be one of left, center, right");
         }
@@ -211,7 +215,8 @@ private:
         call.argument = reader_.GetString(at, "arg", std::string()).value_or("");
         if (call.operation.empty()) return;
         if (!operations_.Has(call.operation)) {
-            reader_.Error(at / "call", "button \"" + def.name + "\" calls unknown operation \"" + call.operation + "\"");
+            reader_.Error(at / "call",
+                          "button \"" + def.name + "\" calls unknown operation \"" + call.operation + "\"");
             return;
         }
         def.onClick.push_back(std::move(call));
@@ -255,9 +260,12 @@ private:
 // The operations whose argument names an element, and the kind that element must be.
 const std::map<std::string, UIElementKind>& NamedArguments() {
     static const std::map<std::string, UIElementKind> table{
-        {"UIManager._ShowCanvas", UIElementKind::Panel},     {"UIManager._HideCanvas", UIElementKind::Panel},
-        {"UIManager._ShowAnimCanvas", UIElementKind::Panel}, {"UIManager._HideAnimCanvas", UIElementKind::Panel},
-        {"GameManager.PanelOn", UIElementKind::Panel},       {"GameManager.PanelOff", UIElementKind::Panel},
+        {"UIManager._ShowCanvas", UIElementKind::Panel},
+        {"UIManager._HideCanvas", UIElementKind::Panel},
+        {"UIManager._ShowAnimCanvas", UIElementKind::Panel},
+        {"UIManager._HideAnimCanvas", UIElementKind::Panel},
+        {"GameManager.PanelOn", UIElementKind::Panel},
+        {"GameManager.PanelOff", UIElementKind::Panel},
         {"UIManager._ChangeIndexTitleText", UIElementKind::Text},
     };
     return table;
@@ -350,7 +358,8 @@ std::vector<UILayoutDef> UILayoutLoader::LoadFolder(const std::filesystem::path&
         if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const std::filesystem::path& file : files)
-        if (std::optional<UILayoutDef> layout = LoadFile(file, operations, errors)) layouts.push_back(std::move(*layout));
+        if (std::optional<UILayoutDef> layout = LoadFile(file, operations, errors))
+            layouts.push_back(std::move(*layout));
     CheckTogether(layouts, folder.string(), errors);
     return layouts;
 }
@@ -362,8 +371,8 @@ void UILayoutLoader::CheckTogether(const std::vector<UILayoutDef>& layouts, cons
         if (layout.canvas.empty()) continue;
         auto [it, fresh] = names.emplace(layout.canvas, Placed{nullptr, layout.file, 1});
         if (!fresh)
-            errors.push_back({layout.file, 0,
-                              "canvas name \"" + layout.canvas + "\" is already used at " + it->second.file});
+            errors.push_back(
+                {layout.file, 0, "canvas name \"" + layout.canvas + "\" is already used at " + it->second.file});
     }
     for (const UILayoutDef& layout : layouts) CollectNames(layout.elements, names, errors);
     for (const UILayoutDef& layout : layouts) CheckArguments(layout.elements, names, errors);

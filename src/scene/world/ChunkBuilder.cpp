@@ -73,12 +73,20 @@ void ChunkBuilder::BuildTiles(const char* name, bool pigFloor) {
         for (int column = 0; column < def_.Width(); ++column)
             if (ChunkLegend::IsSolid(def_.At(column, 0)))
                 for (int depth = 1; depth <= kGroundDepth; ++depth) map.SetTile({column, -1 - depth}, kDirtTile);
+    if (!pigFloor && def_.kind == ChunkKind::Start) BuildRunUp(map);
     object.AddComponent<engine::TilemapCollider2D>();
     auto& renderer = object.AddComponent<engine::TilemapRenderer>();
     renderer.sortingOrder = kTileOrder;
     renderer.SetTileSprite(kGrassTile, art_.grassTile);
     renderer.SetTileSprite(kDirtTile, art_.dirtTile);
     renderer.SetTileSprite(kPigFloorTile, art_.pigFloorTile);
+}
+
+void ChunkBuilder::BuildRunUp(engine::Tilemap& map) {
+    for (int column = -kStartRunUp; column < 0; ++column) {
+        map.SetTile({column, -1}, kGrassTile);
+        for (int depth = 1; depth <= kGroundDepth; ++depth) map.SetTile({column, -1 - depth}, kDirtTile);
+    }
 }
 
 void ChunkBuilder::BuildHoles() {
@@ -92,7 +100,7 @@ void ChunkBuilder::BuildHoles() {
         // One kill zone spans each run of hole cells of the same kind.
         const int first = column;
         while (column < def_.Width() && def_.At(column, 0) == cell) {
-            if (cell == ChunkCell::WaterHole) BuildWater(column);
+            BuildShaft(column, cell == ChunkCell::WaterHole);
             ++column;
         }
         const float left = static_cast<float>(first) * kCell, right = static_cast<float>(column) * kCell;
@@ -100,45 +108,71 @@ void ChunkBuilder::BuildHoles() {
     }
 }
 
-void ChunkBuilder::BuildWater(int column) {
-    const engine::Vec3 surface{(static_cast<float>(column) + 0.5f) * kCell, -0.05f, 0.0f};
-    engine::GameObject& water = scene_.CreateObject("Water", &root_, surface);
-    water.layer = decorationLayer_;
-    water.AddComponent<engine::SpriteRenderer>(art_.water, kWaterOrder);
+void ChunkBuilder::BuildShaft(int column, bool water) {
+    const float x = (static_cast<float>(column) + 0.5f) * kCell;
+    engine::GameObject& pit = scene_.CreateObject("Pit", &root_, {x, 0.0f, 0.0f});
+    pit.layer = decorationLayer_;
+    pit.AddComponent<engine::SpriteRenderer>(art_.pit, kPitOrder);
+    if (!water) return;
+    // The water stands a little below the ground, as in a pond.
+    engine::GameObject& surface = scene_.CreateObject("Water", &root_, {x, -0.05f, 0.0f});
+    surface.layer = decorationLayer_;
+    surface.AddComponent<engine::SpriteRenderer>(art_.water, kWaterOrder);
 }
 
 void ChunkBuilder::BuildCell(int column, int row, ChunkCell cell) {
     switch (cell) {
-        case ChunkCell::Trap: hazards_.Trap(root_, CellFeet(column, row)); break;
-        case ChunkCell::Dog: hazards_.Dog(root_, CellFeet(column, row)); break;
-        case ChunkCell::Farmer: hazards_.Farmer(root_, CellFeet(column, row), def_.theme); break;
-        case ChunkCell::Kid: hazards_.Kid(root_, CellFeet(column, row)); break;
-        case ChunkCell::Cat: hazards_.Cat(root_, CellFeet(column, row)); break;
-        case ChunkCell::Checkpoint: BuildCheckpoint(column, row, false); break;
-        case ChunkCell::EndCheckpoint: BuildCheckpoint(column, row, true); break;
+        case ChunkCell::Trap:
+            hazards_.Trap(root_, CellFeet(column, row));
+            break;
+        case ChunkCell::Dog:
+            hazards_.Dog(root_, CellFeet(column, row));
+            break;
+        case ChunkCell::Farmer:
+            hazards_.Farmer(root_, CellFeet(column, row), def_.theme);
+            break;
+        case ChunkCell::Kid:
+            hazards_.Kid(root_, CellFeet(column, row));
+            break;
+        case ChunkCell::Cat:
+            hazards_.Cat(root_, CellFeet(column, row));
+            break;
+        case ChunkCell::Checkpoint:
+            BuildCheckpoint(column, row, false);
+            break;
+        case ChunkCell::EndCheckpoint:
+            BuildCheckpoint(column, row, true);
+            break;
         case ChunkCell::GoodsSlot:
         case ChunkCell::CoinSlot:
         case ChunkCell::HeartSlot:
         case ChunkCell::BestCoinSlot:
         case ChunkCell::BestHeartSlot:
-        case ChunkCell::Starter: slots_.Slot(root_, CellCentre(column, row), cell); break;
+        case ChunkCell::Starter:
+            slots_.Slot(root_, CellCentre(column, row), cell);
+            break;
         case ChunkCell::Flower:
         case ChunkCell::Bush:
         case ChunkCell::Tree:
-        case ChunkCell::Fence: BuildScenery(column, row, cell); break;
-        case ChunkCell::EndMarker: BuildEndMarker(column, row); break;
+        case ChunkCell::Fence:
+            BuildScenery(column, row, cell);
+            break;
+        case ChunkCell::EndMarker:
+            BuildEndMarker(column, row);
+            break;
         case ChunkCell::Air:
         case ChunkCell::Ground:
         case ChunkCell::PigFloor:
         case ChunkCell::Hole:
-        case ChunkCell::WaterHole: break;
+        case ChunkCell::WaterHole:
+            break;
     }
 }
 
 void ChunkBuilder::BuildCheckpoint(int column, int row, bool isEnd) {
     const engine::Vec3 feet = CellFeet(column, row);
-    engine::GameObject& object =
-        scene_.CreateObject(isEnd ? "End Checkpoint" : "Checkpoint", &root_, feet + engine::Vec3{0, kCheckpointLift, 0});
+    engine::GameObject& object = scene_.CreateObject(isEnd ? "End Checkpoint" : "Checkpoint", &root_,
+                                                     feet + engine::Vec3{0, kCheckpointLift, 0});
     object.layer = GameLayer(scene_, kCheckpointLayer);
     const float height = isEnd ? kEndZoneHeight : kCheckpointZoneHeight;
     auto& zone = object.AddComponent<engine::BoxCollider2D>(engine::Vec2{kCell, height});

@@ -13,6 +13,7 @@
 namespace engine {
 class GameObject;
 class Scene;
+class Tilemap;
 }  // namespace engine
 
 namespace scene {
@@ -24,6 +25,9 @@ class ChunkBuilder {
 public:
     /// Rows of ground added below bottom-row ground, so the course stands on solid earth.
     static constexpr int kGroundDepth = 8;
+    /// Columns of flat ground the start chunk adds left of its origin, where a chaser can appear behind
+    /// the runner and the camera never shows the world's edge.
+    static constexpr int kStartRunUp = 40;
     /// The tile ids of the ground tile maps.
     enum Tile : int { kGrassTile = 1, kDirtTile = 2, kPigFloorTile = 3 };
 
@@ -40,7 +44,8 @@ public:
 private:
     void BuildTiles(const char* name, bool pigFloor);
     void BuildHoles();
-    void BuildWater(int column);
+    void BuildShaft(int column, bool water);
+    void BuildRunUp(engine::Tilemap& map);
     void BuildCell(int column, int row, ChunkCell cell);
     void BuildCheckpoint(int column, int row, bool isEnd);
     void BuildScenery(int column, int row, ChunkCell cell);

@@ -69,15 +69,17 @@ void ChunkLibrary::CheckLinks(const std::string& where, std::vector<engine::Cont
         const ChunkDef* next = Find(def.continuation);
         if (!next || next->kind != ChunkKind::Continuation)
             errors.push_back({def.file, def.continuationLine,
-                              "unknown continuation '" + def.continuation + "' (no chunk of kind continuation has "
-                              "that name)"});
+                              "unknown continuation '" + def.continuation +
+                                  "' (no chunk of kind continuation has "
+                                  "that name)"});
     }
     if (OfKind(ChunkKind::Start).size() != 1)
-        errors.push_back({where, 0, "needs exactly one chunk of kind start, found " +
-                                        std::to_string(OfKind(ChunkKind::Start).size())});
+        errors.push_back(
+            {where, 0,
+             "needs exactly one chunk of kind start, found " + std::to_string(OfKind(ChunkKind::Start).size())});
     if (OfKind(ChunkKind::End).size() != 1)
-        errors.push_back({where, 0, "needs exactly one chunk of kind end, found " +
-                                        std::to_string(OfKind(ChunkKind::End).size())});
+        errors.push_back(
+            {where, 0, "needs exactly one chunk of kind end, found " + std::to_string(OfKind(ChunkKind::End).size())});
     if (OfKind(ChunkKind::Level).empty()) errors.push_back({where, 0, "needs at least one chunk of kind level"});
 }
 

@@ -120,8 +120,8 @@ bool ChunkParser::ReadHeaderLine(std::string_view raw, int lineNumber, ChunkDef&
     if (key == "format") {
         sawFormat_ = true;
         if (value != std::to_string(kFormat)) {
-            Error(lineNumber, "format " + value + " is not supported (this build reads format " +
-                                  std::to_string(kFormat) + ")");
+            Error(lineNumber,
+                  "format " + value + " is not supported (this build reads format " + std::to_string(kFormat) + ")");
             return false;
         }
     } else if (key == "name") {
@@ -203,8 +203,8 @@ void ChunkParser::CheckEndMarker(const ChunkDef& def) {
     if (markers.size() > 1) Error(LineOfRow(def, markers[1].second), "a second end marker '>'");
     const auto [column, row] = markers.front();
     if (column != def.Width() - 1)
-        Error(LineOfRow(def, row), "the end marker '>' must stand in the last column, not column " +
-                                       std::to_string(column + 1));
+        Error(LineOfRow(def, row),
+              "the end marker '>' must stand in the last column, not column " + std::to_string(column + 1));
 }
 
 void ChunkParser::CheckHoles(const ChunkDef& def) {
@@ -221,15 +221,15 @@ void ChunkParser::CheckHoles(const ChunkDef& def) {
 void ChunkParser::CheckFirstCheckpoint(const ChunkDef& def) {
     for (const auto& [column, row] : def.Find(ChunkCell::Checkpoint))
         if (column < kCheckpointReach && ChunkLegend::IsSolid(def.At(column, row - 1))) return;
-    Error(gridLine_, "missing checkpoint 'P' on solid ground in the first " + std::to_string(kCheckpointReach) +
-                         " columns");
+    Error(gridLine_,
+          "missing checkpoint 'P' on solid ground in the first " + std::to_string(kCheckpointReach) + " columns");
 }
 
 void ChunkParser::CheckKindContent(const ChunkDef& def) {
     const auto starters = def.Find(ChunkCell::Starter);
     if (def.kind == ChunkKind::Start && starters.size() != 1)
-        Error(gridLine_, "the start chunk needs exactly one starter collectible 'S', found " +
-                             std::to_string(starters.size()));
+        Error(gridLine_,
+              "the start chunk needs exactly one starter collectible 'S', found " + std::to_string(starters.size()));
     if (def.kind != ChunkKind::Start && !starters.empty())
         Error(LineOfRow(def, starters.front().second), "a starter collectible 'S' outside the start chunk");
     if (def.kind == ChunkKind::End && def.Find(ChunkCell::EndCheckpoint).empty())

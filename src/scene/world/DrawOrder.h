@@ -7,6 +7,8 @@ namespace scene {
 inline constexpr int kTreeOrder = -8;
 /// Bushes, flowers and fences.
 inline constexpr int kSceneryOrder = -5;
+/// The dark shafts of holes.
+inline constexpr int kPitOrder = -1;
 /// Ground and pig floor tiles.
 inline constexpr int kTileOrder = 0;
 /// Checkpoint flags.

@@ -23,26 +23,40 @@ constexpr float kHoleZoneHeight = 0.32f;
 
 const char* ThemeName(game::ThemeTall theme) {
     switch (theme) {
-        case game::ThemeTall::Farmer: return "Farmer";
-        case game::ThemeTall::Hazmat: return "Hazmat";
-        case game::ThemeTall::MedievalRed: return "MedievalRed";
-        case game::ThemeTall::MedievalBlue: return "MedievalBlue";
-        case game::ThemeTall::Western: return "Western";
-        case game::ThemeTall::Agent: return "Agent";
-        case game::ThemeTall::Miner: return "Miner";
+        case game::ThemeTall::Farmer:
+            return "Farmer";
+        case game::ThemeTall::Hazmat:
+            return "Hazmat";
+        case game::ThemeTall::MedievalRed:
+            return "MedievalRed";
+        case game::ThemeTall::MedievalBlue:
+            return "MedievalBlue";
+        case game::ThemeTall::Western:
+            return "Western";
+        case game::ThemeTall::Agent:
+            return "Agent";
+        case game::ThemeTall::Miner:
+            return "Miner";
     }
     return "Farmer";
 }
 
 std::vector<engine::Ref<engine::GameObject>>& ListOf(game::Skins& skins, game::ThemeTall theme) {
     switch (theme) {
-        case game::ThemeTall::Farmer: return skins.skins;
-        case game::ThemeTall::Hazmat: return skins.hazmatSkins;
-        case game::ThemeTall::MedievalRed: return skins.medievalRedSkins;
-        case game::ThemeTall::MedievalBlue: return skins.medievalBlueSkins;
-        case game::ThemeTall::Western: return skins.westernSkins;
-        case game::ThemeTall::Agent: return skins.agentSkins;
-        case game::ThemeTall::Miner: return skins.minerSkins;
+        case game::ThemeTall::Farmer:
+            return skins.skins;
+        case game::ThemeTall::Hazmat:
+            return skins.hazmatSkins;
+        case game::ThemeTall::MedievalRed:
+            return skins.medievalRedSkins;
+        case game::ThemeTall::MedievalBlue:
+            return skins.medievalBlueSkins;
+        case game::ThemeTall::Western:
+            return skins.westernSkins;
+        case game::ThemeTall::Agent:
+            return skins.agentSkins;
+        case game::ThemeTall::Miner:
+            return skins.minerSkins;
     }
     return skins.skins;
 }
@@ -96,7 +110,8 @@ engine::GameObject& HazardBuilder::Farmer(engine::GameObject& parent, engine::Ve
 }
 
 engine::GameObject& HazardBuilder::Hole(engine::GameObject& parent, float centreX, float width, bool water) {
-    engine::GameObject& hole = scene_.CreateObject(water ? "Water Hole" : "Hole", &parent, {centreX, kHoleZoneCentre, 0});
+    engine::GameObject& hole =
+        scene_.CreateObject(water ? "Water Hole" : "Hole", &parent, {centreX, kHoleZoneCentre, 0});
     hole.layer = hazardLayer_;
     auto& zone = hole.AddComponent<engine::BoxCollider2D>(engine::Vec2{width, kHoleZoneHeight});
     zone.SetTrigger(true);

@@ -32,8 +32,8 @@ Outfit OutfitOf(game::ThemeTall theme, int variant) {
     switch (theme) {
         case game::ThemeTall::Farmer: {
             const std::array<Color, 3> shirts{Hex(0xC8433A), Hex(0x4E7FC1), Hex(0x5BA35A)};
-            return {Headwear::StrawHat, Hex(0xE8C86A), skin, shirts[static_cast<size_t>(variant % 3)],
-                    Hex(0x3B5C9A), Hex(0x5A3A22), Hex(0x2F4A80)};
+            return {Headwear::StrawHat, Hex(0xE8C86A), skin,         shirts[static_cast<size_t>(variant % 3)],
+                    Hex(0x3B5C9A),      Hex(0x5A3A22), Hex(0x2F4A80)};
         }
         case game::ThemeTall::Hazmat: {
             const std::array<Color, 3> suits{Hex(0xF2D23C), Hex(0xF29A2E), Hex(0x9BD14B)};
@@ -48,18 +48,28 @@ Outfit OutfitOf(game::ThemeTall theme, int variant) {
         }
         case game::ThemeTall::Western: {
             const std::array<Color, 3> vests{Hex(0x7A4B2A), Hex(0x3E3A36), Hex(0x9C6B3C)};
-            return {Headwear::CowboyHat, Hex(0x6B4424), skin, Hex(0xE9DFC8), Hex(0x36507A), Hex(0x4A2C17),
+            return {Headwear::CowboyHat,
+                    Hex(0x6B4424),
+                    skin,
+                    Hex(0xE9DFC8),
+                    Hex(0x36507A),
+                    Hex(0x4A2C17),
                     vests[static_cast<size_t>(variant % 3)]};
         }
         case game::ThemeTall::Agent: {
             const std::array<Color, 3> ties{Hex(0x1C1C1C), Hex(0xA0242A), Hex(0x24407A)};
-            return {Headwear::SlickHair, Hex(0x231A14), skin, Hex(0x1E2126), Hex(0x1E2126), Hex(0x111111),
+            return {Headwear::SlickHair,
+                    Hex(0x231A14),
+                    skin,
+                    Hex(0x1E2126),
+                    Hex(0x1E2126),
+                    Hex(0x111111),
                     ties[static_cast<size_t>(variant % 3)]};
         }
         case game::ThemeTall::Miner: {
             const std::array<Color, 3> overalls{Hex(0xE07B2A), Hex(0x3D6FA8), Hex(0x6B6B6B)};
             return {Headwear::HardHat, Hex(0xF4C531), skin, Hex(0x6A5646), overalls[static_cast<size_t>(variant % 3)],
-                    Hex(0x3A2C20), Hex(0xFFF3B0)};
+                    Hex(0x3A2C20),     Hex(0xFFF3B0)};
         }
     }
     return {Headwear::StrawHat, Hex(0xE8C86A), skin, Hex(0xC8433A), Hex(0x3B5C9A), Hex(0x5A3A22), Hex(0x2F4A80)};
@@ -130,7 +140,7 @@ void PaintHead(Image& img, const Frame& f, const Outfit& o) {
         return;
     }
     img.FillEllipse(cx, cy, rx, ry, o.skin);
-    img.FillRect(f.X(0.30f), f.Y(0.15f), f.X(0.05f), f.Y(0.025f), Hex(0x1E1E1E));  // eye, facing left
+    img.FillRect(f.X(0.30f), f.Y(0.15f), f.X(0.05f), f.Y(0.025f), Hex(0x1E1E1E));               // eye, facing left
     img.FillEllipse(f.w * 0.24f, f.h * 0.19f, f.w * 0.05f, f.h * 0.02f, Shade(o.skin, 0.85f));  // nose
     switch (o.headwear) {
         case Headwear::StrawHat:
@@ -177,8 +187,8 @@ engine::Image PersonArt::PaintTall(game::ThemeTall theme, int variant, int width
 engine::Image PersonArt::PaintKid(int width, int height) {
     Image img(width, height);
     const Frame f{static_cast<float>(width), static_cast<float>(height)};
-    const Outfit o{Headwear::SlickHair, Hex(0x6B3E1F), kSkins[0], Hex(0xF08A24), Hex(0x3564A8), Hex(0xE24B4B),
-                   Hex(0xFFFFFF)};
+    const Outfit o{Headwear::SlickHair, Hex(0x6B3E1F), kSkins[0],    Hex(0xF08A24),
+                   Hex(0x3564A8),       Hex(0xE24B4B), Hex(0xFFFFFF)};
     PaintBody(img, f, o);
     // A big head and a cap with its peak forward: a child, not a small adult.
     img.FillEllipse(f.w * 0.48f, f.h * 0.16f, f.w * 0.28f, f.h * 0.13f, o.skin);

@@ -35,7 +35,8 @@ SlotBuilder::SlotBuilder(const WorldArt& art, engine::Scene& scene)
 
 engine::GameObject& SlotBuilder::Slot(engine::GameObject& parent, engine::Vec3 centre, ChunkCell kind) {
     const bool starter = kind == ChunkCell::Starter;
-    engine::GameObject& slotObject = scene_.CreateObject(starter ? "Starter Collectible" : "Collectible", &parent, centre);
+    engine::GameObject& slotObject =
+        scene_.CreateObject(starter ? "Starter Collectible" : "Collectible", &parent, centre);
     slotObject.layer = layer_;
     if (starter) slotObject.tag = kStarterTag;
     auto& placeholder = slotObject.AddComponent<engine::SpriteRenderer>(art_.slotPlaceholder, kPickupOrder);

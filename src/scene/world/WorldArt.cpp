@@ -14,7 +14,9 @@ using engine::Vec2;
 
 Color Hex(uint32_t rgb, float alpha = 1.0f) { return Color::FromHex(rgb, alpha); }
 
-int Pixels(float worldUnits) { return std::max(1, static_cast<int>(std::lround(worldUnits * WorldArt::kPixelsPerUnit))); }
+int Pixels(float worldUnits) {
+    return std::max(1, static_cast<int>(std::lround(worldUnits * WorldArt::kPixelsPerUnit)));
+}
 
 // A sprite whose painter gets an image of the sprite's pixel size.
 engine::SpritePtr Make(const std::string& name, Vec2 size, Vec2 pivot, std::function<void(Image&)> paint) {
@@ -48,7 +50,8 @@ void PaintGrass(Image& img) {
     img.FillRect(0, 0, img.Width(), band, Hex(0x5DBB4A));
     img.FillRect(0, band - 2, img.Width(), 2, Hex(0x3F8F35));
     // Blades hanging over the dirt edge.
-    for (int x = 1; x < img.Width(); x += 4) img.FillRect(x, band, 2, 2 + static_cast<int>(Hash(x, 1) % 3), Hex(0x3F8F35));
+    for (int x = 1; x < img.Width(); x += 4)
+        img.FillRect(x, band, 2, 2 + static_cast<int>(Hash(x, 1) % 3), Hex(0x3F8F35));
     img.FillRect(0, 0, img.Width(), 2, Hex(0x8FE070));
 }
 
@@ -72,12 +75,27 @@ void PaintWater(Image& img) {
     img.FillRect(w / 4, h / 3, w / 3, 1, Hex(0x9AD8FF, 0.7f));
 }
 
+void PaintPit(Image& img) {
+    const int w = img.Width(), h = img.Height();
+    for (int y = 0; y < h; ++y) {
+        const float t = static_cast<float>(y) / static_cast<float>(h);
+        img.FillRect(0, y, w, 1,
+                     Color{0.36f * (1.0f - t) + 0.08f * t, 0.23f * (1.0f - t) + 0.05f * t,
+                           0.14f * (1.0f - t) + 0.04f * t, 1.0f});
+    }
+    // Roots and stones on the shaft walls.
+    for (int y = 2; y < h; y += 7) {
+        img.FillRect(0, y, 2, 1, Hex(0x5A3A22));
+        img.FillRect(w - 2, y + 3, 2, 1, Hex(0x5A3A22));
+    }
+}
+
 void PaintCoin(Image& img) {
     const float c = img.Width() * 0.5f, r = img.Width() * 0.48f;
     img.FillEllipse(c, c, r, r, Hex(0xB9861B));
     img.FillEllipse(c, c, r * 0.82f, r * 0.82f, Hex(0xF5C542));
-    img.FillRect(static_cast<int>(c - r * 0.12f), static_cast<int>(c - r * 0.5f), std::max(2, static_cast<int>(r * 0.24f)),
-                 static_cast<int>(r), Hex(0xC99A25));
+    img.FillRect(static_cast<int>(c - r * 0.12f), static_cast<int>(c - r * 0.5f),
+                 std::max(2, static_cast<int>(r * 0.24f)), static_cast<int>(r), Hex(0xC99A25));
     img.FillEllipse(c - r * 0.35f, c - r * 0.35f, r * 0.18f, r * 0.18f, Hex(0xFFF3C0));
 }
 
@@ -110,47 +128,54 @@ void PaintGoods(Image& img) {  // a speckled egg
     img.FillEllipse(w * 0.38f, h * 0.40f, w * 0.06f, h * 0.05f, Hex(0xFFFFFF));
 }
 
-void PaintPlaceholder(Image& img) {
-    img.FillRect(0, 0, img.Width(), img.Height(), Hex(0xFF00FF, 0.5f));
-}
+void PaintPlaceholder(Image& img) { img.FillRect(0, 0, img.Width(), img.Height(), Hex(0xFF00FF, 0.5f)); }
 
 void PaintTrap(Image& img) {
     const float w = static_cast<float>(img.Width()), h = static_cast<float>(img.Height());
-    img.FillRect(0, static_cast<int>(h * 0.75f), img.Width(), img.Height(), Hex(0x4B4B4B));
-    img.FillEllipse(w * 0.5f, h * 0.8f, w * 0.46f, h * 0.55f, Hex(0x7C7F84));
+    img.FillRect(0, static_cast<int>(h * 0.75f), img.Width(), img.Height(), Hex(0x6B5B4B));
+    img.FillEllipse(w * 0.5f, h * 0.8f, w * 0.46f, h * 0.55f, Hex(0xA4A9B0));
     img.FillEllipse(w * 0.5f, h * 0.85f, w * 0.36f, h * 0.38f, Color{0, 0, 0, 0});
     img.FillRect(static_cast<int>(w * 0.14f), static_cast<int>(h * 0.55f), static_cast<int>(w * 0.72f),
                  static_cast<int>(h * 0.45f), Hex(0x3A3A3A));
     for (int i = 0; i < 5; ++i) {
         const float x = w * (0.18f + 0.15f * i);
-        img.FillTriangle({x, h * 0.55f}, {x + w * 0.12f, h * 0.55f}, {x + w * 0.06f, h * 0.2f}, Hex(0xD5D8DC));
+        img.FillTriangle({x, h * 0.55f}, {x + w * 0.12f, h * 0.55f}, {x + w * 0.06f, h * 0.2f}, Hex(0xF2F4F6));
     }
+    img.FillEllipse(w * 0.5f, h * 0.85f, w * 0.08f, h * 0.12f, Hex(0xD8413A));  // the trigger plate
 }
 
 void PaintDog(Image& img) {  // facing left
     const float w = static_cast<float>(img.Width()), h = static_cast<float>(img.Height());
     const Color fur = Hex(0xA86B3A), dark = Hex(0x6E4222);
-    img.FillRect(static_cast<int>(w * 0.30f), static_cast<int>(h * 0.62f), static_cast<int>(w * 0.08f), static_cast<int>(h * 0.38f), dark);
-    img.FillRect(static_cast<int>(w * 0.72f), static_cast<int>(h * 0.62f), static_cast<int>(w * 0.08f), static_cast<int>(h * 0.38f), dark);
+    img.FillRect(static_cast<int>(w * 0.30f), static_cast<int>(h * 0.62f), static_cast<int>(w * 0.08f),
+                 static_cast<int>(h * 0.38f), dark);
+    img.FillRect(static_cast<int>(w * 0.72f), static_cast<int>(h * 0.62f), static_cast<int>(w * 0.08f),
+                 static_cast<int>(h * 0.38f), dark);
     img.FillEllipse(w * 0.55f, h * 0.55f, w * 0.32f, h * 0.22f, fur);
-    img.FillRect(static_cast<int>(w * 0.22f), static_cast<int>(h * 0.62f), static_cast<int>(w * 0.08f), static_cast<int>(h * 0.38f), fur);
-    img.FillRect(static_cast<int>(w * 0.64f), static_cast<int>(h * 0.62f), static_cast<int>(w * 0.08f), static_cast<int>(h * 0.38f), fur);
+    img.FillRect(static_cast<int>(w * 0.22f), static_cast<int>(h * 0.62f), static_cast<int>(w * 0.08f),
+                 static_cast<int>(h * 0.38f), fur);
+    img.FillRect(static_cast<int>(w * 0.64f), static_cast<int>(h * 0.62f), static_cast<int>(w * 0.08f),
+                 static_cast<int>(h * 0.38f), fur);
     img.FillTriangle({w * 0.85f, h * 0.45f}, {w * 0.98f, h * 0.12f}, {w * 0.90f, h * 0.52f}, fur);  // tail up
     img.FillEllipse(w * 0.22f, h * 0.32f, w * 0.16f, h * 0.22f, fur);
-    img.FillEllipse(w * 0.09f, h * 0.40f, w * 0.09f, h * 0.10f, Hex(0xC98D5A));  // muzzle
-    img.FillEllipse(w * 0.03f, h * 0.36f, w * 0.03f, h * 0.04f, Hex(0x1E1E1E));  // nose
+    img.FillEllipse(w * 0.09f, h * 0.40f, w * 0.09f, h * 0.10f, Hex(0xC98D5A));   // muzzle
+    img.FillEllipse(w * 0.03f, h * 0.36f, w * 0.03f, h * 0.04f, Hex(0x1E1E1E));   // nose
     img.FillEllipse(w * 0.30f, h * 0.26f, w * 0.07f, h * 0.16f, dark);            // ear
     img.FillEllipse(w * 0.17f, h * 0.26f, w * 0.025f, h * 0.04f, Hex(0x1E1E1E));  // eye
-    img.FillRect(static_cast<int>(w * 0.32f), static_cast<int>(h * 0.46f), static_cast<int>(w * 0.10f), static_cast<int>(h * 0.06f), Hex(0xD23A3A));
+    img.FillRect(static_cast<int>(w * 0.32f), static_cast<int>(h * 0.46f), static_cast<int>(w * 0.10f),
+                 static_cast<int>(h * 0.06f), Hex(0xD23A3A));
 }
 
 void PaintCat(Image& img) {  // facing left, tail up
     const float w = static_cast<float>(img.Width()), h = static_cast<float>(img.Height());
     const Color fur = Hex(0x7D7F86), light = Hex(0xB8BAC0);
-    img.FillRect(static_cast<int>(w * 0.24f), static_cast<int>(h * 0.70f), static_cast<int>(w * 0.08f), static_cast<int>(h * 0.30f), fur);
-    img.FillRect(static_cast<int>(w * 0.66f), static_cast<int>(h * 0.70f), static_cast<int>(w * 0.08f), static_cast<int>(h * 0.30f), fur);
+    img.FillRect(static_cast<int>(w * 0.24f), static_cast<int>(h * 0.70f), static_cast<int>(w * 0.08f),
+                 static_cast<int>(h * 0.30f), fur);
+    img.FillRect(static_cast<int>(w * 0.66f), static_cast<int>(h * 0.70f), static_cast<int>(w * 0.08f),
+                 static_cast<int>(h * 0.30f), fur);
     img.FillEllipse(w * 0.52f, h * 0.65f, w * 0.30f, h * 0.20f, fur);
-    img.FillRect(static_cast<int>(w * 0.84f), static_cast<int>(h * 0.10f), static_cast<int>(w * 0.08f), static_cast<int>(h * 0.55f), fur);
+    img.FillRect(static_cast<int>(w * 0.84f), static_cast<int>(h * 0.10f), static_cast<int>(w * 0.08f),
+                 static_cast<int>(h * 0.55f), fur);
     img.FillEllipse(w * 0.24f, h * 0.40f, w * 0.20f, h * 0.20f, fur);
     img.FillTriangle({w * 0.08f, h * 0.32f}, {w * 0.16f, h * 0.05f}, {w * 0.26f, h * 0.26f}, fur);
     img.FillTriangle({w * 0.24f, h * 0.24f}, {w * 0.36f, h * 0.04f}, {w * 0.42f, h * 0.30f}, fur);
@@ -177,7 +202,8 @@ void PaintFlag(Image& img, bool finish) {
 
 void PaintFlower(Image& img) {
     const float w = static_cast<float>(img.Width()), h = static_cast<float>(img.Height());
-    img.FillRect(static_cast<int>(w * 0.45f), static_cast<int>(h * 0.4f), std::max(1, static_cast<int>(w * 0.1f)), img.Height(), Hex(0x3F8F35));
+    img.FillRect(static_cast<int>(w * 0.45f), static_cast<int>(h * 0.4f), std::max(1, static_cast<int>(w * 0.1f)),
+                 img.Height(), Hex(0x3F8F35));
     for (int i = 0; i < 5; ++i) {
         const float a = static_cast<float>(i) * 1.2566f;
         img.FillEllipse(w * 0.5f + std::cos(a) * w * 0.22f, h * 0.3f + std::sin(a) * h * 0.18f, w * 0.16f, h * 0.13f,
@@ -198,8 +224,10 @@ void PaintBush(Image& img) {
 
 void PaintTree(Image& img) {
     const float w = static_cast<float>(img.Width()), h = static_cast<float>(img.Height());
-    img.FillRect(static_cast<int>(w * 0.42f), static_cast<int>(h * 0.45f), static_cast<int>(w * 0.16f), img.Height(), Hex(0x7A4E2C));
-    img.FillRect(static_cast<int>(w * 0.47f), static_cast<int>(h * 0.50f), static_cast<int>(w * 0.04f), img.Height(), Hex(0x5E3B20));
+    img.FillRect(static_cast<int>(w * 0.42f), static_cast<int>(h * 0.45f), static_cast<int>(w * 0.16f), img.Height(),
+                 Hex(0x7A4E2C));
+    img.FillRect(static_cast<int>(w * 0.47f), static_cast<int>(h * 0.50f), static_cast<int>(w * 0.04f), img.Height(),
+                 Hex(0x5E3B20));
     img.FillEllipse(w * 0.50f, h * 0.30f, w * 0.46f, h * 0.28f, Hex(0x2F7D3A));
     img.FillEllipse(w * 0.32f, h * 0.36f, w * 0.26f, h * 0.16f, Hex(0x3A9446));
     img.FillEllipse(w * 0.66f, h * 0.24f, w * 0.26f, h * 0.16f, Hex(0x3A9446));
@@ -211,7 +239,8 @@ void PaintFence(Image& img) {
     const Color wood = Hex(0xC89B63), grain = Hex(0x9C7343);
     img.FillRect(0, static_cast<int>(h * 0.30f), img.Width(), static_cast<int>(h * 0.14f), wood);
     img.FillRect(0, static_cast<int>(h * 0.62f), img.Width(), static_cast<int>(h * 0.14f), wood);
-    img.FillRect(static_cast<int>(w * 0.36f), static_cast<int>(h * 0.12f), static_cast<int>(w * 0.28f), img.Height(), wood);
+    img.FillRect(static_cast<int>(w * 0.36f), static_cast<int>(h * 0.12f), static_cast<int>(w * 0.28f), img.Height(),
+                 wood);
     img.FillTriangle({w * 0.36f, h * 0.13f}, {w * 0.64f, h * 0.13f}, {w * 0.5f, 0.0f}, wood);
     img.FillRect(static_cast<int>(w * 0.46f), static_cast<int>(h * 0.2f), 1, img.Height(), grain);
 }
@@ -226,19 +255,23 @@ std::shared_ptr<const WorldArt> WorldArt::Create() {
     art->dirtTile = Make("Dirt Tile", {cell, cell}, centre, [](Image& img) { PaintDirt(img, 0); });
     art->pigFloorTile = Make("Pig Floor Tile", {cell, cell}, centre, PaintPigFloor);
     art->water = Make("Water", {cell, 0.48f}, {0.5f, 1.0f}, PaintWater);
+    art->pit = Make("Pit", {cell, 1.44f}, {0.5f, 1.0f}, PaintPit);
     art->coin = Make("Coin", {0.12f, 0.12f}, centre, PaintCoin);
     art->diamond = Make("Diamond", {0.12f, 0.12f}, centre, PaintDiamond);
-    art->heart = Make("Heart", {0.13f, 0.12f}, centre, [](Image& img) { PaintHeart(img, Hex(0xE8424A), Hex(0x9A1F28)); });
+    art->heart =
+        Make("Heart", {0.13f, 0.12f}, centre, [](Image& img) { PaintHeart(img, Hex(0xE8424A), Hex(0x9A1F28)); });
     art->goldenHeart =
         Make("Golden Heart", {0.13f, 0.12f}, centre, [](Image& img) { PaintHeart(img, Hex(0xF7C83A), Hex(0xB07F12)); });
     art->goods = Make("Goods", {0.10f, 0.13f}, centre, PaintGoods);
     art->slotPlaceholder = Make("Slot Placeholder", {0.12f, 0.12f}, centre, PaintPlaceholder);
-    art->trap = Make("Trap", {0.16f, 0.08f}, feet, PaintTrap);
+    art->trap = Make("Trap", {0.18f, 0.10f}, feet, PaintTrap);
     art->dog = Make("Dog", {0.30f, 0.20f}, feet, PaintDog);
     art->cat = Make("Cat", {0.18f, 0.16f}, feet, PaintCat);
-    art->kid = Make("Kid", {0.15f, 0.25f}, feet, [](Image& img) { img = PersonArt::PaintKid(img.Width(), img.Height()); });
+    art->kid =
+        Make("Kid", {0.15f, 0.25f}, feet, [](Image& img) { img = PersonArt::PaintKid(img.Width(), img.Height()); });
     art->tallPlaceholder = Make("Tall Placeholder", {0.20f, 0.40f}, feet, PaintPlaceholder);
-    art->checkpointFlag = Make("Checkpoint Flag", {0.16f, 0.40f}, {0.17f, 0.0f}, [](Image& img) { PaintFlag(img, false); });
+    art->checkpointFlag =
+        Make("Checkpoint Flag", {0.16f, 0.40f}, {0.17f, 0.0f}, [](Image& img) { PaintFlag(img, false); });
     art->endFlag = Make("End Flag", {0.16f, 0.40f}, {0.17f, 0.0f}, [](Image& img) { PaintFlag(img, true); });
     art->flower = Make("Flower", {0.10f, 0.12f}, feet, PaintFlower);
     art->bush = Make("Bush", {0.32f, 0.18f}, feet, PaintBush);
@@ -246,12 +279,11 @@ std::shared_ptr<const WorldArt> WorldArt::Create() {
     art->fence = Make("Fence", {0.16f, 0.16f}, feet, PaintFence);
     for (int theme = 0; theme < 7; ++theme)
         for (int variant = 0; variant < PersonArt::kLooksPerTheme; ++variant)
-            art->tallLooks[static_cast<size_t>(theme)].push_back(
-                Make("Tall " + std::to_string(theme) + "." + std::to_string(variant), {0.20f, 0.40f}, feet,
-                     [theme, variant](Image& img) {
-                         img = PersonArt::PaintTall(static_cast<game::ThemeTall>(theme), variant, img.Width(),
-                                                    img.Height());
-                     }));
+            art->tallLooks[static_cast<size_t>(theme)].push_back(Make(
+                "Tall " + std::to_string(theme) + "." + std::to_string(variant), {0.20f, 0.40f}, feet,
+                [theme, variant](Image& img) {
+                    img = PersonArt::PaintTall(static_cast<game::ThemeTall>(theme), variant, img.Width(), img.Height());
+                }));
     return art;
 }
 

@@ -25,6 +25,8 @@ struct WorldArt {
     engine::SpritePtr pigFloorTile;
     /// One column of water in a water hole, surface at the top.
     engine::SpritePtr water;
+    /// One column of a hole's shaft, darkening with depth, top edge at the ground surface.
+    engine::SpritePtr pit;
     /// Coin pickup.
     engine::SpritePtr coin;
     /// Diamond pickup.

@@ -8,8 +8,7 @@ namespace scene {
 namespace {
 
 const engine::Template* AddTemplate(WorldTemplates& world, const ChunkDef& def,
-                                    const std::shared_ptr<const WorldArt>& art,
-                                    const engine::Template* continuation) {
+                                    const std::shared_ptr<const WorldArt>& art, const engine::Template* continuation) {
     // The recipe keeps its own copy of the chunk, so it outlives the library it came from.
     auto chunk = std::make_shared<const ChunkDef>(def);
     auto recipe = std::make_unique<engine::Template>();

@@ -66,8 +66,8 @@ TEST(ChunkLoader, ReportsWhatIsWrongWithTheLine) {
          "missing end marker '>'"},
         {"end marker not last", "format 1\nname x\nkind level\ngrid\n..P......\n######>##\n", 6,
          "the end marker '>' must stand in the last column, not column 7"},
-        {"no checkpoint near the start", "format 1\nname x\nkind level\ngrid\n.............P..\n###############>\n",
-         4, "missing checkpoint 'P' on solid ground in the first 12 columns"},
+        {"no checkpoint near the start", "format 1\nname x\nkind level\ngrid\n.............P..\n###############>\n", 4,
+         "missing checkpoint 'P' on solid ground in the first 12 columns"},
         {"checkpoint over a hole", "format 1\nname x\nkind level\ngrid\n..P......\n##__####>\n", 4,
          "missing checkpoint 'P' on solid ground"},
         {"hole above the bottom row", "format 1\nname x\nkind level\ngrid\n..P._....\n########>\n", 5,
@@ -143,10 +143,10 @@ TEST(ChunkContent, TheCourseUsesEveryKindOfContent) {
                 used.insert(cell);
                 if (cell == ChunkCell::Farmer) farmerThemes.insert(def.theme);
             }
-    for (const ChunkCell cell : {ChunkCell::Trap, ChunkCell::Dog, ChunkCell::Farmer, ChunkCell::Kid, ChunkCell::Cat,
-                                 ChunkCell::Hole, ChunkCell::WaterHole, ChunkCell::PigFloor, ChunkCell::GoodsSlot,
-                                 ChunkCell::CoinSlot, ChunkCell::HeartSlot, ChunkCell::BestCoinSlot,
-                                 ChunkCell::BestHeartSlot, ChunkCell::Starter, ChunkCell::EndCheckpoint})
+    for (const ChunkCell cell :
+         {ChunkCell::Trap, ChunkCell::Dog, ChunkCell::Farmer, ChunkCell::Kid, ChunkCell::Cat, ChunkCell::Hole,
+          ChunkCell::WaterHole, ChunkCell::PigFloor, ChunkCell::GoodsSlot, ChunkCell::CoinSlot, ChunkCell::HeartSlot,
+          ChunkCell::BestCoinSlot, ChunkCell::BestHeartSlot, ChunkCell::Starter, ChunkCell::EndCheckpoint})
         EXPECT_TRUE(used.count(cell)) << "no chunk uses '" << scene::ChunkLegend::Symbol(cell) << "'";
     EXPECT_GE(farmerThemes.size(), 5u);
     EXPECT_EQ(RealWorld().Levels.size(), levels.size());

@@ -29,7 +29,8 @@ std::vector<game::Collectibles*> MakeSlots(WorldFixture& f, ChunkCell kind, int 
     scene::SlotBuilder builder(Art(), f.scene);
     std::vector<game::Collectibles*> slots;
     for (int i = 0; i < count; ++i)
-        slots.push_back(builder.Slot(root, {0.2f * static_cast<float>(i), 1.0f, 0.0f}, kind).GetComponent<game::Collectibles>());
+        slots.push_back(
+            builder.Slot(root, {0.2f * static_cast<float>(i), 1.0f, 0.0f}, kind).GetComponent<game::Collectibles>());
     return slots;
 }
 
@@ -108,8 +109,9 @@ TEST(CollectibleSlots, BestSlotsShowTheirBestObject) {
         int hearts;
         const char* shown;
     };
-    for (const Case c : {Case{ChunkCell::BestCoinSlot, 2, "Diamond"}, Case{ChunkCell::BestCoinSlot, 3, "Diamond"},
-                         Case{ChunkCell::BestHeartSlot, 2, "Golden Heart"}, Case{ChunkCell::BestHeartSlot, 3, "Diamond"}}) {
+    for (const Case c :
+         {Case{ChunkCell::BestCoinSlot, 2, "Diamond"}, Case{ChunkCell::BestCoinSlot, 3, "Diamond"},
+          Case{ChunkCell::BestHeartSlot, 2, "Golden Heart"}, Case{ChunkCell::BestHeartSlot, 3, "Diamond"}}) {
         SCOPED_TRACE(std::string(c.shown) + " with hearts " + std::to_string(c.hearts));
         WorldFixture f;
         // No draw could give these objects: only the best flag does.

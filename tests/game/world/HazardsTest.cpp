@@ -21,7 +21,8 @@ const scene::WorldArt& Art() {
 }
 
 /// A hazard built as the chunk recipes build it, standing on nothing in particular.
-game::Obstacles& MakeHazard(WorldFixture& f, engine::GameObject& (scene::HazardBuilder::*kind)(engine::GameObject&, engine::Vec3)) {
+game::Obstacles& MakeHazard(WorldFixture& f,
+                            engine::GameObject& (scene::HazardBuilder::*kind)(engine::GameObject&, engine::Vec3)) {
     scene::HazardBuilder builder(Art(), f.scene);
     engine::GameObject& parent = f.scene.CreateObject("Chunk", nullptr, {5.0f, 0.0f, 0.0f});
     return *(builder.*kind)(parent, {}).GetComponent<game::Obstacles>();

@@ -1,0 +1,17 @@
+#pragma once
+// The game's sections of the simulator's state dump: "game", "runner", "chaser", "level" and "texts".
+// Key names are the game's own field names, so scripts read them as the game's code does.
+
+namespace engine {
+class Scene;
+}
+namespace sim {
+class StateDump;
+}
+
+namespace scene {
+
+/// Adds the game's sections to the dump.
+void AddGameDumpSections(engine::Scene& scene, sim::StateDump& dump);
+
+}  // namespace scene

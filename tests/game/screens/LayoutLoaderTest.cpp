@@ -1,0 +1,189 @@
+// The layout loader: the shipped screens load clean, and broken files are reported on the right
+// line with the right words.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/content/ContentChecker.h"
+#include "platform/scene/Scene.h"
+#include "scene/GameOperations.h"
+#include "scene/ui/LayoutCheck.h"
+#include "scene/ui/UIFieldBinder.h"
+#include "scene/ui/UILayoutLoader.h"
+
+namespace {
+
+using scene::UILayoutDef;
+using scene::UILayoutLoader;
+
+// A registry holding the game's operations, as the builder and the content check see it.
+class LayoutLoaderTest : public ::testing::Test {
+protected:
+    LayoutLoaderTest() { scene::RegisterGameOperations(scene_); }
+
+    std::vector<engine::ContentError> ParseErrors(const std::string& text) {
+        std::vector<engine::ContentError> errors;
+        UILayoutLoader::Parse(text, "bad.json", scene_.operations(), errors);
+        return errors;
+    }
+
+    engine::Scene scene_;
+};
+
+// One element inside a valid file; the element text starts on line 3.
+std::string WithElement(const std::string& element) {
+    return "{\"formatVersion\": 1, \"canvas\": \"C\",\n"
+           "\"elements\": [\n" +
+           element + "\n]}";
+}
+
+TEST_F(LayoutLoaderTest, ShippedLayoutsLoadWithoutErrors) {
+    const std::vector<engine::ContentError> errors = scene::CheckLayouts(CD_CONTENT_DIR, scene_.operations());
+    for (const auto& error : errors) ADD_FAILURE() << error.ToString();
+}
+
+TEST_F(LayoutLoaderTest, ContentCheckerRunsTheLayoutCheck) {
+    engine::ContentChecker checker;
+    scene::RegisterLayoutCheck(checker);
+    ASSERT_EQ(checker.Names(), std::vector<std::string>{"ui"});
+    EXPECT_TRUE(checker.Collect(CD_CONTENT_DIR).empty());
+}
+
+TEST_F(LayoutLoaderTest, ReadsAnElementWithItsLayoutStyleAndCalls) {
+    std::vector<engine::ContentError> errors;
+    const std::optional<UILayoutDef> layout = UILayoutLoader::Parse(
+        WithElement(R"({"name": "go", "kind": "button", "anchor": [1, 0], "offset": [-20, 10], "size": [200, 80],
+            "text": "Go", "style": {"color": "#FF000080", "radius": 12, "fontSize": 40},
+            "onClick": [{"call": "UIManager._ShowCanvas", "arg": "go"}, {"call": "GameManager.GameStart"}]})"),
+        "good.json", scene_.operations(), errors);
+    ASSERT_TRUE(layout.has_value());
+    ASSERT_EQ(layout->elements.size(), 1u);
+    const scene::UIElementDef& go = layout->elements[0];
+    EXPECT_EQ(go.kind, scene::UIElementKind::Button);
+    // The pivot follows the anchor unless given, so [1, 0] hangs from the top-right corner.
+    EXPECT_EQ(go.layout.pivot, (engine::Vec2{1.0f, 0.0f}));
+    EXPECT_EQ(go.layout.offset, (engine::Vec2{-20.0f, 10.0f}));
+    EXPECT_FLOAT_EQ(go.style.color->a, 128.0f / 255.0f);
+    ASSERT_EQ(go.onClick.size(), 2u);
+    EXPECT_EQ(go.onClick[0].argument, "go");
+    EXPECT_EQ(go.onClick[1].operation, "GameManager.GameStart");
+    EXPECT_EQ(go.line, 3);
+    // Only the whole-folder check asks for the game's fields, so one file alone is clean.
+    EXPECT_TRUE(errors.empty()) << errors.front().ToString();
+}
+
+struct BrokenLayout {
+    const char* what;
+    std::string text;
+    int line;
+    const char* message;
+};
+
+TEST_F(LayoutLoaderTest, BrokenFilesAreReportedWithFileAndLine) {
+    const std::vector<BrokenLayout> cases{
+        {"not JSON", "{\"formatVersion\": 1,\n\"canvas\": }", 2, ""},
+        {"no format version", "{\"canvas\": \"C\", \"elements\": []}", 1, "missing key \"formatVersion\""},
+        {"a newer format", "{\"formatVersion\": 2, \"canvas\": \"C\", \"elements\": []}", 1,
+         "\"formatVersion\" must be an integer from 1 to 1"},
+        {"unknown element key", WithElement(R"({"name": "a", "kind": "panel", "stretch": true, "colour": "#fff"})"), 3,
+         "unknown key \"colour\" (allowed: name, kind, anchor"},
+        {"unknown style key", WithElement(R"({"name": "a", "kind": "panel", "stretch": true,
+            "style": {"font": 3}})"),
+         4, "unknown key \"font\" (allowed: color, textColor, fontSize"},
+        {"unknown kind", WithElement(R"({"name": "a", "kind": "slider", "size": [1, 1]})"), 3,
+         "\"kind\" must be one of panel, image, text, button (got \"slider\")"},
+        {"no size", WithElement(R"({"name": "a", "kind": "panel"})"), 3,
+         "element \"a\" needs \"size\" (or \"stretch\": true)"},
+        {"anchor out of range", WithElement(R"({"name": "a", "kind": "panel", "size": [1, 1], "anchor": [2, 0]})"), 3,
+         "\"anchor\" must be two numbers from 0 to 1"},
+        {"bad colour", WithElement(R"({"name": "a", "kind": "panel", "stretch": true, "style": {"color": "red"}})"), 3,
+         "\"color\" must be a colour \"#RRGGBB\" or \"#RRGGBBAA\""},
+        {"unknown art", WithElement(R"({"name": "a", "kind": "image", "size": [1, 1], "style": {"art": "moon"}})"), 3,
+         "unknown art \"moon\" (known: coin, diamond, heart"},
+        {"unknown animator", WithElement(R"({"name": "a", "kind": "panel", "stretch": true, "animator": "spin"})"), 3,
+         "unknown animator \"spin\" (known: popup, startPrompt, silhouette)"},
+        {"unknown operation", WithElement(R"({"name": "b", "kind": "button", "size": [1, 1],
+            "onClick": [{"call": "GameManager.Fly"}]})"),
+         4, "button \"b\" calls unknown operation \"GameManager.Fly\""},
+        {"button without calls", WithElement(R"({"name": "b", "kind": "button", "size": [1, 1]})"), 3,
+         "button \"b\" needs \"onClick\""},
+        {"calls on a panel", WithElement(R"({"name": "a", "kind": "panel", "stretch": true,
+            "onClick": []})"),
+         4, "\"onClick\" is only for buttons"},
+        {"text on a panel", WithElement(R"({"name": "a", "kind": "panel", "stretch": true, "text": "hi"})"), 3,
+         "\"text\" is only for text and button elements"},
+        {"hidden image", WithElement(R"({"name": "a", "kind": "image", "size": [1, 1], "hidden": true})"), 3,
+         "\"hidden\" is only for panels (use \"active\": false)"},
+        {"name with a slash", WithElement(R"({"name": "a/b", "kind": "panel", "stretch": true})"), 3,
+         "\"name\" must be a non-empty name without '/'"},
+    };
+    for (const BrokenLayout& broken : cases) {
+        SCOPED_TRACE(broken.what);
+        const std::vector<engine::ContentError> errors = ParseErrors(broken.text);
+        ASSERT_FALSE(errors.empty());
+        bool found = false;
+        for (const engine::ContentError& error : errors)
+            found = found || (error.file == "bad.json" && error.line == broken.line &&
+                              error.message.find(broken.message) != std::string::npos);
+        EXPECT_TRUE(found) << "got: " << errors.front().ToString();
+    }
+}
+
+// Layouts parsed one by one, then checked together as a folder would be.
+std::vector<engine::ContentError> CheckTogether(engine::Scene& scene, const std::vector<std::string>& texts) {
+    std::vector<engine::ContentError> errors;
+    std::vector<UILayoutDef> layouts;
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (auto layout =
+                UILayoutLoader::Parse(texts[i], "f" + std::to_string(i) + ".json", scene.operations(), errors))
+            layouts.push_back(std::move(*layout));
+    UILayoutLoader::CheckTogether(layouts, "ui", errors);
+    return errors;
+}
+
+bool Has(const std::vector<engine::ContentError>& errors, const engine::ContentError& wanted) {
+    for (const auto& error : errors)
+        if (error == wanted) return true;
+    return false;
+}
+
+TEST_F(LayoutLoaderTest, FolderChecksNamesArgumentsAndEveryGameField) {
+    const std::vector<engine::ContentError> errors =
+        CheckTogether(scene_, {WithElement(R"({"name": "canvasStart", "kind": "text", "size": [1, 1]})"),
+                               WithElement(R"({"name": "canvasStart", "kind": "panel", "stretch": true},
+                     {"name": "go", "kind": "button", "size": [1, 1],
+                      "onClick": [{"call": "UIManager._ShowCanvas", "arg": "canvasShopp"}]})")});
+    EXPECT_TRUE(Has(errors, {"f1.json", 3, "name \"canvasStart\" is already used at f0.json:3"}));
+    EXPECT_TRUE(Has(
+        errors, {"f1.json", 5, "\"UIManager._ShowCanvas\" needs the name of a panel, and \"canvasShopp\" is none"}));
+    EXPECT_TRUE(Has(
+        errors, {"f0.json", 3, "element \"canvasStart\" must be a panel for UIManager.canvasStart (it is a text)"}));
+    EXPECT_TRUE(Has(errors, {"ui", 0, "no element named \"canvasShop\" for UIManager.canvasShop"}));
+    EXPECT_TRUE(Has(errors, {"ui", 0, "no element named \"respawnButton\" for GameManager.respawnButton"}));
+    EXPECT_TRUE(Has(errors, {"ui", 0, "no element named \"adsText\" for GameManager.DEVELOPER.adsText"}));
+}
+
+TEST_F(LayoutLoaderTest, BoundNamesFillFieldsOfTheirKind) {
+    // An animator field is filled by the Animator of the element that binds its name.
+    const std::vector<engine::ContentError> errors =
+        CheckTogether(scene_, {WithElement(R"({"name": "canvasSihlouette", "kind": "panel", "stretch": true,
+                    "bind": ["animatorSihlouette"]},
+                    {"name": "rewardedAdButton", "kind": "panel", "size": [1, 1], "bind": ["respawnButton"]})")});
+    EXPECT_TRUE(Has(errors, {"f0.json", 3,
+                             "element \"canvasSihlouette\" must be an element with an animator for "
+                             "UIManager.animatorSihlouette (it is a panel)"}));
+    EXPECT_TRUE(Has(errors, {"f0.json", 5,
+                             "element \"rewardedAdButton\" must be a button for GameManager.respawnButton (it is a "
+                             "panel)"}));
+}
+
+TEST_F(LayoutLoaderTest, MissingFolderIsOneError) {
+    std::vector<engine::ContentError> errors;
+    UILayoutLoader::LoadFolder("/nonexistent/ui", scene_.operations(), errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].message, "the layout folder is missing");
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "ScreensFixture.h"
+
+#include <gtest/gtest.h>
+
+#include "scene/GameSceneBuilder.h"
+
+namespace screens_test {
+
+namespace {
+
+engine::Services MakeServices(engine::DebugLog& log, engine::PreferencesStore& prefs, engine::AudioService& audio) {
+    engine::Services services;
+    services.log = &log;
+    services.prefs = &prefs;
+    services.audio = &audio;
+    return services;
+}
+
+}  // namespace
+
+GameScene::GameScene()
+    : prefs(engine::PreferencesStore::InMemory(log)),
+      scenePtr(std::make_unique<engine::Scene>(MakeServices(log, *prefs, audio))),
+      scene(*scenePtr) {
+    errors = scene::BuildGameScene(scene, {});
+    gm = game::GameManager::MyInstance(scene);
+    screens = game::UIManager::MyInstance(scene);
+    // The first frame runs every Start: three hearts and the start screen.
+    scene.Tick(kFrame);
+}
+
+void GameScene::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        audio.Advance(kFrame);
+        scene.Tick(kFrame);
+    }
+}
+
+void GameScene::RunFor(float seconds) { RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+void GameScene::Tap(engine::Vec2 at) {
+    scene.input().PointerMove(at);
+    scene.input().PointerDown(at);
+    RunFrames(1);
+    scene.input().PointerUp();
+    RunFrames(1);
+}
+
+engine::Panel& GameScene::PanelNamed(const std::string& name) {
+    engine::GameObject* element = ui().FindElement(name);
+    engine::Panel* panel = element ? element->GetComponent<engine::Panel>() : nullptr;
+    if (!panel) {
+        ADD_FAILURE() << "no panel named " << name;
+        static engine::Panel none;
+        return none;
+    }
+    return *panel;
+}
+
+bool GameScene::Shown(const std::string& panel) {
+    const engine::Panel& p = PanelNamed(panel);
+    // The start prompt breathes between 0.6 and full opacity; anything well above nothing is shown.
+    return p.opacity > 0.5f && p.blocksInput;
+}
+
+}  // namespace screens_test
