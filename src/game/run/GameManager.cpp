@@ -214,13 +214,14 @@ void GameManager::PrepareReplay() {
             player->anim->SetBool("Run", false);
             player->anim->SetTrigger("Respawn");
         }
-        if (playAgainPosition) {
-            const engine::Vec3 checkpoint = playAgainPosition->Position();
-            player->gameObject().SetPosition({checkpoint.x, checkpoint.y + 0.05f, 0.0f});
-        } else {
-            // No checkpoint reached since the last game over: the runner continues where it fell.
-            Log("Replay: no checkpoint reached, the runner continues in place");
+        // No checkpoint reached since the last game over: the run continues from the start
+        // position, the one place known to be safe (where it fell may be a hole).
+        const engine::GameObject* from = playAgainPosition ? playAgainPosition.Get() : startPosition.Get();
+        if (from) {
+            const engine::Vec3 at = from->Position();
+            player->gameObject().SetPosition({at.x, at.y + 0.05f, 0.0f});
         }
+        if (!playAgainPosition) Log("Replay: no checkpoint reached, continuing from the start position");
     }
     enemyToDelete.Reset(scene().FindWithTag("Chaser"));
     if (enemyToDelete && player && player->maxDistancePoint)

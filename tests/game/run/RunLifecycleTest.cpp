@@ -354,13 +354,15 @@ TEST(RunContinue, CountdownFreezesAtTimeScaleZero) {
     EXPECT_TRUE(f.player->moving);
 }
 
-TEST(RunContinue, WithoutACheckpointTheRunnerContinuesWhereItFell) {
+TEST(RunContinue, WithoutACheckpointTheRunContinuesFromTheStartPosition) {
     RunFixture f;
     f.StartRun();
-    f.runner->SetPosition({3.0f, 0.2f, 0.0f});
+    f.runner->SetPosition({3.0f, -0.5f, 0.0f});  // fell into a hole
     f.gm->_DeathNow();
     f.gm->StartCoroutine(f.gm->Replay());
-    EXPECT_FLOAT_EQ(f.runner->Position().x, 3.0f);
+    const engine::Vec3 start = f.gm->startPosition->Position();
+    EXPECT_FLOAT_EQ(f.runner->Position().x, start.x);
+    EXPECT_FLOAT_EQ(f.runner->Position().y, start.y + 0.05f);
     f.RunFor(3.1f);
     EXPECT_TRUE(f.player->moving);
 }
