@@ -31,6 +31,7 @@ public:
     /// The tile ids of the ground tile maps.
     enum Tile : int { kGrassTile = 1, kDirtTile = 2, kPigFloorTile = 3 };
 
+    /// A builder that fills `root` (a fresh clone's root) with the chunk `def`.
     ChunkBuilder(const ChunkDef& def, const WorldArt& art, engine::GameObject& root);
 
     /// Builds everything; continuation is the chunk always laid behind this one, or nullptr.
@@ -42,14 +43,23 @@ public:
     static engine::Vec3 CellFeet(int column, int row);
 
 private:
+    /// One tile map with its collider and renderer: the ground, or the pig floor.
     void BuildTiles(const char* name, bool pigFloor);
+    /// A kill zone per run of hole cells, with the shafts drawn.
     void BuildHoles();
+    /// The dark shaft of one hole column, with water on top in a water hole.
     void BuildShaft(int column, bool water);
+    /// The start chunk's flat ground left of its origin.
     void BuildRunUp(engine::Tilemap& map);
+    /// What one grid cell holds besides tiles and holes.
     void BuildCell(int column, int row, ChunkCell cell);
+    /// A checkpoint (or the end checkpoint) with its flag.
     void BuildCheckpoint(int column, int row, bool isEnd);
+    /// A flower, bush, tree or fence.
     void BuildScenery(int column, int row, ChunkCell cell);
+    /// The "LevelEndPosition" child.
     void BuildEndMarker(int column, int row);
+    /// The Maps component the streamer reads.
     void BuildMaps(const engine::Template* continuation);
 
     const ChunkDef& def_;

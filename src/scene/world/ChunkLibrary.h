@@ -31,6 +31,7 @@ public:
     std::vector<const ChunkDef*> OfKind(ChunkKind kind) const;
 
 private:
+    /// Continuations that name no continuation chunk, and the chunks every course needs.
     void CheckLinks(const std::string& where, std::vector<engine::ContentError>& errors) const;
 
     std::vector<ChunkDef> chunks_;

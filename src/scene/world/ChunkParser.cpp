@@ -92,29 +92,29 @@ std::optional<ChunkDef> ChunkParser::Parse(std::string_view text, const std::str
     return def;
 }
 
-bool ChunkParser::ReadHeaderLine(std::string_view raw, int lineNumber, ChunkDef& def) {
+void ChunkParser::ReadHeaderLine(std::string_view raw, int lineNumber, ChunkDef& def) {
     const std::string_view line = Trim(raw);
-    if (line.empty() || line.front() == ';') return true;
+    if (line.empty() || line.front() == ';') return;
     if (line == "grid") {
         gridLine_ = lineNumber;
         gridFirstLine_ = lineNumber + 1;
-        return true;
+        return;
     }
     const size_t space = line.find_first_of(" \t");
     const std::string key(line.substr(0, space));
     const std::string value(space == std::string_view::npos ? "" : Trim(line.substr(space)));
     if (std::find(kHeaderKeys.begin(), kHeaderKeys.end(), key) == kHeaderKeys.end()) {
         Error(lineNumber, "unknown header key '" + key + "' (allowed: " + AllowedKeys() + ", then 'grid')");
-        return false;
+        return;
     }
     if (std::find(seenKeys_.begin(), seenKeys_.end(), key) != seenKeys_.end()) {
         Error(lineNumber, "header key '" + key + "' given twice");
-        return false;
+        return;
     }
     seenKeys_.push_back(key);
     if (value.empty()) {
         Error(lineNumber, "header key '" + key + "' needs a value");
-        return false;
+        return;
     }
 
     if (key == "format") {
@@ -122,7 +122,7 @@ bool ChunkParser::ReadHeaderLine(std::string_view raw, int lineNumber, ChunkDef&
         if (value != std::to_string(kFormat)) {
             Error(lineNumber,
                   "format " + value + " is not supported (this build reads format " + std::to_string(kFormat) + ")");
-            return false;
+            return;
         }
     } else if (key == "name") {
         def.name = value;
@@ -132,7 +132,7 @@ bool ChunkParser::ReadHeaderLine(std::string_view raw, int lineNumber, ChunkDef&
         auto it = std::find_if(kKinds.begin(), kKinds.end(), [&](const auto& k) { return value == k.first; });
         if (it == kKinds.end()) {
             Error(lineNumber, "unknown kind '" + value + "' (allowed: " + Allowed(kKinds) + ")");
-            return false;
+            return;
         }
         def.kind = it->second;
     } else if (key == "continuation") {
@@ -142,36 +142,32 @@ bool ChunkParser::ReadHeaderLine(std::string_view raw, int lineNumber, ChunkDef&
         auto it = std::find_if(kThemes.begin(), kThemes.end(), [&](const auto& t) { return value == t.first; });
         if (it == kThemes.end()) {
             Error(lineNumber, "unknown theme '" + value + "' (allowed: " + Allowed(kThemes) + ")");
-            return false;
+            return;
         }
         def.theme = it->second;
     }
-    return true;
 }
 
-bool ChunkParser::ReadGridRow(std::string_view raw, int lineNumber, ChunkDef& def) {
+void ChunkParser::ReadGridRow(std::string_view raw, int lineNumber, ChunkDef& def) {
     std::string_view line = raw;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     std::vector<ChunkCell> row;
     row.reserve(line.size());
-    bool known = true;
     for (size_t column = 0; column < line.size(); ++column) {
         const std::optional<ChunkCell> cell = ChunkLegend::Lookup(line[column]);
         if (!cell) {
             Error(lineNumber, "unknown character '" + std::string(1, line[column]) + "' in column " +
                                   std::to_string(column + 1) + " (legend: " + ChunkLegend::Describe() + ")");
-            known = false;
         }
         row.push_back(cell.value_or(ChunkCell::Air));
     }
     if (!def.rows.empty() && row.size() != def.rows.front().size()) {
         Error(lineNumber, "ragged row: " + std::to_string(row.size()) + " cells where the first row has " +
                               std::to_string(def.rows.front().size()));
-        return false;
+        return;
     }
     // Rows arrive top first; the bottom row ends up as row 0.
     def.rows.insert(def.rows.begin(), std::move(row));
-    return known;
 }
 
 void ChunkParser::CheckHeader(const ChunkDef& def, int lastHeaderLine) {

@@ -25,16 +25,26 @@ public:
                                          std::vector<engine::ContentError>& errors);
 
 private:
+    /// A parser of one file's text, reporting into errors.
     ChunkParser(const std::string& file, std::vector<engine::ContentError>& errors) : file_(file), errors_(errors) {}
 
-    bool ReadHeaderLine(std::string_view line, int lineNumber, ChunkDef& def);
-    bool ReadGridRow(std::string_view line, int lineNumber, ChunkDef& def);
+    /// One `key value` line (or the line `grid`).
+    void ReadHeaderLine(std::string_view line, int lineNumber, ChunkDef& def);
+    /// One row of cells.
+    void ReadGridRow(std::string_view line, int lineNumber, ChunkDef& def);
+    /// The required header lines.
     void CheckHeader(const ChunkDef& def, int lastHeaderLine);
+    /// Every check of the grid as a whole.
     void CheckGrid(const ChunkDef& def);
+    /// Exactly one end marker, in the last column.
     void CheckEndMarker(const ChunkDef& def);
+    /// Holes only in the bottom row.
     void CheckHoles(const ChunkDef& def);
+    /// A checkpoint on solid ground near the left edge.
     void CheckFirstCheckpoint(const ChunkDef& def);
+    /// The starter only (and exactly once) in the start chunk, the end checkpoint in the end chunk.
     void CheckKindContent(const ChunkDef& def);
+    /// Records one problem of this file.
     void Error(int line, std::string message);
     /// The file line of a grid row counted from the bottom.
     int LineOfRow(const ChunkDef& def, int row) const { return gridFirstLine_ + def.Height() - 1 - row; }

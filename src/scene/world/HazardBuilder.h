@@ -17,6 +17,7 @@ struct WorldArt;
 /// Makes hazard objects under a chunk.
 class HazardBuilder {
 public:
+    /// A builder drawing with `art` in `scene`.
     HazardBuilder(const WorldArt& art, engine::Scene& scene);
 
     /// A trap standing with its base at feet (local to parent).
@@ -33,8 +34,10 @@ public:
     engine::GameObject& Hole(engine::GameObject& parent, float centreX, float width, bool water);
 
 private:
+    /// A hazard on a body that settles on the ground: trigger zone, sprite, Obstacles, solid feet.
     engine::GameObject& Character(engine::GameObject& parent, const char* name, engine::Vec3 feet,
                                   const engine::SpritePtr& sprite, engine::Vec2 zone);
+    /// The Skins component and its looks: the farmer looks and those of the theme.
     void AddLooks(engine::GameObject& farmer, game::ThemeTall theme);
 
     const WorldArt& art_;

@@ -23,12 +23,14 @@ public:
     /// Radius of a pickup's trigger zone, in world units.
     static constexpr float kPickupRadius = 0.07f;
 
+    /// A builder drawing with `art` in `scene`.
     SlotBuilder(const WorldArt& art, engine::Scene& scene);
 
     /// A slot of the kind a grid cell names, centred at `centre` (local to parent).
     engine::GameObject& Slot(engine::GameObject& parent, engine::Vec3 centre, ChunkCell kind);
 
 private:
+    /// One hidden pickup child with its trigger zone and kind flag.
     engine::GameObject& Pickup(engine::GameObject& slot, const char* name, const PickupLook& look);
 
     const WorldArt& art_;

@@ -22,8 +22,11 @@ public:
     void FixedUpdate() override;
 
 private:
+    /// A hole's edge is just ahead of the runner's front foot.
     bool HoleAhead(engine::Vec2 front) const;
+    /// Ground rises within a jump's lead ahead.
     bool StepAhead(engine::Vec2 front) const;
+    /// A hazard zone at the runner's height is a jump's lead ahead.
     bool HazardAhead(engine::Vec2 front) const;
 };
 
