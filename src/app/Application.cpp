@@ -156,6 +156,8 @@ void Application::Quit() {
 int Application::Finish() {
     Quit();
     int code = 0;
+    if (auto* bot = scene_->FindObjectOfType<scene::AutoplayBot>())
+        if (auto run = bot->RunInProgress()) std::cout << scene::FormatRunLine(*run) << std::endl;
     if (!options_.dumpFile.empty()) {
         if (auto err = dump_->WriteFile(options_.dumpFile)) {
             std::cerr << "critterdash: could not write the dump: " << *err << "\n";

@@ -70,7 +70,8 @@ json LevelSection(engine::Scene& scene) {
     json live = json::array();
     for (const auto& chunk : lvl->LevelsToRecycle)
         if (chunk) live.push_back(chunk->name);
-    return {{"liveChunkCount", live.size()},
+    return {{"chunksPlaced", lvl->chunksPlaced},
+            {"liveChunkCount", live.size()},
             {"liveChunks", live},
             {"lastEndPosition", Vec3Json(lvl->lastEndPosition)},
             {"testingLevel", lvl->testingLevel},

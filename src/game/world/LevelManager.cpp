@@ -89,6 +89,7 @@ void LevelManager::SpawnNewLevel() {
 
 engine::GameObject& LevelManager::SpawnNewLevel(const engine::Template& levelPart, engine::Vec3 spawnposition) {
     engine::GameObject& clone = scene().Instantiate(levelPart, spawnposition, mapParent.Get());
+    ++chunksPlaced;
     LevelsToRecycle.emplace_back(clone);
     Log("LVL NEW SPAWNED");
     return clone;
@@ -148,6 +149,7 @@ bool LevelManager::PlaceContinuation(const engine::GameObject& chunk, bool recyc
     const Maps* maps = chunk.GetComponent<Maps>();
     if (!maps || !maps->hasContinuation || !maps->continuationMap) return false;
     engine::GameObject& continuation = scene().Instantiate(*maps->continuationMap, lastEndPosition, mapParent.Get());
+    ++chunksPlaced;
     if (recycle) LevelsToRecycle.emplace_back(continuation);
     Log("LVL MANAGER: Spawned the continuation level");
     lastEndPosition = EndMarkerOf(continuation);

@@ -50,6 +50,9 @@ public:
     bool testingLevel = false;
     /// A template with a continuation was drawn and its continuation is not placed yet.
     bool continuedLevel = false;
+    /// Chunks cloned after the start chunk since the scene began (streamed, continuation, test and end
+    /// chunks), for diagnostics and the simulator's dump.
+    int chunksPlaced = 0;
 
     /// Lays the start chunk and the first three chunks.
     void Awake() override;

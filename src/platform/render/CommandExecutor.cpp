@@ -13,7 +13,11 @@ constexpr std::size_t kFitMemoLimit = 1024;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-SDL_FRect ToSdl(Rect r) { return {r.x, r.y, r.w, r.h}; }
+// Edges are snapped to whole output pixels, so boxes that share an edge (tiles) meet without a seam.
+SDL_FRect ToSdl(Rect r) {
+    const float x0 = std::round(r.x), y0 = std::round(r.y);
+    return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+}
 
 SDL_Rect Rounded(Rect r) {
     const int x0 = static_cast<int>(std::lround(r.x));

@@ -153,6 +153,18 @@ void AutoplayBot::RecordDeath(game::GameManager& hub) {
     if (onRunEnded) onRunEnded(run);
 }
 
+std::optional<RunSummary> AutoplayBot::RunInProgress() const {
+    const game::GameManager* hub = game::GameManager::MyInstance(scene());
+    if (!hub || phase_ != Phase::Running || hub->startScreen) return std::nullopt;
+    RunSummary run;
+    run.number = static_cast<int>(runs_.size()) + 1;
+    run.seconds = hub->score;
+    run.metres = hub->blocksRanScore;
+    run.coins = hub->end_M ? hub->end_M->roundTotalCoinsCollected : 0;
+    run.causeOfDeath = "still running";
+    return run;
+}
+
 void AutoplayBot::ReturnToStartScreen() {
     // As a player does: the game-over panel's menu button closes the panel and its backdrop too.
     // A scene without that button (a test fixture) is sent back directly.

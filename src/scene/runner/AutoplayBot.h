@@ -4,6 +4,7 @@
 // from the start screen, returns to it after each death and keeps a summary of every run.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
 
     /// Every run finished so far, oldest first.
     const std::vector<RunSummary>& Runs() const { return runs_; }
+    /// The run in progress, if one is (its cause reads "still running").
+    std::optional<RunSummary> RunInProgress() const;
     /// True while the bot holds the jump key.
     bool Holding() const { return holding_; }
 
