@@ -7,18 +7,6 @@
 #include "app/AppOptions.h"
 #include "platform/scene/Services.h"
 
-namespace engine {
-class DebugLog;
-class RandomSource;
-class Clock;
-class Input;
-class PreferencesStore;
-class AudioService;
-class LocalizationService;
-class AdService;
-class DeviceServices;
-}  // namespace engine
-
 namespace app {
 
 /// Owns every service; the scene sees them through View().
