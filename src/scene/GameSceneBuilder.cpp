@@ -36,9 +36,9 @@ namespace {
 // (surface at y = 0), so the first continue point is reached at once.
 constexpr engine::Vec3 kStartPosition{0.72f, 0.2f, 0.0f};
 // The camera sits ahead of and above the runner: the runner runs near the left edge with the
-// course ahead in sight, the ground in the lower sixth, and at the start the view begins where the
+// course ahead in sight, the ground in the lower third, and at the start the view begins where the
 // start chunk does (the view is 3.2 units high, so about 5.7 wide).
-constexpr engine::Vec3 kCameraLead{2.12f, 0.9f, 0.0f};
+constexpr engine::Vec3 kCameraLead{2.12f, 0.5f, 0.0f};
 const engine::Color kSky = engine::Color::FromHex(0x8FD3F4);
 
 // What the collectible slots pay and how often they turn special (chances on the 1 to 99 scale).
