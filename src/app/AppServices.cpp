@@ -88,10 +88,11 @@ engine::Services AppServices::View() const {
     return s;
 }
 
+void AppServices::BeginFrame() { audio_->BeginFrame(); }
+
 void AppServices::Pump(float unscaledDeltaSeconds) {
     localization_->Pump();
     ads_->Pump(unscaledDeltaSeconds);
-    audio_->BeginFrame();
     audio_->Advance(unscaledDeltaSeconds);
 }
 

@@ -105,12 +105,13 @@ void Application::HandleWindowEvents() {
             case engine::AppEvent::Resume: SetPaused(false); break;
             case engine::AppEvent::FocusLost: SetFocused(false); break;
             case engine::AppEvent::FocusGained: SetFocused(true); break;
-            case engine::AppEvent::Quit: RequestQuit(); break;
+            case engine::AppEvent::Quit: QuitThroughGame(); break;
         }
     }
 }
 
 void Application::RunFrame(float unscaledDelta) {
+    services_.BeginFrame();
     HandleWindowEvents();
     // Commands are due by the unscaled time at the start of this frame (frame k starts at k / 60 s).
     if (script_) script_->RunDue(scene_->time().UnscaledNow());
@@ -118,6 +119,11 @@ void Application::RunFrame(float unscaledDelta) {
     services_.Pump(unscaledDelta);
     scene_->Tick(unscaledDelta);
     if (scene_->QuitRequested() || services_.device().QuitRequested()) RequestQuit();
+}
+
+void Application::QuitThroughGame() {
+    // The game's own quit control saves and asks the device to quit; without it, quit directly.
+    if (!scene_->operations().Call("SaveManager._QuitGame")) RequestQuit();
 }
 
 void Application::RouteInputToAd() {

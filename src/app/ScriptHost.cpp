@@ -35,7 +35,7 @@ void ScriptHost::Resume() { app_.SetPaused(false); }
 
 void ScriptHost::Focus(bool focused) { app_.SetFocused(focused); }
 
-void ScriptHost::Quit() { app_.RequestQuit(); }
+void ScriptHost::Quit() { app_.QuitThroughGame(); }
 
 nlohmann::json ScriptHost::State() { return dump_.Build(); }
 

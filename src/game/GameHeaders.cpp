@@ -9,7 +9,10 @@
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/BoxRewardSound.h"
+#include "game/presentation/PlayAudioOnButtonClick.h"
 #include "game/presentation/UIManager.h"
+#include "game/run/EndHandler.h"
 #include "game/run/EndManager.h"
 #include "game/run/Enemy.h"
 #include "game/run/EnemyJumpTrigger.h"
@@ -34,6 +37,7 @@ static_assert(std::is_base_of_v<engine::Component, Enemy>);
 static_assert(std::is_base_of_v<engine::Component, EnemyJumpTrigger>);
 static_assert(std::is_base_of_v<engine::Component, PlayerCaught>);
 static_assert(std::is_base_of_v<engine::Component, EndManager>);
+static_assert(std::is_base_of_v<engine::Component, EndHandler>);
 static_assert(std::is_base_of_v<engine::Component, Player>);
 static_assert(std::is_base_of_v<engine::Component, Obstacles>);
 static_assert(std::is_base_of_v<engine::Component, Checkpoint>);
@@ -45,6 +49,8 @@ static_assert(std::is_base_of_v<engine::Component, CollectedItems>);
 static_assert(std::is_base_of_v<engine::Component, CollectibleManager>);
 static_assert(std::is_base_of_v<engine::Component, UIManager>);
 static_assert(std::is_base_of_v<engine::Component, AudioManager>);
+static_assert(std::is_base_of_v<engine::Component, PlayAudioOnButtonClick>);
+static_assert(std::is_base_of_v<engine::Component, BoxRewardSound>);
 static_assert(std::is_base_of_v<engine::Component, AdManager>);
 static_assert(std::is_base_of_v<engine::Component, SettingsManager>);
 static_assert(std::is_base_of_v<engine::Component, SaveManager>);

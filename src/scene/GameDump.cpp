@@ -1,12 +1,17 @@
 #include "scene/GameDump.h"
 
 #include "game/collection/AnimalManager.h"
+#include "game/collection/AnimalPicture.h"
+#include "game/persistence/SettingsManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/run/EndHandler.h"
 #include "game/run/EndManager.h"
 #include "game/run/Enemy.h"
 #include "game/run/GameManager.h"
 #include "game/runner/Player.h"
 #include "game/world/LevelManager.h"
 #include "game/presentation/UIManager.h"
+#include "platform/audio/AudioService.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UIText.h"
 #include "sim/StateDump.h"
@@ -106,6 +111,83 @@ json TextsSection(engine::Scene& scene) {
     return out;
 }
 
+json EndSection(engine::Scene& scene) {
+    game::EndManager* end = scene.FindObjectOfType<game::EndManager>(true);
+    if (!end) return nullptr;
+    json out = {{"roundTotalCoinsCollected", end->roundTotalCoinsCollected},
+                {"roundTotalTime", end->roundTotalTime},
+                {"roundTotalDistanceRan", end->roundTotalDistanceRan},
+                {"roundCoinsCollected", end->roundCoinsCollected},
+                {"roundDiamondsCollected", end->roundDiamondsCollected},
+                {"roundHeartsCollected", end->roundHeartsCollected},
+                {"roundGoldHeartsCollected", end->roundGoldHeartsCollected},
+                {"roundAnimalGoodsCollected", end->roundAnimalGoodsCollected},
+                {"roundGoldAnimalGoodsCollected", end->roundGoldAnimalGoodsCollected}};
+    if (auto* counting = scene.FindObjectOfType<game::EndHandler>(true)) {
+        out["startCounting"] = counting->startCounting;
+        out["lerp"] = counting->lerp;
+    }
+    PutText(out, "roundTotalTimeNumber", end->roundTotalTimeNumber);
+    PutText(out, "roundTotalDistanceNumber", end->roundTotalDistanceNumber);
+    PutText(out, "roundTotalCoinsNumber", end->roundTotalCoinsNumber);
+    return out;
+}
+
+// Sound names hold spaces, which a script's path cannot; "byWord" repeats the counts under the name
+// with its spaces taken out ("CoinSound").
+std::string OneWord(std::string name) {
+    std::erase(name, ' ');
+    return name;
+}
+
+json SoundsSection(engine::Scene& scene) {
+    engine::AudioService* audio = scene.services().audio;
+    if (!audio) return nullptr;
+    json lastFrame = json::array();
+    json byWord = json::object();
+    for (const std::string& name : audio->PlayedThisFrame()) lastFrame.push_back(name);
+    for (const auto& [name, count] : audio->PlayCounts()) byWord[OneWord(name)] = count;
+    json out = {{"lastFrame", lastFrame}, {"counts", audio->PlayCounts()}, {"byWord", byWord}};
+    if (auto* player = scene.FindObjectOfType<game::AudioManager>(true))
+        out["currentTheme"] = player->currentTheme ? json(player->currentTheme->name) : json(nullptr);
+    if (auto* settings = scene.FindObjectOfType<game::SettingsManager>(true)) {
+        out["sound"] = settings->sound;
+        out["music"] = settings->music;
+        out["themePlaying"] = settings->themePlaying;
+    }
+    return out;
+}
+
+json EntryJson(const game::AnimalPicture* entry) {
+    if (!entry) return nullptr;
+    return {{"name", entry->gameObject().name},
+            {"animalType", std::string(game::AnimalName(entry->animalType))},
+            {"unlocked", entry->unlocked},
+            {"totalRuns", entry->totalRuns},
+            {"coinsEarned", entry->coinsEarned},
+            {"timeRan", entry->timeRan},
+            {"distanceRan", entry->distanceRan},
+            {"favorited", entry->favorited}};
+}
+
+json CollectionSection(engine::Scene& scene) {
+    auto* animals = scene.FindObjectOfType<game::AnimalManager>(true);
+    if (!animals) return nullptr;
+    // The unlocked names in name order, as runner cycling sees them (a copy, so the dump changes nothing).
+    json unlocked = json::array();
+    for (const game::AnimalPicture* entry : game::AnimalManager::UnlockedByName(animals->animals))
+        unlocked.push_back(entry->gameObject().name);
+    return {{"rosterSize", animals->animals.size()},
+            {"numberUnlocked", animals->numberUnlocked},
+            {"allUnlocked", animals->allUnlocked},
+            {"currentPicked", animals->currentPicked},
+            {"lastRunner", animals->lastRunner},
+            {"current", EntryJson(animals->currentAnimalPicture.Get())},
+            {"unlockedNames", unlocked},
+            {"unlockedCount", unlocked.size()},
+            {"barnUnlocked", animals->barnUnlocked}};
+}
+
 }  // namespace
 
 void AddGameDumpSections(engine::Scene& scene, sim::StateDump& dump) {
@@ -114,6 +196,9 @@ void AddGameDumpSections(engine::Scene& scene, sim::StateDump& dump) {
     dump.AddSection("chaser", [&scene] { return ChaserSection(scene); });
     dump.AddSection("level", [&scene] { return LevelSection(scene); });
     dump.AddSection("texts", [&scene] { return TextsSection(scene); });
+    dump.AddSection("collection", [&scene] { return CollectionSection(scene); });
+    dump.AddSection("end", [&scene] { return EndSection(scene); });
+    dump.AddSection("sounds", [&scene] { return SoundsSection(scene); });
 }
 
 }  // namespace scene

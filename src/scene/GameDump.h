@@ -1,5 +1,7 @@
 #pragma once
-// The game's sections of the simulator's state dump: "game", "runner", "chaser", "level" and "texts".
+// The game's sections of the simulator's state dump: "game", "runner", "chaser", "level", "texts",
+// "end" (the run summary's tallies and count-up) and "sounds" (what was played: in the last frame and
+// by name since start).
 // Key names are the game's own field names, so scripts read them as the game's code does.
 
 namespace engine {

@@ -1,13 +1,19 @@
 #include "scene/GameOperations.h"
 
+#include "game/collection/CollectionOperations.h"
 #include "game/economy/ExtraLifeReward.h"
+#include "game/presentation/AudioManager.h"
+#include "game/persistence/SaveManager.h"
 #include "game/run/RunOperations.h"
 
 namespace scene {
 
 void RegisterGameOperations(engine::Scene& scene) {
     game::RegisterRunOperations(scene);
+    game::RegisterCollectionOperations(scene);
     game::ExtraLifeReward::RegisterOperation(scene);
+    game::AudioManager::RegisterOperations(scene);
+    game::SaveManager::RegisterOperations(scene);
 }
 
 }  // namespace scene

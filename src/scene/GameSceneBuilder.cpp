@@ -10,16 +10,20 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/NamedSounds.h"
 #include "game/presentation/UIManager.h"
+#include "game/run/EndHandler.h"
 #include "game/run/EndManager.h"
 #include "game/run/GameManager.h"
 #include "game/runner/Player.h"
 #include "game/world/CollectibleManager.h"
 #include "game/world/LevelManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "scene/GameContent.h"
 #include "scene/GameOperations.h"
+#include "scene/animals/AnimalCatalog.h"
+#include "scene/animals/AnimalNames.h"
 #include "scene/runner/ChaserTemplate.h"
 #include "scene/runner/RunnerTemplate.h"
 #include "scene/ui/UIFieldBinder.h"
@@ -31,6 +35,10 @@
 namespace scene {
 
 namespace {
+
+// Content names animals and groups by these tables and the game stores the names, so they must agree.
+static_assert(game::kAnimalNames == kAnimalNames, "the game's animal names differ from the content's");
+static_assert(game::kIndexGroupNames == kAnimalGroupNames, "the game's book groups differ from the content's");
 
 // Where runs begin: just before the start chunk's first checkpoint, a little above its ground
 // (surface at y = 0), so the first continue point is reached at once.
@@ -55,12 +63,11 @@ struct Managers {
     game::SaveManager* save = nullptr;
     game::SettingsManager* settings = nullptr;
     game::AnimalManager* animals = nullptr;
-    game::AnimalPicture* picture = nullptr;
-    game::Player* player = nullptr;
     game::CollectibleManager* collectibles = nullptr;
     game::GameManager* hub = nullptr;
     game::UIManager* ui = nullptr;
     game::EndManager* end = nullptr;
+    game::EndHandler* endHandler = nullptr;
     game::AdManager* ads = nullptr;
     game::AudioManager* audio = nullptr;
     game::LevelManager* levels = nullptr;
@@ -79,8 +86,14 @@ T& MakeManager(engine::Scene& scene, const char* name) {
 class GameSceneAssembly {
 public:
     GameSceneAssembly(engine::Scene& scene, WorldTemplates world, std::vector<UILayoutDef> layouts,
-                      const GameSceneOptions& options, std::vector<engine::ContentError>& errors)
-        : scene_(scene), world_(std::move(world)), layouts_(std::move(layouts)), options_(options), errors_(errors) {}
+                      AnimalCatalog catalog, const GameSceneOptions& options,
+                      std::vector<engine::ContentError>& errors)
+        : scene_(scene),
+          world_(std::move(world)),
+          layouts_(std::move(layouts)),
+          catalog_(std::move(catalog)),
+          options_(options),
+          errors_(errors) {}
 
     void Build(engine::GameObject& root) {
         MakeContent(root);
@@ -88,11 +101,11 @@ public:
         m_.settings = &MakeManager<game::SettingsManager>(scene_, "SettingsManager");
         MakeRoster();
         MakeMarkers();
-        MakeRunner();
         m_.collectibles = &MakeManager<game::CollectibleManager>(scene_, "CollectibleManager");
         m_.hub = &MakeManager<game::GameManager>(scene_, "GameManager");
         m_.ui = &MakeManager<game::UIManager>(scene_, "UIManager");
         m_.end = &MakeManager<game::EndManager>(scene_, "EndManager");
+        m_.endHandler = &MakeManager<game::EndHandler>(scene_, "EndHandler");
         m_.ads = &MakeManager<game::AdManager>(scene_, "AdManager");
         m_.audio = &MakeManager<game::AudioManager>(scene_, "AudioManager");
         MakeCamera();
@@ -107,17 +120,49 @@ private:
     void MakeContent(engine::GameObject& root) {
         m_.content = &root.AddComponent<GameContent>();
         m_.content->world = std::move(world_);
-        m_.content->runnerDefs = DefaultRunners();
+        for (const AnimalDef& animal : catalog_.Animals())
+            m_.content->runnerDefs.push_back(RunnerFromAnimal(animal, catalog_.RunnerMass()));
+        // Without a readable roster the game still runs, with one runner of each ability kind.
+        if (catalog_.Animals().empty()) m_.content->runnerDefs = DefaultRunners();
         for (const RunnerDef& def : m_.content->runnerDefs) m_.content->runners.push_back(MakeRunnerTemplate(def));
         m_.content->chaser = MakeChaserTemplate();
     }
 
+    // One entry per animal, in content order (the order the statistics are stored by), each with
+    // its runner template, and the unlock record's reference to it. The runner itself is cloned by
+    // the animal manager's recall of the last runner when the scene wakes.
     void MakeRoster() {
         m_.animals = &MakeManager<game::AnimalManager>(scene_, "AnimalManager");
         engine::GameObject& roster = scene_.CreateObject("Roster", &m_.animals->gameObject());
-        for (const RunnerDef& def : m_.content->runnerDefs) {
-            auto& entry = scene_.CreateObject(def.name, &roster).AddComponent<game::AnimalPicture>();
-            if (def.name == options_.runner || !m_.picture) m_.picture = &entry;
+        const std::vector<RunnerDef>& defs = m_.content->runnerDefs;
+        for (size_t i = 0; i < defs.size(); ++i) {
+            auto& entry = scene_.CreateObject(defs[i].name, &roster).AddComponent<game::AnimalPicture>();
+            entry.animal = &m_.content->runners[i];
+            entry.gameplaySprite = defs[i].picture;
+            if (i < catalog_.Animals().size()) DescribeEntry(entry, catalog_.Animals()[i]);
+            else if (const std::optional<int> value = AnimalValueOf(defs[i].name))
+                entry.animalType = static_cast<game::Animal>(*value);
+            if (auto* pick = m_.animals->ANIMALPICKS.Pick(entry.animalType)) *pick = entry;
+            if (defs[i].name == options_.runner || !m_.animals->defaultTemplate)
+                m_.animals->defaultTemplate = entry.animal;
+        }
+        CheckRosterRecord();
+    }
+
+    static void DescribeEntry(game::AnimalPicture& entry, const AnimalDef& animal) {
+        entry.animalType = static_cast<game::Animal>(animal.animalType);
+        entry.animalGroup = static_cast<game::IndexGroup>(animal.animalGroup);
+        entry.unlockCost = animal.unlockCost;
+    }
+
+    // An animal without an entry can be unlocked but never shown or run.
+    void CheckRosterRecord() {
+        if (m_.content->runnerDefs.empty()) return;
+        for (int value = 1; value <= game::kAnimalCount; ++value) {
+            const auto animal = static_cast<game::Animal>(value);
+            if (!*m_.animals->ANIMALPICKS.Pick(animal))
+                errors_.push_back({AnimalCatalog::kFileName, 0,
+                                   "no roster entry for " + std::string(game::AnimalName(animal))});
         }
     }
 
@@ -125,22 +170,6 @@ private:
         m_.startPosition = &scene_.CreateObject("startPosition", nullptr, kStartPosition);
         m_.playerParent = &scene_.CreateObject("playerParent");
         m_.mapParent = &scene_.CreateObject("mapParent");
-    }
-
-    const engine::Template* ChosenRunner() const {
-        const auto& defs = m_.content->runnerDefs;
-        for (size_t i = 0; i < defs.size(); ++i)
-            if (defs[i].name == options_.runner) return &m_.content->runners[i];
-        return m_.content->runners.empty() ? nullptr : &m_.content->runners.front();
-    }
-
-    void MakeRunner() {
-        const engine::Template* runner = ChosenRunner();
-        if (!runner) return;
-        if (runner->name != options_.runner)
-            errors_.push_back({"runners", 0, "no runner named \"" + options_.runner + "\"; " + runner->name + " runs"});
-        engine::GameObject& clone = scene_.Instantiate(*runner, m_.startPosition->Position(), m_.playerParent);
-        m_.player = clone.GetComponent<game::Player>();
     }
 
     void MakeCamera() {
@@ -155,9 +184,10 @@ private:
         m_.save->adsManager = m_.ads;
         m_.settings->gameManager = m_.hub;
         m_.settings->ui = m_.ui;
-        if (m_.player) m_.animals->activeAnimal = m_.player->gameObject();
-        m_.animals->currentAnimalPicture = m_.picture;
+        m_.animals->gameManager = m_.hub;
         m_.end->gameManager = m_.hub;
+        m_.endHandler->gameManager = m_.hub;
+        m_.endHandler->end_M = m_.end;
         m_.ads->gameManager = m_.hub;
         m_.audio->gameManager = m_.hub;
         m_.audio->sounds = game::NamedSounds::MakeTable();
@@ -167,7 +197,6 @@ private:
 
     void WireHub() {
         game::GameManager& hub = *m_.hub;
-        hub.player = m_.player;
         hub.enemy = &m_.content->chaser;
         hub.ui = m_.ui;
         hub.lvl_M = m_.levels;
@@ -195,7 +224,6 @@ private:
     void WireLevels() {
         game::LevelManager& levels = *m_.levels;
         const WorldTemplates& world = m_.content->world;
-        levels.player = m_.player;
         levels.mapParent = m_.mapParent;
         levels.startLevel = world.startLevel;
         levels.Levels = world.Levels;
@@ -212,13 +240,29 @@ private:
             if (std::find(errors_.begin(), errors_.end(), error) == errors_.end()) errors_.push_back(std::move(error));
         // The continue control starts in the form of a scored run, the only kind there is so far.
         m_.ui->_SetGameoverUI("YES");
-        if (m_.player && m_.player->collectibleItems.size() >= 2)
-            m_.end->ChangeGoodsSprites(0, m_.player->collectibleItems[0], m_.player->collectibleItems[1]);
+        StartCountUpAfterEntry(elements.Find("canvasGameover"));
+    }
+
+    // The run summary counts up once the game-over panel has finished coming in: an event at the
+    // last moment of the panel's entry animation.
+    void StartCountUpAfterEntry(engine::GameObject* gameoverPanel) {
+        auto* animator = gameoverPanel ? gameoverPanel->GetComponent<engine::Animator>() : nullptr;
+        engine::AnimationState* entry = animator ? animator->FindState("Enter") : nullptr;
+        if (!entry) {
+            errors_.push_back({(options_.contentDir / UILayoutLoader::kFolder).string(), 0,
+                               "canvasGameover has no entry animation, so the run summary never counts up"});
+            return;
+        }
+        engine::Ref<game::EndHandler> handler(m_.endHandler);
+        entry->AddEvent(entry->duration, [handler] {
+            if (handler) handler->_CountCoins();
+        });
     }
 
     engine::Scene& scene_;
     WorldTemplates world_;
     std::vector<UILayoutDef> layouts_;
+    AnimalCatalog catalog_;
     const GameSceneOptions& options_;
     std::vector<engine::ContentError>& errors_;
     Managers m_;
@@ -233,7 +277,9 @@ std::vector<engine::ContentError> BuildGameScene(engine::Scene& scene, const Gam
     const ChunkLibrary chunks = ChunkLibrary::LoadDirectory(options.contentDir / "chunks", errors);
     std::vector<UILayoutDef> layouts =
         UILayoutLoader::LoadFolder(options.contentDir / UILayoutLoader::kFolder, scene.operations(), errors);
-    GameSceneAssembly assembly(scene, BuildWorldTemplates(chunks), std::move(layouts), options, errors);
+    AnimalCatalog catalog = AnimalCatalog::Load(options.contentDir, errors);
+    GameSceneAssembly assembly(scene, BuildWorldTemplates(chunks), std::move(layouts), std::move(catalog), options,
+                               errors);
     scene.Instantiate(engine::Template{"Game", [&assembly](engine::GameObject& root) { assembly.Build(root); }}, {});
     for (const engine::ContentError& error : errors) scene.log().Write("CONTENT: " + error.ToString());
     return errors;

@@ -1,9 +1,10 @@
 #pragma once
 // Builds the game's scene from content/: every manager, the camera, the start position and parents,
-// the chunk templates, the runner and chaser templates, the screens from content/ui, and the wiring
-// between them. Everything is created inside one Instantiate, in the order the game starts up (save
-// store, settings, animal manager and its runner, ..., the level streamer last), so every Awake runs
-// after all references are wired and in that order.
+// the chunk templates, the roster of content/animals.json with a runner template per animal, the
+// chaser template, the screens from content/ui, and the wiring between them. Everything is created
+// inside one Instantiate, in the order the game starts up (save store, settings, animal manager,
+// whose wake-up clones the last runner, ..., the level streamer last), so every Awake runs after all
+// references are wired and in that order.
 
 #include <filesystem>
 #include <string>
@@ -21,7 +22,7 @@ namespace scene {
 struct GameSceneOptions {
     /// The content folder (chunks/, ui/).
     std::filesystem::path contentDir = CD_CONTENT_DIR;
-    /// The roster entry whose runner is cloned at the start (until the last runner is stored).
+    /// The roster entry whose runner runs when the stored last runner names no entry.
     std::string runner = "Chicken";
 };
 

@@ -1,4 +1,6 @@
 # Runs critterdash on a script (windowed under RUNNER, or headless), then checks the screenshot.
+# Each run starts from a fresh save, so what an earlier run stored cannot leak in.
+file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 if(HEADLESS)
   set(cmd ${EXE} --headless)

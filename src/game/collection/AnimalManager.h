@@ -1,24 +1,131 @@
 #pragma once
-// The animal roster, the active runner, its statistics entry and the barn. Only what a run needs is
-// declared so far.
+// The animal roster and its unlock record, the runner now in the scene, the entry its run statistics
+// go to, and the barn. On creation it fills the roster and brings back the last runner.
 
+#include <string>
+#include <vector>
+
+#include "game/collection/AnimalBools.h"
+#include "platform/core/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/Template.h"
+#include "platform/ui/UIText.h"
+
+namespace engine {
+class Animator;
+}  // namespace engine
 
 namespace game {
 
 class AnimalPicture;
+class GameManager;
 
 /// Owns the roster and the runner now in the scene.
 class AnimalManager : public engine::Component {
 public:
+    /// Stored key of the last runner's animal name.
+    static constexpr const char* kLastRunnerKey = "lastRunner";
+    /// The last runner when none is stored.
+    static constexpr const char* kDefaultRunnerName = "Chicken";
+    /// Stored key of the all-unlocked flag.
+    static constexpr const char* kAllUnlockedKey = "allUnlocked";
+    /// Seconds from the first barn check to the manager's first frame, and between checks.
+    static constexpr float kBarnCheckDelay = 1.0f;
+    /// Seconds between barn checks.
+    static constexpr float kBarnCheckPeriod = 15.0f;
+
+    /// The hub.
+    engine::Ref<GameManager> gameManager;
+    /// The roster: every entry of the scene, in the fixed scene order the statistics are stored by.
+    std::vector<AnimalPicture*> animals;
+    /// Entries still locked; rebuilt by the box shop and the ad rewards before they draw an animal.
+    std::vector<AnimalPicture*> animalsNormalLocked;
+    /// Unlocked entries ordered by name; rebuilt by GetAllUnlocked.
+    std::vector<AnimalPicture*> animalsUnlocked;
+    /// Cycling position in animalsUnlocked; 0 from the first frame of every launch.
+    int currentPicked = 1;
+    /// Animal name of the runner last chosen (brought back at start-up).
+    std::string lastRunner;
     /// Roster entry of the current runner; run statistics are added to it.
     engine::Ref<AnimalPicture> currentAnimalPicture;
+    /// The entry shown in the statistics panel.
+    engine::Ref<AnimalPicture> currentStatPicture;
+    /// Runner cloned at start-up when the stored runner name matches no entry.
+    const engine::Template* defaultTemplate = nullptr;
     /// The runner clone now in the scene.
     engine::Ref<engine::GameObject> activeAnimal;
+    /// How many animals are unlocked.
+    int numberUnlocked = 0;
+    /// Set once the unlock count reaches the roster size minus one.
+    bool allUnlocked = false;
+    /// The unlock record.
+    AnimalBools ANIMALPICKS;
+    /// The favourites, in roster order at load and then in the order of favouriting.
+    std::vector<AnimalPicture*> favoritedAnimals;
+    /// The most favourites allowed.
+    int maxFavourites = 10;
+    /// Shows the favourites count out of maxFavourites.
+    engine::Ref<engine::UIText> indexFavouriteText;
+    /// Tag of the barn object in the start-screen scenery.
+    static constexpr const char* kBarnTag = "Miscellaneous/Barn";
+    /// The barn object, looked up by its tag.
+    engine::Ref<engine::GameObject> barnObject;
+    /// The closed-barn picture.
+    engine::SpritePtr barnClosed;
+    /// The barn's animation ("OPEN", "RESET", flag "ARROW").
+    engine::Ref<engine::Animator> barnAnim;
     /// The barn is open.
     bool barnUnlocked = false;
+
+    /// Fills the roster and brings back the last runner.
+    void Awake() override;
+    /// Resets the cycling position and looks the barn up.
+    void Start() override;
+    /// Starts the repeated barn check while the barn is closed.
+    void Update() override;
+
+    /// Copies every flag of the unlock record to its entry and recounts numberUnlocked.
+    void LoadPics();
+    /// Copies one flag to one entry, counting it when set.
+    void LoadUnlocked(bool animalBool, AnimalPicture& animPic);
+    /// Sets allUnlocked once the count reaches the roster size minus one; never clears it.
+    void CheckIfAllAnimalsUnlocked();
+    /// Rebuilds animalsUnlocked: the unlocked entries, ordered by name.
+    void GetAllUnlocked();
+    /// The unlocked entries of a roster, ordered by name (dictionary order; equal names keep roster order).
+    static std::vector<AnimalPicture*> UnlockedByName(const std::vector<AnimalPicture*>& roster);
+    /// The roster size minus one: the count at which every animal counts as unlocked.
+    int AllUnlockedCount() const;
+
+    /// Writes every unlock flag to the store.
+    void SaveAnimals();
+    /// Reads every unlock flag and copies them to the roster.
+    void LoadAnimals();
+    /// Deletes the unlock keys, locks every animal but Chicken, runs Chicken and clears the statistics.
+    void ResetAnimals();
+    /// In developer mode, logs every unlock flag under a heading.
+    void CheckAnimalsConsole(const std::string& savedOrLoaded);
+    /// The unlock report CheckAnimalsConsole logs.
+    std::string AnimalsConsoleReport(const std::string& savedOrLoaded) const;
+
+    /// The barn check: on the start screen, opens the barn once two animals are unlocked.
+    void CheckForBarnDoors();
+    /// Opens the barn and shows its panel.
+    void BarnOpenDoors();
+    /// Sets the barn's arrow hint while its panel is fully shown.
+    void BarnArrows();
+    /// Closes the barn and hides its panel.
+    void ResetBarn();
+
+private:
+    /// The hub: the wired one, or the scene's.
+    GameManager* Hub();
+    /// Brings back the runner stored under "lastRunner" (or the default runner).
+    void RecallLastRunner();
+    /// Looks the barn up by its tag when it is not known yet.
+    void FindBarn();
 };
 
 }  // namespace game

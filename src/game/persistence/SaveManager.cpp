@@ -1,27 +1,316 @@
-// The start-screen ad offer buttons: hidden during a run, shown again on the start screen once
-// their cooldowns are over.
+// The save store: the save, load and erase orders over every subsystem's stored values, the
+// interstitial counter's one-short rule, and the saves on pause, focus loss and quit.
+//
+// Stored values are read back under these rules, so a damaged or hand-edited store loads without
+// trouble (every rule keeps the rest of the load going):
+//
+// | Stored value                                           | Read back as                                  |
+// |--------------------------------------------------------|-----------------------------------------------|
+// | a key missing, or holding another type (text for int)  | the key's default                             |
+// | "totalCoins", "totalDiamonds" below 0                  | 0                                             |
+// | "totalCoins", "totalDiamonds" above 99999              | 99999 (the ledger's cap)                      |
+// | "totalHearts" outside 1 to 3                           | 3                                             |
+// | "highScore", "blocksRanHighScore", "alltimeDeaths",    | below 0: 0; above 999999999: 999999999, so    |
+// | "playerSneak", "numberCurrentForInsterstitial"         | later additions cannot overflow               |
+// | a 0/1 flag ("_playAds", "adBoxRewardDisabled", ...)    | true for any value but 0                      |
+// | "Sound", "Music", "Vibration"                          | on only for exactly 1                         |
+// | a cooldown remainder below 0, NaN or infinite          | 0 (the offer is free)                         |
+// | a cooldown remainder above its cooldown's length       | the cooldown's length                         |
+// | "timeNowStr" that does not parse                       | absent: no time since the last save           |
+// | a next-free time text that does not parse              | absent: the stored remainder and flag stay    |
+// | a "STAT" record with a field missing, not a decimal    | that field reads as 0; fields past the sixth  |
+// | integer, out of the 32-bit range or negative           | are ignored (AnimalStatsStore)                |
+// | "lastRunner" naming no animal of the roster            | the default runner runs, its entry (else      |
+// |                                                        | Chicken's) takes the statistics; the name is  |
+// |                                                        | kept until the runner is next changed         |
+// |                                                        | (AnimalManager)                               |
 
 #include "game/persistence/SaveManager.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "game/collection/AnimalManager.h"
+#include "game/collection/AnimalPicture.h"
+#include "game/collection/AnimalStatsStore.h"
 #include "game/economy/AdManager.h"
+#include "game/persistence/SettingsManager.h"
 #include "game/run/GameManager.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/UIText.h"
 
 namespace game {
 
-void SaveManager::_ToggleUserAds(bool toggle) {
-    AdManager* ads = adsManager ? adsManager.Get() : AdManager::MyInstance(scene());
-    if (!ads) return;
-    if (!toggle) {
-        if (ads->userAdRanchGO) ads->userAdRanchGO->SetActive(false);
-        if (ads->userAdCoinGO) ads->userAdCoinGO->SetActive(false);
+namespace {
+
+// The ledger's cap on coins and diamonds.
+constexpr int kMaxCurrency = 99999;
+
+const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+
+int ReadCount(const engine::PreferencesStore& prefs, const char* key) {
+    return std::clamp(prefs.GetInt(key, 0), 0, SaveManager::kLargestCount);
+}
+
+float ReadRemainder(const engine::PreferencesStore& prefs, const char* key, int longest) {
+    const float stored = prefs.GetFloat(key, 0.0f);
+    if (!std::isfinite(stored) || stored < 0.0f) return 0.0f;
+    return std::min(stored, static_cast<float>(longest));
+}
+
+void SetText(const engine::Ref<engine::UIText>& text, const std::string& value) {
+    if (text) text->text = value;
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void SaveManager::RegisterOperations(engine::Scene& scene) {
+    auto on = [&scene](const std::string& name, void (SaveManager::*op)()) {
+        scene.operations().Register("SaveManager." + name, [&scene, op](const std::string&) {
+            if (SaveManager* save = scene.FindObjectOfType<SaveManager>(true)) (save->*op)();
+        });
+    };
+    on("_QuitGame", &SaveManager::_QuitGame);
+    on("_EraseAll", &SaveManager::EraseData);
+    on("SaveData", &SaveManager::SaveData);
+}
+
+void SaveManager::Awake() {
+    TIME.timeNow = scene().clock().Now();
+    TIME.timeNowStr = TIME.timeNow.ToText();
+    LoadData();
+}
+
+void SaveManager::Update() {
+    AdBoxUpdater();
+    AdCoinUpdater();
+}
+
+void SaveManager::OnApplicationPause(bool paused) {
+    if (paused) SaveData();
+}
+
+void SaveManager::OnApplicationFocus(bool focused) {
+    if (!focused) {
+        SaveData();
         return;
     }
-    GameManager* hub = gameManager ? gameManager.Get() : GameManager::MyInstance(scene());
-    // The offers belong to the start screen only, never to a run or the runner picker.
-    if (!hub || !hub->startScreen || hub->pickScreen) return;
-    if (ads->userAdRanchGO && TIME.adBoxRewardCurrentDelay <= 0.0f) ads->userAdRanchGO->SetActive(true);
-    if (ads->userAdCoinGO && TIME.adCoinRewardCurrentDelay <= 0.0f) ads->userAdCoinGO->SetActive(true);
+    // Back from elsewhere: the cooldowns catch up with the wall-clock time spent away.
+    TIME.timeNow = scene().clock().Now();
+    TIME.timeNowStr = TIME.timeNow.ToText();
+    LoadTime();
+}
+
+void SaveManager::OnApplicationQuit() { SaveData(); }
+
+void SaveManager::FindManagers() {
+    if (!gameManager) gameManager = GameManager::MyInstance(scene());
+    if (!adsManager) adsManager = AdManager::MyInstance(scene());
+    if (!animalManager) animalManager = scene().FindObjectOfType<AnimalManager>(true);
+    if (!settings) settings = scene().FindObjectOfType<SettingsManager>(true);
+}
+
+engine::PreferencesStore* SaveManager::Prefs() const { return scene().services().prefs; }
+
+void SaveManager::SaveData() {
+    engine::PreferencesStore* prefs = Prefs();
+    if (!prefs) return;
+    FindManagers();
+    SaveTime();
+    prefs->SetFloat("adBoxRewardCurrentDelay", TIME.adBoxRewardCurrentDelay);
+    prefs->SetInt("adBoxRewardDisabled", GameManager::boolToInt(TIME.adBoxRewardDisabled));
+    prefs->SetFloat("adCoinRewardCurrentDelay", TIME.adCoinRewardCurrentDelay);
+    prefs->SetInt("adCoinRewardDisabled", GameManager::boolToInt(TIME.adCoinRewardDisabled));
+    SaveAds(*prefs);
+    SaveCurrency(*prefs);
+    SavePlayer(*prefs);
+    if (animalManager) {
+        animalManager->SaveAnimals();
+        AnimalStatsStore::SaveStats(*animalManager);
+    }
+    if (settings) settings->SaveSettings();
+}
+
+void SaveManager::SaveAds(engine::PreferencesStore& prefs) {
+    if (adsManager) {
+        AdManager& ads = *adsManager;
+        // One game over short of an interstitial is saved one further away, so quitting just before
+        // it does not bring the ad at the next start's first game over.
+        if (ads.numberCurrentForInsterstitial == ads.numberRequiredForInsterstitial - 1)
+            --ads.numberCurrentForInsterstitial;
+        prefs.SetInt(AdManager::kInterstitialCountKey, ads.numberCurrentForInsterstitial);
+    }
+    if (gameManager) {
+        prefs.SetInt("_playInsterstitialAds", GameManager::boolToInt(gameManager->_playInsterstitialAds));
+        prefs.SetInt("_playAds", GameManager::boolToInt(gameManager->_playAds));
+    }
+    Log(AdsReport("SAVED"));
+}
+
+void SaveManager::SaveCurrency(engine::PreferencesStore& prefs) {
+    if (!gameManager) return;
+    prefs.SetInt("totalCoins", gameManager->totalCoins);
+    prefs.SetInt("totalHearts", kSavedHearts);
+    prefs.SetInt("totalDiamonds", gameManager->totalDiamonds);
+    Log(CurrencyReport("SAVED"));
+}
+
+void SaveManager::SavePlayer(engine::PreferencesStore& prefs) {
+    if (!gameManager) return;
+    prefs.SetInt("highScore", gameManager->highScore);
+    prefs.SetInt("blocksRanHighScore", gameManager->blocksRanHighScore);
+    prefs.SetInt("alltimeDeaths", gameManager->alltimeDeaths);
+    prefs.SetInt("playerSneak", gameManager->playerSneak);
+    Log(PlayerReport("SAVED"));
+}
+
+void SaveManager::LoadData() {
+    engine::PreferencesStore* prefs = Prefs();
+    if (!prefs) return;
+    FindManagers();
+    TIME.adBoxRewardCurrentDelay = ReadRemainder(*prefs, "adBoxRewardCurrentDelay", TIME.adBoxRewardDefaultDelay);
+    TIME.adBoxRewardDisabled = GameManager::intToBool(prefs->GetInt("adBoxRewardDisabled", 0));
+    TIME.adCoinRewardCurrentDelay = ReadRemainder(*prefs, "adCoinRewardCurrentDelay", TIME.adCoinRewardDefaultDelay);
+    TIME.adCoinRewardDisabled = GameManager::intToBool(prefs->GetInt("adCoinRewardDisabled", 0));
+    LoadTime();
+    if (adsManager) {
+        if (TIME.adBoxRewardDisabled) SetActive(adsManager->userAdRanchGO, false);
+        if (TIME.adCoinRewardDisabled) SetActive(adsManager->userAdCoinGO, false);
+    }
+    LoadAds(*prefs);
+    LoadCurrency(*prefs);
+    LoadPlayer(*prefs);
+    if (animalManager) {
+        animalManager->animals = scene().FindObjectsOfType<AnimalPicture>(true);
+        animalManager->LoadAnimals();
+        AnimalStatsStore::LoadStats(*animalManager);
+    }
+    if (settings) settings->LoadSettings();
+}
+
+void SaveManager::LoadAds(engine::PreferencesStore& prefs) {
+    if (adsManager) adsManager->numberCurrentForInsterstitial = ReadCount(prefs, AdManager::kInterstitialCountKey);
+    if (gameManager) {
+        // A fresh install starts with interstitial ads switched off.
+        gameManager->_playInsterstitialAds = GameManager::intToBool(prefs.GetInt("_playInsterstitialAds", 0));
+        gameManager->_playAds = GameManager::intToBool(prefs.GetInt("_playAds", 1));
+    }
+    Log(AdsReport("LOADED"));
+}
+
+void SaveManager::LoadCurrency(engine::PreferencesStore& prefs) {
+    if (!gameManager) return;
+    GameManager& hub = *gameManager;
+    hub.totalCoins = std::clamp(prefs.GetInt("totalCoins", 0), 0, kMaxCurrency);
+    const int hearts = prefs.GetInt("totalHearts", kSavedHearts);
+    hub.totalHearts = hearts >= 1 && hearts <= kSavedHearts ? hearts : kSavedHearts;
+    hub.totalDiamonds = std::clamp(prefs.GetInt("totalDiamonds", 0), 0, kMaxCurrency);
+    hub.UpdateResources();
+    Log(CurrencyReport("LOADED"));
+}
+
+void SaveManager::LoadPlayer(engine::PreferencesStore& prefs) {
+    if (!gameManager) return;
+    GameManager& hub = *gameManager;
+    hub.highScore = ReadCount(prefs, "highScore");
+    SetText(hub.highScoreText, std::to_string(hub.highScore) + "s");
+    hub.blocksRanHighScore = ReadCount(prefs, "blocksRanHighScore");
+    SetText(hub.blocksRanScoreText, std::to_string(hub.blocksRanHighScore) + "m");
+    hub.alltimeDeaths = ReadCount(prefs, "alltimeDeaths");
+    // The stored value replaces the built-in one, so a fresh install runs with no extra delay.
+    hub.playerSneak = ReadCount(prefs, "playerSneak");
+    Log(PlayerReport("LOADED"));
+}
+
+void SaveManager::EraseData() {
+    engine::PreferencesStore* prefs = Prefs();
+    FindManagers();
+    scene().time().SetTimeScale(1.0f);
+    // The whole game-over bookkeeping runs first, its interstitial count included; the counter is
+    // zeroed just below.
+    if (gameManager) gameManager->GameOver();
+    SaveTime();
+    FreeCooldowns();
+    ResetHub();
+    if (animalManager) {
+        animalManager->ResetAnimals();
+        animalManager->ResetBarn();
+        AnimalStatsStore::ResetStats(*animalManager);
+    }
+    if (settings) settings->ResetSettings();
+    if (prefs) prefs->DeleteAll();
+    // The reset state is written back, so the store holds a complete fresh save.
+    SaveData();
+}
+
+void SaveManager::FreeCooldowns() {
+    TIME.adBoxRewardCurrentDelay = 0.0f;
+    TIME.adBoxRewardDisabled = false;
+    TIME.adCoinRewardCurrentDelay = 0.0f;
+    TIME.adCoinRewardDisabled = false;
+    if (!adsManager) return;
+    SetActive(adsManager->userAdRanchGO, false);
+    SetActive(adsManager->userAdCoinGO, false);
+}
+
+void SaveManager::ResetHub() {
+    if (adsManager) adsManager->numberCurrentForInsterstitial = 0;
+    if (!gameManager) return;
+    GameManager& hub = *gameManager;
+    hub._playAds = true;
+    hub._playInsterstitialAds = true;
+    hub.totalCoins = 0;
+    hub.totalHearts = kSavedHearts;
+    hub.totalDiamonds = 0;
+    hub.UpdateResources();
+    hub.highScore = 0;
+    SetText(hub.highScoreText, "0s");
+    hub.blocksRanHighScore = 0;
+    SetText(hub.blocksRanScoreText, "0m");
+    hub.alltimeDeaths = 0;
+    hub.playerSneak = 0;
+    hub.recordScore = false;
+    SetText(hub.replayCountdown, "0");
+}
+
+void SaveManager::_QuitGame() {
+    SaveData();
+    Log("Saved Game");
+    if (engine::DeviceServices* device = scene().services().device)
+        device->RequestQuit();
+    else
+        scene().RequestQuit();
+    Log("Exit Game");
+}
+
+std::string SaveManager::AdsReport(const char* heading) const {
+    const GameManager* hub = gameManager.Get();
+    const AdManager* ads = adsManager.Get();
+    std::string text = std::string(heading) + ": Ads\n\n";
+    text += std::string(" - Play Ads = ") + TrueFalse(hub && hub->_playAds) + "\n";
+    text += std::string(" - Play Interstitial ads = ") + TrueFalse(hub && hub->_playInsterstitialAds) + "\n";
+    text += " - Interstitial ad counter " + std::to_string(ads ? ads->numberCurrentForInsterstitial : 0) + "/" +
+            std::to_string(ads ? ads->numberRequiredForInsterstitial : 0) + "\n";
+    return text;
+}
+
+std::string SaveManager::CurrencyReport(const char* heading) const {
+    const GameManager& hub = *gameManager;
+    return std::string(heading) + ": Currency\n\n - " + std::to_string(hub.totalCoins) + " coins\n - " +
+           std::to_string(hub.totalHearts) + " hearts\n - " + std::to_string(hub.totalDiamonds) + " diamonds\n";
+}
+
+std::string SaveManager::PlayerReport(const char* heading) const {
+    const GameManager& hub = *gameManager;
+    return std::string(heading) + ": Player\n\n - " + std::to_string(hub.highScore) + " time highscore\n - " +
+           std::to_string(hub.blocksRanHighScore) + " distance highscore\n - " + std::to_string(hub.alltimeDeaths) +
+           " all time Deaths\n - " + std::to_string(hub.playerSneak) + " seconds of extra sneak\n";
 }
 
 }  // namespace game

@@ -1,35 +1,152 @@
 #pragma once
-// The save store and the cooldown clock of the start-screen ad offers. Only what a run needs is
-// declared so far.
+// The save store: the one component that moves the game's durable state between memory and the
+// preferences store. It loads everything on creation, saves everything when the app is paused, loses
+// focus or quits (and at the quit control), erases everything on request, and keeps the cooldown clock
+// of the two start-screen ad offers.
 
+#include <string>
+
+#include "game/persistence/TimeKeeper.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+
+namespace engine {
+class PreferencesStore;
+class Scene;
+}  // namespace engine
 
 namespace game {
 
 class GameManager;
 class AdManager;
+class AnimalManager;
+class SettingsManager;
 
 /// Saves, loads and erases progress; keeps the ad offer cooldowns.
 class SaveManager : public engine::Component {
 public:
-    /// Wall-clock times and the two ad offer cooldowns (only the remainders so far).
-    struct TimeKeeper {
-        /// Seconds the ranch-box ad offer still waits.
-        float adBoxRewardCurrentDelay = 0.0f;
-        /// Seconds the coin ad offer still waits.
-        float adCoinRewardCurrentDelay = 0.0f;
-    };
+    /// The wall-clock record's type, as the save store's own.
+    using TimeKeeper = game::TimeKeeper;
 
-    /// The hub: start-screen and picker flags.
+    /// Every key a save writes besides the per-animal ones ("unlocked..." and "STAT..."), in the order
+    /// it writes them.
+    static constexpr const char* kSavedKeys[] = {"timeNowStr",
+                                                 "adBoxRewardCurrentDelay",
+                                                 "adBoxRewardDisabled",
+                                                 "adCoinRewardCurrentDelay",
+                                                 "adCoinRewardDisabled",
+                                                 "numberCurrentForInsterstitial",
+                                                 "_playInsterstitialAds",
+                                                 "_playAds",
+                                                 "totalCoins",
+                                                 "totalHearts",
+                                                 "totalDiamonds",
+                                                 "highScore",
+                                                 "blocksRanHighScore",
+                                                 "alltimeDeaths",
+                                                 "playerSneak",
+                                                 "allUnlocked",
+                                                 "Vibration",
+                                                 "Sound",
+                                                 "Music",
+                                                 "reviewed",
+                                                 "promptReviewOne",
+                                                 "promptReviewTwo",
+                                                 "tutorialPlayed"};
+    /// Stored key of the ranch-box offer's next-free time (written when its cooldown starts).
+    static constexpr const char* kBoxNextTimeKey = "adBoxRewardNextTimeText";
+    /// Stored key of the coin offer's next-free time (written when its cooldown starts).
+    static constexpr const char* kCoinNextTimeKey = "adCoinRewardNextTimeText";
+    /// Stored key of the time of the last save.
+    static constexpr const char* kTimeNowKey = "timeNowStr";
+    /// The hearts every save stores, whatever the current run has left.
+    static constexpr int kSavedHearts = 3;
+    /// The largest count or score a load accepts, so later additions cannot overflow.
+    static constexpr int kLargestCount = 999'999'999;
+
+    /// The hub: currencies, hearts, high scores, counters and the two ad switches.
     engine::Ref<GameManager> gameManager;
-    /// Ad bookkeeping: holds the two offer buttons.
+    /// Ad bookkeeping: the interstitial counter and the two offer buttons.
     engine::Ref<AdManager> adsManager;
+    /// The animal roster.
+    engine::Ref<AnimalManager> animalManager;
+    /// The settings.
+    engine::Ref<SettingsManager> settings;
     /// Times and cooldowns of the ad offers.
     TimeKeeper TIME;
 
+    /// Registers the save store's controls: "SaveManager._QuitGame", "SaveManager._EraseAll" (erase)
+    /// and "SaveManager.SaveData".
+    static void RegisterOperations(engine::Scene& scene);
+
+    /// Takes the time and loads everything.
+    void Awake() override;
+    /// Counts both ad offer cooldowns down.
+    void Update() override;
+    /// Saves when the app goes to the background.
+    void OnApplicationPause(bool paused) override;
+    /// Saves when focus is lost; recomputes the cooldowns from the wall clock when it returns.
+    void OnApplicationFocus(bool focused) override;
+    /// Saves when the app quits.
+    void OnApplicationQuit() override;
+
+    /// Writes the whole durable state.
+    void SaveData();
+    /// Reads the whole durable state.
+    void LoadData();
+    /// Resets every durable value, clears the store and saves the reset state.
+    void EraseData();
+    /// Saves and asks the app to quit.
+    void _QuitGame();
+
+    /// Takes the current time and stores it under "timeNowStr".
+    void SaveTime();
+    /// Recomputes both cooldowns and the time since the last save from the wall clock.
+    void LoadTime();
+    /// Recomputes the ranch-box cooldown from its stored next-free time.
+    void AdBoxTimer();
+    /// Recomputes the coin cooldown from its stored next-free time.
+    void AdCoinTimer();
+    /// Counts the ranch-box cooldown down by the frame time; frees the offer when it ends.
+    void AdBoxUpdater();
+    /// Counts the coin cooldown down by the frame time; frees the offer when it ends.
+    void AdCoinUpdater();
+    /// Starts the ranch-box cooldown now and stores its next-free time.
+    void StartAdBoxCooldown();
+    /// Starts the coin cooldown now and stores its next-free time.
+    void StartAdCoinCooldown();
     /// Hides both start-screen ad offer buttons (false), or shows the free ones on the start screen.
     void _ToggleUserAds(bool toggle);
+
+private:
+    /// The four references, found in the scene when not wired.
+    void FindManagers();
+    /// The preferences store, or nullptr.
+    engine::PreferencesStore* Prefs() const;
+    /// Applies the one-short rule and stores the ad switches and the interstitial counter.
+    void SaveAds(engine::PreferencesStore& prefs);
+    /// Stores coins, the constant hearts and diamonds.
+    void SaveCurrency(engine::PreferencesStore& prefs);
+    /// Stores the high scores, the death count and the chaser's extra delay.
+    void SavePlayer(engine::PreferencesStore& prefs);
+    /// Reads the ad switches and the interstitial counter.
+    void LoadAds(engine::PreferencesStore& prefs);
+    /// Reads coins, hearts and diamonds and refreshes their displays.
+    void LoadCurrency(engine::PreferencesStore& prefs);
+    /// Reads the high scores, the death count and the chaser's extra delay.
+    void LoadPlayer(engine::PreferencesStore& prefs);
+    /// Zeroes the currencies, the high scores and the counters of the hub (erase steps 5 to 7).
+    void ResetHub();
+    /// Frees both cooldowns and hides both offer buttons (erase step 4).
+    void FreeCooldowns();
+    /// The ad switches and interstitial counter report.
+    std::string AdsReport(const char* heading) const;
+    /// The currency report.
+    std::string CurrencyReport(const char* heading) const;
+    /// The high scores and counters report.
+    std::string PlayerReport(const char* heading) const;
+    /// Shows the offer button when the start screen is showing and the picker is not open.
+    void ShowOfferOnStartScreen(const engine::Ref<engine::GameObject>& button) const;
 };
 
 }  // namespace game

@@ -1,9 +1,12 @@
-// The review prompts at fixed death counts and the one-time tutorial of the first run.
+// The player's switches with their stored values, the review prompts at fixed death counts and the
+// one-time tutorial of the first run.
 
 #include "game/persistence/SettingsManager.h"
 
+#include "game/presentation/AudioManager.h"
 #include "game/presentation/UIManager.h"
 #include "game/run/GameManager.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
 
@@ -15,7 +18,85 @@ namespace {
 constexpr float kTutorialDelaySeconds = 1.0f;
 constexpr float kTutorialShownSeconds = 9.0f;
 
+const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+
 }  // namespace
+
+void SettingsManager::Awake() {
+    if (versionNumber) versionNumber->text = "v. " + engine::DeviceServices::AppVersion();
+    if (!gameManager) gameManager = GameManager::MyInstance(scene());
+    Screens();
+    LoadSettings();
+}
+
+void SettingsManager::Start() {
+    ShowSwitch(soundGO, soundGO2, sound);
+    ShowSwitch(musicGO, musicGO2, music);
+    themePlaying = music;
+    ShowSwitch(vibrationGO, vibrationGO2, vibration);
+}
+
+void SettingsManager::ShowSwitch(const engine::Ref<engine::GameObject>& onLook,
+                                 const engine::Ref<engine::GameObject>& offLook, bool on) {
+    if (onLook) onLook->SetActive(on);
+    if (offLook) offLook->SetActive(!on);
+}
+
+std::string SettingsManager::Report(const char* heading) const {
+    std::string text = std::string(heading) + ": Settings\n\n";
+    text += std::string(" - Vibration = ") + TrueFalse(vibration) + "\n";
+    text += std::string(" - Sound = ") + TrueFalse(sound) + "\n";
+    text += std::string(" - Music = ") + TrueFalse(music) + "\n";
+    text += std::string(" - Reviewed = ") + TrueFalse(reviewed) + "\n";
+    text += std::string(" - Prompt review one = ") + TrueFalse(promptReviewOne) + "\n";
+    text += std::string(" - Prompt review two = ") + TrueFalse(promptReviewTwo) + "\n";
+    text += std::string(" - Tutorial played = ") + TrueFalse(tutorialPlayed) + "\n";
+    return text;
+}
+
+void SettingsManager::SaveSettings() {
+    engine::PreferencesStore* prefs = scene().services().prefs;
+    if (!prefs) return;
+    prefs->SetInt(kVibrationKey, GameManager::boolToInt(vibration));
+    prefs->SetInt(kSoundKey, GameManager::boolToInt(sound));
+    prefs->SetInt(kMusicKey, GameManager::boolToInt(music));
+    prefs->SetInt(kReviewedKey, GameManager::boolToInt(reviewed));
+    prefs->SetInt(kPromptOneKey, GameManager::boolToInt(promptReviewOne));
+    prefs->SetInt(kPromptTwoKey, GameManager::boolToInt(promptReviewTwo));
+    prefs->SetInt(kTutorialKey, GameManager::boolToInt(tutorialPlayed));
+    Log(Report("SAVED"));
+}
+
+void SettingsManager::LoadSettings() {
+    engine::PreferencesStore* prefs = scene().services().prefs;
+    if (!prefs) return;
+    // The switches are on only for exactly 1, so a stray value such as 2 reads as off.
+    sound = prefs->GetInt(kSoundKey, 1) == 1;
+    music = prefs->GetInt(kMusicKey, 1) == 1;
+    vibration = prefs->GetInt(kVibrationKey, 1) == 1;
+    tutorialPlayed = GameManager::intToBool(prefs->GetInt(kTutorialKey, 0));
+    reviewed = GameManager::intToBool(prefs->GetInt(kReviewedKey, 0));
+    promptReviewOne = GameManager::intToBool(prefs->GetInt(kPromptOneKey, 0));
+    promptReviewTwo = GameManager::intToBool(prefs->GetInt(kPromptTwoKey, 0));
+    Log(Report("LOADED"));
+}
+
+void SettingsManager::ResetSettings() {
+    sound = true;
+    ShowSwitch(soundGO, soundGO2, true);
+    music = true;
+    ShowSwitch(musicGO, musicGO2, true);
+    if (AudioManager* audio = scene().FindObjectOfType<AudioManager>()) audio->PlayNewTheme();
+    vibration = true;
+    ShowSwitch(vibrationGO, vibrationGO2, true);
+    reviewed = promptReviewOne = promptReviewTwo = false;
+    tutorialPlayed = false;
+    engine::PreferencesStore* prefs = scene().services().prefs;
+    if (!prefs) return;
+    for (const char* key : {kSoundKey, kMusicKey, kVibrationKey, kNotificationKey, kReviewedKey, kPromptOneKey,
+                            kPromptTwoKey, kTutorialKey})
+        prefs->DeleteKey(key);
+}
 
 UIManager* SettingsManager::Screens() {
     if (!ui) {

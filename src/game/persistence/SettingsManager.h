@@ -1,12 +1,15 @@
 #pragma once
-// The settings controller: the player's switches, the review prompts and the one-time tutorial.
-// Only what a run needs is declared so far.
+// The settings controller: the player's three switches (sound effects, music, vibration), the review
+// prompts, the one-time tutorial, and the saving, loading and resetting of all of them.
+
+#include <string>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/time/Coroutine.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/UIText.h"
 
 namespace game {
 
@@ -16,6 +19,25 @@ class UIManager;
 /// Settings, review prompts and the tutorial.
 class SettingsManager : public engine::Component {
 public:
+    /// Stored key of the sound effects switch (1 = on).
+    static constexpr const char* kSoundKey = "Sound";
+    /// Stored key of the music switch (1 = on).
+    static constexpr const char* kMusicKey = "Music";
+    /// Stored key of the vibration switch (1 = on).
+    static constexpr const char* kVibrationKey = "Vibration";
+    /// Stored key of the review page having been opened.
+    static constexpr const char* kReviewedKey = "reviewed";
+    /// Stored key of the first review prompt having been shown.
+    static constexpr const char* kPromptOneKey = "promptReviewOne";
+    /// Stored key of the second review prompt having been shown.
+    static constexpr const char* kPromptTwoKey = "promptReviewTwo";
+    /// Stored key of the tutorial having been played.
+    static constexpr const char* kTutorialKey = "tutorialPlayed";
+    /// A key an older build wrote; the reset deletes it, nothing reads or writes it.
+    static constexpr const char* kNotificationKey = "Notification";
+
+    /// Shows the app version ("v. 1.2.3").
+    engine::Ref<engine::UIText> versionNumber;
     /// The hub.
     engine::Ref<GameManager> gameManager;
     /// Screens controller, taken from the hub.
@@ -30,8 +52,26 @@ public:
     int numberForPromptOne = 5;
     /// All-time death count that shows the second review prompt (scene value).
     int numberForPromptTwo = 15;
+    /// Music on.
+    bool music = true;
+    /// A music theme is playing (shared with the sound player).
+    bool themePlaying = true;
     /// Sound effects on.
     bool sound = true;
+    /// Vibration on.
+    bool vibration = true;
+    /// The on look of the music switch.
+    engine::Ref<engine::GameObject> musicGO;
+    /// The off look of the music switch.
+    engine::Ref<engine::GameObject> musicGO2;
+    /// The on look of the sound switch.
+    engine::Ref<engine::GameObject> soundGO;
+    /// The off look of the sound switch.
+    engine::Ref<engine::GameObject> soundGO2;
+    /// The on look of the vibration switch.
+    engine::Ref<engine::GameObject> vibrationGO;
+    /// The off look of the vibration switch.
+    engine::Ref<engine::GameObject> vibrationGO2;
     /// The tutorial has been played.
     bool tutorialPlayed = false;
     /// The tutorial's content.
@@ -39,10 +79,21 @@ public:
     /// The tutorial panel.
     engine::Ref<engine::Panel> tutorialMaster;
 
+    /// Shows the version, finds the hub and the screens, and loads the stored settings.
+    void Awake() override;
+    /// Shows each switch in its stored state.
+    void Start() override;
+
     /// Shows a review prompt when the all-time death count reaches one of the prompt numbers.
     void PromptReview(int numberOfDeaths);
     /// Plays the tutorial at the start of the first run.
     engine::Coroutine NewTutorial();
+    /// Stores the three switches, the review flags and the tutorial flag.
+    void SaveSettings();
+    /// Reads the three switches, the review flags and the tutorial flag (the looks stay as they are).
+    void LoadSettings();
+    /// Turns every switch on (a new theme starts), clears the review and tutorial flags, deletes their keys.
+    void ResetSettings();
 
 private:
     /// The screens controller, taken from the hub when not wired.
@@ -51,6 +102,11 @@ private:
     void ShowReviewPrompt(bool first);
     /// Writes a flag to the preferences store as 1.
     void StoreFlagSet(const char* key);
+    /// Shows a switch's on look (and hides its off look) or the reverse.
+    static void ShowSwitch(const engine::Ref<engine::GameObject>& onLook,
+                           const engine::Ref<engine::GameObject>& offLook, bool on);
+    /// The seven values, one per line, for the save and load reports.
+    std::string Report(const char* heading) const;
 };
 
 }  // namespace game

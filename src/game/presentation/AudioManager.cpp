@@ -1,4 +1,5 @@
-// Playing named sounds: each table entry has one voice, so playing it again restarts it.
+// Playing named sounds: each table entry has one voice, so playing it again restarts it. The theme
+// is watched every frame and started again when it has ended while music is on.
 
 #include "game/presentation/AudioManager.h"
 
@@ -12,6 +13,12 @@ void AudioManager::Awake() {
     gameManager = scene().FindObjectOfType<GameManager>(true);
     GiveVoices();
 }
+
+void AudioManager::Start() {
+    if (MusicOn()) PlayNewTheme();
+}
+
+void AudioManager::Update() { CheckIfThemePlaying(); }
 
 void AudioManager::GiveVoices() {
     for (Sound& entry : sounds) {
@@ -36,8 +43,64 @@ void AudioManager::Play(const std::string& name) {
     if (Sound* entry = Find(name); entry && entry->source) entry->source->Play();
 }
 
+void AudioManager::Stop(const std::string& name) {
+    if (Sound* entry = Find(name); entry && entry->source) entry->source->Stop();
+}
+
+void AudioManager::PlayTheme(const std::string& name) {
+    GiveVoices();
+    Sound* entry = Find(name);
+    if (!entry || !entry->source) return;
+    currentTheme = *entry;
+    entry->source->Play();
+    if (SettingsManager* settings = Settings()) settings->themePlaying = true;
+}
+
+void AudioManager::PlayNewTheme() {
+    StopThemes();
+    if (!MusicOn()) return;
+    PlayTheme(kThemeName);
+    Log("THEME: Theme number 1 is now playing");
+}
+
+void AudioManager::StopThemes() {
+    Stop(kThemeName);
+    if (SettingsManager* settings = Settings()) settings->themePlaying = false;
+}
+
+void AudioManager::CheckIfThemePlaying() {
+    SettingsManager* settings = Settings();
+    if (!settings || !settings->music) return;
+    // Nothing has been started as a theme yet (the table has no theme entry): nothing to keep going.
+    if (!currentTheme) return;
+    const bool voicePlaying = currentTheme->source && currentTheme->source->IsPlaying();
+    if (voicePlaying) {
+        settings->themePlaying = true;
+        return;
+    }
+    // A theme that just ended gets one silent frame before it is started again.
+    if (settings->themePlaying)
+        settings->themePlaying = false;
+    else
+        PlayNewTheme();
+}
+
 void AudioManager::PlayEffect(engine::Scene& scene, const std::string& name) {
     if (AudioManager* player = scene.FindObjectOfType<AudioManager>()) player->Play(name, true);
+}
+
+void AudioManager::RegisterOperations(engine::Scene& scene) {
+    engine::OperationRegistry& ops = scene.operations();
+    // Each call looks the sound player up, so the registry can be filled before the scene exists.
+    ops.Register("AudioManager.Play", [&scene](const std::string& name) {
+        if (AudioManager* player = scene.FindObjectOfType<AudioManager>()) player->Play(name);
+    });
+    ops.Register("AudioManager.PlayNewTheme", [&scene](const std::string&) {
+        if (AudioManager* player = scene.FindObjectOfType<AudioManager>()) player->PlayNewTheme();
+    });
+    ops.Register("AudioManager.StopThemes", [&scene](const std::string&) {
+        if (AudioManager* player = scene.FindObjectOfType<AudioManager>()) player->StopThemes();
+    });
 }
 
 Sound* AudioManager::Find(const std::string& name) {
@@ -46,9 +109,19 @@ Sound* AudioManager::Find(const std::string& name) {
     return nullptr;
 }
 
-bool AudioManager::SoundOn() {
+SettingsManager* AudioManager::Settings() {
     if (!gameManager) gameManager = GameManager::MyInstance(scene());
-    return !gameManager || !gameManager->settings_M || gameManager->settings_M->sound;
+    return gameManager ? gameManager->settings_M.Get() : nullptr;
+}
+
+bool AudioManager::SoundOn() {
+    SettingsManager* settings = Settings();
+    return !settings || settings->sound;
+}
+
+bool AudioManager::MusicOn() {
+    SettingsManager* settings = Settings();
+    return settings && settings->music;
 }
 
 }  // namespace game

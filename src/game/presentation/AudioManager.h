@@ -1,7 +1,8 @@
 #pragma once
 // The sound player: plays the named sound effects and the theme music. Callers look it up by type at
-// each use. Only what a run needs is declared so far.
+// each use. Effects obey the settings' sound switch, the theme their music switch.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,31 +17,60 @@ class Scene;
 namespace game {
 
 class GameManager;
+class SettingsManager;
 
-/// Plays entries of the sound table by name.
+/// Plays entries of the sound table by name, and keeps the theme going while music is on.
 class AudioManager : public engine::Component {
 public:
+    /// The name of the table entry played as theme music.
+    static constexpr const char* kThemeName = "Theme Sound";
+
     /// The sound table (scene content).
     std::vector<Sound> sounds;
-    /// The hub; through it the settings' sound switch.
+    /// The hub; through it the settings' switches.
     engine::Ref<GameManager> gameManager;
+    /// The table entry last started as theme music; empty until a theme starts.
+    std::optional<Sound> currentTheme;
 
     /// Finds the hub and gives every table entry its own voice.
     void Awake() override;
+    /// Starts the theme when music is on.
+    void Start() override;
+    /// Keeps the theme going.
+    void Update() override;
+
     /// Plays the entry name when soundFX is true and sound is switched on.
     void Play(const std::string& name, bool soundFX);
     /// Plays the entry name whatever the settings.
     void Play(const std::string& name);
+    /// Stops the entry's voice.
+    void Stop(const std::string& name);
+    /// Plays the entry as theme music and notes that a theme is playing.
+    void PlayTheme(const std::string& name);
+    /// Stops the theme and, when music is on, starts it again from the beginning.
+    void PlayNewTheme();
+    /// Stops the theme and notes that none is playing.
+    void StopThemes();
+    /// Restarts a theme that ended (on the second silent frame) while music is on.
+    void CheckIfThemePlaying();
+
     /// The scene's sound player (looked up by type) plays an effect; nothing without one.
     static void PlayEffect(engine::Scene& scene, const std::string& name);
+    /// Registers the controls' forms: "AudioManager.Play" (the argument names the entry; plays whatever
+    /// the settings), "AudioManager.PlayNewTheme" and "AudioManager.StopThemes".
+    static void RegisterOperations(engine::Scene& scene);
 
 private:
     /// Gives every entry that has none its own voice on this object.
     void GiveVoices();
     /// The first entry with exactly that name, or nullptr.
     Sound* Find(const std::string& name);
+    /// The settings, through the hub; nullptr when either is missing.
+    SettingsManager* Settings();
     /// True unless the settings have sound effects switched off.
     bool SoundOn();
+    /// True when the settings have music switched on (false without settings).
+    bool MusicOn();
 };
 
 }  // namespace game

@@ -101,6 +101,7 @@ void GameManager::GameStart() {
     if (pickScreen) return;
     if (end_M) end_M->ResetEndValues();
     if (!lvl_M || !lvl_M->testingLevel) _StartCounter(true);
+    ++runsStarted_;
     StartCoroutine(SpawnChaser());
     startScreen = false;
     if (save_M) save_M->_ToggleUserAds(false);

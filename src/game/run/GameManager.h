@@ -26,6 +26,7 @@ class UIManager;
 class LevelManager;
 class SettingsManager;
 class AnimalManager;
+class AnimalPicture;
 class EndManager;
 class ShopManager;
 class CollectibleManager;
@@ -226,7 +227,18 @@ public:
     /// Destroys the live chaser.
     void _DeleteChaser();
 
+    /// Enters (true) or leaves (false) picking a runner on the start screen.
+    void PickingRunner(bool picking);
+    /// While picking: runs the next (true) or previous (false) unlocked animal and remembers it.
+    void ChangeAnimalNow(bool right);
+    /// Replaces the runner by a clone of a runner template; remembers nothing.
+    void ChangeAnimal(const engine::Template* newAnimal);
+    /// Runs the animal shown in the statistics panel and remembers it.
+    void _ChangeToAnimalFromStats();
+
 private:
+    /// Runs started since the scene began; a chaser spawn sequence belongs to the run that started it.
+    int runsStarted_ = 0;
     /// Camera on the runner, the runner running, its run counted (the tail of GameStart).
     void SetRunnerRunning();
     /// Stops the runner and puts it back at the start position.
@@ -237,6 +249,13 @@ private:
     void ResumeAfterCountdown();
     /// Writes an int to the preferences store at once (nothing without a store).
     void StoreInt(const std::string& key, int value);
+    /// Clones a runner template at the start position under playerParent and makes it the runner:
+    /// activeAnimal, player, the camera back under playerParent, the summary's goods icons.
+    void PlaceRunner(const engine::Template& runner);
+    /// The runner's name label object, or nullptr.
+    engine::GameObject* RunnerNameLabel() const;
+    /// Stores an entry's animal as the last runner, with its log line.
+    void RememberRunner(AnimalPicture& entry);
 };
 
 }  // namespace game

@@ -26,10 +26,13 @@ void ShowShout(GameManager& hub, bool shown) {
 }  // namespace
 
 engine::Coroutine GameManager::SpawnChaser() {
+    const int run = runsStarted_;
     co_await engine::WaitForSeconds(static_cast<float>(enemySpawnTime + playerSneak));
     Player* runner = player ? player.Get() : Player::MyInstance(scene());
-    // A sequence left over from an earlier run spawns only if a run is going on right now.
-    if (runner && runner->moving && !IsLive(enemyToDelete)) {
+    // A sequence left over from an earlier run spawns nothing: it would drop the chaser on the start
+    // position right beside a runner who has only just set off again, and catch it at once.
+    const bool sameRun = run == runsStarted_;
+    if (sameRun && runner && runner->moving && !IsLive(enemyToDelete)) {
         if (enemy && startPosition) {
             enemyToDelete = scene().Instantiate(*enemy, startPosition->Position(), playerParent.Get());
             AudioManager::PlayEffect(scene(), "Shout Sound");

@@ -1,5 +1,7 @@
 #include "scene/runner/RunnerDef.h"
 
+#include "scene/animals/AnimalDef.h"
+#include "scene/art/AnimalSprites.h"
 #include "scene/runner/AnimalArt.h"
 
 namespace scene {
@@ -37,6 +39,20 @@ std::vector<RunnerDef> DefaultRunners() {
         Runner("Sheep", Kind::NoAbility, 1.45f, 3.10f,
                Look(AnimalShape::Sheep, 0xF7F5F0, 0xFFFFFF, 0x444448, 0x4A4A50)),
     };
+}
+
+RunnerDef RunnerFromAnimal(const AnimalDef& animal, float mass) {
+    RunnerDef def;
+    def.name = animal.name;
+    def.ability = animal.ability;
+    def.speed = animal.speed;
+    def.jumpStrength = animal.jump;
+    def.picture = MakeAnimalSprite(animal);
+    const std::array<engine::SpritePtr, 2> goods = MakeGoodsSprites(animal);
+    def.goods.assign(goods.begin(), goods.end());
+    def.label = animal.displayName;
+    def.mass = mass;
+    return def;
 }
 
 }  // namespace scene

@@ -1,6 +1,6 @@
 #pragma once
 // What a runner template is made from: the animal's name, ability kind, speed, jump strength, look
-// and goods sprites.
+// and goods sprites. A roster animal's runner comes from its content entry (RunnerFromAnimal).
 
 #include <string>
 #include <vector>
@@ -8,6 +8,10 @@
 #include "game/runner/Player.h"
 #include "platform/core/Sprite.h"
 #include "scene/runner/RunnerLook.h"
+
+namespace scene {
+struct AnimalDef;
+}  // namespace scene
 
 namespace scene {
 
@@ -25,7 +29,17 @@ struct RunnerDef {
     RunnerLook look;
     /// Goods sprites: index 0 plain, index 1 gold.
     std::vector<engine::SpritePtr> goods;
+    /// The animal's picture; when set, every pose is drawn from it instead of from look.
+    engine::SpritePtr picture;
+    /// The words of the runner's name label (the name when empty).
+    std::string label;
+    /// Mass of the runner's body in kg; jumpStrength is an impulse for this mass.
+    float mass = 1.0f;
 };
+
+/// The runner of a roster animal: its ability, speed, jump, picture, goods and name, on a body of the
+/// given mass.
+RunnerDef RunnerFromAnimal(const AnimalDef& animal, float mass);
 
 /// One runner of each ability kind (Chicken, Pig, Kobi, Kora, Dino and the ability-less Sheep).
 std::vector<RunnerDef> DefaultRunners();

@@ -8,9 +8,13 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
 #include "scene/runner/AnimalArt.h"
 #include "scene/runner/RunAnimator.h"
+#include "scene/runner/RunnerNameTag.h"
 #include "scene/world/Layers.h"
 
 namespace scene {
@@ -25,18 +29,47 @@ constexpr engine::Vec2 kCapsuleSize{0.20f, 0.30f};
 constexpr engine::Vec2 kFeetSize{0.16f, 0.30f};
 // Drawn above the body's solid runners and scenery.
 constexpr int kRunnerSortingOrder = 20;
+// The name label: how far above the runner's centre its bottom sits, its box in reference pixels,
+// its backing, and its canvas's place among the screens (over the start screen, under the picker).
+constexpr float kNameTagHeight = 0.2f;
+constexpr engine::Vec2 kNameTagSize{220.0f, 44.0f};
+const engine::Color kNameTagBackground = engine::Color::FromHex(0x1E2446, 0.72f);
+constexpr int kNameTagSortingOrder = 7;
 
-RunFrames RunnerFrames(const RunnerLook& look) {
+// A picture moved up by some pixels (a running bob), or turned upside down (dead); painted when shown.
+engine::SpritePtr MovedPicture(const engine::SpritePtr& picture, const char* pose, int lift, bool upsideDown) {
+    return std::make_shared<const engine::Sprite>(
+        picture->Name() + " " + pose, picture->Size(), [picture, lift, upsideDown] {
+            const engine::Image& source = picture->Pixels();
+            engine::Image moved(source.Width(), source.Height());
+            for (int y = 0; y < source.Height(); ++y) {
+                const int from = upsideDown ? source.Height() - 1 - y : y + lift;
+                if (from < 0 || from >= source.Height()) continue;
+                for (int x = 0; x < source.Width(); ++x) moved.Set(x, y, source.Get(x, from));
+            }
+            return moved;
+        });
+}
+
+// Pixels a running roster animal bobs up by on its second frame.
+constexpr int kRunBobPixels = 4;
+
+RunFrames RunnerFrames(const RunnerDef& def) {
+    if (def.picture)
+        return {def.picture, def.picture, MovedPicture(def.picture, "run", kRunBobPixels, false),
+                MovedPicture(def.picture, "air", kRunBobPixels / 2, false),
+                MovedPicture(def.picture, "dead", 0, true)};
+    const RunnerLook& look = def.look;
     return {AnimalArt::RunnerSprite(look, Pose::Stand), AnimalArt::RunnerSprite(look, Pose::RunA),
             AnimalArt::RunnerSprite(look, Pose::RunB), AnimalArt::RunnerSprite(look, Pose::Air),
             AnimalArt::RunnerSprite(look, Pose::Dead)};
 }
 
 // The animator carries every flag the runner's code sets, starting cleared.
-void AddRunnerAnimator(engine::GameObject& root, engine::SpriteRenderer& renderer, const RunnerLook& look,
+void AddRunnerAnimator(engine::GameObject& root, engine::SpriteRenderer& renderer, const RunFrames& frames,
                        game::Player& player) {
     auto& animator = root.AddComponent<engine::Animator>();
-    BuildRunAnimator(animator, renderer, RunnerFrames(look));
+    BuildRunAnimator(animator, renderer, frames);
     for (const char* flag : {"Run", "Falling", "Glide", "Bark", "Smash", "Land"}) animator.SetBool(flag, false);
     player.anim = animator;
 }
@@ -78,9 +111,18 @@ void AddHeartLoss(engine::Scene& scene, engine::GameObject& root, game::Player& 
     player.heartLoss = animator;
 }
 
+// The label is a screen text on a canvas of its own that follows a point above the runner's head.
 void AddNameLabel(engine::Scene& scene, engine::GameObject& root, const RunnerDef& def, game::Player& player) {
-    engine::GameObject& label = scene.CreateObject("AnimalName", &root, {0.0f, 0.3f, 0.0f});
-    player.animalNameText = label.AddComponent<engine::UIText>(def.name, 28.0f);
+    engine::GameObject& tag = scene.CreateObject("AnimalName", &root, {0.0f, kNameTagHeight, 0.0f});
+    tag.AddComponent<engine::UIRect>(engine::UILayout::Fill());
+    tag.AddComponent<engine::Canvas>(kNameTagSortingOrder);
+    engine::GameObject& label = scene.CreateObject("AnimalNameText", &tag);
+    auto& box = label.AddComponent<engine::UIRect>(engine::UILayout::At({0.0f, 0.0f}, kNameTagSize, {}, {0.5f, 1.0f}));
+    label.AddComponent<engine::UIImage>(nullptr, kNameTagBackground).raycastTarget = false;
+    player.animalNameText = label.AddComponent<engine::UIText>(def.label.empty() ? def.name : def.label, 30.0f);
+    tag.AddComponent<RunnerNameTag>().label = box;
+    // Shown only while the player picks a runner.
+    label.SetActive(false);
 }
 
 // The ability colliders exist on every runner that may use them, switched off until used.
@@ -111,11 +153,12 @@ void BuildRunner(const RunnerDef& def, engine::GameObject& root) {
 
     auto& body = root.AddComponent<engine::Rigidbody2D>();
     body.SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
+    body.SetMass(def.mass);
     auto& capsule = root.AddComponent<engine::CapsuleCollider2D>(kCapsuleSize);
     // No friction, so the runner slides along a wall instead of sticking to it.
     capsule.SetMaterial({0.0f, 0.0f});
-    auto& renderer =
-        root.AddComponent<engine::SpriteRenderer>(AnimalArt::RunnerSprite(def.look, Pose::Stand), kRunnerSortingOrder);
+    const RunFrames frames = RunnerFrames(def);
+    auto& renderer = root.AddComponent<engine::SpriteRenderer>(frames.stand, kRunnerSortingOrder);
 
     auto& player = root.AddComponent<game::Player>();
     player.animalChosen = def.ability;
@@ -126,7 +169,7 @@ void BuildRunner(const RunnerDef& def, engine::GameObject& root) {
     player.rb = body;
     player.capsuleCollider = capsule;
     player.playerCollider = AddFeet(scene, root, root.layer);
-    AddRunnerAnimator(root, renderer, def.look, player);
+    AddRunnerAnimator(root, renderer, frames, player);
     AddChasePoints(scene, root, player);
     AddHeartLoss(scene, root, player);
     AddNameLabel(scene, root, def, player);

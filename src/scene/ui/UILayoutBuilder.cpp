@@ -1,5 +1,6 @@
 #include "scene/ui/UILayoutBuilder.h"
 
+#include "game/presentation/PlayAudioOnButtonClick.h"
 #include "platform/animation/Animator.h"
 #include "platform/localization/LocalizeStringEvent.h"
 #include "platform/scene/GameObject.h"
@@ -80,6 +81,8 @@ engine::GameObject& UILayoutBuilder::MakeButton(const UIElementDef& def, engine:
     };
     engine::GameObject& button =
         engine::UIFactory::MakeButton(parent, def.name, def.layout, def.text, onClick, kWhite, nullptr);
+    // Every control of the game clicks audibly (while sound is on).
+    button.AddComponent<game::PlayAudioOnButtonClick>();
     AddBackground(def, button);
     if (engine::GameObject* label = button.FindChild("Label")) {
         auto* text = label->GetComponent<engine::UIText>();

@@ -1,7 +1,7 @@
 #pragma once
 // Turns checked layouts into the scene's interface: one canvas per layout, then every element with
 // the engine's UI builder, its style, generated art, animation preset, localised text and button
-// calls through the named-operation registry.
+// calls through the named-operation registry, and the click sound every button carries.
 
 #include <vector>
 

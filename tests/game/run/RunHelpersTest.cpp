@@ -161,6 +161,9 @@ TEST(SoundPlayer, EffectsObeyTheSoundSwitch) {
 
 TEST(SoundPlayer, PlayingAgainRestartsTheOneVoiceOfTheEntry) {
     RunFixture f;
+    // Music off, so the only voices sounding are the effects'.
+    f.settings->music = false;
+    f.sound->StopThemes();
     f.sound->Play("Coin Sound", true);
     f.RunFor(0.05f);
     f.sound->Play("Coin Sound", true);

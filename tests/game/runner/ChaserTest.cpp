@@ -61,6 +61,22 @@ TEST(Chaser, ARunnerThatDiedDuringTheDelayGetsNoChaserButTheShoutIsStillHidden) 
     EXPECT_FALSE(f.ui->shoutGO->ActiveSelf());
 }
 
+// A run lost early and restarted at once must not meet the first run's chaser at the start line.
+TEST(Chaser, ASpawnLeftOverFromAnEarlierRunSpawnsNothingInTheNextRun) {
+    RunnerFixture f;
+    f.StartRun();
+    f.RunFor(2.0f);
+    f.gm->_DeathNow();
+    f.gm->GameOver();
+    f.RunFor(1.0f);
+    f.StartRun();
+    f.RunFor(3.0f);  // the first run's spawn time has passed
+    EXPECT_EQ(f.Chaser(), nullptr);
+    EXPECT_TRUE(f.player->moving);
+    f.RunFor(2.2f);  // the second run's own spawn time
+    EXPECT_NE(f.Chaser(), nullptr);
+}
+
 TEST(Chaser, NeverSpawnsASecondChaserWhileOneIsLive) {
     RunnerFixture f;
     f.StartRun();

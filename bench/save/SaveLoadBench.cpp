@@ -1,0 +1,128 @@
+// The save store's whole save and whole load on the real game scene with all 86 roster entries: the
+// save as it runs on pause (every key written, then the one transaction that puts it on disk) and
+// alone in memory, and the load as it runs at start-up. The goal for each is a median of at most 5 ms,
+// so a save on pause never costs a frame.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "game/collection/AnimalManager.h"
+#include "game/collection/AnimalPicture.h"
+#include "game/persistence/SaveManager.h"
+#include "game/run/GameManager.h"
+#include "platform/audio/SilentAudioService.h"
+#include "platform/core/DebugLog.h"
+#include "platform/prefs/PreferencesStore.h"
+#include "platform/scene/Scene.h"
+#include "scene/GameSceneBuilder.h"
+
+namespace {
+
+// A scratch save folder that is removed afterwards.
+struct ScratchFolder {
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "cd-save-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::filesystem::path path;
+};
+
+// The game scene over a store, its first frame run, every animal with statistics to write.
+struct SavedGame {
+    explicit SavedGame(std::unique_ptr<engine::PreferencesStore> store) : prefs(std::move(store)) {
+        engine::Services services;
+        services.log = &log;
+        services.prefs = prefs.get();
+        services.audio = &audio;
+        scene = std::make_unique<engine::Scene>(services);
+        scene::BuildGameScene(*scene, {});
+        scene->Tick(1.0f / 60.0f);
+        save = scene->FindObjectOfType<game::SaveManager>(true);
+        game::AnimalManager* animals = scene->FindObjectOfType<game::AnimalManager>(true);
+        int n = 0;
+        for (game::AnimalPicture* entry : animals->animals) {
+            entry->totalRuns = 100 + n;
+            entry->coinsEarned = 4000 + n;
+            entry->timeRan = 9000 + n;
+            entry->distanceRan = 30000 + n++;
+        }
+        rosterSize = static_cast<int>(animals->animals.size());
+    }
+
+    engine::DebugLog log;
+    std::unique_ptr<engine::PreferencesStore> prefs;
+    engine::SilentAudioService audio;
+    std::unique_ptr<engine::Scene> scene;
+    game::SaveManager* save = nullptr;
+    int rosterSize = 0;
+};
+
+// Coins change between saves, so every save has a value that differs.
+void ChangeSomething(SavedGame& game, int round) { game.save->gameManager->totalCoins = round % 99999; }
+
+void BM_SaveDataOnPause(benchmark::State& state) {
+    ScratchFolder folder;
+    engine::DebugLog openLog;
+    SavedGame game(engine::PreferencesStore::OpenFile(folder.path / "critterdash.db", openLog));
+    game.prefs->Flush();
+    int round = 0;
+    for (auto _ : state) {
+        ChangeSomething(game, ++round);
+        game.save->SaveData();
+        game.prefs->Flush();
+    }
+    state.counters["roster"] = game.rosterSize;
+}
+BENCHMARK(BM_SaveDataOnPause)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The heavy case: every animal's record has changed since the last save.
+void BM_SaveDataOnPauseEveryRecordChanged(benchmark::State& state) {
+    ScratchFolder folder;
+    engine::DebugLog openLog;
+    SavedGame game(engine::PreferencesStore::OpenFile(folder.path / "critterdash.db", openLog));
+    game::AnimalManager* animals = game.scene->FindObjectOfType<game::AnimalManager>(true);
+    game.prefs->Flush();
+    int round = 0;
+    for (auto _ : state) {
+        ChangeSomething(game, ++round);
+        for (game::AnimalPicture* entry : animals->animals) ++entry->totalRuns;
+        game.save->SaveData();
+        game.prefs->Flush();
+    }
+    state.counters["roster"] = game.rosterSize;
+}
+BENCHMARK(BM_SaveDataOnPauseEveryRecordChanged)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_SaveDataInMemory(benchmark::State& state) {
+    engine::DebugLog openLog;
+    SavedGame game(engine::PreferencesStore::InMemory(openLog));
+    int round = 0;
+    for (auto _ : state) {
+        ChangeSomething(game, ++round);
+        game.save->SaveData();
+    }
+    state.counters["roster"] = game.rosterSize;
+}
+BENCHMARK(BM_SaveDataInMemory)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_LoadData(benchmark::State& state) {
+    engine::DebugLog openLog;
+    SavedGame game(engine::PreferencesStore::InMemory(openLog));
+    game.save->SaveData();
+    for (auto _ : state) game.save->LoadData();
+    state.counters["roster"] = game.rosterSize;
+}
+BENCHMARK(BM_LoadData)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,78 @@
+// The barn of the start screen: closed while only the starter animal is owned, opened by a check on
+// the start screen once two animals are, and closed again when the saved game is erased.
+
+#include "game/collection/AnimalManager.h"
+#include "game/presentation/UIManager.h"
+#include "game/run/GameManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Panel.h"
+
+namespace game {
+
+namespace {
+
+UIManager* Screens(engine::Scene& scene) {
+    GameManager* hub = GameManager::MyInstance(scene);
+    return hub && hub->ui ? hub->ui.Get() : UIManager::MyInstance(scene);
+}
+
+}  // namespace
+
+void AnimalManager::FindBarn() {
+    if (!barnObject) barnObject = scene().FindWithTag(kBarnTag);
+}
+
+void AnimalManager::CheckForBarnDoors() {
+    GameManager* hub = GameManager::MyInstance(scene());
+    if (!hub || !hub->startScreen || barnUnlocked) return;
+    GetAllUnlocked();
+    if (!barnObject) {
+        // Looked up now; the next check goes on from here.
+        FindBarn();
+        return;
+    }
+    auto* renderer = barnObject->GetComponent<engine::SpriteRenderer>();
+    barnAnim = barnObject->GetComponent<engine::Animator>();
+    if (animalsUnlocked.size() <= 1) {
+        if (renderer) renderer->sprite = barnClosed;
+        return;
+    }
+    BarnOpenDoors();
+}
+
+void AnimalManager::BarnOpenDoors() {
+    barnUnlocked = true;
+    FindBarn();
+    if (barnObject) {
+        barnAnim = barnObject->GetComponent<engine::Animator>();
+        if (barnAnim) barnAnim->SetTrigger("OPEN");
+    }
+    if (UIManager* screens = Screens(scene())) screens->_ShowCanvas(screens->canvasBarnPicker);
+    BarnArrows();
+}
+
+void AnimalManager::BarnArrows() {
+    FindBarn();
+    if (!barnAnim) return;
+    UIManager* screens = Screens(scene());
+    const bool fullyShown = screens && screens->canvasBarnPicker && screens->canvasBarnPicker->opacity == 1.0f;
+    barnAnim->SetBool("ARROW", fullyShown);
+}
+
+void AnimalManager::ResetBarn() {
+    barnUnlocked = false;
+    FindBarn();
+    if (barnObject) {
+        barnAnim = barnObject->GetComponent<engine::Animator>();
+        if (barnAnim) {
+            barnAnim->SetTrigger("RESET");
+            barnAnim->SetBool("ARROW", false);
+        }
+    }
+    CheckForBarnDoors();
+    if (UIManager* screens = Screens(scene())) screens->_HideCanvas(screens->canvasBarnPicker);
+}
+
+}  // namespace game

@@ -1,0 +1,185 @@
+// The cooldown clock of the two start-screen ad offers: counted down frame by frame in game time,
+// recomputed from the wall clock at start-up and when focus returns, so closing the app neither
+// shortens nor loses a wait. Times are stored in the locale-independent form "YYYY-MM-DD HH:MM:SS".
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "game/collection/AnimalManager.h"
+#include "game/economy/AdManager.h"
+#include "game/persistence/SaveManager.h"
+#include "game/run/GameManager.h"
+#include "platform/prefs/PreferencesStore.h"
+#include "platform/scene/Scene.h"
+
+namespace game {
+
+namespace {
+
+// A stored time that no longer parses counts as absent.
+std::optional<engine::DateTime> StoredTime(const engine::PreferencesStore& prefs, const char* key) {
+    if (!prefs.HasKey(key)) return std::nullopt;
+    return engine::DateTime::Parse(prefs.GetString(key));
+}
+
+// One cooldown's fields, so the ranch-box and coin offers share their steps.
+struct Cooldown {
+    bool& disabled;
+    engine::DateTime& startTime;
+    std::string& startTimeText;
+    engine::DateTime& nextTime;
+    std::string& nextTimeText;
+    double& timePassed;
+    int defaultDelay;
+    float& currentDelay;
+    int& timePassedInSeconds;
+};
+
+Cooldown BoxCooldown(TimeKeeper& t) {
+    return {t.adBoxRewardDisabled,     t.adBoxRewardStartTime,    t.adBoxRewardStartTimeText,
+            t.adBoxRewardNextTime,     t.adBoxRewardNextTimeText, t.adBoxRewardTimePassed,
+            t.adBoxRewardDefaultDelay, t.adBoxRewardCurrentDelay, t.adBoxRewardTimePassedInSeconds};
+}
+
+Cooldown CoinCooldown(TimeKeeper& t) {
+    return {t.adCoinRewardDisabled,     t.adCoinRewardStartTime,    t.adCoinRewardStartTimeText,
+            t.adCoinRewardNextTime,     t.adCoinRewardNextTimeText, t.adCoinRewardTimePassed,
+            t.adCoinRewardDefaultDelay, t.adCoinRewardCurrentDelay, t.adCoinRewardTimePassedInSeconds};
+}
+
+// Recomputes the wait from the stored next-free time; true when the wait is over.
+bool Recompute(Cooldown c, const engine::PreferencesStore& prefs, const char* key, engine::DateTime now) {
+    const std::optional<engine::DateTime> next = StoredTime(prefs, key);
+    if (!next) return false;
+    c.nextTimeText = prefs.GetString(key);
+    c.nextTime = *next;
+    c.timePassed = static_cast<double>(c.nextTime.SecondsSince(now));
+    c.timePassedInSeconds = TimeKeeper::WholeSeconds(c.timePassed);
+    const bool over = c.timePassedInSeconds <= 0;
+    if (over) {
+        c.timePassedInSeconds = 0;
+        c.disabled = false;
+    }
+    c.currentDelay = static_cast<float>(c.timePassedInSeconds);
+    return over;
+}
+
+// Counts the wait down by one frame; true when it ended in this frame.
+bool CountDown(Cooldown c, float deltaTime) {
+    if (!c.disabled) return false;
+    c.currentDelay -= deltaTime;
+    if (c.currentDelay > 0.0f) return false;
+    c.currentDelay = 0.0f;
+    c.disabled = false;
+    return true;
+}
+
+void BeginCooldown(Cooldown c, engine::DateTime now, engine::PreferencesStore* prefs, const char* key) {
+    c.disabled = true;
+    c.startTime = now;
+    c.startTimeText = now.ToText();
+    c.nextTime = now.AddSeconds(c.defaultDelay);
+    c.nextTimeText = c.nextTime.ToText();
+    if (prefs) prefs->SetString(key, c.nextTimeText);
+    c.currentDelay = static_cast<float>(c.defaultDelay);
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+int TimeKeeper::WholeSeconds(double seconds) {
+    // One decimal first, as the text form would show it: 899.96 becomes 900.0, then 900.
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof(text), seconds, std::chars_format::fixed, 1);
+    float parsed = 0.0f;
+    std::from_chars(text, written.ptr, parsed);
+    return static_cast<int>(std::floor(parsed));
+}
+
+void SaveManager::SaveTime() {
+    TIME.timeNow = scene().clock().Now();
+    TIME.timeNowStr = TIME.timeNow.ToText();
+    if (engine::PreferencesStore* prefs = Prefs()) prefs->SetString(kTimeNowKey, TIME.timeNowStr);
+    Log("SAVED: Time\n\n- Current Time is '" + TIME.timeNowStr + "'");
+}
+
+void SaveManager::LoadTime() {
+    engine::PreferencesStore* prefs = Prefs();
+    if (!prefs) return;
+    AdBoxTimer();
+    AdCoinTimer();
+    if (const std::optional<engine::DateTime> saved = StoredTime(*prefs, kTimeNowKey)) {
+        TIME.savedTimeStr = prefs->GetString(kTimeNowKey);
+        TIME.savedTime = *saved;
+        TIME.timePassed = static_cast<double>(TIME.timeNow.SecondsSince(TIME.savedTime));
+        TIME.timePassedInSeconds = TimeKeeper::WholeSeconds(TIME.timePassed);
+    }
+    Log("LOADED: Time\n\n- Current Time is '" + TIME.timeNowStr + "'");
+}
+
+void SaveManager::AdBoxTimer() {
+    engine::PreferencesStore* prefs = Prefs();
+    if (!prefs || !Recompute(BoxCooldown(TIME), *prefs, kBoxNextTimeKey, TIME.timeNow)) return;
+    // A wait found over is over wherever the game is and whether or not animals are still locked.
+    FindManagers();
+    if (adsManager) SetActive(adsManager->userAdRanchGO, true);
+}
+
+void SaveManager::AdCoinTimer() {
+    engine::PreferencesStore* prefs = Prefs();
+    if (!prefs || !Recompute(CoinCooldown(TIME), *prefs, kCoinNextTimeKey, TIME.timeNow)) return;
+    FindManagers();
+    if (adsManager) SetActive(adsManager->userAdCoinGO, true);
+}
+
+void SaveManager::AdBoxUpdater() {
+    if (!CountDown(BoxCooldown(TIME), scene().time().DeltaTime())) return;
+    FindManagers();
+    // A free ranch box is only offered while some animal is still locked.
+    if (adsManager && animalManager && !animalManager->animalsNormalLocked.empty())
+        ShowOfferOnStartScreen(adsManager->userAdRanchGO);
+}
+
+void SaveManager::AdCoinUpdater() {
+    if (!CountDown(CoinCooldown(TIME), scene().time().DeltaTime())) return;
+    FindManagers();
+    if (adsManager) ShowOfferOnStartScreen(adsManager->userAdCoinGO);
+}
+
+void SaveManager::ShowOfferOnStartScreen(const engine::Ref<engine::GameObject>& button) const {
+    const GameManager* hub = gameManager.Get();
+    if (hub && hub->startScreen && !hub->pickScreen) SetActive(button, true);
+}
+
+void SaveManager::StartAdBoxCooldown() {
+    BeginCooldown(BoxCooldown(TIME), scene().clock().Now(), Prefs(), kBoxNextTimeKey);
+    FindManagers();
+    if (adsManager) SetActive(adsManager->userAdRanchGO, false);
+}
+
+void SaveManager::StartAdCoinCooldown() {
+    BeginCooldown(CoinCooldown(TIME), scene().clock().Now(), Prefs(), kCoinNextTimeKey);
+    FindManagers();
+    if (adsManager) SetActive(adsManager->userAdCoinGO, false);
+}
+
+void SaveManager::_ToggleUserAds(bool toggle) {
+    AdManager* ads = adsManager ? adsManager.Get() : AdManager::MyInstance(scene());
+    if (!ads) return;
+    if (!toggle) {
+        SetActive(ads->userAdRanchGO, false);
+        SetActive(ads->userAdCoinGO, false);
+        return;
+    }
+    GameManager* hub = gameManager ? gameManager.Get() : GameManager::MyInstance(scene());
+    // The offers belong to the start screen only, never to a run or the runner picker.
+    if (!hub || !hub->startScreen || hub->pickScreen) return;
+    if (TIME.adBoxRewardCurrentDelay <= 0.0f) SetActive(ads->userAdRanchGO, true);
+    if (TIME.adCoinRewardCurrentDelay <= 0.0f) SetActive(ads->userAdCoinGO, true);
+}
+
+}  // namespace game

@@ -1,0 +1,101 @@
+// The run summary's count-up. The frame step and the stopping sequence both run on scaled time, so
+// the count reaches its end in the frame the sequence's wait ends.
+
+#include "game/run/EndHandler.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/collection/AnimalManager.h"
+#include "game/collection/AnimalPicture.h"
+#include "game/run/EndManager.h"
+#include "game/run/GameManager.h"
+#include "game/world/LevelManager.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UIText.h"
+
+namespace game {
+
+namespace {
+
+// One row of the count-up: the counter, the value it counts to, its text and how the text reads.
+struct CountRow {
+    int& counter;
+    int target;
+    engine::UIText* text;
+    const char* suffix;
+};
+
+}  // namespace
+
+void EndHandler::Start() {
+    gameManager = GameManager::MyInstance(scene());
+    if (gameManager) end_M = gameManager->end_M;
+}
+
+void EndHandler::Update() {
+    if (!startCounting) return;
+    lerp += scene().time().DeltaTime() / duration;
+    ShowProgress(std::clamp(lerp, 0.0f, 1.0f));
+}
+
+void EndHandler::_CountCoins() {
+    startCounting = true;
+    maxCount = Reach() ? end_M->roundCoinsCollected : 0;
+    StartCoroutine(StopCounting());
+}
+
+engine::Coroutine EndHandler::StopCounting() {
+    co_await engine::WaitForSeconds(duration);
+    DoneCounting();
+}
+
+void EndHandler::DoneCounting() {
+    // Summed frame times can fall a hair short of the whole duration; the last numbers shown are
+    // always the full values.
+    if (startCounting) ShowProgress(1.0f);
+    startCounting = false;
+    lerp = 0.0f;
+    if (!Reach() || !gameManager->animal_M) return;
+    AnimalPicture* pic = gameManager->animal_M->currentAnimalPicture.Get();
+    if (!pic) {
+        Log("END: no roster entry for the active runner; the run is not added to any statistics");
+        return;
+    }
+    pic->coinsEarned += end_M->roundTotalCoinsCollected;
+    pic->timeRan += gameManager->score;
+    pic->distanceRan += gameManager->blocksRanScore;
+}
+
+void EndHandler::ShowProgress(float t) {
+    if (!Reach()) return;
+    const EndManager& end = *end_M;
+    const CountRow rows[] = {
+        {dummyCounter, end.roundCoinsCollected, end.roundCoinsNumber.Get(), ""},
+        {dummyCounter2, end.roundDiamondsCollected, end.roundDiamondsNumber.Get(), ""},
+        {dummyCounter3, end.roundHeartsCollected, end.roundHeartsNumber.Get(), ""},
+        {dummyCounter4, end.roundGoldHeartsCollected, end.roundGoldHeartsNumber.Get(), ""},
+        {dummyCounter5, end.roundAnimalGoodsCollected, end.roundAnimalGoodsNumber.Get(), ""},
+        {dummyCounter6, end.roundGoldAnimalGoodsCollected, end.roundGoldAnimalGoodsNumber.Get(), ""},
+        {dummyCounter7, end.roundTotalCoinsCollected, end.roundTotalCoinsNumber.Get(), ""},
+        {dummyCounter8, gameManager->score, end.roundTotalTimeNumber.Get(), "s"},
+        {dummyCounter9, gameManager->blocksRanScore, end.roundTotalDistanceNumber.Get(), "m"},
+    };
+    for (const CountRow& row : rows) {
+        row.counter = static_cast<int>(t * static_cast<float>(row.target));
+        if (row.text) row.text->SetText(std::to_string(row.counter) + row.suffix);
+    }
+    // A level test has no scored time or distance to show.
+    if (gameManager->lvl_M && gameManager->lvl_M->testingLevel) {
+        if (end.roundTotalTimeNumber) end.roundTotalTimeNumber->SetText("-");
+        if (end.roundTotalDistanceNumber) end.roundTotalDistanceNumber->SetText("-");
+    }
+}
+
+bool EndHandler::Reach() {
+    if (!gameManager) gameManager = GameManager::MyInstance(scene());
+    if (!end_M && gameManager) end_M = gameManager->end_M;
+    return gameManager && end_M;
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "scene/runner/RunnerNameTag.h"
+
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace scene {
+
+void RunnerNameTag::Update() {
+    const engine::Camera* camera = engine::Camera::Main(scene());
+    if (!label || !camera) return;
+    const engine::Vec3 at = gameObject().Position();
+    label->offset = camera->View().ToScreen(engine::Vec2{at.x, at.y});
+}
+
+}  // namespace scene
