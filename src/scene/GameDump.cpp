@@ -160,14 +160,10 @@ json SoundsSection(engine::Scene& scene) {
 
 json EntryJson(const game::AnimalPicture* entry) {
     if (!entry) return nullptr;
-    return {{"name", entry->gameObject().name},
-            {"animalType", std::string(game::AnimalName(entry->animalType))},
-            {"unlocked", entry->unlocked},
-            {"totalRuns", entry->totalRuns},
-            {"coinsEarned", entry->coinsEarned},
-            {"timeRan", entry->timeRan},
-            {"distanceRan", entry->distanceRan},
-            {"favorited", entry->favorited}};
+    return {{"name", entry->gameObject().name},  {"animalType", std::string(game::AnimalName(entry->animalType))},
+            {"unlocked", entry->unlocked},       {"totalRuns", entry->totalRuns},
+            {"coinsEarned", entry->coinsEarned}, {"timeRan", entry->timeRan},
+            {"distanceRan", entry->distanceRan}, {"favorited", entry->favorited}};
 }
 
 json CollectionSection(engine::Scene& scene) {

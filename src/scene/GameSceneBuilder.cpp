@@ -86,8 +86,7 @@ T& MakeManager(engine::Scene& scene, const char* name) {
 class GameSceneAssembly {
 public:
     GameSceneAssembly(engine::Scene& scene, WorldTemplates world, std::vector<UILayoutDef> layouts,
-                      AnimalCatalog catalog, const GameSceneOptions& options,
-                      std::vector<engine::ContentError>& errors)
+                      AnimalCatalog catalog, const GameSceneOptions& options, std::vector<engine::ContentError>& errors)
         : scene_(scene),
           world_(std::move(world)),
           layouts_(std::move(layouts)),
@@ -139,7 +138,8 @@ private:
             auto& entry = scene_.CreateObject(defs[i].name, &roster).AddComponent<game::AnimalPicture>();
             entry.animal = &m_.content->runners[i];
             entry.gameplaySprite = defs[i].picture;
-            if (i < catalog_.Animals().size()) DescribeEntry(entry, catalog_.Animals()[i]);
+            if (i < catalog_.Animals().size())
+                DescribeEntry(entry, catalog_.Animals()[i]);
             else if (const std::optional<int> value = AnimalValueOf(defs[i].name))
                 entry.animalType = static_cast<game::Animal>(*value);
             if (auto* pick = m_.animals->ANIMALPICKS.Pick(entry.animalType)) *pick = entry;
@@ -157,12 +157,13 @@ private:
 
     // An animal without an entry can be unlocked but never shown or run.
     void CheckRosterRecord() {
-        if (m_.content->runnerDefs.empty()) return;
+        // A roster that did not load has had its errors reported already.
+        if (catalog_.Animals().empty()) return;
         for (int value = 1; value <= game::kAnimalCount; ++value) {
             const auto animal = static_cast<game::Animal>(value);
             if (!*m_.animals->ANIMALPICKS.Pick(animal))
-                errors_.push_back({AnimalCatalog::kFileName, 0,
-                                   "no roster entry for " + std::string(game::AnimalName(animal))});
+                errors_.push_back(
+                    {AnimalCatalog::kFileName, 0, "no roster entry for " + std::string(game::AnimalName(animal))});
         }
     }
 
@@ -182,6 +183,8 @@ private:
         WireHub();
         m_.save->gameManager = m_.hub;
         m_.save->adsManager = m_.ads;
+        m_.save->animalManager = m_.animals;
+        m_.save->settings = m_.settings;
         m_.settings->gameManager = m_.hub;
         m_.settings->ui = m_.ui;
         m_.animals->gameManager = m_.hub;

@@ -20,10 +20,10 @@ std::string UnlockKey(Animal animal) { return "unlocked" + std::string(AnimalNam
 
 // The animals whose report line has one space after the equals sign; every other line has two.
 constexpr std::array<Animal, 22> kOneSpaceLines{
-    Animal::Chicken, Animal::Pig,   Animal::Dog,         Animal::Sheep,     Animal::Rabbit,    Animal::Cow,
-    Animal::Goat,    Animal::Cat,   Animal::Kobi,        Animal::Kora,      Animal::Hog,       Animal::Dino,
-    Animal::Turkey,  Animal::Ostrich, Animal::Quail,     Animal::Deer,      Animal::BearGrizzly, Animal::BearPanda,
-    Animal::GuineaPig, Animal::Mouse, Animal::Fox,       Animal::Frog};
+    Animal::Chicken,   Animal::Pig,     Animal::Dog,   Animal::Sheep, Animal::Rabbit,      Animal::Cow,
+    Animal::Goat,      Animal::Cat,     Animal::Kobi,  Animal::Kora,  Animal::Hog,         Animal::Dino,
+    Animal::Turkey,    Animal::Ostrich, Animal::Quail, Animal::Deer,  Animal::BearGrizzly, Animal::BearPanda,
+    Animal::GuineaPig, Animal::Mouse,   Animal::Fox,   Animal::Frog};
 
 // The animal's name as words ("Goose Canada Extra"), with the two names players know differently.
 std::string ReportLabel(Animal animal) {

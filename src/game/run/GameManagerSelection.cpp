@@ -92,7 +92,8 @@ engine::GameObject* GameManager::RunnerNameLabel() const {
 void GameManager::RememberRunner(AnimalPicture& entry) {
     const std::string name(AnimalName(entry.animalType));
     if (animal_M) animal_M->lastRunner = name;
-    if (engine::PreferencesStore* prefs = scene().services().prefs) prefs->SetString(AnimalManager::kLastRunnerKey, name);
+    if (engine::PreferencesStore* prefs = scene().services().prefs)
+        prefs->SetString(AnimalManager::kLastRunnerKey, name);
     Log("LAST: We save " + name);
 }
 

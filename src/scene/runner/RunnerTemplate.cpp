@@ -57,8 +57,7 @@ constexpr int kRunBobPixels = 4;
 RunFrames RunnerFrames(const RunnerDef& def) {
     if (def.picture)
         return {def.picture, def.picture, MovedPicture(def.picture, "run", kRunBobPixels, false),
-                MovedPicture(def.picture, "air", kRunBobPixels / 2, false),
-                MovedPicture(def.picture, "dead", 0, true)};
+                MovedPicture(def.picture, "air", kRunBobPixels / 2, false), MovedPicture(def.picture, "dead", 0, true)};
     const RunnerLook& look = def.look;
     return {AnimalArt::RunnerSprite(look, Pose::Stand), AnimalArt::RunnerSprite(look, Pose::RunA),
             AnimalArt::RunnerSprite(look, Pose::RunB), AnimalArt::RunnerSprite(look, Pose::Air),

@@ -88,7 +88,8 @@ TEST(UnlockPersistence, SavingAndLoadingKeepsEveryFlag) {
     Game game(store);
     for (int value = 1; value <= game::kAnimalCount; ++value) {
         const auto animal = static_cast<game::Animal>(value);
-        EXPECT_EQ(*game.animals->ANIMALPICKS.Flag(animal), saved[static_cast<size_t>(value - 1)]) << game::AnimalName(animal);
+        EXPECT_EQ(*game.animals->ANIMALPICKS.Flag(animal), saved[static_cast<size_t>(value - 1)])
+            << game::AnimalName(animal);
         EXPECT_EQ((*game.animals->ANIMALPICKS.Pick(animal))->unlocked, saved[static_cast<size_t>(value - 1)]);
     }
     EXPECT_EQ(game.animals->numberUnlocked, 1 + 29);
