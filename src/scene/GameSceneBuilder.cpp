@@ -36,10 +36,6 @@ namespace scene {
 
 namespace {
 
-// Content names animals and groups by these tables and the game stores the names, so they must agree.
-static_assert(game::kAnimalNames == kAnimalNames, "the game's animal names differ from the content's");
-static_assert(game::kIndexGroupNames == kAnimalGroupNames, "the game's book groups differ from the content's");
-
 // Where runs begin: just before the start chunk's first checkpoint, a little above its ground
 // (surface at y = 0), so the first continue point is reached at once.
 constexpr engine::Vec3 kStartPosition{0.72f, 0.2f, 0.0f};

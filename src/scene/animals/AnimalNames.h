@@ -7,105 +7,24 @@
 #include <optional>
 #include <string_view>
 
+#include "game/collection/Animal.h"
+#include "game/collection/IndexGroup.h"
+
 namespace scene {
 
-/// Number of animals on the roster.
-inline constexpr int kAnimalCount = 86;
+/// Number of animals on the roster (the game's own count).
+using game::kAnimalCount;
 /// Number of book groups an animal can belong to (the favourites container is not one of them).
 inline constexpr int kAnimalGroupCount = 10;
 
-/// The animal value names; entry i is the animal of value i + 1 (value 0 is "None").
-inline constexpr std::array<std::string_view, kAnimalCount> kAnimalNames{"Chicken",
-                                                                         "Pig",
-                                                                         "Dog",
-                                                                         "Sheep",
-                                                                         "Rabbit",
-                                                                         "Cow",
-                                                                         "Goat",
-                                                                         "Cat",
-                                                                         "Kobi",
-                                                                         "Kora",
-                                                                         "Dino",
-                                                                         "Hog",
-                                                                         "Turkey",
-                                                                         "Ostrich",
-                                                                         "Quail",
-                                                                         "Deer",
-                                                                         "BearGrizzly",
-                                                                         "BearPanda",
-                                                                         "GuineaPig",
-                                                                         "Mouse",
-                                                                         "Fox",
-                                                                         "Penguin",
-                                                                         "Turtle",
-                                                                         "Hippo",
-                                                                         "Elephant",
-                                                                         "Frog",
-                                                                         "Capybara",
-                                                                         "Horse",
-                                                                         "Unicorn",
-                                                                         "Llama",
-                                                                         "Duck",
-                                                                         "Goose",
-                                                                         "Bull",
-                                                                         "RabbitHeart",
-                                                                         "SheepRainbow",
-                                                                         "CatInBox",
-                                                                         "Platypus",
-                                                                         "PigBank",
-                                                                         "Seal",
-                                                                         "Rhino",
-                                                                         "Emu",
-                                                                         "Dodo",
-                                                                         "Reindeer",
-                                                                         "ReindeerRudolph",
-                                                                         "Squirrel",
-                                                                         "FrogPepe",
-                                                                         "Armadillo",
-                                                                         "GoatPlonk",
-                                                                         "Zebra",
-                                                                         "ChickenGhost",
-                                                                         "Snowchick",
-                                                                         "DogAstronaut",
-                                                                         "SquirrelGlider",
-                                                                         "ChickenBaby",
-                                                                         "ChickenEgg",
-                                                                         "ChickenBig",
-                                                                         "Alpaca",
-                                                                         "Wolf",
-                                                                         "Wombat",
-                                                                         "Furball",
-                                                                         "Raccoon",
-                                                                         "Porcupine",
-                                                                         "Chinchilla",
-                                                                         "ChickenSlime",
-                                                                         "Kiwi",
-                                                                         "Koala",
-                                                                         "Beaver",
-                                                                         "Rooster",
-                                                                         "Alien",
-                                                                         "StinkyBoot",
-                                                                         "AlienFood",
-                                                                         "ChickenCyborg",
-                                                                         "GooseCanada",
-                                                                         "GooseCanadaExtra",
-                                                                         "RobotDog",
-                                                                         "DinoOffline",
-                                                                         "Lizard",
-                                                                         "Snake",
-                                                                         "Alligator",
-                                                                         "Snail",
-                                                                         "Crab",
-                                                                         "CrabHermit",
-                                                                         "Monkey",
-                                                                         "MonkeyClown",
-                                                                         "MonkeyFancy",
-                                                                         "CatWinged"};
+/// The animal value names; entry i is the animal of value i + 1 (value 0 is "None"). One list, the
+/// game's, so content and game can never disagree.
+using game::kAnimalNames;
 
-/// The book group names by group value 0 to 9.
-inline constexpr std::array<std::string_view, kAnimalGroupCount> kAnimalGroupNames{
-    "Unreal",     "MagicalMisfits",  "CluckinChaos", "Classics",       "ForestFriends",
-    "PrimePicks", "TinyAndAdorable", "SafariSquad",  "SlimeAndScales", "TheOddLot"};
+/// The book group names by group value 0 to 9 (the game's list).
+using game::kIndexGroupNames;
+/// The same list under the name the content loader uses.
+inline constexpr const auto& kAnimalGroupNames = game::kIndexGroupNames;
 
 /// The animal value (1 to 86) of a name, or nothing for a name that is not on the roster.
 inline std::optional<int> AnimalValueOf(std::string_view name) {
