@@ -30,8 +30,8 @@ BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
 void BM_ColdStartToFirstFrame(benchmark::State& state) {
     const std::string exe = CD_APP_PATH;
     for (auto _ : state) {
-        char* argv[] = {const_cast<char*>(exe.c_str()), const_cast<char*>("--headless"),
-                        const_cast<char*>("--frames"), const_cast<char*>("1"), nullptr};
+        char* argv[] = {const_cast<char*>(exe.c_str()), const_cast<char*>("--headless"), const_cast<char*>("--frames"),
+                        const_cast<char*>("1"), nullptr};
         pid_t pid = 0;
         if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, environ) != 0) {
             state.SkipWithError("could not start critterdash");

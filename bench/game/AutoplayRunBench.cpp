@@ -38,8 +38,7 @@ void BM_TenMinuteAutoplayRun(benchmark::State& state) {
             const size_t objects = scene.LiveObjectCount();
             maxObjects = std::max(maxObjects, objects);
             minObjects = std::min(minObjects, objects);
-            if (i % kSampleEvery == 0)
-                std::fprintf(stderr, "minute %d: %zu live objects\n", i / kSampleEvery, objects);
+            if (i % kSampleEvery == 0) std::fprintf(stderr, "minute %d: %zu live objects\n", i / kSampleEvery, objects);
         }
         state.counters["simFramesPerSecond"] = kFrames / total;
         state.counters["worstFrameMs"] = worst * 1000.0;

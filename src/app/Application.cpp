@@ -30,9 +30,15 @@ nlohmann::json PrefsJson(const engine::PreferencesStore& prefs) {
     nlohmann::json out = nlohmann::json::object();
     for (const auto& e : prefs.Entries()) {
         switch (e.type) {
-            case engine::PrefEntry::Type::Int: out[e.key] = e.intValue; break;
-            case engine::PrefEntry::Type::Float: out[e.key] = e.floatValue; break;
-            case engine::PrefEntry::Type::String: out[e.key] = e.stringValue; break;
+            case engine::PrefEntry::Type::Int:
+                out[e.key] = e.intValue;
+                break;
+            case engine::PrefEntry::Type::Float:
+                out[e.key] = e.floatValue;
+                break;
+            case engine::PrefEntry::Type::String:
+                out[e.key] = e.stringValue;
+                break;
         }
     }
     return out;
@@ -101,11 +107,21 @@ void Application::HandleWindowEvents() {
     if (!events_) return;
     for (engine::AppEvent e : events_->Poll()) {
         switch (e) {
-            case engine::AppEvent::Pause: SetPaused(true); break;
-            case engine::AppEvent::Resume: SetPaused(false); break;
-            case engine::AppEvent::FocusLost: SetFocused(false); break;
-            case engine::AppEvent::FocusGained: SetFocused(true); break;
-            case engine::AppEvent::Quit: QuitThroughGame(); break;
+            case engine::AppEvent::Pause:
+                SetPaused(true);
+                break;
+            case engine::AppEvent::Resume:
+                SetPaused(false);
+                break;
+            case engine::AppEvent::FocusLost:
+                SetFocused(false);
+                break;
+            case engine::AppEvent::FocusGained:
+                SetFocused(true);
+                break;
+            case engine::AppEvent::Quit:
+                QuitThroughGame();
+                break;
         }
     }
 }
@@ -139,7 +155,8 @@ bool Application::ShouldStop() const {
     const auto& time = scene_->time();
     if (options_.frames > 0) return static_cast<int64_t>(time.FrameCount()) >= options_.frames;
     if (options_.seconds > 0) return time.UnscaledNow() + 1e-9 >= options_.seconds;
-    if (script_ && options_.headless) return script_->Finished() && time.UnscaledNow() >= script_->LastCommandTime() + kScriptTail;
+    if (script_ && options_.headless)
+        return script_->Finished() && time.UnscaledNow() >= script_->LastCommandTime() + kScriptTail;
     return false;
 }
 

@@ -4,13 +4,13 @@
 #include "game/collection/AnimalPicture.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/UIManager.h"
 #include "game/run/EndHandler.h"
 #include "game/run/EndManager.h"
 #include "game/run/Enemy.h"
 #include "game/run/GameManager.h"
 #include "game/runner/Player.h"
 #include "game/world/LevelManager.h"
-#include "game/presentation/UIManager.h"
 #include "platform/audio/AudioService.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UIText.h"
@@ -57,8 +57,12 @@ json RunnerSection(engine::Scene& scene) {
     game::Player* p = game::Player::MyInstance(scene);
     if (!p) return nullptr;
     const engine::Vec3 at = p->gameObject().Position();
-    return {{"name", p->gameObject().name}, {"x", at.x},           {"y", at.y},
-            {"moving", p->moving},          {"grounded", p->grounded}, {"falling", p->falling},
+    return {{"name", p->gameObject().name},
+            {"x", at.x},
+            {"y", at.y},
+            {"moving", p->moving},
+            {"grounded", p->grounded},
+            {"falling", p->falling},
             {"animalChosen", static_cast<int>(p->animalChosen)}};
 }
 

@@ -2,8 +2,8 @@
 
 #include "game/collection/CollectionOperations.h"
 #include "game/economy/ExtraLifeReward.h"
-#include "game/presentation/AudioManager.h"
 #include "game/persistence/SaveManager.h"
+#include "game/presentation/AudioManager.h"
 #include "game/run/RunOperations.h"
 
 namespace scene {

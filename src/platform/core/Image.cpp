@@ -6,7 +6,8 @@
 namespace engine {
 
 Image::Image(int width, int height, Color fill)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill.ToRgba8()) {}
 
 void Image::Set(int x, int y, Color c) {

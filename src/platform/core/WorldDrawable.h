@@ -19,7 +19,8 @@ struct WorldView {
     /// A world point in reference pixels (y down).
     Vec2 ToScreen(Vec2 world) const {
         const float ppu = PixelsPerUnit();
-        return {(world.x - center.x) * ppu + kReferenceWidth * 0.5f, (center.y - world.y) * ppu + kReferenceHeight * 0.5f};
+        return {(world.x - center.x) * ppu + kReferenceWidth * 0.5f,
+                (center.y - world.y) * ppu + kReferenceHeight * 0.5f};
     }
     /// A world rectangle (x, y = lower-left corner) as a reference-pixel box (x, y = top-left).
     Rect ToScreen(Rect world) const {

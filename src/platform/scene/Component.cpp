@@ -9,7 +9,9 @@ Scene& Component::scene() const { return owner_->GetScene(); }
 
 bool Component::IsActiveAndEnabled() const { return enabled && owner_->ActiveInHierarchy() && !owner_->IsDestroying(); }
 
-CoroutineId Component::StartCoroutine(Coroutine sequence) { return scene().scheduler().Start(*this, std::move(sequence)); }
+CoroutineId Component::StartCoroutine(Coroutine sequence) {
+    return scene().scheduler().Start(*this, std::move(sequence));
+}
 
 void Component::StopCoroutine(CoroutineId id) { scene().scheduler().Stop(id); }
 

@@ -32,9 +32,7 @@ Vec3 GameObject::Position() const {
     return p;
 }
 
-void GameObject::SetPosition(Vec3 world) {
-    local_ = parent_ ? world - parent_->Position() : world;
-}
+void GameObject::SetPosition(Vec3 world) { local_ = parent_ ? world - parent_->Position() : world; }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     if (parent == parent_) return;

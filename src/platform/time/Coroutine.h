@@ -19,7 +19,7 @@ class Coroutine {
 public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        double wakeAt = 0.0;          // scaled or unscaled seconds, by wait
+        double wakeAt = 0.0;           // scaled or unscaled seconds, by wait
         unsigned long long frame = 0;  // frame in which it suspended, for NextFrame
         Scheduler* scheduler = nullptr;
 

@@ -89,10 +89,14 @@ void Scheduler::CancelInvoke(const Component& owner, const std::string& name) {
 
 bool Scheduler::Due(const Coroutine::promise_type& p) const {
     switch (p.wait) {
-        case WaitKind::Seconds: return time_.Now() + kTimeEpsilon >= p.wakeAt;
-        case WaitKind::RealSeconds: return time_.UnscaledNow() + kTimeEpsilon >= p.wakeAt;
-        case WaitKind::Frame: return time_.FrameCount() > p.frame;
-        case WaitKind::None: return true;
+        case WaitKind::Seconds:
+            return time_.Now() + kTimeEpsilon >= p.wakeAt;
+        case WaitKind::RealSeconds:
+            return time_.UnscaledNow() + kTimeEpsilon >= p.wakeAt;
+        case WaitKind::Frame:
+            return time_.FrameCount() > p.frame;
+        case WaitKind::None:
+            return true;
     }
     return true;
 }

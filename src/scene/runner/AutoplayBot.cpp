@@ -1,13 +1,12 @@
 #include "scene/runner/AutoplayBot.h"
 
-#include "platform/ui/UISystem.h"
-
 #include "game/run/EndManager.h"
 #include "game/run/GameManager.h"
 #include "game/runner/Player.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/UISystem.h"
 #include "scene/world/Layers.h"
 
 namespace scene {

@@ -167,4 +167,3 @@ void RunFixture::BuildRunner() {
 }
 
 }  // namespace run_test
-

@@ -57,9 +57,7 @@ TEST(Scene, DestroyingAComponentLeavesItsObject) {
 TEST(Scene, InstantiateUnderAParentKeepsWorldPositions) {
     Scene scene;
     GameObject& holder = scene.CreateObject("holder", nullptr, {10, 5, 0});
-    Template recipe{"Chunk", [](GameObject& root) {
-                        root.GetScene().CreateObject("End", &root, {3, 1, 0});
-                    }};
+    Template recipe{"Chunk", [](GameObject& root) { root.GetScene().CreateObject("End", &root, {3, 1, 0}); }};
     GameObject& clone = scene.Instantiate(recipe, {12, 6, 0}, &holder);
     EXPECT_EQ(clone.Position(), (Vec3{12, 6, 0}));
     EXPECT_EQ(clone.LocalPosition(), (Vec3{2, 1, 0}));
