@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -225,11 +226,19 @@ TEST_F(CrashSafetyTest, EveryKillLeavesACompleteConsistentSave) {
     std::uniform_int_distribution<int64_t> moment(0, runLength.count());
     int kills = 0;
     for (int attempt = 0; kills < kKillsWanted && attempt < kMostAttempts; ++attempt) {
+        const Clock::time_point attemptStarted = Clock::now();
         const pid_t game = StartGame(dir_ / "save", script_);
         std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
         kill(game, SIGKILL);
         waitpid(game, &status, 0);
-        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ++kills;
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
+            ++kills;
+        } else {
+            // The game ended before the kill: runs are quicker now than the first one (a machine
+            // that was busy then), so later kills aim within the run length seen now.
+            const auto ranFor = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - attemptStarted);
+            moment = std::uniform_int_distribution<int64_t>(0, std::max<int64_t>(1, ranFor.count() * 9 / 10));
+        }
         const std::optional<Snapshot> save = ReadSave(SaveFile(), problem);
         ASSERT_TRUE(save) << "after attempt " << attempt << ": " << problem;
         for (const std::string& p : SaveProblems(*save, required)) ADD_FAILURE() << "attempt " << attempt << ": " << p;
