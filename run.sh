@@ -9,5 +9,7 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$root/build/src/app/critterdash" "$@"
 else
   echo "run: no display found, playing headless with the autoplay bot"
-  exec "$root/build/src/app/critterdash" --headless --autoplay --seconds 120 "$@"
+  # Two minutes of autoplay unless other flags were given (e.g. ./run.sh --seconds 600 --seed 3).
+  if [ $# -eq 0 ]; then set -- --seconds 120; fi
+  exec "$root/build/src/app/critterdash" --headless --autoplay "$@"
 fi
