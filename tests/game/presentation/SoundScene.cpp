@@ -1,5 +1,6 @@
 #include "SoundScene.h"
 
+#include "../support/TestServices.h"
 #include "scene/GameSceneBuilder.h"
 
 namespace sound_test {
@@ -8,14 +9,6 @@ namespace {
 
 // Far more voice ids than the scene ever reserves, to look through all of them.
 constexpr int kVoiceIdsToSearch = 512;
-
-engine::Services MakeServices(engine::DebugLog& log, engine::PreferencesStore& prefs, engine::AudioService& audio) {
-    engine::Services services;
-    services.log = &log;
-    services.prefs = &prefs;
-    services.audio = &audio;
-    return services;
-}
 
 std::unique_ptr<engine::PreferencesStore> FilledStore(engine::DebugLog& log,
                                                       const std::function<void(engine::PreferencesStore&)>& fill) {
@@ -28,7 +21,7 @@ std::unique_ptr<engine::PreferencesStore> FilledStore(engine::DebugLog& log,
 
 SoundScene::SoundScene(const std::function<void(engine::PreferencesStore&)>& beforeLoad)
     : prefs(FilledStore(log, beforeLoad)),
-      scenePtr(std::make_unique<engine::Scene>(MakeServices(log, *prefs, audio))),
+      scenePtr(std::make_unique<engine::Scene>(game_test::MakeServices(log, *prefs, audio))),
       scene(*scenePtr) {
     scene::BuildGameScene(scene, {});
     gm = game::GameManager::MyInstance(scene);

@@ -1,26 +1,15 @@
 #include "RunFixture.h"
 
+#include "../support/TestServices.h"
 #include "game/presentation/NamedSounds.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CapsuleCollider2D.h"
 
 namespace run_test {
 
-namespace {
-
-engine::Services MakeServices(engine::DebugLog& log, engine::PreferencesStore& prefs, engine::AudioService& audio) {
-    engine::Services services;
-    services.log = &log;
-    services.prefs = &prefs;
-    services.audio = &audio;
-    return services;
-}
-
-}  // namespace
-
 RunFixture::RunFixture()
     : prefs(engine::PreferencesStore::InMemory(log)),
-      scenePtr(std::make_unique<engine::Scene>(MakeServices(log, *prefs, audio))),
+      scenePtr(std::make_unique<engine::Scene>(game_test::MakeServices(log, *prefs, audio))),
       scene(*scenePtr) {
     BuildScreens();
     BuildManagers();

@@ -1,5 +1,6 @@
 #include "RunnerFixture.h"
 
+#include "../support/TestServices.h"
 #include "game/presentation/NamedSounds.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -11,18 +12,6 @@
 
 namespace runner_test {
 
-namespace {
-
-engine::Services MakeServices(engine::DebugLog& log, engine::PreferencesStore& prefs, engine::AudioService& audio) {
-    engine::Services services;
-    services.log = &log;
-    services.prefs = &prefs;
-    services.audio = &audio;
-    return services;
-}
-
-}  // namespace
-
 scene::RunnerDef RunnerOf(game::Player::MyCharacter kind) {
     for (const scene::RunnerDef& def : scene::DefaultRunners())
         if (def.ability == kind) return def;
@@ -31,7 +20,7 @@ scene::RunnerDef RunnerOf(game::Player::MyCharacter kind) {
 
 RunnerFixture::RunnerFixture(game::Player::MyCharacter kind, bool flatGround)
     : prefs(engine::PreferencesStore::InMemory(log)),
-      scenePtr(std::make_unique<engine::Scene>(MakeServices(log, *prefs, audio))),
+      scenePtr(std::make_unique<engine::Scene>(game_test::MakeServices(log, *prefs, audio))),
       scene(*scenePtr),
       runnerTemplate(scene::MakeRunnerTemplate(RunnerOf(kind))),
       chaserTemplate(scene::MakeChaserTemplate()) {

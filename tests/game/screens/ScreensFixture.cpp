@@ -2,25 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/TestServices.h"
 #include "scene/GameSceneBuilder.h"
 
 namespace screens_test {
 
-namespace {
-
-engine::Services MakeServices(engine::DebugLog& log, engine::PreferencesStore& prefs, engine::AudioService& audio) {
-    engine::Services services;
-    services.log = &log;
-    services.prefs = &prefs;
-    services.audio = &audio;
-    return services;
-}
-
-}  // namespace
-
 GameScene::GameScene()
     : prefs(engine::PreferencesStore::InMemory(log)),
-      scenePtr(std::make_unique<engine::Scene>(MakeServices(log, *prefs, audio))),
+      scenePtr(std::make_unique<engine::Scene>(game_test::MakeServices(log, *prefs, audio))),
       scene(*scenePtr) {
     errors = scene::BuildGameScene(scene, {});
     gm = game::GameManager::MyInstance(scene);
