@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "app/GameDump.h"
 #include "app/ScriptHost.h"
 #include "platform/ads/SimulatedAdService.h"
 #include "platform/core/DebugLog.h"
@@ -86,7 +87,7 @@ void Application::RegisterDumpSections() {
     dump_->AddSection("prefs", [this] { return PrefsJson(services_.prefs()); });
     dump_->AddSection("panels", [this] { return scene_->System<engine::UISystem>().VisiblePanels(); });
     dump_->AddSection("log", [this] { return services_.log().Recent(); });
-    scene::RegisterDumpSections(*scene_, *dump_);
+    AddGameDumpSections(*scene_, *dump_);
 }
 
 void Application::SetPaused(bool paused) {

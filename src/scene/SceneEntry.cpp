@@ -3,7 +3,7 @@
 #include "platform/content/ContentChecker.h"
 #include "platform/localization/StringTableLoader.h"
 #include "platform/scene/Scene.h"
-#include "scene/GameDump.h"
+#include "scene/GameOperations.h"
 #include "scene/GameSceneBuilder.h"
 #include "scene/animals/AnimalCheck.h"
 #include "scene/content/LinksContent.h"
@@ -24,8 +24,6 @@ void BuildScene(engine::Scene& scene, const SceneOptions& options) {
     }
 }
 
-void RegisterDumpSections(engine::Scene& scene, sim::StateDump& dump) { AddGameDumpSections(scene, dump); }
-
 void RegisterContentChecks(engine::ContentChecker& checker) {
     checker.Register("links", [](const std::filesystem::path& dir) {
         std::vector<engine::ContentError> errors;
@@ -37,7 +35,7 @@ void RegisterContentChecks(engine::ContentChecker& checker) {
     });
     RegisterChunkCheck(checker);
     RegisterAnimalCheck(checker);
-    RegisterLayoutCheck(checker);
+    RegisterLayoutCheck(checker, RegisterGameOperations);
 }
 
 }  // namespace scene

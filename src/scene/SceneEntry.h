@@ -1,6 +1,5 @@
 #pragma once
-// What the app asks of the scene layer: build the scene, add the game's sections to the state
-// dump, and register the content checks.
+// What the app asks of the scene layer: build the scene and register the content checks.
 
 #include <string>
 
@@ -8,9 +7,6 @@ namespace engine {
 class Scene;
 class ContentChecker;
 }  // namespace engine
-namespace sim {
-class StateDump;
-}
 
 namespace scene {
 
@@ -26,8 +22,6 @@ struct SceneOptions {
 
 /// Builds the scene's objects, templates and named operations.
 void BuildScene(engine::Scene& scene, const SceneOptions& options);
-/// Adds the game's sections ("game", "runner", ...) to the state dump.
-void RegisterDumpSections(engine::Scene& scene, sim::StateDump& dump);
 /// Registers a check for every content file.
 void RegisterContentChecks(engine::ContentChecker& checker);
 

@@ -244,8 +244,6 @@ void GameManager::ResumeAfterCountdown() {
     if (save_M) save_M->_ToggleUserAds(false);
 }
 
-void GameManager::RecycleActiveObstacles() {}
-
 void GameManager::PanelOff(engine::Ref<engine::Panel> panel) {
     if (!panel) return;
     Log("PANEL OFF: " + panel->gameObject().name);

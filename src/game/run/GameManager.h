@@ -196,8 +196,6 @@ public:
     void PlayAgain();
     /// The continue countdown after an extra-life reward, resuming from the last checkpoint.
     engine::Coroutine Replay();
-    /// Has no effect.
-    void RecycleActiveObstacles();
     /// Hides a panel and stops it blocking input, with a log line naming it.
     void PanelOff(engine::Ref<engine::Panel> panel);
     /// Shows a panel and makes it block input, with a log line naming it.

@@ -53,7 +53,6 @@ void RegisterGameManager(engine::Scene& scene) {
     on("PlayAgain", [](GameManager& gm, const std::string&) { gm.PlayAgain(); });
     on("_DeathNow", [](GameManager& gm, const std::string&) { gm._DeathNow(); });
     on("Ability", [](GameManager& gm, const std::string&) { gm.Ability(); });
-    on("RecycleActiveObstacles", [](GameManager& gm, const std::string&) { gm.RecycleActiveObstacles(); });
     on("_DeleteChaser", [](GameManager& gm, const std::string&) { gm._DeleteChaser(); });
     on("_SetTimeScale", [&scene](GameManager& gm, const std::string& argument) {
         if (const std::optional<int> zeroOne = ParseInt(argument))

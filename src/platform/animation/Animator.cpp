@@ -6,8 +6,6 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/Panel.h"
-#include "platform/ui/UIRect.h"
 
 namespace engine {
 
@@ -15,8 +13,6 @@ namespace {
 
 // Below this a looping state's passes are too short to count one by one.
 constexpr float kShortestPass = 1e-4f;
-
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 bool Loops(const AnimationState& state) { return state.loop && state.duration >= kShortestPass; }
 
@@ -159,15 +155,7 @@ void Animator::ApplyLook() {
     float progress = 1.0f;
     if (d > 0.0f) progress = Loops(*current_) ? std::fmod(time_, d) / d : std::min(time_ / d, 1.0f);
     const float t = Ease(look.easing, progress);
-    if (look.opacity)
-        if (Panel* panel = gameObject().GetComponent<Panel>())
-            panel->opacity = Lerp(look.opacity->from, look.opacity->to, t);
-    UIRect* rect = gameObject().GetComponent<UIRect>();
-    if (!rect) return;
-    if (look.scale) rect->animatedScale = Lerp(look.scale->from, look.scale->to, t);
-    if (look.offset)
-        rect->animatedOffset = {Lerp(look.offset->from.x, look.offset->to.x, t),
-                                Lerp(look.offset->from.y, look.offset->to.y, t)};
+    for (LookTarget* target : gameObject().GetComponents<LookTarget>()) target->ShowLook(look, t);
 }
 
 void Animator::ApplySprite() {

@@ -47,6 +47,22 @@ struct TweenLook {
         easing = curve;
         return *this;
     }
+
+    /// A span's value at eased progress t (0 = from, 1 = to).
+    static float At(const Span<float>& span, float t) { return span.from + (span.to - span.from) * t; }
+    /// A span's value at eased progress t (0 = from, 1 = to).
+    static Vec2 At(const Span<Vec2>& span, float t) {
+        return {At(Span<float>{span.from.x, span.to.x}, t), At(Span<float>{span.from.y, span.to.y}, t)};
+    }
+};
+
+/// A component that shows looks: the animator on its object hands it each frame's look and the
+/// eased progress through it. UI panels and rects are look targets, so the animator knows no UI.
+class LookTarget {
+public:
+    virtual ~LookTarget() = default;
+    /// Shows the parts of `look` this target owns at eased progress t.
+    virtual void ShowLook(const TweenLook& look, float t) = 0;
 };
 
 }  // namespace engine

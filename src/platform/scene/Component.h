@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/scene/Object.h"
-#include "platform/time/Scheduler.h"
+#include "platform/scene/Scheduler.h"
 
 namespace engine {
 

@@ -15,9 +15,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/OperationRegistry.h"
 #include "platform/scene/SceneSystem.h"
+#include "platform/scene/Scheduler.h"
 #include "platform/scene/Services.h"
 #include "platform/scene/Template.h"
-#include "platform/time/Scheduler.h"
 #include "platform/time/Time.h"
 
 namespace engine {

@@ -14,4 +14,8 @@ float Panel::EffectiveOpacity(const GameObject& object) {
     return opacity;
 }
 
+void Panel::ShowLook(const TweenLook& look, float t) {
+    if (look.opacity) opacity = TweenLook::At(*look.opacity, t);
+}
+
 }  // namespace engine

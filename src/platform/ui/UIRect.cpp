@@ -59,4 +59,9 @@ Rect UIRect::ScreenRectOf(const GameObject& object) {
     return kFrame;
 }
 
+void UIRect::ShowLook(const TweenLook& look, float t) {
+    if (look.scale) animatedScale = TweenLook::At(*look.scale, t);
+    if (look.offset) animatedOffset = TweenLook::At(*look.offset, t);
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 // at the root) plus an animated look, an extra scale about the pivot and an extra offset, that
 // tweens write. The look of an element carries its children along.
 
+#include "platform/animation/TweenLook.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/UILayout.h"
@@ -11,7 +12,7 @@
 namespace engine {
 
 /// Layout and animated look of one UI element.
-class UIRect : public Component {
+class UIRect : public Component, public LookTarget {
 public:
     UIRect() = default;
     /// Starts with the given layout.
@@ -50,6 +51,8 @@ public:
     static const UIRect* Above(const GameObject& object);
     /// The screen box of an object: its own UIRect's, else the nearest ancestor's, else the frame.
     static Rect ScreenRectOf(const GameObject& object);
+    /// A look's scale and offset spans move the element.
+    void ShowLook(const TweenLook& look, float t) override;
 };
 
 }  // namespace engine

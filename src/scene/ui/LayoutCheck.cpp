@@ -2,7 +2,6 @@
 
 #include "platform/content/ContentChecker.h"
 #include "platform/scene/Scene.h"
-#include "scene/GameOperations.h"
 #include "scene/ui/UILayoutLoader.h"
 
 namespace scene {
@@ -14,11 +13,11 @@ std::vector<engine::ContentError> CheckLayouts(const std::filesystem::path& cont
     return errors;
 }
 
-void RegisterLayoutCheck(engine::ContentChecker& checker) {
-    checker.Register("ui", [](const std::filesystem::path& contentDir) {
+void RegisterLayoutCheck(engine::ContentChecker& checker, OperationsRegistrar registerOperations) {
+    checker.Register("ui", [registerOperations](const std::filesystem::path& contentDir) {
         // An empty scene holds the registry the game fills, so the check knows the same names.
         engine::Scene scratch;
-        RegisterGameOperations(scratch);
+        registerOperations(scratch);
         return CheckLayouts(contentDir, scratch.operations());
     });
 }

@@ -2,6 +2,7 @@
 // The content check of the screen layouts, run by `--check-content`.
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "platform/content/ContentError.h"
@@ -9,6 +10,7 @@
 namespace engine {
 class ContentChecker;
 class OperationRegistry;
+class Scene;
 }  // namespace engine
 
 namespace scene {
@@ -17,7 +19,10 @@ namespace scene {
 /// buttons may call; returns every problem.
 std::vector<engine::ContentError> CheckLayouts(const std::filesystem::path& contentDir,
                                                const engine::OperationRegistry& operations);
-/// Registers a check named "ui" that checks the layouts against the game's own operations.
-void RegisterLayoutCheck(engine::ContentChecker& checker);
+/// Fills a scene's registry with the operations buttons may call.
+using OperationsRegistrar = std::function<void(engine::Scene&)>;
+/// Registers a check named "ui" that checks the layouts against the operations the registrar
+/// gives a scene (the game's own, when the scene layer registers its checks).
+void RegisterLayoutCheck(engine::ContentChecker& checker, OperationsRegistrar registerOperations);
 
 }  // namespace scene

@@ -10,26 +10,13 @@ using namespace run_test;
 TEST(RunOperations, RegistersEveryControlOfTheRun) {
     RunFixture f;
     game::RegisterRunOperations(f.scene);
-    for (const char* name : {"GameManager.GameStart",
-                             "GameManager.GameOver",
-                             "GameManager.PlayAgain",
-                             "GameManager._DeathNow",
-                             "GameManager._SetTimeScale",
-                             "GameManager.Ability",
-                             "GameManager.RecycleActiveObstacles",
-                             "GameManager.PanelOn",
-                             "GameManager.PanelOff",
-                             "GameManager._DeleteChaser",
-                             "UIManager._ShowCanvas",
-                             "UIManager._HideCanvas",
-                             "UIManager._ShowAnimCanvas",
-                             "UIManager._HideAnimCanvas",
-                             "UIManager._HideIndexCanvases",
-                             "UIManager._SetGameoverUI",
-                             "UIManager._ChangeIndexTitleText",
-                             "UIManager.Fade",
-                             "UIManager.ShowSihlouette",
-                             "SaveManager._ToggleUserAds"})
+    for (const char* name :
+         {"GameManager.GameStart", "GameManager.GameOver", "GameManager.PlayAgain", "GameManager._DeathNow",
+          "GameManager._SetTimeScale", "GameManager.Ability", "GameManager.PanelOn", "GameManager.PanelOff",
+          "GameManager._DeleteChaser", "UIManager._ShowCanvas", "UIManager._HideCanvas", "UIManager._ShowAnimCanvas",
+          "UIManager._HideAnimCanvas", "UIManager._HideIndexCanvases", "UIManager._SetGameoverUI",
+          "UIManager._ChangeIndexTitleText", "UIManager.Fade", "UIManager.ShowSihlouette",
+          "SaveManager._ToggleUserAds"})
         EXPECT_TRUE(f.scene.operations().Has(name)) << name;
 }
 

@@ -46,7 +46,7 @@ TEST_F(LayoutLoaderTest, ShippedLayoutsLoadWithoutErrors) {
 
 TEST_F(LayoutLoaderTest, ContentCheckerRunsTheLayoutCheck) {
     engine::ContentChecker checker;
-    scene::RegisterLayoutCheck(checker);
+    scene::RegisterLayoutCheck(checker, scene::RegisterGameOperations);
     ASSERT_EQ(checker.Names(), std::vector<std::string>{"ui"});
     EXPECT_TRUE(checker.Collect(CD_CONTENT_DIR).empty());
 }

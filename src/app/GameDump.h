@@ -11,9 +11,9 @@ namespace sim {
 class StateDump;
 }
 
-namespace scene {
+namespace app {
 
 /// Adds the game's sections to the dump.
 void AddGameDumpSections(engine::Scene& scene, sim::StateDump& dump);
 
-}  // namespace scene
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "scene/GameDump.h"
+#include "app/GameDump.h"
 
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
@@ -16,7 +16,7 @@
 #include "platform/ui/UIText.h"
 #include "sim/StateDump.h"
 
-namespace scene {
+namespace app {
 
 namespace {
 
@@ -201,4 +201,4 @@ void AddGameDumpSections(engine::Scene& scene, sim::StateDump& dump) {
     dump.AddSection("sounds", [&scene] { return SoundsSection(scene); });
 }
 
-}  // namespace scene
+}  // namespace app
