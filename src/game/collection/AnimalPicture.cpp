@@ -19,7 +19,7 @@ GameManager* AnimalPicture::Hub() {
 AnimalManager* AnimalPicture::Manager() {
     if (!animalManager) {
         GameManager* hub = Hub();
-        animalManager = hub && hub->animal_M ? hub->animal_M.Get() : scene().FindObjectOfType<AnimalManager>(true);
+        animalManager = hub && hub->animal_M ? hub->animal_M.Get() : scene().Single<AnimalManager>();
     }
     return animalManager.Get();
 }

@@ -23,7 +23,7 @@ std::optional<bool> ParseSwitch(const std::string& text) {
 // The roster entry whose object has that name; runner clones share the names, so only the roster is
 // searched.
 AnimalPicture* RosterEntry(engine::Scene& scene, const std::string& name) {
-    auto* animals = scene.FindObjectOfType<AnimalManager>(true);
+    auto* animals = scene.Single<AnimalManager>();
     if (!animals) return nullptr;
     for (AnimalPicture* entry : animals->animals)
         if (entry && entry->gameObject().name == name) return entry;

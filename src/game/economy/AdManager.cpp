@@ -16,12 +16,7 @@ constexpr float kSponsorSeconds = 5.0f;
 
 }  // namespace
 
-AdManager* AdManager::MyInstance(engine::Scene& scene) {
-    AdManager* cached = instance.Get();
-    if (cached && &cached->scene() == &scene && !cached->gameObject().IsDestroying()) return cached;
-    instance.Reset(scene.FindObjectOfType<AdManager>(true));
-    return instance.Get();
-}
+AdManager* AdManager::MyInstance(engine::Scene& scene) { return scene.Single<AdManager>(); }
 
 void AdManager::Start() { gameManager = GameManager::MyInstance(scene()); }
 

@@ -43,10 +43,8 @@ public:
     int numberCurrentForRewardedClicked = 0;
     /// The next rewarded ad grants an extra life.
     bool extraLife = false;
-    /// The cached instance of the current scene.
-    inline static engine::Ref<AdManager> instance;
 
-    /// The scene's AdManager: the cached one, found again when unset or from another scene.
+    /// The scene's AdManager, found once and remembered until it is destroyed.
     static AdManager* MyInstance(engine::Scene& scene);
     /// Finds the hub.
     void Start() override;

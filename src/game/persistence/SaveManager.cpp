@@ -73,7 +73,7 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 void SaveManager::RegisterOperations(engine::Scene& scene) {
     auto on = [&scene](const std::string& name, void (SaveManager::*op)()) {
         scene.operations().Register("SaveManager." + name, [&scene, op](const std::string&) {
-            if (SaveManager* save = scene.FindObjectOfType<SaveManager>(true)) (save->*op)();
+            if (SaveManager* save = scene.Single<SaveManager>()) (save->*op)();
         });
     };
     on("_QuitGame", &SaveManager::_QuitGame);
@@ -112,8 +112,8 @@ void SaveManager::OnApplicationQuit() { SaveData(); }
 void SaveManager::FindManagers() {
     if (!gameManager) gameManager = GameManager::MyInstance(scene());
     if (!adsManager) adsManager = AdManager::MyInstance(scene());
-    if (!animalManager) animalManager = scene().FindObjectOfType<AnimalManager>(true);
-    if (!settings) settings = scene().FindObjectOfType<SettingsManager>(true);
+    if (!animalManager) animalManager = scene().Single<AnimalManager>();
+    if (!settings) settings = scene().Single<SettingsManager>();
 }
 
 engine::PreferencesStore* SaveManager::Prefs() const { return scene().services().prefs; }

@@ -86,7 +86,7 @@ void SettingsManager::ResetSettings() {
     ShowSwitch(soundGO, soundGO2, true);
     music = true;
     ShowSwitch(musicGO, musicGO2, true);
-    if (AudioManager* audio = scene().FindObjectOfType<AudioManager>()) audio->PlayNewTheme();
+    if (AudioManager* audio = scene().Single<AudioManager>()) audio->PlayNewTheme();
     vibration = true;
     ShowSwitch(vibrationGO, vibrationGO2, true);
     reviewed = promptReviewOne = promptReviewTwo = false;

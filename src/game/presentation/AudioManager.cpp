@@ -10,7 +10,7 @@
 namespace game {
 
 void AudioManager::Awake() {
-    gameManager = scene().FindObjectOfType<GameManager>(true);
+    gameManager = scene().Single<GameManager>();
     GiveVoices();
 }
 
@@ -86,20 +86,20 @@ void AudioManager::CheckIfThemePlaying() {
 }
 
 void AudioManager::PlayEffect(engine::Scene& scene, const std::string& name) {
-    if (AudioManager* player = scene.FindObjectOfType<AudioManager>()) player->Play(name, true);
+    if (AudioManager* player = scene.Single<AudioManager>()) player->Play(name, true);
 }
 
 void AudioManager::RegisterOperations(engine::Scene& scene) {
     engine::OperationRegistry& ops = scene.operations();
-    // Each call looks the sound player up, so the registry can be filled before the scene exists.
+    // Each call finds the sound player when it runs, so the registry can be filled before the scene exists.
     ops.Register("AudioManager.Play", [&scene](const std::string& name) {
-        if (AudioManager* player = scene.FindObjectOfType<AudioManager>()) player->Play(name);
+        if (AudioManager* player = scene.Single<AudioManager>()) player->Play(name);
     });
     ops.Register("AudioManager.PlayNewTheme", [&scene](const std::string&) {
-        if (AudioManager* player = scene.FindObjectOfType<AudioManager>()) player->PlayNewTheme();
+        if (AudioManager* player = scene.Single<AudioManager>()) player->PlayNewTheme();
     });
     ops.Register("AudioManager.StopThemes", [&scene](const std::string&) {
-        if (AudioManager* player = scene.FindObjectOfType<AudioManager>()) player->StopThemes();
+        if (AudioManager* player = scene.Single<AudioManager>()) player->StopThemes();
     });
 }
 

@@ -27,12 +27,7 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 }  // namespace
 
-UIManager* UIManager::MyInstance(engine::Scene& scene) {
-    UIManager* cached = instance.Get();
-    if (cached && &cached->scene() == &scene && !cached->gameObject().IsDestroying()) return cached;
-    instance.Reset(scene.FindObjectOfType<UIManager>(true));
-    return instance.Get();
-}
+UIManager* UIManager::MyInstance(engine::Scene& scene) { return scene.Single<UIManager>(); }
 
 void UIManager::_ShowCanvas(engine::Ref<engine::Panel> panel) {
     if (!panel) return;

@@ -166,10 +166,8 @@ public:
     engine::Ref<engine::Panel> canvasSihlouette;
     /// The silhouette's animation; triggers "SHOW" and "FADE".
     engine::Ref<engine::Animator> animatorSihlouette;
-    /// The cached instance of the current scene.
-    inline static engine::Ref<UIManager> instance;
 
-    /// The scene's UIManager: the cached one, found again when unset or from another scene.
+    /// The scene's UIManager, found once and remembered until it is destroyed.
     static UIManager* MyInstance(engine::Scene& scene);
 
     /// Opacity 1 and blocks input.

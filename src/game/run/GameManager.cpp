@@ -36,12 +36,7 @@ void SetText(const engine::Ref<engine::UIText>& field, const std::string& text) 
 
 }  // namespace
 
-GameManager* GameManager::MyInstance(engine::Scene& scene) {
-    GameManager* cached = instance.Get();
-    if (cached && &cached->scene() == &scene && !cached->gameObject().IsDestroying()) return cached;
-    instance.Reset(scene.FindObjectOfType<GameManager>(true));
-    return instance.Get();
-}
+GameManager* GameManager::MyInstance(engine::Scene& scene) { return scene.Single<GameManager>(); }
 
 void GameManager::Awake() { scene().time().SetTimeScale(1.0f); }
 

@@ -163,10 +163,8 @@ public:
     engine::Ref<engine::UIText> startText;
     /// Developer panel state.
     Dev DEVELOPER;
-    /// The cached instance of the current scene.
-    inline static engine::Ref<GameManager> instance;
 
-    /// The scene's GameManager: the cached one, found again when unset or from another scene.
+    /// The scene's GameManager, found once and remembered until it is destroyed.
     static GameManager* MyInstance(engine::Scene& scene);
 
     /// Sets the engine time scale to 1.

@@ -98,7 +98,7 @@ void RegisterUIManager(engine::Scene& scene) {
 
 void RegisterAdOffers(engine::Scene& scene) {
     scene.operations().Register("SaveManager._ToggleUserAds", [&scene](const std::string& argument) {
-        SaveManager* save = scene.FindObjectOfType<SaveManager>(true);
+        SaveManager* save = scene.Single<SaveManager>();
         const std::optional<bool> toggle = ParseBool(argument);
         if (save && toggle) save->_ToggleUserAds(*toggle);
         if (!toggle) scene.log().Write("ADS: SaveManager._ToggleUserAds needs true or false, got '" + argument + "'");

@@ -33,12 +33,7 @@ engine::Vec2 TeleportShift(const engine::Ref<engine::Rigidbody2D>& body) {
 
 }  // namespace
 
-Player* Player::MyInstance(engine::Scene& scene) {
-    Player* cached = instance.Get();
-    if (cached && &cached->scene() == &scene && !cached->gameObject().IsDestroying()) return cached;
-    instance.Reset(scene.FindObjectOfType<Player>(true));
-    return instance.Get();
-}
+Player* Player::MyInstance(engine::Scene& scene) { return scene.Single<Player>(); }
 
 GameManager* Player::Hub() {
     if (!gameManager) gameManager = GameManager::MyInstance(scene());

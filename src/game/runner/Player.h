@@ -139,10 +139,8 @@ public:
     AbilityBark BARK;
     /// Smash state.
     AbilitySmash SMASH;
-    /// The cached instance of the current scene.
-    inline static engine::Ref<Player> instance;
 
-    /// The scene's Player: the cached one, found again when unset, destroyed or from another scene.
+    /// The scene's Player (the current runner), found again once the last one is destroyed.
     static Player* MyInstance(engine::Scene& scene);
     /// Reads animalChosen.
     MyCharacter AnimalChosen() const { return animalChosen; }

@@ -8,6 +8,9 @@ namespace engine {
 WorldView Camera::View() const { return {gameObject().Position().XY(), unitsHigh}; }
 
 Camera* Camera::Main(const Scene& scene) {
+    // A game has one camera: remembered, so the per-frame callers do not walk every component.
+    if (Camera* only = scene.Single<Camera>(); only && only->enabled && only->gameObject().ActiveInHierarchy())
+        return only;
     for (Camera* camera : scene.FindObjectsOfType<Camera>())
         if (camera->enabled) return camera;
     return nullptr;

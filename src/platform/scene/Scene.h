@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -49,6 +50,18 @@ public:
             if (auto* t = dynamic_cast<T*>(c))
                 if (Findable(*c, includeInactive)) return t;
         return nullptr;
+    }
+    /// The scene's one T (the first in creation order, on any object), looked up once and then
+    /// remembered until it is destroyed: the one way to reach a scene singleton, so a lookup on
+    /// every jump or frame costs a table probe, not a walk over every component.
+    template <class T>
+    T* Single() const {
+        Ref<Component>& slot = singles_[std::type_index(typeid(T))];
+        if (Component* cached = slot.Get(); cached && !cached->gameObject().IsDestroying())
+            return static_cast<T*>(cached);
+        T* found = FindObjectOfType<T>(true);
+        slot.Reset(found);
+        return found;
     }
     /// Every T on active objects (or all objects when asked), in creation order.
     template <class T>
@@ -153,6 +166,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> objectOrder_;
     std::vector<Component*> components_;
+    // Scene singletons found by Single<T>(), by type.
+    mutable std::unordered_map<std::type_index, Ref<Component>> singles_;
     std::vector<Component*> pendingAwake_;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;

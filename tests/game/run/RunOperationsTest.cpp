@@ -89,7 +89,6 @@ TEST(RunOperations, OperationsFindTheComponentsOfTheSceneTheyWereRegisteredIn) {
     RunFixture f;
     game::RegisterRunOperations(f.scene);
     // Registered before the run; the instance is looked up at call time, not at registration.
-    game::GameManager::instance.Reset();
     f.scene.operations().Call("GameManager.GameStart");
     EXPECT_FALSE(f.gm->startScreen);
 }

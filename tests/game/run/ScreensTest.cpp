@@ -128,7 +128,7 @@ TEST(Screens, StartTextTriggersAndIndexHelpers) {
 TEST(Screens, MyInstanceFindsTheScenesControllerAndCachesIt) {
     RunFixture first;
     EXPECT_EQ(game::UIManager::MyInstance(first.scene), first.ui);
-    EXPECT_EQ(game::UIManager::instance.Get(), first.ui);
+    EXPECT_EQ(first.scene.Single<game::UIManager>(), first.ui);
     EXPECT_EQ(game::UIManager::MyInstance(first.scene), first.ui);
 
     // A second scene never sees the first scene's controller.

@@ -147,3 +147,22 @@ TEST(Scene, NamedOperationsAreCalledByName) {
     EXPECT_EQ(got, "0");
     EXPECT_FALSE(scene.operations().Call("GameManager.Nope"));
 }
+
+TEST(Scene, ASingleIsFoundOnceAndFoundAgainWhenItIsDestroyed) {
+    Scene scene;
+    GameObject& first = scene.CreateObject("first");
+    first.SetActive(false);
+    Marker& hidden = first.AddComponent<Marker>();
+    EXPECT_EQ(scene.Single<Marker>(), &hidden) << "a single is found on inactive objects too";
+    Marker& later = scene.CreateObject("later").AddComponent<Marker>();
+    EXPECT_EQ(scene.Single<Marker>(), &hidden) << "remembered, not looked up again";
+
+    scene.Destroy(first);
+    EXPECT_EQ(scene.Single<Marker>(), &later) << "one being destroyed is not returned";
+    scene.Tick(kFrame);
+    EXPECT_EQ(scene.Single<Marker>(), &later);
+    EXPECT_EQ(scene.Single<Journal>(), nullptr);
+
+    Scene other;
+    EXPECT_EQ(other.Single<Marker>(), nullptr) << "each scene has its own";
+}
