@@ -22,6 +22,7 @@
 #include "platform/scene/Scene.h"
 #include "scene/GameContent.h"
 #include "scene/GameOperations.h"
+#include "scene/WiringCheck.h"
 #include "scene/animals/AnimalCatalog.h"
 #include "scene/animals/AnimalNames.h"
 #include "scene/runner/ChaserTemplate.h"
@@ -109,6 +110,7 @@ public:
         m_.levels = &MakeManager<game::LevelManager>(scene_, "LevelManager");
         WireManagers();
         WireScreens(elements);
+        CheckWiring();
     }
 
 private:
@@ -208,6 +210,44 @@ private:
         hub.startPosition = m_.startPosition;
         hub.playerParent = m_.playerParent;
         hub.cameraObject = m_.camera;
+    }
+
+    // Every wire the game's code relies on; the managers of screens still to come (the shop, the
+    // language choice) join this list when they exist.
+    void CheckWiring() {
+        WiringCheck check("scene");
+        const game::GameManager& hub = *m_.hub;
+        check.Require("GameManager.enemy", hub.enemy);
+        check.Require("GameManager.ui", hub.ui);
+        check.Require("GameManager.lvl_M", hub.lvl_M);
+        check.Require("GameManager.settings_M", hub.settings_M);
+        check.Require("GameManager.animal_M", hub.animal_M);
+        check.Require("GameManager.end_M", hub.end_M);
+        check.Require("GameManager.coll_M", hub.coll_M);
+        check.Require("GameManager.save_M", hub.save_M);
+        check.Require("GameManager.ad_M", hub.ad_M);
+        check.Require("GameManager.startPosition", hub.startPosition);
+        check.Require("GameManager.playerParent", hub.playerParent);
+        check.Require("GameManager.cameraObject", hub.cameraObject);
+        check.Require("SaveManager.gameManager", m_.save->gameManager);
+        check.Require("SaveManager.adsManager", m_.save->adsManager);
+        check.Require("SaveManager.animalManager", m_.save->animalManager);
+        check.Require("SaveManager.settings", m_.save->settings);
+        check.Require("SettingsManager.gameManager", m_.settings->gameManager);
+        check.Require("SettingsManager.ui", m_.settings->ui);
+        check.Require("AnimalManager.gameManager", m_.animals->gameManager);
+        check.Require("AnimalManager.defaultTemplate", m_.animals->defaultTemplate);
+        check.Require("EndManager.gameManager", m_.end->gameManager);
+        check.Require("EndHandler.gameManager", m_.endHandler->gameManager);
+        check.Require("EndHandler.end_M", m_.endHandler->end_M);
+        check.Require("AdManager.gameManager", m_.ads->gameManager);
+        check.Require("AudioManager.gameManager", m_.audio->gameManager);
+        check.RequireSome("AudioManager.sounds", m_.audio->sounds);
+        check.Require("LevelManager.mapParent", m_.levels->mapParent);
+        check.Require("LevelManager.startLevel", m_.levels->startLevel);
+        check.Require("LevelManager.endLevelTemplate", m_.levels->endLevelTemplate);
+        check.Require("LevelManager.gameManager", m_.levels->gameManager);
+        for (const engine::ContentError& error : check.Errors()) errors_.push_back(error);
     }
 
     void WireCollectibles() {

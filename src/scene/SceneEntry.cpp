@@ -1,7 +1,10 @@
 #include "scene/SceneEntry.h"
 
+#include "platform/audio/SilentAudioService.h"
 #include "platform/content/ContentChecker.h"
+#include "platform/core/DebugLog.h"
 #include "platform/localization/StringTableLoader.h"
+#include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
 #include "scene/GameOperations.h"
 #include "scene/GameSceneBuilder.h"
@@ -12,6 +15,28 @@
 #include "scene/world/ChunkCheck.h"
 
 namespace scene {
+
+namespace {
+
+// Builds the game scene from the content, headless with a store in memory, and keeps the builder's
+// own wiring errors (the files' errors are the other checks' to report).
+std::vector<engine::ContentError> CheckSceneWiring(const std::filesystem::path& dir) {
+    engine::DebugLog log;
+    auto prefs = engine::PreferencesStore::InMemory(log);
+    engine::SilentAudioService audio;
+    engine::Services services;
+    services.log = &log;
+    services.prefs = prefs.get();
+    services.audio = &audio;
+    engine::Scene scene(services);
+    GameSceneOptions options;
+    options.contentDir = dir;
+    std::vector<engine::ContentError> errors = BuildGameScene(scene, options);
+    std::erase_if(errors, [](const engine::ContentError& e) { return e.file != "scene"; });
+    return errors;
+}
+
+}  // namespace
 
 void BuildScene(engine::Scene& scene, const SceneOptions& options) {
     GameSceneOptions game;
@@ -36,6 +61,7 @@ void RegisterContentChecks(engine::ContentChecker& checker) {
     RegisterChunkCheck(checker);
     RegisterAnimalCheck(checker);
     RegisterLayoutCheck(checker, RegisterGameOperations);
+    checker.Register("scene", CheckSceneWiring);
 }
 
 }  // namespace scene

@@ -2,7 +2,12 @@
 // a long headless stretch without trouble, and the screens driven by presses as a player makes them.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+
+#include "../support/TestServices.h"
 #include "ScreensFixture.h"
 #include "game/collection/AnimalManager.h"
 #include "game/economy/AdManager.h"
@@ -18,6 +23,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
+#include "scene/GameSceneBuilder.h"
 
 namespace {
 
@@ -326,3 +332,26 @@ TEST(GameSceneTest, VisibleElementsFitTheFrameAndReadWell) {
 }
 
 }  // namespace
+
+TEST(GameSceneTest, AWireLeftUnsetIsAContentErrorNotSilence) {
+    // A content folder whose chunks are gone leaves the streamer without its start chunk.
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("cd-wiring-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::copy(CD_CONTENT_DIR, dir, std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(dir / "chunks");
+    std::filesystem::create_directory(dir / "chunks");
+
+    engine::DebugLog log;
+    auto prefs = engine::PreferencesStore::InMemory(log);
+    engine::SilentAudioService audio;
+    engine::Scene scene(game_test::MakeServices(log, *prefs, audio));
+    scene::GameSceneOptions options;
+    options.contentDir = dir;
+    const auto errors = scene::BuildGameScene(scene, options);
+    std::filesystem::remove_all(dir);
+
+    const engine::ContentError unwired{"scene", 0, "LevelManager.startLevel is not wired"};
+    EXPECT_NE(std::find(errors.begin(), errors.end(), unwired), errors.end());
+    EXPECT_TRUE(log.Contains("CONTENT: scene: LevelManager.startLevel is not wired"));
+}
