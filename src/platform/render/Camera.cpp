@@ -5,7 +5,7 @@
 
 namespace engine {
 
-WorldView Camera::View() const { return {gameObject().Position().XY(), unitsHigh}; }
+WorldView Camera::View() const { return {gameObject().RenderPosition().XY(), unitsHigh}; }
 
 Camera* Camera::Main(const Scene& scene) {
     for (Camera* camera : scene.FindObjectsOfType<Camera>())
