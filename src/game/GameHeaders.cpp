@@ -10,6 +10,7 @@
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/BoxRewardSound.h"
+#include "game/presentation/CameraFollow.h"
 #include "game/presentation/PlayAudioOnButtonClick.h"
 #include "game/presentation/UIManager.h"
 #include "game/run/EndHandler.h"
@@ -49,6 +50,7 @@ static_assert(std::is_base_of_v<engine::Component, CollectedItems>);
 static_assert(std::is_base_of_v<engine::Component, CollectibleManager>);
 static_assert(std::is_base_of_v<engine::Component, UIManager>);
 static_assert(std::is_base_of_v<engine::Component, AudioManager>);
+static_assert(std::is_base_of_v<engine::Component, CameraFollow>);
 static_assert(std::is_base_of_v<engine::Component, PlayAudioOnButtonClick>);
 static_assert(std::is_base_of_v<engine::Component, BoxRewardSound>);
 static_assert(std::is_base_of_v<engine::Component, AdManager>);
