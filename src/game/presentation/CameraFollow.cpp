@@ -84,13 +84,13 @@ engine::Rect CameraFollow::RunnerExtent(const Player& runner) const {
 void CameraFollow::NoteGround(const Player& runner, const engine::Rect& extent, bool teleported) {
     // Only ground stood on counts, so a jump, or a fall into a hole, leaves the framed ground as it is.
     if (!runner.grounded && !teleported) return;
-    const engine::Vec2 feet{extent.Center().x, extent.y};
-    if (const std::optional<float> surface = SurfaceUnder(feet)) {
-        restingGround_ = *surface;
-    } else if (runner.grounded) {
-        // Standing on something that is not ground (a character, say): its height will do.
-        restingGround_ = feet.y;
+    // The feet may stand on the edge of a hole with their middle over it: any part of them counts.
+    std::optional<float> surface;
+    for (float x : {extent.x, extent.x + extent.w * 0.5f, extent.x + extent.w}) {
+        const std::optional<float> under = SurfaceUnder({x, extent.y});
+        if (under && (!surface || *under > *surface)) surface = under;
     }
+    if (surface) restingGround_ = *surface;
 }
 
 float CameraFollow::TargetHeight(const engine::Rect& extent, float viewX, engine::Vec2 view) {
