@@ -4,6 +4,7 @@
 #include "game/economy/ExtraLifeReward.h"
 #include "game/persistence/SaveManager.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/CameraFollow.h"
 #include "game/run/RunOperations.h"
 
 namespace scene {
@@ -13,6 +14,7 @@ void RegisterGameOperations(engine::Scene& scene) {
     game::RegisterCollectionOperations(scene);
     game::ExtraLifeReward::RegisterOperation(scene);
     game::AudioManager::RegisterOperations(scene);
+    game::CameraFollow::RegisterOperations(scene);
     game::SaveManager::RegisterOperations(scene);
 }
 

@@ -8,6 +8,7 @@
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/CameraFollow.h"
 #include "game/presentation/NamedSounds.h"
 #include "game/presentation/UIManager.h"
 #include "game/run/EndHandler.h"
@@ -40,10 +41,6 @@ namespace {
 // Where runs begin: just before the start chunk's first checkpoint, a little above its ground
 // (surface at y = 0), so the first continue point is reached at once.
 constexpr engine::Vec3 kStartPosition{0.72f, 0.2f, 0.0f};
-// The camera sits ahead of and above the runner: the runner runs near the left edge with the
-// course ahead in sight, the ground in the lower third, and at the start the view begins where the
-// start chunk does (the view is 3.2 units high, so about 5.7 wide).
-constexpr engine::Vec3 kCameraLead{2.12f, 0.5f, 0.0f};
 const engine::Color kSky = engine::Color::FromHex(0x8FD3F4);
 
 // What the collectible slots pay and how often they turn special (chances on the 1 to 99 scale).
@@ -171,10 +168,14 @@ private:
         m_.mapParent = &scene_.CreateObject("mapParent");
     }
 
+    // The follow frames the runner from the first frame on, the view's height from the ground.
     void MakeCamera() {
-        m_.camera = &scene_.CreateObject("Main Camera", nullptr, kStartPosition + kCameraLead);
+        m_.camera = &scene_.CreateObject("Main Camera", nullptr, kStartPosition);
         auto& camera = m_.camera->AddComponent<engine::Camera>();
         camera.background = kSky;
+        auto& follow = m_.camera->AddComponent<game::CameraFollow>();
+        follow.groundLayerMask = GroundMask(scene_);
+        follow.gameManager = m_.hub;
     }
 
     void WireManagers() {
@@ -268,6 +269,7 @@ private:
         levels.Levels = world.Levels;
         levels.endLevelTemplate = world.endLevelTemplate;
         levels.gameManager = m_.hub;
+        if (auto* follow = m_.camera->GetComponent<game::CameraFollow>()) follow->levels = m_.levels;
     }
 
     void WireScreens(const UIElementIndex& elements) {

@@ -17,6 +17,12 @@ struct BodyState {
     float syncedRotation = 0.0f;
     /// Where FreezePositionX/Y hold the body.
     Vec2 lockedPosition;
+    /// Where the last physics step began and ended: drawing interpolates between the two.
+    Vec2 stepStart;
+    /// Where the last physics step left the body.
+    Vec2 stepEnd;
+    /// True while the world has set the object's render offset (so it clears it when done).
+    bool offsetApplied = false;
     /// The MovePosition target for the coming step.
     Vec2 moveTarget;
     /// The velocity to restore after the MovePosition step.

@@ -149,12 +149,14 @@ void PhysicsWorld::AddBody(Rigidbody2D& body) {
     state.syncedPosition = position;
     state.syncedRotation = object.rotation;
     state.lockedPosition = position;
+    state.stepStart = state.stepEnd = position;
     impl_->bodies.push_back(&body);
     impl_->bodyByObject.emplace(&object, &body);
     ApplyMass(body);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
+    ApplyRenderOffset(body, {});
     // Its colliders lose their fixtures now and become static (or join an outer body) at the next sync.
     for (Collider2D* collider : impl_->colliders)
         if (collider->state_->attached == &body) RemoveShapes(*collider, false);
@@ -392,6 +394,7 @@ void PhysicsWorld::PrepareBodies(float dt) {
             state.syncedPosition = state.lockedPosition = position;
             state.syncedRotation = object.rotation;
         }
+        state.stepStart = position;
         b2Vec2 velocity = b->GetLinearVelocity();
         if (state.moving) {
             state.velocityBeforeMove = FromB2(velocity);
@@ -435,7 +438,26 @@ void PhysicsWorld::FinishBodies() {
         if (!b->IsFixedRotation()) object.rotation = b->GetAngle() * kDegreesPerRadian;
         state.syncedPosition = object.Position().XY();
         state.syncedRotation = object.rotation;
+        state.stepEnd = state.syncedPosition;
     }
+}
+
+void PhysicsWorld::ApplyRenderOffset(Rigidbody2D& body, Vec2 offset) {
+    BodyState& state = *body.state_;
+    if (!state.offsetApplied && offset == Vec2{}) return;
+    body.gameObject().SetRenderOffset(offset);
+    state.offsetApplied = offset != Vec2{};
+}
+
+void PhysicsWorld::AfterFixedPhase() {
+    const float fraction = scene_.time().FixedStepFraction();
+    for (Rigidbody2D* body : impl_->bodies) ApplyRenderOffset(*body, body->InterpolationOffset(fraction));
+}
+
+void PhysicsWorld::EndOfFrame() {
+    // InterpolationOffset is zero for a body whose object was moved since the step.
+    for (Rigidbody2D* body : impl_->bodies)
+        if (body->state_->offsetApplied && body->InterpolationOffset(0.0f) == Vec2{}) ApplyRenderOffset(*body, {});
 }
 
 // ---- Events ------------------------------------------------------------------------------------

@@ -9,6 +9,8 @@
 //     OnCollisionEnter2D once when a solid contact begins.
 // Events go to the active components of both colliders' objects (and of the bodies' objects when
 // those differ), never from inside the simulation, so handlers may create and destroy objects.
+// Once per frame, after the steps, interpolated bodies get the render offset that draws them
+// between their last two step positions.
 // A pair whose collider is destroyed, disabled or deactivated ends without further events.
 
 #include <initializer_list>
@@ -49,6 +51,10 @@ public:
 
     /// One physics step: sync, simulate, write back, send events.
     void FixedStep(float dt) override;
+    /// Sets the render offsets of interpolated bodies for this frame's fraction of a step.
+    void AfterFixedPhase() override;
+    /// Draws bodies that code moved during the frame where they now are.
+    void EndOfFrame() override;
 
     /// Gravity in world units per second squared; (0, -9.81) by default.
     Vec2 Gravity() const;
@@ -123,6 +129,7 @@ private:
     void FollowObject(Collider2D& collider);
     Rigidbody2D* BodyFor(const GameObject& object) const;
     void PrepareBodies(float dt);
+    void ApplyRenderOffset(Rigidbody2D& body, Vec2 offset);
     void FinishBodies();
     void DispatchEvents();
     void DispatchStart(const ContactEvent& event);

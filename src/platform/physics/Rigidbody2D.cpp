@@ -132,6 +132,8 @@ void Rigidbody2D::SetPosition(Vec2 position) {
     state_->body->SetAwake(true);
     state_->syncedPosition = object.Position().XY();
     state_->lockedPosition = position;
+    // A teleport: the last step's motion is not drawn across the jump.
+    state_->stepStart = state_->stepEnd = state_->syncedPosition;
     state_->moving = false;
 }
 
@@ -154,5 +156,12 @@ void Rigidbody2D::MovePosition(Vec2 position) {
 }
 
 bool Rigidbody2D::IsSleeping() const { return state_ && !state_->body->IsAwake(); }
+
+Vec2 Rigidbody2D::InterpolationOffset(float fraction) const {
+    if (!interpolate || !state_) return {};
+    // Code moved the object after the step: it is drawn where it now is.
+    if (gameObject().Position().XY() != state_->stepEnd) return {};
+    return (state_->stepStart - state_->stepEnd) * (1.0f - fraction);
+}
 
 }  // namespace engine

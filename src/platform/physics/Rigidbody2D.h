@@ -3,6 +3,10 @@
 // body) become part of it. The body follows its object when code moves the object, and writes its
 // simulated position (and rotation, unless frozen) back to the object after every physics step.
 //
+// With `interpolate` on, the body is drawn between where the last two physics steps left it, so a
+// 50 Hz physics step moves smoothly on a screen of any rate; moving the object by code is a
+// teleport and is drawn at once, without a smear.
+//
 // Box2D has no axis locks, so FreezePositionX/Y are kept by the world: the locked coordinate's
 // velocity is zeroed before each step, and the coordinate is put back where it was after it.
 
@@ -26,6 +30,9 @@ public:
     Rigidbody2D();
     /// Removes the body; its colliders lose their shapes until they join another body or go static.
     ~Rigidbody2D() override;
+
+    /// Draws the body (and its children) between its last two physics positions; on by default.
+    bool interpolate = true;
 
     /// Creates the body in the scene's physics world.
     void Awake() override;
@@ -96,6 +103,9 @@ public:
     void MovePosition(Vec2 position);
     /// True while the body is asleep (resting and not simulated until something wakes it).
     bool IsSleeping() const;
+    /// Where the body is drawn, `fraction` (0 to 1) of the way from the last step's start to its
+    /// end, less where it is: zero when not interpolating or when code has moved it since the step.
+    Vec2 InterpolationOffset(float fraction) const;
 
 private:
     friend class PhysicsWorld;

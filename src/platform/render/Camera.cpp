@@ -5,7 +5,7 @@
 
 namespace engine {
 
-WorldView Camera::View() const { return {gameObject().Position().XY(), unitsHigh}; }
+WorldView Camera::View() const { return {gameObject().RenderPosition().XY(), unitsHigh}; }
 
 Camera* Camera::Main(const Scene& scene) {
     // A game has one camera: remembered, so the per-frame callers do not walk every component.

@@ -9,7 +9,8 @@ namespace engine {
 
 class Scene;
 
-/// An orthographic camera centred on its object's world position.
+/// An orthographic camera centred on its object's render position, so a camera under an
+/// interpolated body moves with the body as drawn.
 class Camera : public Component {
 public:
     /// World units visible from the top to the bottom of the screen (20 cells of 0.16).
@@ -17,7 +18,7 @@ public:
     /// Colour filled behind the world.
     Color background{0.0f, 0.0f, 0.0f, 1.0f};
 
-    /// The view for this frame, from the object's world position.
+    /// The view for this frame, centred where the object is drawn (its render position).
     WorldView View() const;
     /// The first active, enabled camera in creation order, or nullptr.
     static Camera* Main(const Scene& scene);

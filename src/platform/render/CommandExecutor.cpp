@@ -13,10 +13,18 @@ constexpr std::size_t kFitMemoLimit = 1024;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-// Edges are snapped to whole output pixels, so boxes that share an edge (tiles) meet without a seam.
+// How far (output pixels) each box grows on every side before its edges are snapped.
+constexpr float kSeamOverlap = 0.1f;
+
+// Edges are snapped to whole output pixels. Two boxes that share an edge (tiles) reach it by
+// different sums, so float error can put the shared edge on either side of a pixel's middle and
+// open a one-pixel seam; growing each box by a little more than that error makes them overlap
+// instead. The growth moves an edge by a pixel only when it lies within a tenth of a pixel's middle.
 SDL_FRect ToSdl(Rect r) {
-    const float x0 = std::round(r.x), y0 = std::round(r.y);
-    return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+    // An empty box (a fill at zero) stays empty.
+    if (!(r.w > 0.0f) || !(r.h > 0.0f)) return {std::round(r.x), std::round(r.y), 0.0f, 0.0f};
+    const float x0 = std::round(r.x - kSeamOverlap), y0 = std::round(r.y - kSeamOverlap);
+    return {x0, y0, std::round(r.x + r.w + kSeamOverlap) - x0, std::round(r.y + r.h + kSeamOverlap) - y0};
 }
 
 SDL_Rect Rounded(Rect r) {

@@ -52,4 +52,13 @@ bool OffscreenBackend::SaveScreenshot(const std::string& path) {
 
 PixelSize OffscreenBackend::OutputSize() const { return impl_->size; }
 
+std::uint32_t OffscreenBackend::PixelAt(int x, int y) const {
+    const SDL_Surface* surface = impl_->surface;
+    if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) return 0;
+    // The surface is ARGB8888: one 32-bit word a pixel, alpha in the top byte.
+    const auto* row =
+        static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFFu;
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Draws frames into a surface in memory with SDL's software renderer: no display, no window, the
 // same drawing code as the window. Headless screenshots use it.
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/render/RenderBackend.h"
@@ -23,6 +24,8 @@ public:
     bool SaveScreenshot(const std::string& path) override;
     /// The surface size.
     PixelSize OutputSize() const override;
+    /// The colour of one pixel of the last frame as 0xRRGGBB (0 outside the surface).
+    std::uint32_t PixelAt(int x, int y) const;
 
 private:
     struct Impl;

@@ -35,8 +35,9 @@ Vec2 SpriteRenderer::DrawSize() const {
 
 Vec2 SpriteRenderer::Pivot() const { return sprite ? sprite->Pivot() : Vec2{0.5f, 0.5f}; }
 
-Rect SpriteRenderer::Bounds() const {
-    const Vec2 position = gameObject().Position().XY();
+Rect SpriteRenderer::Bounds() const { return BoundsAt(gameObject().Position().XY()); }
+
+Rect SpriteRenderer::BoundsAt(Vec2 position) const {
     const Vec2 scale = gameObject().localScale;
     const Vec2 drawn = DrawSize();
     const Vec2 pivot = Pivot();
@@ -49,9 +50,9 @@ Rect SpriteRenderer::Bounds() const {
 }
 
 Rect SpriteRenderer::CullBounds() const {
-    const Rect box = Bounds();
+    const Vec2 p = gameObject().RenderPosition().XY();
+    const Rect box = BoundsAt(p);
     if (gameObject().rotation == 0.0f) return box;
-    const Vec2 p = gameObject().Position().XY();
     const float dx = std::max(p.x - box.x, box.x + box.w - p.x);
     const float dy = std::max(p.y - box.y, box.y + box.h - p.y);
     const float radius = std::sqrt(dx * dx + dy * dy);
@@ -60,7 +61,9 @@ Rect SpriteRenderer::CullBounds() const {
 
 void SpriteRenderer::DrawWorld(const WorldView& view, DrawList& out) const {
     const GameObject& owner = gameObject();
-    Rect world = Bounds();
+    // Drawn where the object is drawn: between physics steps for interpolated bodies.
+    const Vec2 drawnAt = owner.RenderPosition().XY();
+    Rect world = BoundsAt(drawnAt);
     float rotation = owner.rotation;
     bool mirrored = flipX != (owner.localScale.x < 0.0f);
     // A vertical mirror is a horizontal one turned half a circle.
@@ -70,7 +73,7 @@ void SpriteRenderer::DrawWorld(const WorldView& view, DrawList& out) const {
     }
     if (owner.rotation != 0.0f) {
         // Commands turn about the box centre; the object turns about its pivot, so move the centre.
-        const Vec2 pivot = owner.Position().XY();
+        const Vec2 pivot = drawnAt;
         const Vec2 center = world.Center();
         const Vec2 moved = pivot + Rotate(center - pivot, owner.rotation);
         world.x += moved.x - center.x;

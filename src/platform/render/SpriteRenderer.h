@@ -36,7 +36,8 @@ public:
     Vec2 DrawSize() const;
     /// World AABB from the size, the pivot, the object's world position and localScale (rotation ignored).
     Rect Bounds() const;
-    /// Bounds grown to contain the sprite at any rotation about its pivot, for culling.
+    /// Bounds where the object is drawn, grown to contain the sprite at any rotation about its pivot,
+    /// for culling.
     Rect CullBounds() const;
 
     /// The renderer's sorting order.
@@ -46,6 +47,7 @@ public:
 
 private:
     Vec2 Pivot() const;
+    Rect BoundsAt(Vec2 position) const;
 };
 
 }  // namespace engine

@@ -32,6 +32,16 @@ Vec3 GameObject::Position() const {
     return p;
 }
 
+Vec3 GameObject::RenderPosition() const {
+    Vec3 p = local_;
+    Vec2 offset = renderOffset_;
+    for (const GameObject* o = parent_; o; o = o->parent_) {
+        p = p + o->local_;
+        offset = offset + o->renderOffset_;
+    }
+    return {p.x + offset.x, p.y + offset.y, p.z};
+}
+
 void GameObject::SetPosition(Vec3 world) { local_ = parent_ ? world - parent_->Position() : world; }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {

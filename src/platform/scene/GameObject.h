@@ -48,6 +48,13 @@ public:
     Vec3 Position() const;
     /// Moves the object to a world position.
     void SetPosition(Vec3 world);
+    /// How far from its position the object is drawn this frame (the physics sets it for bodies it
+    /// interpolates); children are drawn shifted with it. Game logic never reads it.
+    Vec2 RenderOffset() const { return renderOffset_; }
+    /// Sets the object's own drawing offset in world units.
+    void SetRenderOffset(Vec2 offset) { renderOffset_ = offset; }
+    /// Where the object is drawn: its world position plus its own and every ancestor's render offset.
+    Vec3 RenderPosition() const;
     /// Rotation about z in degrees (own, not inherited; bodies with free rotation write it).
     float rotation = 0.0f;
     /// Drawing scale (x = -1 mirrors); not inherited by positions.
@@ -132,6 +139,7 @@ private:
     bool active_ = true;
     bool destroying_ = false;
     Vec3 local_;
+    Vec2 renderOffset_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -201,6 +201,7 @@ void Scene::Tick(float unscaledDeltaSeconds) {
     const int steps = time_.BeginFrame(unscaledDeltaSeconds);
     RunPendingAwakes();
     RunFixedPhase(steps);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterFixedPhase();
     RunUpdatePhase();
     scheduler_.Tick();
     FlushDestroyed();

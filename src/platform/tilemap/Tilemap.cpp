@@ -86,6 +86,22 @@ Rect Tilemap::WorldBounds() const {
     return {low.x, low.y, high.x + high.w - low.x, high.y + high.h - low.y};
 }
 
+std::optional<float> Tilemap::SurfaceBelow(Vec2 world) const {
+    if (cells_.empty()) return std::nullopt;
+    const Vec2i start = WorldToCell(world);
+    const int lowestRow = cells_.begin()->first.first;
+    for (int y = std::min(start.y, cells_.rbegin()->first.first); y >= lowestRow; --y)
+        if (HasTile({start.x, y})) return Origin().y + static_cast<float>(y + 1) * cellSize_.y;
+    return std::nullopt;
+}
+
+std::optional<float> Tilemap::LowestSurface() const {
+    // Rows come from the bottom up, so the first open-topped tile is the lowest.
+    for (const auto& [key, tile] : cells_)
+        if (!HasTile({key.second, key.first + 1})) return Origin().y + static_cast<float>(key.first + 1) * cellSize_.y;
+    return std::nullopt;
+}
+
 void Tilemap::ForEachTile(const std::function<void(Vec2i, TileId)>& fn) const {
     for (const auto& [key, tile] : cells_) fn({key.second, key.first}, tile);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "platform/core/Math.h"
@@ -51,6 +52,11 @@ public:
     CellRange CellBounds() const;
     /// The world rectangle around every tile (zero size at the origin for an empty map).
     Rect WorldBounds() const;
+
+    /// The world y of the top of the first tile at or below a point, in the point's column.
+    std::optional<float> SurfaceBelow(Vec2 world) const;
+    /// The world y of the lowest tile top with no tile above it (the lowest ground to stand on).
+    std::optional<float> LowestSurface() const;
 
     /// How many cells hold tiles.
     size_t TileCount() const { return cells_.size(); }

@@ -21,4 +21,8 @@ int Time::BeginFrame(float unscaledDelta) {
     return steps;
 }
 
+float Time::FixedStepFraction() const {
+    return std::clamp(static_cast<float>(fixedAccumulator_ / kFixedDeltaTime), 0.0f, 1.0f);
+}
+
 }  // namespace engine

@@ -29,6 +29,9 @@ public:
     void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
     /// True while physics steps run.
     bool InFixedStep() const { return inFixedStep_; }
+    /// How far scaled time has got into the next physics step, 0 to 1: drawing places moving bodies
+    /// this far between their last two physics positions.
+    float FixedStepFraction() const;
 
     /// Starts a frame of the given unscaled length; returns how many physics steps are due.
     int BeginFrame(float unscaledDelta);

@@ -9,7 +9,8 @@ namespace scene {
 void RunnerNameTag::Update() {
     const engine::Camera* camera = engine::Camera::Main(scene());
     if (!label || !camera) return;
-    const engine::Vec3 at = gameObject().Position();
+    // Where the runner is drawn, so the label moves with it smoothly.
+    const engine::Vec3 at = gameObject().RenderPosition();
     label->offset = camera->View().ToScreen(engine::Vec2{at.x, at.y});
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "ScreensFixture.h"
+#include "platform/render/Camera.h"
 #include "platform/render/OffscreenBackend.h"
 #include "platform/render/WorldPass.h"
 
@@ -59,6 +60,41 @@ TEST(ScreenshotTest, EachScreenRendersItsInterface) {
         backend.Present(list);
         EXPECT_TRUE(backend.SaveScreenshot(::testing::TempDir() + shots[i].file));
     }
+}
+
+// At window sizes that scale the layout by a fraction, tiles' shared edges fall on a pixel's middle,
+// where float error used to round the two sides apart and let the sky show through a one-pixel
+// seam. Rows through the ground must show no sky at any such size, wherever the view stands
+// against the tile grid.
+TEST(ScreenshotTest, TheGroundShowsNoSeamAtAnyWindowSize) {
+    constexpr std::uint32_t kSky = 0x8FD3F4;
+    GameScene game;
+    game.RunFor(0.5f);
+    engine::GameObject& camera = engine::Camera::Main(game.scene)->gameObject();
+    const engine::Vec3 home = camera.Position();
+    for (engine::PixelSize size : {engine::PixelSize{1920, 1080}, engine::PixelSize{640, 360},
+                                   engine::PixelSize{1366, 768}, engine::PixelSize{1280, 720}}) {
+        engine::OffscreenBackend backend(&game.log, size);
+        const float scale = static_cast<float>(size.height) / engine::kReferenceHeight;
+        // Twelve places across one tile, so every way an edge can fall against the pixels comes up.
+        for (int shift = 0; shift < 12; ++shift) {
+            SCOPED_TRACE(std::to_string(size.width) + " wide, shift " + std::to_string(shift));
+            camera.SetPosition(home + engine::Vec3{0.16f * static_cast<float>(shift) / 12.0f, 0.0f, 0.0f});
+            engine::DrawList list;
+            engine::WorldPass().Draw(game.scene, list);
+            backend.Present(list);
+            const float groundLine = engine::Camera::Main(game.scene)->View().ToScreen(engine::Vec2{0.0f, 0.0f}).y;
+            int sky = 0;
+            for (float depth : {8.0f, 40.0f, 150.0f}) {
+                const int row = static_cast<int>((groundLine + depth) * scale);
+                for (int x = 0; x < size.width; ++x) sky += backend.PixelAt(x, row) == kSky ? 1 : 0;
+            }
+            EXPECT_EQ(sky, 0);
+            if (shift == 0 && size.width == 1920)
+                backend.SaveScreenshot(::testing::TempDir() + "screens_ground_1920.png");
+        }
+    }
+    camera.SetPosition(home);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/DebugLog.h"
+#include "platform/core/WorldDrawable.h"
 #include "platform/render/EventPump.h"
 #include "platform/render/WindowBackend.h"
 
@@ -281,4 +282,33 @@ TEST_F(WindowBackendTest, KeysReachInputAndWindowCommandsReachTheWindow) {
     window.Present(SampleFrame(sprite));
     EXPECT_GT(window.TextureCount(), 0u);
     EXPECT_TRUE(ColoursOf(Shot("window_reset.png"), {0, 0, 1280, 720}).count(0xff8000)) << "sprite drawn again";
+}
+
+// At 1920 x 1080 the layout is scaled by 1.5, so a tile edge often falls on a pixel's middle; a
+// row of tiles placed as the tile maps place them must still cover the sky behind without a seam,
+// wherever the view stands against the tile grid.
+TEST_F(WindowBackendTest, TilesMeetWithoutASeamAtAFractionalScale) {
+    window.Resize({1920, 1080});
+    for (int i = 0; i < 200 && window.OutputSize() != PixelSize{1920, 1080}; ++i) {
+        pump.Poll();
+        SDL_Delay(10);
+    }
+    ASSERT_EQ(window.OutputSize(), (PixelSize{1920, 1080}));
+    const Color sky = Color::FromHex(0x8fd3f4);
+    const auto dirt = std::make_shared<const Sprite>("dirt", Vec2{0.16f, 0.16f},
+                                                     [] { return Image(8, 8, Color::FromHex(0x8b5a2b)); });
+    for (int shift = 0; shift < 6; ++shift) {
+        SCOPED_TRACE(shift);
+        const WorldView view{{2.84f + 0.16f * static_cast<float>(shift) / 6.0f, 0.7f}, 3.2f};
+        DrawList list;
+        list.FillRect({0, 0, 1280, 720}, sky);
+        for (int cell = -20; cell < 60; ++cell) {
+            const Rect world{static_cast<float>(cell) * 0.16f, -0.16f, 0.16f, 0.16f};
+            list.DrawSprite(dirt, view.ToScreen(world));
+        }
+        window.Present(list);
+        const int row = static_cast<int>((view.ToScreen(Vec2{0.0f, -0.08f}).y) * 1.5f);
+        const std::set<uint32_t> colours = ColoursOf(Shot("window_tiles.png"), {0, row, 1920, 1});
+        EXPECT_FALSE(colours.count(0x8fd3f4)) << "sky between two tiles";
+    }
 }
