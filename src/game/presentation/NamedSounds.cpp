@@ -1,5 +1,6 @@
 // The game's sounds, synthesised at start-up: soft chimes and pops for the effects, filtered noise
-// for the splash and the rattle, a filtered buzz for the chaser's shout, and a looping tune.
+// for the splash and the rattle, a filtered buzz for the chaser's shout, and the theme tune (made
+// on first use).
 
 #include "game/presentation/NamedSounds.h"
 
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/presentation/ThemeMusic.h"
 #include "platform/audio/ClipSynth.h"
 
 namespace game {
@@ -30,40 +32,6 @@ const Envelope kStrike{0.002f, 10.0f, 0.0f, 0.01f};
 const Envelope kPluck{0.004f, 0.1f, 0.45f, 0.04f};
 // A held note: eased in and out.
 const Envelope kSoft{0.01f, 0.08f, 0.7f, 0.08f};
-
-Samples Scaled(Samples samples, float gain) {
-    for (float& s : samples) s *= gain;
-    return samples;
-}
-
-// Brings the loudest sample to `peak`, so filtered sounds of unknown level sit with the others.
-Samples Normalised(Samples samples, float peak) {
-    float loudest = 0.0f;
-    for (float s : samples) loudest = std::max(loudest, std::fabs(s));
-    return loudest > 0.0f ? Scaled(std::move(samples), peak / loudest) : samples;
-}
-
-// Fades exponentially, losing about 60 dB over `seconds`.
-Samples Decaying(Samples samples, float seconds) {
-    const double perSample = std::exp(std::log(0.001) / (seconds * kRate));
-    double level = 1.0;
-    for (float& s : samples) {
-        s *= static_cast<float>(level);
-        level *= perSample;
-    }
-    return samples;
-}
-
-// A one-pole low-pass: dulls noise into a rumble or a wash.
-Samples LowPassed(Samples samples, float cutoffHertz) {
-    const double a = 1.0 - std::exp(-kTwoPi * cutoffHertz / kRate);
-    double y = 0.0;
-    for (float& s : samples) {
-        y += a * (s - y);
-        s = static_cast<float>(y);
-    }
-    return samples;
-}
 
 // A resonant band-pass (peak gain 1): a vowel's formant, or the ring of a rattling box.
 Samples BandPassed(const Samples& in, float centreHertz, float q) {
@@ -99,7 +67,7 @@ Samples Delayed(Samples samples, float seconds) { return ClipSynth::Concat({Clip
 Samples Bell(float hertz, float seconds, float amplitude) {
     Samples body = ClipSynth::Tone(Waveform::Triangle, hertz, seconds, amplitude);
     Samples shine = ClipSynth::Tone(Waveform::Sine, hertz * 2.0f, seconds, amplitude * 0.35f);
-    return ClipSynth::Shape(Decaying(ClipSynth::Mix({body, shine}), seconds * 1.6f), kPluck);
+    return ClipSynth::Shape(ClipSynth::Decaying(ClipSynth::Mix({body, shine}), seconds * 1.6f), kPluck);
 }
 
 // A small pop: a sine glancing upwards, over in a few hundredths of a second.
@@ -108,14 +76,15 @@ Samples Button() { return ClipSynth::Shape(ClipSynth::Sweep(Waveform::Sine, 700.
 // The classic two-note pickup chime, the second note ringing on.
 Samples Coin() {
     return ClipSynth::Concat({ClipSynth::Shape(ClipSynth::Tone(Waveform::Square, 988.0f, 0.07f, 0.3f), kPluck),
-                              Decaying(ClipSynth::Tone(Waveform::Square, 1319.0f, 0.28f, 0.3f), 0.3f)});
+                              ClipSynth::Decaying(ClipSynth::Tone(Waveform::Square, 1319.0f, 0.28f, 0.3f), 0.3f)});
 }
 
 // A wooden tick.
 Samples Tick(float hertz) {
-    return ClipSynth::Shape(ClipSynth::Mix({Decaying(ClipSynth::Tone(Waveform::Sine, hertz, 0.09f, 0.7f), 0.06f),
-                                            Decaying(LowPassed(ClipSynth::Noise(0.02f, 5u, 0.5f), 3000.0f), 0.02f)}),
-                            kStrike);
+    return ClipSynth::Shape(
+        ClipSynth::Mix({ClipSynth::Decaying(ClipSynth::Tone(Waveform::Sine, hertz, 0.09f, 0.7f), 0.06f),
+                        ClipSynth::Decaying(ClipSynth::LowPassed(ClipSynth::Noise(0.02f, 5u, 0.5f), 3000.0f), 0.02f)}),
+        kStrike);
 }
 
 // Three ticks a second apart for "3", "2", "1", then a brighter note as the run goes on.
@@ -130,9 +99,10 @@ Samples Countdown() {
 
 // A heart lost: a low, dull thud that drops in pitch.
 Samples Death() {
-    const Samples body = Decaying(ClipSynth::Sweep(Waveform::Sine, 170.0f, 55.0f, 0.35f, 0.6f), 0.3f);
-    const Samples knock = Decaying(LowPassed(ClipSynth::Noise(0.08f, 17u, 1.0f), 600.0f), 0.06f);
-    return Normalised(ClipSynth::Shape(ClipSynth::Mix({body, Scaled(knock, 1.5f)}), kStrike), 0.85f);
+    const Samples body = ClipSynth::Decaying(ClipSynth::Sweep(Waveform::Sine, 170.0f, 55.0f, 0.35f, 0.6f), 0.3f);
+    const Samples knock = ClipSynth::Decaying(ClipSynth::LowPassed(ClipSynth::Noise(0.08f, 17u, 1.0f), 600.0f), 0.06f);
+    return ClipSynth::Normalised(ClipSynth::Shape(ClipSynth::Mix({body, ClipSynth::Scaled(knock, 1.5f)}), kStrike),
+                                 0.85f);
 }
 
 // A falling three-note phrase and a long, wavering low note.
@@ -153,11 +123,13 @@ Samples Jump() {
 
 // Into the water: a washing burst of noise and a bubble dropping in pitch, then a second bubble.
 Samples Plop() {
-    const Samples wash = Decaying(LowPassed(ClipSynth::Noise(0.5f, 7u, 1.0f), 1400.0f), 0.45f);
+    const Samples wash = ClipSynth::Decaying(ClipSynth::LowPassed(ClipSynth::Noise(0.5f, 7u, 1.0f), 1400.0f), 0.45f);
     const Samples bubble = ClipSynth::Shape(ClipSynth::Sweep(Waveform::Sine, 900.0f, 220.0f, 0.12f, 0.6f), kPluck);
-    const Samples second = Delayed(
-        Scaled(ClipSynth::Shape(ClipSynth::Sweep(Waveform::Sine, 700.0f, 300.0f, 0.08f, 0.6f), kPluck), 0.6f), 0.16f);
-    return Normalised(ClipSynth::Mix({Scaled(wash, 1.8f), bubble, second}), 0.8f);
+    const Samples second =
+        Delayed(ClipSynth::Scaled(
+                    ClipSynth::Shape(ClipSynth::Sweep(Waveform::Sine, 700.0f, 300.0f, 0.08f, 0.6f), kPluck), 0.6f),
+                0.16f);
+    return ClipSynth::Normalised(ClipSynth::Mix({ClipSynth::Scaled(wash, 1.8f), bubble, second}), 0.8f);
 }
 
 // A buzzing saw tone whose pitch glides from `fromHertz` through `viaHertz` to `toHertz`, with one
@@ -185,23 +157,25 @@ Samples SawGlide(float fromHertz, float viaHertz, float toHertz, float riseSecon
 Samples Shout() {
     const Samples voice = SawGlide(230.0f, 330.0f, 250.0f, 0.12f, 0.3f, 0.8f);
     const Samples vowel =
-        ClipSynth::Mix({BandPassed(voice, 750.0f, 5.0f), Scaled(BandPassed(voice, 1200.0f, 6.0f), 0.6f),
-                        Scaled(BandPassed(voice, 2600.0f, 8.0f), 0.25f)});
-    return Normalised(ClipSynth::Shape(vowel, kSoft), 0.8f);
+        ClipSynth::Mix({BandPassed(voice, 750.0f, 5.0f), ClipSynth::Scaled(BandPassed(voice, 1200.0f, 6.0f), 0.6f),
+                        ClipSynth::Scaled(BandPassed(voice, 2600.0f, 8.0f), 0.25f)});
+    return ClipSynth::Normalised(ClipSynth::Shape(vowel, kSoft), 0.8f);
 }
 
 // The box lands: a short wooden knock, higher and drier than a lost heart.
 Samples Land() {
-    const Samples knock = ClipSynth::Mix({Decaying(ClipSynth::Tone(Waveform::Sine, 190.0f, 0.18f, 0.6f), 0.12f),
-                                          Decaying(ClipSynth::Tone(Waveform::Sine, 410.0f, 0.18f, 0.3f), 0.08f)});
-    const Samples dust = Decaying(BandPassed(ClipSynth::Noise(0.12f, 11u, 1.0f), 900.0f, 1.5f), 0.1f);
-    return Normalised(ClipSynth::Shape(ClipSynth::Mix({knock, Scaled(dust, 1.5f)}), kStrike), 0.8f);
+    const Samples knock =
+        ClipSynth::Mix({ClipSynth::Decaying(ClipSynth::Tone(Waveform::Sine, 190.0f, 0.18f, 0.6f), 0.12f),
+                        ClipSynth::Decaying(ClipSynth::Tone(Waveform::Sine, 410.0f, 0.18f, 0.3f), 0.08f)});
+    const Samples dust = ClipSynth::Decaying(BandPassed(ClipSynth::Noise(0.12f, 11u, 1.0f), 900.0f, 1.5f), 0.1f);
+    return ClipSynth::Normalised(ClipSynth::Shape(ClipSynth::Mix({knock, ClipSynth::Scaled(dust, 1.5f)}), kStrike),
+                                 0.8f);
 }
 
 // The box shakes: quick rattles of a hollow, ringing noise.
 Samples Shake() {
     const Samples rattle = Tremolo(BandPassed(ClipSynth::Noise(0.5f, 23u, 1.0f), 1800.0f, 3.0f), 14.0f, 0.95f);
-    return Normalised(ClipSynth::Shape(rattle, kSoft), 0.6f);
+    return ClipSynth::Normalised(ClipSynth::Shape(rattle, kSoft), 0.6f);
 }
 
 // The first reward beat: a rising major arpeggio of bells.
@@ -210,7 +184,7 @@ Samples Reward1() {
     std::vector<Samples> parts;
     for (size_t i = 0; i < std::size(notes); ++i)
         parts.push_back(Delayed(Bell(notes[i], 0.4f, 0.3f), 0.09f * static_cast<float>(i)));
-    return Normalised(ClipSynth::Mix(parts), 0.75f);
+    return ClipSynth::Normalised(ClipSynth::Mix(parts), 0.75f);
 }
 
 // The second reward beat: a brighter fanfare that lands on a held chord with a sparkle on top.
@@ -220,56 +194,54 @@ Samples Reward2() {
     const Samples chord = ClipSynth::Mix(
         {Bell(784.0f, 0.7f, 0.25f), Bell(988.0f, 0.7f, 0.25f), Bell(1175.0f, 0.7f, 0.25f), Bell(1568.0f, 0.7f, 0.2f)});
     const Samples sparkle = Delayed(Bell(3136.0f, 0.3f, 0.12f), 0.1f);
-    return Normalised(ClipSynth::Concat({run, ClipSynth::Mix({chord, sparkle})}), 0.8f);
+    return ClipSynth::Normalised(ClipSynth::Concat({run, ClipSynth::Mix({chord, sparkle})}), 0.8f);
 }
 
-// The theme's bar layout: eighth notes of the tune and quarter notes of the bass, MIDI numbers, 0 = rest.
-constexpr float kEighth = 0.2f;
-constexpr int kTune[] = {67, 72, 76, 72, 79, 76, 72, 76,  // C
-                         69, 72, 77, 72, 81, 77, 72, 77,  // F
-                         71, 74, 79, 74, 83, 79, 74, 79,  // G
-                         76, 74, 72, 71, 72, 0,  67, 0};  // C, and round again
-constexpr int kBass[] = {48, 43, 48, 43, 41, 48, 41, 48, 43, 50, 43, 50, 48, 43, 48, 0};
-
-Samples Voice(const int* midi, size_t count, float seconds, Waveform wave, const Envelope& shape, float amplitude) {
-    std::vector<Note> notes;
-    for (size_t i = 0; i < count; ++i) notes.push_back({midi[i] > 0 ? ClipSynth::MidiToHertz(midi[i]) : 0.0f, seconds});
-    return ClipSynth::Melody(notes, wave, shape, amplitude);
+// Into a hole: a slide whistle falling away, wavering as it goes.
+Samples Fall() {
+    const Samples whistle = ClipSynth::Mix({ClipSynth::Sweep(Waveform::Sine, 1250.0f, 240.0f, 0.65f, 0.6f),
+                                            ClipSynth::Sweep(Waveform::Triangle, 1250.0f, 240.0f, 0.65f, 0.12f)});
+    return ClipSynth::Normalised(ClipSynth::Shape(Tremolo(whistle, 9.0f, 0.35f), kSoft), 0.7f);
 }
 
-// A light tick of noise on every off-beat, to keep the tune moving.
-Samples OffBeats(size_t eighths) {
-    const Samples tick = Decaying(ClipSynth::Noise(0.03f, 29u, 0.06f), 0.03f);
-    std::vector<Samples> beats;
-    for (size_t i = 0; i < eighths; ++i)
-        beats.push_back(i % 2 == 1 ? ClipSynth::Concat({tick, ClipSynth::Silence(kEighth - 0.03f)})
-                                   : ClipSynth::Silence(kEighth));
-    return ClipSynth::Concat(beats);
+// The runner's feet meet the ground: a soft, low puff, quieter than everything else.
+Samples Touchdown() {
+    const Samples thump = ClipSynth::Decaying(ClipSynth::Sweep(Waveform::Sine, 120.0f, 70.0f, 0.1f, 0.7f), 0.08f);
+    const Samples puff = ClipSynth::Decaying(ClipSynth::LowPassed(ClipSynth::Noise(0.07f, 31u, 1.0f), 900.0f), 0.05f);
+    return ClipSynth::Normalised(ClipSynth::Shape(ClipSynth::Mix({thump, ClipSynth::Scaled(puff, 1.2f)}), kStrike),
+                                 0.6f);
 }
 
-// Four bars in C major that end where they began, so the loop has no seam.
-Samples Theme() {
-    const Samples tune = Voice(kTune, std::size(kTune), kEighth, Waveform::Triangle, kPluck, 0.32f);
-    const Samples bass = Voice(kBass, std::size(kBass), 2.0f * kEighth, Waveform::Sine, kSoft, 0.3f);
-    return ClipSynth::Mix({tune, bass, OffBeats(std::size(kTune))});
-}
+// Every effect ramps in from and out to silence over this long, so none starts or ends on a click.
+constexpr float kEdgeSeconds = 0.004f;
 
 struct Recipe {
     const char* name;
     Samples (*make)();
     float volume;
     bool loop;
+    // Set for a long clip made only when its samples are first needed (a run without an audio
+    // device never needs them); it gives the clip's length up front.
+    size_t (*deferredLength)() = nullptr;
 };
 
 const std::vector<Recipe>& Recipes() {
     static const std::vector<Recipe> recipes = {
-        {"Button Sound", Button, 0.7f, false},       {"Coin Sound", Coin, 0.8f, false},
-        {"Countdown Sound", Countdown, 0.9f, false}, {"Death Sound", Death, 1.0f, false},
-        {"Game Over Sound", GameOver, 0.9f, false},  {"Jump Sound", Jump, 0.6f, false},
-        {"Plop Sound", Plop, 0.9f, false},           {"Shout Sound", Shout, 0.9f, false},
-        {"Land Sound", Land, 0.9f, false},           {"Shake Sound", Shake, 0.7f, false},
-        {"Reward 1 Sound", Reward1, 0.9f, false},    {"Reward 2 Sound", Reward2, 0.9f, false},
-        {"Theme Sound", Theme, 0.45f, true},
+        {"Button Sound", Button, 0.7f, false},
+        {"Coin Sound", Coin, 0.8f, false},
+        {"Countdown Sound", Countdown, 0.9f, false},
+        {"Death Sound", Death, 1.0f, false},
+        {"Game Over Sound", GameOver, 0.9f, false},
+        {"Jump Sound", Jump, 0.6f, false},
+        {"Plop Sound", Plop, 0.9f, false},
+        {"Shout Sound", Shout, 0.9f, false},
+        {"Land Sound", Land, 0.9f, false},
+        {"Shake Sound", Shake, 0.7f, false},
+        {"Reward 1 Sound", Reward1, 0.9f, false},
+        {"Reward 2 Sound", Reward2, 0.9f, false},
+        {"Theme Sound", ThemeMusic::Render, 0.45f, true, ThemeMusic::SampleCount},
+        {"Fall Sound", Fall, 0.8f, false},
+        {"Touchdown Sound", Touchdown, 0.5f, false},
     };
     return recipes;
 }
@@ -290,7 +262,9 @@ std::vector<Sound> NamedSounds::MakeTable() {
     for (const Recipe& recipe : Recipes()) {
         Sound entry;
         entry.name = recipe.name;
-        entry.clip = ClipSynth::MakeClip(recipe.name, recipe.make());
+        entry.clip = recipe.deferredLength
+                         ? ClipSynth::MakeDeferredClip(recipe.name, recipe.deferredLength(), recipe.make)
+                         : ClipSynth::MakeClip(recipe.name, ClipSynth::FadeEdges(recipe.make(), kEdgeSeconds));
         entry.volume = recipe.volume;
         entry.loop = recipe.loop;
         table.push_back(std::move(entry));

@@ -1,5 +1,5 @@
 #pragma once
-// The thirteen sounds the game plays, each a short synthesised clip under its exact name.
+// The sounds the game plays, each a synthesised clip under its exact name.
 
 #include <vector>
 
@@ -12,7 +12,7 @@ class NamedSounds {
 public:
     /// Every name the game plays, in table order.
     static const std::vector<const char*>& Names();
-    /// The full sound table: one synthesised entry per name ("Theme Sound" loops).
+    /// The full sound table: one synthesised entry per name ("Theme Sound" loops and is made on first use).
     static std::vector<Sound> MakeTable();
 };
 

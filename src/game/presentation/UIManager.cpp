@@ -1,7 +1,10 @@
 // Switching panels: plain and animated show and hide, the silhouette backdrop, the game-over
-// panel's two forms, the start text's animation and the collection book's title.
+// panel's two forms and its "New best!", the start text's animation, a lost heart's break and the
+// collection book's title.
 
 #include "game/presentation/UIManager.h"
+
+#include <iterator>
 
 #include "platform/animation/Animator.h"
 #include "platform/scene/Scene.h"
@@ -81,6 +84,14 @@ void UIManager::_SetGameoverUI(const std::string& gameoverYESNO) {
 void UIManager::TriggerStartTextAnim(const std::string& CAPS) { Trigger(animatorStartText.Get(), CAPS); }
 
 void UIManager::ResetAnimalChooser() {}
+
+void UIManager::BreakHeart(int heartIndex) {
+    const engine::Ref<engine::Animator> looks[] = {heartBreak1, heartBreak2, heartBreak3};
+    if (heartIndex < 0 || heartIndex >= static_cast<int>(std::size(looks))) return;
+    Trigger(looks[heartIndex].Get(), "BREAK");
+}
+
+void UIManager::ShowNewBest(bool shown) { SetActive(newBestBadge, shown); }
 
 void UIManager::_ChangeIndexTitleText(engine::Ref<engine::UIText> newText) {
     if (newText && indexGroupText) indexGroupText->SetText(newText->text);

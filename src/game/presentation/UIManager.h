@@ -51,6 +51,12 @@ public:
     engine::Ref<engine::Panel> canvasHeart2;
     /// Third heart icon.
     engine::Ref<engine::Panel> canvasHeart3;
+    /// The break look of each heart icon, first to third; trigger "BREAK" plays it.
+    engine::Ref<engine::Animator> heartBreak1;
+    engine::Ref<engine::Animator> heartBreak2;
+    engine::Ref<engine::Animator> heartBreak3;
+    /// "New best!" on the end-of-run screen, shown after a run that beat a high score.
+    engine::Ref<engine::GameObject> newBestBadge;
     /// Coin counter.
     engine::Ref<engine::UIText> coinNumber;
     /// Heart counter.
@@ -192,6 +198,10 @@ public:
     void TriggerStartTextAnim(const std::string& CAPS);
     /// Does nothing.
     void ResetAnimalChooser();
+    /// Plays the break look on the heart icon of that place (0 = first, 2 = third); others do nothing.
+    void BreakHeart(int heartIndex);
+    /// Shows or hides "New best!" on the end-of-run screen.
+    void ShowNewBest(bool shown);
     /// Copies the text of newText into the collection book's title.
     void _ChangeIndexTitleText(engine::Ref<engine::UIText> newText);
 };

@@ -134,7 +134,9 @@ void GameManager::FinalScoring() {
     if (settings_M) settings_M->PromptReview(alltimeDeaths);
     if (coll_M) coll_M->RefreshStarterCollectible();
     recordScore = false;
+    bool newBest = false;
     if (blocksRanScore > blocksRanHighScore) {
+        newBest = true;
         blocksRanHighScore = blocksRanScore;
         SetText(blocksRanScoreText, std::to_string(blocksRanHighScore) + "m");
         Log("New Distance Highscore!");
@@ -148,7 +150,9 @@ void GameManager::FinalScoring() {
         SetText(highScoreText, std::to_string(highScore) + "s");
         StoreInt("highScore", highScore);
         Log("New Time Highscore!");
+        newBest = true;
     }
+    if (ui) ui->ShowNewBest(newBest);
 }
 
 void GameManager::GameOver() {

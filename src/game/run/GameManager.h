@@ -243,6 +243,8 @@ private:
     void PrepareReplay();
     /// Sets the run going again once the countdown has ended.
     void ResumeAfterCountdown();
+    /// A heart was taken away: "Death Sound", the lost heart's icon breaks, the view shakes.
+    void HeartLost();
     /// Writes an int to the preferences store at once (nothing without a store).
     void StoreInt(const std::string& key, int value);
     /// Clones a runner template at the start position under playerParent and makes it the runner:

@@ -29,9 +29,17 @@ void GameManager::ModifyResource(const std::string& math, const std::string& nam
         *total += numberFed;
     } else if (total && math == "SUB") {
         *total -= numberFed;
-        if (nameCAPS == "HEART") AudioManager::PlayEffect(scene(), "Death Sound");
+        if (nameCAPS == "HEART") HeartLost();
     }
     UpdateResources();
+}
+
+void GameManager::HeartLost() {
+    AudioManager::PlayEffect(scene(), "Death Sound");
+    // The icon of the heart just lost breaks (the first heart is index 0) and the view shakes; the
+    // shake is the camera's own operation, and a scene without one simply does not shake.
+    if (ui) ui->BreakHeart(totalHearts);
+    scene().operations().Call("CameraFollow._Shake");
 }
 
 void GameManager::UpdateResources() {

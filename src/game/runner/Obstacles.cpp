@@ -2,6 +2,7 @@
 
 #include "game/presentation/AudioManager.h"
 #include "game/run/GameManager.h"
+#include "game/runner/HitFlash.h"
 #include "game/runner/Player.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider2D.h"
@@ -39,7 +40,8 @@ void Obstacles::OnTriggerEnter2D(engine::Collider2D& other) {
         CheckHearts();
         Log("OBSTACLES: Meow!");
     } else if (hole) {
-        if (water) AudioManager::PlayEffect(scene(), "Plop Sound");
+        // Water splashes; a dry hole has its own falling whistle.
+        AudioManager::PlayEffect(scene(), water ? "Plop Sound" : "Fall Sound");
         if (player) player->Death();
         Log("DEATH TEST 2");
     }
@@ -55,6 +57,7 @@ void Obstacles::CheckHearts() {
         hub->ModifyResource("SUB", "HEART", 1);
     } else if (hub->totalHearts >= 2) {
         if (player->heartLoss) player->heartLoss->SetTrigger("LOSS");
+        if (auto* flash = player->gameObject().GetComponent<HitFlash>()) flash->Flash();
         Log("OBSTACLES: We still have some hearts");
         hub->ModifyResource("SUB", "HEART", 1);
     }

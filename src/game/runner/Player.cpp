@@ -79,6 +79,7 @@ void Player::FixedUpdate() {
         return;
     }
     if (!FLIGHT.gliding) rb->SetVelocity({speed, rb->Velocity().y});
+    NoteLanding();
     if (IsGrounded() && anim) anim->SetBool("Falling", false);
     if (!JumpRequested() || !IsGrounded()) return;
     Jump();

@@ -178,6 +178,11 @@ private:
     bool JumpRequested();
     /// Once the runner has run timeToShowEnemy seconds, brings a live chaser to enemyChasePoint once.
     void IdleCatchUp();
+    /// Sets the animator flag "Land" and plays "Touchdown Sound" when the feet meet the ground
+    /// after a jump or a fall; clears "Land" while airborne.
+    void NoteLanding();
+    /// Seconds of physics steps since the feet last touched ground.
+    float airborneSeconds_ = 0.0f;
 };
 
 }  // namespace game

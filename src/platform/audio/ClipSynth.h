@@ -47,6 +47,23 @@ public:
     static std::vector<float> Silence(float seconds);
     /// Shapes samples with an envelope fitted to their length (phases shrink to fit short sounds).
     static std::vector<float> Shape(std::vector<float> samples, const Envelope& envelope);
+    /// Adds a tone of `length` samples, shaped by the envelope, into a buffer from sample `at` on
+    /// (cut at the buffer's end); long pieces are built this way without a buffer per note.
+    static void AddTone(std::vector<float>& into, size_t at, Waveform wave, float hertz, size_t length, float amplitude,
+                        const Envelope& envelope);
+    /// Adds a sound, scaled by gain, into a buffer from sample `at` on (cut at the buffer's end).
+    static void AddAt(std::vector<float>& into, size_t at, const std::vector<float>& part, float gain = 1.0f);
+    /// Ramps the first and last `seconds` in from and out to silence, so a sound never starts or
+    /// stops on a jump (a click).
+    static std::vector<float> FadeEdges(std::vector<float> samples, float seconds);
+    /// Multiplies every sample by gain.
+    static std::vector<float> Scaled(std::vector<float> samples, float gain);
+    /// Brings the loudest sample to `peak`, so sounds of unknown level sit with the others.
+    static std::vector<float> Normalised(std::vector<float> samples, float peak);
+    /// Fades exponentially, losing about 60 dB over `seconds`.
+    static std::vector<float> Decaying(std::vector<float> samples, float seconds);
+    /// A one-pole low-pass: dulls noise into a rumble or a wash.
+    static std::vector<float> LowPassed(std::vector<float> samples, float cutoffHertz);
     /// Sums sounds sample by sample, as long as the longest, clamped to -1..1.
     static std::vector<float> Mix(const std::vector<std::vector<float>>& parts);
     /// Joins sounds end to end.
@@ -58,10 +75,13 @@ public:
     static float MidiToHertz(int midiNote);
     /// Wraps samples in a named clip.
     static AudioClipPtr MakeClip(std::string name, std::vector<float> samples);
+    /// A named clip of a known length whose samples are made on first use.
+    static AudioClipPtr MakeDeferredClip(std::string name, size_t sampleCount, AudioClip::Renderer render);
+    /// The number of samples in a length of time.
+    static size_t SampleCount(float seconds);
 
 private:
     static float Oscillator(Waveform wave, double phase);
-    static size_t SampleCount(float seconds);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "scene/runner/RunnerTemplate.h"
 
+#include "game/runner/HitFlash.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CapsuleCollider2D.h"
@@ -171,6 +172,7 @@ void BuildRunner(const RunnerDef& def, engine::GameObject& root) {
     AddRunnerAnimator(root, renderer, frames, player);
     AddChasePoints(scene, root, player);
     AddHeartLoss(scene, root, player);
+    root.AddComponent<game::HitFlash>().body = renderer;
     AddNameLabel(scene, root, def, player);
     AddAbilityColliders(scene, root, def, player);
 }

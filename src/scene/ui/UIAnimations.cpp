@@ -19,6 +19,7 @@ constexpr float kVanishSeconds = 0.25f;
 constexpr float kAppearSeconds = 0.35f;
 constexpr float kBackdropInSeconds = 0.25f;
 constexpr float kBackdropOutSeconds = 0.3f;
+constexpr float kHeartBreakSeconds = 0.55f;
 
 void On(engine::Animator& animator, const char* from, const char* trigger, const char* to) {
     animator.AddTransition(from, to).OnTrigger(trigger);
@@ -91,12 +92,25 @@ void Silhouette(engine::Animator& a) {
     On(a, "Hidden", "FADE", "Hidden");
 }
 
+void HeartBreak(engine::Animator& a) {
+    // Held at nothing until a heart is lost; then the broken heart swells, drops and fades away.
+    a.AddState("Hidden", 0.1f).WithLook(TweenLook().Opacity(0.0f, 0.0f));
+    a.AddState("Break", kHeartBreakSeconds)
+        .WithLook(
+            TweenLook().Opacity(1.0f, 0.0f).Scale(1.0f, 1.4f).Offset({0.0f, 0.0f}, {0.0f, 26.0f}).Ease(Easing::EaseIn));
+    a.SetDefaultState("Hidden");
+    // A second heart lost while the first still breaks starts the look again.
+    a.AddAnyStateTransition("Break").OnTrigger("BREAK").canTransitionToSelf = true;
+    After(a, "Break", "Hidden");
+}
+
 struct Preset {
     const char* name;
     void (*apply)(engine::Animator&);
 };
 
-constexpr Preset kPresets[] = {{"popup", Popup}, {"startPrompt", StartPrompt}, {"silhouette", Silhouette}};
+constexpr Preset kPresets[] = {
+    {"popup", Popup}, {"startPrompt", StartPrompt}, {"silhouette", Silhouette}, {"heartBreak", HeartBreak}};
 
 }  // namespace
 

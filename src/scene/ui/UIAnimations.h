@@ -8,6 +8,8 @@
 //                (states PulseUp, PulseDown, Vanish, Hidden, Appear)
 //   silhouette   the darkening backdrop: "SHOW" fades it in, "FADE" fades it out
 //                (states Hidden, Show, Shown, Fade)
+//   heartBreak   a heart icon just lost: "BREAK" shows it, swelling, dropping and fading away
+//                (states Hidden, Break)
 //
 // Every preset consumes a trigger that arrives in a state where it means nothing (a "FADE" while
 // already hidden), so a stale trigger never fires later by surprise.

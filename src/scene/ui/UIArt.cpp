@@ -58,6 +58,27 @@ void PaintHeart(Image& img, Color top, Color bottom, Color edge, bool shine) {
     if (shine) Shine(paint, {38.0f, 38.0f}, 13.0f, 8.0f, 0.6f);
 }
 
+// A heart split down a jagged crack, its halves drawn apart: the look of a heart just lost.
+void PaintBrokenHeart(Image& img) {
+    UIPainter paint(img);
+    const Shape heart = UIPainter::Heart({16.0f, 16.0f, 96.0f, 90.0f});
+    const std::vector<Vec2> crack{{64, 0}, {58, 34}, {70, 56}, {56, 80}, {64, 128}};
+    std::vector<Vec2> left{{0, 0}};
+    left.insert(left.end(), crack.begin(), crack.end());
+    left.push_back({0, 128});
+    std::vector<Vec2> right{{128, 0}};
+    right.insert(right.end(), crack.begin(), crack.end());
+    right.push_back({128, 128});
+    const auto moved = [](Shape shape, Vec2 by) {
+        return [shape, by](Vec2 p) { return shape({p.x - by.x, p.y - by.y}); };
+    };
+    for (const auto& [side, by] : {std::pair{left, Vec2{-9.0f, 5.0f}}, std::pair{right, Vec2{9.0f, 9.0f}}}) {
+        const Shape half = moved(UIPainter::Intersect(heart, UIPainter::Polygon(side)), by);
+        paint.Fill(half, UIPainter::VerticalGradient(Hex(0xFF6F76), Hex(0xD62F3B), 118.0f));
+        paint.Fill(UIPainter::Outline(half, 5.0f), Hex(0x8E1C26));
+    }
+}
+
 void PaintClock(Image& img) {
     UIPainter paint(img);
     const Vec2 c{64.0f, 64.0f};
@@ -114,6 +135,7 @@ const std::vector<IconRecipe>& Recipes() {
         {"heart", kIcon, [](Image& i) { PaintHeart(i, Hex(0xFF6F76), Hex(0xD62F3B), Hex(0x8E1C26), true); }},
         {"heartEmpty", kIcon,
          [](Image& i) { PaintHeart(i, Hex(0x000000, 0.28f), Hex(0x000000, 0.38f), Hex(0xFFFFFF, 0.55f), false); }},
+        {"heartBroken", kIcon, PaintBrokenHeart},
         {"goldHeart", kIcon, [](Image& i) { PaintHeart(i, Hex(0xFFE27A), Hex(0xE9A81F), Hex(0x9E6C0C), true); }},
         {"clock", kIcon, PaintClock},
         {"flag", kIcon, PaintFlag},

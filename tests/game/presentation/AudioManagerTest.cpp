@@ -27,7 +27,8 @@ game::Sound& Entry(SoundScene& s, const std::string& name) {
 TEST(AudioManager, EveryEntryHasItsOwnVoiceAfterSetUp) {
     SoundScene s;
     ASSERT_TRUE(s.player);
-    EXPECT_EQ(s.player->sounds.size(), 13u);
+    // The thirteen the game has always played, the fall into a hole and the runner's touchdown.
+    EXPECT_EQ(s.player->sounds.size(), 15u);
     for (const game::Sound& entry : s.player->sounds) {
         SCOPED_TRACE(entry.name);
         ASSERT_TRUE(entry.source);
@@ -121,6 +122,9 @@ TEST(AudioManager, MusicOnStartsTheThemeBeforeTheFirstFrame) {
     EXPECT_TRUE(s.settings->themePlaying);
     EXPECT_EQ(s.VoicesPlaying(kTheme), 1);
     EXPECT_TRUE(s.Logged("THEME: Theme number 1 is now playing"));
+    // Without an audio device the theme plays by its length alone: its minute of samples is never made.
+    s.RunFor(1.0f);
+    EXPECT_FALSE(Entry(s, kTheme).clip->Rendered());
 }
 
 TEST(AudioManager, StoredMusicOffMeansNoThemeUntilMusicIsSwitchedOn) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "game/presentation/NamedSounds.h"
@@ -55,7 +56,7 @@ TEST(NamedSounds, TheTableHoldsEveryNameTheGamePlaysOnce) {
     const std::set<std::string> expected = {"Button Sound",    "Coin Sound",  "Countdown Sound", "Death Sound",
                                             "Game Over Sound", "Jump Sound",  "Plop Sound",      "Shout Sound",
                                             "Land Sound",      "Shake Sound", "Reward 1 Sound",  "Reward 2 Sound",
-                                            "Theme Sound"};
+                                            "Theme Sound",     "Fall Sound",  "Touchdown Sound"};
     std::multiset<std::string> names;
     for (const Sound& entry : Table()) names.insert(entry.name);
     EXPECT_EQ(names.size(), expected.size());
@@ -85,13 +86,9 @@ TEST(NamedSounds, EffectsAreShortTheCountdownSpansThreeSecondsAndOnlyTheThemeLoo
         SCOPED_TRACE(entry.name);
         const float seconds = entry.clip->Duration();
         if (entry.name == "Theme Sound") {
+            // A minute of music or more, so the tune does not wear thin within a run.
             EXPECT_TRUE(entry.loop);
-            EXPECT_GE(seconds, 4.0f);
-            EXPECT_LE(seconds, 12.0f);
-            // The loop's seam: it starts and ends at silence, so going round never clicks.
-            const auto& s = entry.clip->Samples();
-            EXPECT_LT(std::fabs(s.front()), 0.02f);
-            EXPECT_LT(std::fabs(s.back()), 0.02f);
+            EXPECT_GE(seconds, 60.0f);
         } else if (entry.name == "Countdown Sound") {
             // Played once as the three-second countdown starts: a tick for each second, then "go".
             EXPECT_FALSE(entry.loop);
@@ -103,6 +100,82 @@ TEST(NamedSounds, EffectsAreShortTheCountdownSpansThreeSecondsAndOnlyTheThemeLoo
             EXPECT_LE(seconds, 1.5f);
         }
     }
+}
+
+// The largest absolute sample within a stretch of samples.
+float LoudestIn(const std::vector<float>& s, size_t from, size_t count) {
+    float peak = 0.0f;
+    for (size_t i = from; i < std::min(s.size(), from + count); ++i) peak = std::max(peak, std::fabs(s[i]));
+    return peak;
+}
+
+float RmsIn(const std::vector<float>& s, size_t from, size_t count) {
+    double energy = 0.0;
+    const size_t to = std::min(s.size(), from + count);
+    for (size_t i = from; i < to; ++i) energy += static_cast<double>(s[i]) * s[i];
+    return static_cast<float>(std::sqrt(energy / static_cast<double>(std::max<size_t>(1, to - from))));
+}
+
+const Sound& Named(const std::string& name) {
+    for (const Sound& entry : Table())
+        if (entry.name == name) return entry;
+    throw std::runtime_error("no entry " + name);
+}
+
+TEST(NamedSounds, EveryClipStartsAndEndsAtSilence) {
+    // A sound that starts or stops away from zero clicks; ten samples is a quarter of a millisecond.
+    constexpr size_t kEdge = 10;
+    for (const Sound& entry : Table()) {
+        SCOPED_TRACE(entry.name);
+        const auto& s = entry.clip->Samples();
+        ASSERT_GT(s.size(), 2 * kEdge);
+        EXPECT_LT(std::fabs(s.front()), 0.005f);
+        EXPECT_LT(std::fabs(s.back()), 0.005f);
+        EXPECT_LT(LoudestIn(s, 0, kEdge), 0.03f);
+        EXPECT_LT(LoudestIn(s, s.size() - kEdge, kEdge), 0.03f);
+    }
+}
+
+TEST(NamedSounds, TheThemeGoesRoundWithoutAGapOrAJump) {
+    const auto& s = Named("Theme Sound").clip->Samples();
+    const size_t fifth = engine::AudioClip::kSampleRate / 5;
+    const float body = RmsIn(s, 0, s.size());
+    // The music plays on through the seam: the last and the first fifth of a second are about as
+    // loud as the whole, not a fade or a pause.
+    EXPECT_GT(RmsIn(s, s.size() - fifth, fifth), 0.5f * body);
+    EXPECT_GT(RmsIn(s, 0, fifth), 0.5f * body);
+    EXPECT_LT(RmsIn(s, s.size() - fifth, fifth), 2.0f * body);
+    // Going round from the last sample to the first is a step no larger than inside the music.
+    EXPECT_LT(std::fabs(s.front() - s.back()), 0.01f);
+}
+
+TEST(NamedSounds, TheThemesFourSectionsDiffer) {
+    const auto& s = Named("Theme Sound").clip->Samples();
+    const size_t quarter = s.size() / 4;
+    // Each quarter is a section of its own: none is a copy, or a near copy, of another.
+    for (size_t a = 0; a < 4; ++a) {
+        for (size_t b = a + 1; b < 4; ++b) {
+            SCOPED_TRACE(std::to_string(a) + " / " + std::to_string(b));
+            std::vector<float> difference(quarter);
+            for (size_t i = 0; i < quarter; ++i) difference[i] = s[a * quarter + i] - s[b * quarter + i];
+            EXPECT_GT(RmsIn(difference, 0, quarter), 0.5f * RmsIn(s, a * quarter, quarter));
+        }
+    }
+}
+
+TEST(NamedSounds, TheThemeIsMadeOnlyWhenItsSamplesAreFirstRead) {
+    // A run without an audio device needs only the length, so it never pays for a minute of music.
+    const std::vector<Sound> fresh = NamedSounds::MakeTable();
+    const Sound* theme = nullptr;
+    for (const Sound& entry : fresh)
+        if (entry.name == "Theme Sound") theme = &entry;
+    ASSERT_TRUE(theme);
+    EXPECT_FALSE(theme->clip->Rendered());
+    const float seconds = theme->clip->Duration();
+    EXPECT_FALSE(theme->clip->Rendered());
+    EXPECT_EQ(theme->clip->Samples().size(),
+              static_cast<size_t>(std::lround(seconds * engine::AudioClip::kSampleRate)));
+    EXPECT_TRUE(theme->clip->Rendered());
 }
 
 TEST(NamedSounds, TheCountdownTicksOncePerSecond) {

@@ -90,6 +90,46 @@ TEST(ClipSynth, ConcatAndMelodyAddUpTheirParts) {
     EXPECT_NEAR(ClipSynth::MidiToHertz(81), 880.0f, 1e-3f);
 }
 
+TEST(ClipSynth, FadedEdgesStartAndEndAtSilenceAndLeaveTheMiddle) {
+    auto faded = ClipSynth::FadeEdges(std::vector<float>(4410, -0.8f), 0.004f);
+    EXPECT_EQ(faded.front(), 0.0f);
+    EXPECT_EQ(faded.back(), 0.0f);
+    EXPECT_GT(faded[1], -0.01f);          // the ramp starts from silence, not from a jump
+    EXPECT_FLOAT_EQ(faded[2205], -0.8f);  // the middle is untouched
+    EXPECT_EQ(ClipSynth::FadeEdges({0.5f}, 0.004f), std::vector<float>{0.5f});  // too short to fade
+}
+
+TEST(ClipSynth, AddedTonesSumInPlaceAndStopAtTheBuffersEnd) {
+    std::vector<float> buffer(1000, 0.0f);
+    const Envelope flat{0.0f, 0.0f, 1.0f, 0.0f};
+    ClipSynth::AddTone(buffer, 100, Waveform::Square, 441.0f, 200, 0.5f, flat);
+    ClipSynth::AddTone(buffer, 900, Waveform::Square, 441.0f, 500, 0.25f, flat);  // cut at the end
+    EXPECT_EQ(Peak({buffer.begin(), buffer.begin() + 100}), 0.0f);
+    EXPECT_FLOAT_EQ(buffer[100], 0.5f);
+    EXPECT_EQ(Peak({buffer.begin() + 300, buffer.begin() + 900}), 0.0f);
+    EXPECT_FLOAT_EQ(std::fabs(buffer[999]), 0.25f);
+    ClipSynth::AddAt(buffer, 110, std::vector<float>(10, 0.25f), 2.0f);
+    EXPECT_FLOAT_EQ(buffer[110], 1.0f);
+    EXPECT_EQ(buffer.size(), 1000u);
+}
+
+TEST(AudioClip, ADeferredClipKnowsItsLengthAndIsMadeOnceOnFirstRead) {
+    int renders = 0;
+    auto clip = ClipSynth::MakeDeferredClip("later", 441, [&renders] {
+        ++renders;
+        return std::vector<float>(300, 0.5f);  // short of the promised length
+    });
+    EXPECT_NEAR(clip->Duration(), 0.01f, 1e-6f);
+    EXPECT_FALSE(clip->Rendered());
+    EXPECT_EQ(renders, 0);
+    ASSERT_EQ(clip->Samples().size(), 441u);  // padded with silence to the length it promised
+    EXPECT_EQ(clip->Samples()[299], 0.5f);
+    EXPECT_EQ(clip->Samples()[300], 0.0f);
+    EXPECT_FLOAT_EQ(clip->Peak(), 0.5f);
+    EXPECT_EQ(renders, 1);
+    EXPECT_TRUE(clip->Rendered());
+}
+
 TEST(PcmConverter, ResamplesForPitchAndRateAndFillsEveryChannel) {
     std::vector<float> ramp(1000);
     for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i) / 1000.0f;
