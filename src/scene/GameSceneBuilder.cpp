@@ -280,7 +280,7 @@ std::vector<engine::ContentError> BuildGameScene(engine::Scene& scene, const Gam
     GameSceneAssembly assembly(scene, BuildWorldTemplates(chunks), std::move(layouts), std::move(catalog), options,
                                errors);
     scene.Instantiate(engine::Template{"Game", [&assembly](engine::GameObject& root) { assembly.Build(root); }}, {});
-    for (const engine::ContentError& error : errors) scene.log().Write("CONTENT: " + error.ToString());
+    for (const engine::ContentError& error : errors) scene.log().Warn("CONTENT: " + error.ToString());
     return errors;
 }
 
