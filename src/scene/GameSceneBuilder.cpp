@@ -231,7 +231,7 @@ private:
     }
 
     void WireScreens(const UIElementIndex& elements) {
-        UIFieldTargets targets{m_.ui, m_.hub, m_.end, m_.ads, m_.settings, m_.levels};
+        UIFieldTargets targets{m_.ui, m_.hub, m_.end, m_.ads, m_.settings, m_.levels, m_.save};
         std::vector<engine::ContentError> unwired;
         UIFieldBinder::Wire(elements, targets, (options_.contentDir / UILayoutLoader::kFolder).string(), unwired);
         // The layout check has already named most of these; say each only once.

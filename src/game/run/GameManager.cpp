@@ -154,6 +154,8 @@ void GameManager::FinalScoring() {
         StoreInt("highScore", highScore);
         Log("New Time Highscore!");
     }
+    // The run's earnings reach the save now, not only at the next pause or quit.
+    if (save_M) save_M->SaveProgress();
 }
 
 void GameManager::GameOver() {
@@ -174,6 +176,7 @@ void GameManager::GameOver() {
     deathScreen = false;
     gameOver = false;
     if (AdManager* ads = AdManager::MyInstance(scene())) ads->OpenInterstitialPanel();
+    if (save_M) save_M->SaveProgress();
 }
 
 void GameManager::ReturnRunnerToStart() {

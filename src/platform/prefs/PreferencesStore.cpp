@@ -229,9 +229,12 @@ void PreferencesStore::TryFlush(bool evenWhileWaiting) {
         return;
     }
     if (!database_->Write(deleteAllPending_, changedKeys_, values_)) {
-        // The changes stay pending for the next try.
-        NoteFailedSave(now, database_->LastError());
-        return;
+        const std::string reason = database_->LastError();
+        // Emptying the log may make room; otherwise the changes stay pending for the next try.
+        if (!database_->FoldLog() || !database_->Write(deleteAllPending_, changedKeys_, values_)) {
+            NoteFailedSave(now, reason);
+            return;
+        }
     }
     if (failedSaves_ > 0) log_.Write("PREFS: settings saved again after earlier failures");
     failedSaves_ = 0;

@@ -227,6 +227,8 @@ bool PrefsDatabase::Write(bool deleteAllFirst, const PrefKeySet& changedKeys, co
     return false;
 }
 
+bool PrefsDatabase::FoldLog() { return Writable() && connection_->Execute("PRAGMA wal_checkpoint(TRUNCATE)"); }
+
 bool PrefsDatabase::WriteKey(const std::string& key, const PrefValueMap& current) {
     const auto found = current.find(key);
     if (found == current.end()) {

@@ -40,6 +40,9 @@ public:
     /// Writes one transaction: deletes every row first when asked, then writes each changed key with its
     /// current value from `current`, or deletes it when it has none. Nothing is written on failure.
     bool Write(bool deleteAllFirst, const PrefKeySet& changedKeys, const PrefValueMap& current);
+    /// Copies the write-ahead log into the database and empties it; false on error. A log grown to a
+    /// file-size limit or over the last free space blocks every later write until this is done.
+    bool FoldLog();
     /// The reason the last Write failed.
     const std::string& LastError() const { return connection_->LastError(); }
 
