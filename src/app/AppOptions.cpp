@@ -1,9 +1,61 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <iostream>
+#include <limits>
+
+#include "sim/ScriptParser.h"
 
 namespace app {
+
+namespace {
+
+// The longest run the flags may ask for: as long as the latest script time.
+constexpr double kLongestSeconds = sim::ScriptParser::kLatestTime;
+constexpr int64_t kMostFrames = static_cast<int64_t>(kLongestSeconds) * 60;
+
+// The whole text as a number of type T, or nothing when anything else is in it or it does not fit.
+template <typename T>
+std::optional<T> WholeNumber(const std::string& text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::string SeedCheck(const std::string& text) {
+    if (WholeNumber<uint64_t>(text)) return {};
+    return "the seed must be a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max()) +
+           ", found " + text;
+}
+
+std::string FramesCheck(const std::string& text) {
+    const auto frames = WholeNumber<int64_t>(text);
+    if (frames && *frames >= 1 && *frames <= kMostFrames) return {};
+    return "the number of frames must be a whole number from 1 to " + std::to_string(kMostFrames) + ", found " + text;
+}
+
+std::string SecondsCheck(const std::string& text) {
+    double seconds = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    const bool number = !text.empty() && error == std::errc() && end == text.data() + text.size();
+    if (number && std::isfinite(seconds) && seconds > 0.0 && seconds <= kLongestSeconds) return {};
+    return "the seconds must be a number above 0 and at most " + std::to_string(static_cast<int64_t>(kLongestSeconds)) +
+           ", found " + text;
+}
+
+// The file is written at the end into an existing folder; a missing one is said at once, before the run.
+std::string OutputFileCheck(const std::string& text) {
+    const std::filesystem::path folder = std::filesystem::path(text).parent_path();
+    std::error_code ec;
+    if (folder.empty() || std::filesystem::is_directory(folder, ec)) return {};
+    return "the folder " + folder.string() + " does not exist (it is not created)";
+}
+
+}  // namespace
 
 std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     AppOptions o;
@@ -11,20 +63,22 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     CLI::App cli{"Critter Dash: an endless runner with 86 collectible animals."};
     cli.set_version_flag("--version", std::string("critterdash ") + CD_VERSION);
     cli.add_flag("--headless", o.headless, "Run without a window or audio device, at 1/60 s per frame");
-    cli.add_option("--seed", o.seed, "Seed of the random source")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seed", o.seed, "Seed of the random source")->check(SeedCheck, "UINT64");
     cli.add_option("--save-dir", o.saveDir, "Folder of the save database (default: the user's data folder)");
-    cli.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::PositiveNumber);
-    cli.add_option("--seconds", o.seconds, "Stop after S seconds (unscaled)")->check(CLI::PositiveNumber);
+    cli.add_option("--frames", o.frames, "Stop after N frames")->check(FramesCheck, "FRAMES");
+    cli.add_option("--seconds", o.seconds, "Stop after S seconds (unscaled)")->check(SecondsCheck, "SECONDS");
     cli.add_option("--script", o.scriptFile, "Timed input script")->check(CLI::ExistingFile);
-    cli.add_option("--dump", o.dumpFile, "Write the game's state as JSON at the end");
-    cli.add_option("--screenshot", o.screenshotFile, "Write a PNG of the last frame at the end");
+    cli.add_option("--dump", o.dumpFile, "Write the game's state as JSON at the end")->check(OutputFileCheck);
+    cli.add_option("--screenshot", o.screenshotFile, "Write a PNG of the last frame at the end")
+        ->check(OutputFileCheck);
     cli.add_flag("--check-content", o.checkContent, "Load every content file, report errors with file:line, exit");
     cli.add_option("--content-dir", o.contentDir, "The content folder")->check(CLI::ExistingDirectory);
     cli.add_flag("--autoplay", o.autoplay, "A small bot holds the pointer when a jump is needed");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        exitCode = cli.exit(e);
+        // Help and version end the run well; every malformed flag is a usage error, as a bad script is.
+        exitCode = cli.exit(e) == 0 ? 0 : 2;
         return std::nullopt;
     }
     if (o.frames > 0 && o.seconds > 0) {

@@ -43,7 +43,7 @@ AppServices::AppServices(const AppOptions& options)
 
     std::vector<engine::ContentError> errors;
     const auto links = scene::LinksContent::Load(options.contentDir, errors);
-    for (const auto& e : errors) log_->Write("CONTENT: " + e.ToString());
+    for (const auto& e : errors) log_->Warn("CONTENT: " + e.ToString());
     if (options.headless)
         device_ = std::make_unique<engine::HeadlessDeviceServices>(*log_, links.Addresses());
     else
@@ -66,7 +66,7 @@ std::string AppServices::ResolveSavePath(const AppOptions& options) const {
     if (options.headless) return {};
     char* pref = SDL_GetPrefPath("CritterDash", "CritterDash");
     if (!pref) {
-        log_->Write(std::string("PREFS: no user data folder (") + SDL_GetError() + "), progress is kept in memory");
+        log_->Warn(std::string("PREFS: no user data folder (") + SDL_GetError() + "), progress is kept in memory");
         return {};
     }
     std::string path = (std::filesystem::path(pref) / kSaveFileName).string();

@@ -1,5 +1,6 @@
 // critterdash: the windowed game, or the headless simulator behind the same flags.
 
+#include <csignal>
 #include <iostream>
 
 #include "app/AppOptions.h"
@@ -7,10 +8,18 @@
 #include "app/ContentCheck.h"
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+    // A file-size limit must not kill the game in the middle of a save: ignored, a write past the limit
+    // fails, and the save store retries it as it does on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     int exitCode = 0;
     auto options = app::ParseOptions(argc, argv, exitCode);
     if (!options) return exitCode;
     if (options->checkContent) return app::CheckContent(options->contentDir, std::cout) ? 0 : 1;
+    // Broken content would build a broken game (no start chunk: the runner falls for ever), so the game
+    // refuses it as the check does.
+    if (!app::ContentUsable(options->contentDir, std::cerr)) return 1;
     app::Application application(std::move(*options));
     return application.Run();
 }

@@ -273,7 +273,7 @@ private:
     }
 
     void WireScreens(const UIElementIndex& elements) {
-        UIFieldTargets targets{m_.ui, m_.hub, m_.end, m_.ads, m_.settings, m_.levels};
+        UIFieldTargets targets{m_.ui, m_.hub, m_.end, m_.ads, m_.settings, m_.levels, m_.save};
         std::vector<engine::ContentError> unwired;
         UIFieldBinder::Wire(elements, targets, (options_.contentDir / UILayoutLoader::kFolder).string(), unwired);
         // The layout check has already named most of these; say each only once.
@@ -322,7 +322,7 @@ std::vector<engine::ContentError> BuildGameScene(engine::Scene& scene, const Gam
     GameSceneAssembly assembly(scene, BuildWorldTemplates(chunks), std::move(layouts), std::move(catalog), options,
                                errors);
     scene.Instantiate(engine::Template{"Game", [&assembly](engine::GameObject& root) { assembly.Build(root); }}, {});
-    for (const engine::ContentError& error : errors) scene.log().Write("CONTENT: " + error.ToString());
+    for (const engine::ContentError& error : errors) scene.log().Warn("CONTENT: " + error.ToString());
     return errors;
 }
 

@@ -25,6 +25,21 @@ std::optional<nlohmann::json> ParseNumber(std::string_view text) {
     return std::nullopt;
 }
 
+// Texts in the game's state are UTF-8, and JSON can only hold UTF-8.
+bool IsValidUtf8(std::string_view text) {
+    try {
+        (void)nlohmann::json(std::string(text)).dump();
+        return true;
+    } catch (const nlohmann::json::type_error&) {
+        return false;
+    }
+}
+
+// A value as JSON text; a stored text with invalid UTF-8 shows its bad bytes as U+FFFD instead of throwing.
+std::string JsonText(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 std::optional<nlohmann::json> ParseQuotedText(std::string_view text, std::string& error) {
     std::string out;
     std::size_t i = 1;
@@ -47,6 +62,10 @@ std::optional<nlohmann::json> ParseQuotedText(std::string_view text, std::string
         error = "nothing may follow the closing quote";
         return std::nullopt;
     }
+    if (!IsValidUtf8(out)) {
+        error = "the text is not valid UTF-8";
+        return std::nullopt;
+    }
     return nlohmann::json(out);
 }
 
@@ -61,7 +80,7 @@ bool NearlyEqual(double a, double b) {
 
 std::string FoundText(const nlohmann::json* found) {
     if (found == nullptr) return "missing";
-    std::string text = found->dump();
+    std::string text = JsonText(*found);
     if (text.size() > kLongestFoundText) text = text.substr(0, kLongestFoundText) + "...";
     return text;
 }
@@ -115,7 +134,7 @@ std::optional<std::string> Expectation::Check(const nlohmann::json& state) const
     return FoundText(found);
 }
 
-std::string Expectation::Describe() const { return path_ + " " + op_ + " " + value_.dump(); }
+std::string Expectation::Describe() const { return path_ + " " + op_ + " " + JsonText(value_); }
 
 bool Expectation::Holds(const nlohmann::json* found) const {
     if (value_.is_number() && found != nullptr && found->is_number()) return HoldsForNumbers(*found);

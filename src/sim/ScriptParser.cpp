@@ -183,6 +183,8 @@ std::optional<std::string> ScriptParser::ParseLine(std::string_view text, Script
     const auto time = ParseTime(NextWord(rest, rest));
     if (!time) return "expected a time after \"at\"";
     if (*time < 0.0) return "the time must not be negative";
+    if (*time > kLatestTime)
+        return "the time must not be later than " + std::to_string(static_cast<long>(kLatestTime)) + " seconds";
     out.time = *time;
     const std::string_view word = NextWord(rest, rest);
     if (word.empty()) return "expected a command after the time";

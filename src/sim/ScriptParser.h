@@ -26,6 +26,9 @@ struct ScriptParseResult {
 /// Turns script text into commands and reports malformed lines with their line numbers.
 class ScriptParser {
 public:
+    /// The latest time a command may have, in seconds (about 115 days): a later one could never run.
+    static constexpr double kLatestTime = 1e7;
+
     /// Checks the words after an extra command; returns what is wrong, or nothing.
     using ArgumentCheck = std::function<std::optional<std::string>(const std::vector<std::string>& words)>;
 

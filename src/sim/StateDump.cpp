@@ -42,8 +42,9 @@ std::optional<std::string> StateDump::WriteFile(const std::filesystem::path& fil
 std::optional<std::string> StateDump::WriteJson(const std::filesystem::path& file, const nlohmann::json& json) {
     const std::string name = "\"" + file.string() + "\"";
     std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (ec) return "cannot create the folder of " + name + ": " + ec.message();
+    // Only an existing folder is written into; a mistyped path must not leave new folders behind.
+    if (file.has_parent_path() && !std::filesystem::is_directory(file.parent_path(), ec))
+        return "cannot write " + name + ": the folder " + file.parent_path().string() + " does not exist";
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) return "cannot write " + name + ": " + std::strerror(errno);
     // Replace rather than throw on invalid UTF-8 in some text the game put into the state.

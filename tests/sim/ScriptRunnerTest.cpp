@@ -198,6 +198,7 @@ TEST(ScriptRunner, DumpsTheStateThroughTheWriter) {
 TEST(ScriptRunner, WritesRealDumpFilesByDefault) {
     const auto dir = std::filesystem::temp_directory_path() / ("cd_script_runner_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "deep");
     FakeHost host;
     host.state = {{"game", {{"score", 41}}}};
     ScriptRunner runner(Parse("at 0 dump " + (dir / "deep" / "state.json").string() + "\n"), host);

@@ -57,11 +57,17 @@ TEST(StateDump, SectionsAreBuiltFreshAndCanBeReplaced) {
     EXPECT_EQ(built["log"]["error"], "log is gone");
 }
 
-TEST_F(StateDumpFiles, WritesPrettyJsonCreatingFolders) {
+TEST_F(StateDumpFiles, WritesPrettyJsonIntoAnExistingFolderOnly) {
     engine::Time time;
     StateDump dump(time);
     dump.AddSection("runner", [] { return nlohmann::json{{"name", "Chicken"}}; });
     const auto file = dir / "a" / "b" / "state.json";
+    const auto missing = dump.WriteFile(file);
+    ASSERT_TRUE(missing.has_value());
+    EXPECT_NE(missing->find("the folder " + file.parent_path().string() + " does not exist"), std::string::npos)
+        << *missing;
+    EXPECT_FALSE(std::filesystem::exists(dir));
+    std::filesystem::create_directories(file.parent_path());
     ASSERT_EQ(dump.WriteFile(file), std::nullopt);
     const std::string text = ReadFile(file);
     EXPECT_EQ(nlohmann::json::parse(text), dump.Build());
@@ -81,6 +87,7 @@ TEST_F(StateDumpFiles, ReportsFilesItCannotWrite) {
 }
 
 TEST_F(StateDumpFiles, ReplacesInvalidUtf8InsteadOfFailing) {
+    std::filesystem::create_directories(dir);
     const auto file = dir / "state.json";
     ASSERT_EQ(StateDump::WriteJson(file, {{"text", std::string("bad \xff byte")}}), std::nullopt);
     EXPECT_TRUE(nlohmann::json::accept(ReadFile(file)));

@@ -90,6 +90,26 @@ void SaveManager::Awake() {
 void SaveManager::Update() {
     AdBoxUpdater();
     AdCoinUpdater();
+    // Unscaled: a paused run is still time the player spent, and its earnings are still at stake.
+    sinceLastSave_ += scene().time().UnscaledDeltaTime();
+    if (sinceLastSave_ >= kProgressSaveSeconds) SaveProgress();
+    ShowWhetherSaving();
+}
+
+void SaveManager::SaveProgress() {
+    FindManagers();
+    AdManager* ads = adsManager.Get();
+    const int counter = ads ? ads->numberCurrentForInsterstitial : 0;
+    SaveData();
+    // Play goes on: the next game over must still count from where it was.
+    if (ads) ads->numberCurrentForInsterstitial = counter;
+}
+
+void SaveManager::ShowWhetherSaving() {
+    const engine::PreferencesStore* prefs = Prefs();
+    const bool failing = prefs && prefs->SavingFails();
+    if (progressNotSavedNotice && progressNotSavedNotice->ActiveSelf() != failing)
+        progressNotSavedNotice->SetActive(failing);
 }
 
 void SaveManager::OnApplicationPause(bool paused) {
@@ -121,6 +141,7 @@ engine::PreferencesStore* SaveManager::Prefs() const { return scene().services()
 void SaveManager::SaveData() {
     engine::PreferencesStore* prefs = Prefs();
     if (!prefs) return;
+    sinceLastSave_ = 0.0f;
     FindManagers();
     SaveTime();
     prefs->SetFloat("adBoxRewardCurrentDelay", TIME.adBoxRewardCurrentDelay);

@@ -74,6 +74,11 @@ public:
     engine::Ref<SettingsManager> settings;
     /// Times and cooldowns of the ad offers.
     TimeKeeper TIME;
+    /// A small notice shown while progress does not reach the save file (full disk, read-only folder).
+    engine::Ref<engine::GameObject> progressNotSavedNotice;
+
+    /// Seconds of play between two saves of progress, so a kill or crash loses at most this much.
+    static constexpr float kProgressSaveSeconds = 30.0f;
 
     /// Registers the save store's controls: "SaveManager._QuitGame", "SaveManager._EraseAll" (erase)
     /// and "SaveManager.SaveData".
@@ -81,7 +86,7 @@ public:
 
     /// Takes the time and loads everything.
     void Awake() override;
-    /// Counts both ad offer cooldowns down.
+    /// Counts both ad offer cooldowns down, saves progress every 30 s and shows whether saving works.
     void Update() override;
     /// Saves when the app goes to the background.
     void OnApplicationPause(bool paused) override;
@@ -98,6 +103,9 @@ public:
     void EraseData();
     /// Saves and asks the app to quit.
     void _QuitGame();
+    /// Writes the whole durable state as a quit would leave it, while play goes on: at the end of each
+    /// run and every 30 s. The interstitial counter's one-short rule applies to the stored value only.
+    void SaveProgress();
 
     /// Takes the current time and stores it under "timeNowStr".
     void SaveTime();
@@ -147,6 +155,11 @@ private:
     std::string PlayerReport(const char* heading) const;
     /// Shows the offer button when the start screen is showing and the picker is not open.
     void ShowOfferOnStartScreen(const engine::Ref<engine::GameObject>& button) const;
+    /// Shows the notice while the store cannot save.
+    void ShowWhetherSaving();
+
+    // Unscaled seconds since the last save.
+    float sinceLastSave_ = 0.0f;
 };
 
 }  // namespace game

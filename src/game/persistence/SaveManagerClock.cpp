@@ -2,8 +2,10 @@
 // recomputed from the wall clock at start-up and when focus returns, so closing the app neither
 // shortens nor loses a wait. Times are stored in the locale-independent form "YYYY-MM-DD HH:MM:SS".
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "game/collection/AnimalManager.h"
@@ -54,7 +56,9 @@ bool Recompute(Cooldown c, const engine::PreferencesStore& prefs, const char* ke
     if (!next) return false;
     c.nextTimeText = prefs.GetString(key);
     c.nextTime = *next;
-    c.timePassed = static_cast<double>(c.nextTime.SecondsSince(now));
+    // A next-free time far ahead (a clock set back, a hand-edited save) still waits one cooldown at most.
+    c.timePassed =
+        std::clamp(static_cast<double>(c.nextTime.SecondsSince(now)), 0.0, static_cast<double>(c.defaultDelay));
     c.timePassedInSeconds = TimeKeeper::WholeSeconds(c.timePassed);
     const bool over = c.timePassedInSeconds <= 0;
     if (over) {
@@ -92,12 +96,17 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 }  // namespace
 
 int TimeKeeper::WholeSeconds(double seconds) {
+    constexpr double kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
+    if (std::isnan(seconds)) return 0;
+    // Decades away do not fit an int: the span is held to the int range, in a wide type throughout.
+    seconds = std::clamp(seconds, kLowest, kHighest);
     // One decimal first, as the text form would show it: 899.96 becomes 900.0, then 900.
     char text[64];
     const auto written = std::to_chars(text, text + sizeof(text), seconds, std::chars_format::fixed, 1);
     float parsed = 0.0f;
     std::from_chars(text, written.ptr, parsed);
-    return static_cast<int>(std::floor(parsed));
+    // The float can round past the int range (2147483647 reads as 2147483648).
+    return static_cast<int>(std::clamp(std::floor(static_cast<double>(parsed)), kLowest, kHighest));
 }
 
 void SaveManager::SaveTime() {

@@ -153,6 +153,8 @@ void GameManager::FinalScoring() {
         newBest = true;
     }
     if (ui) ui->ShowNewBest(newBest);
+    // The run's earnings reach the save now, not only at the next pause or quit.
+    if (save_M) save_M->SaveProgress();
 }
 
 void GameManager::GameOver() {
@@ -173,6 +175,7 @@ void GameManager::GameOver() {
     deathScreen = false;
     gameOver = false;
     if (AdManager* ads = AdManager::MyInstance(scene())) ads->OpenInterstitialPanel();
+    if (save_M) save_M->SaveProgress();
 }
 
 void GameManager::ReturnRunnerToStart() {

@@ -39,11 +39,11 @@ struct MixerAudioService::BufferCache {
 
 std::unique_ptr<MixerAudioService> MixerAudioService::Create(DebugLog& log, int outputChannels) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log.Write(std::string("AUDIO: no audio subsystem (") + SDL_GetError() + "), playing silent");
+        log.Warn(std::string("AUDIO: no audio subsystem (") + SDL_GetError() + "), playing silent");
         return nullptr;
     }
     if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, std::clamp(outputChannels, 1, 2), kChunkBytes) != 0) {
-        log.Write(std::string("AUDIO: could not open the audio device (") + Mix_GetError() + "), playing silent");
+        log.Warn(std::string("AUDIO: could not open the audio device (") + Mix_GetError() + "), playing silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
@@ -51,7 +51,7 @@ std::unique_ptr<MixerAudioService> MixerAudioService::Create(DebugLog& log, int 
     Uint16 format = 0;
     // The device may run at another rate or channel count; the sample format was fixed when opening.
     if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS) {
-        log.Write("AUDIO: the audio device opened in an unexpected format, playing silent");
+        log.Warn("AUDIO: the audio device opened in an unexpected format, playing silent");
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

@@ -6,6 +6,15 @@ namespace engine {
 
 void DebugLog::Write(const std::string& line) {
     if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
+    Keep(line);
+}
+
+void DebugLog::Warn(const std::string& line) {
+    if (echo_ || warningsToStderr_) std::fprintf(stderr, "%s\n", line.c_str());
+    Keep(line);
+}
+
+void DebugLog::Keep(const std::string& line) {
     recent_.push_back(line);
     if (recent_.size() > kHistory) recent_.pop_front();
     if (captureAll_) captured_.push_back(line);

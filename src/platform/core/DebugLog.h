@@ -1,6 +1,6 @@
 #pragma once
-// The one debug log sink: every line goes to stderr in the app (unless muted) and is kept in a short
-// history that tests and the simulator's dump read.
+// The one debug log sink: every line is kept in a short history that tests and the simulator's dump
+// read; diagnostics also go to stderr when echoing, warnings and errors always do.
 
 #include <cstddef>
 #include <deque>
@@ -16,10 +16,15 @@ public:
     /// How many recent lines are kept.
     static constexpr std::size_t kHistory = 200;
 
-    /// Writes one line (a multi-line text is kept as one entry).
+    /// Writes one diagnostic line (a multi-line text is kept as one entry); printed only when echoing.
     void Write(const std::string& line);
-    /// Whether lines are also printed to stderr.
+    /// Writes a warning or error: kept like any line and always printed to stderr, echoing or not, so a
+    /// failure is never silent in a window or headless.
+    void Warn(const std::string& line);
+    /// Whether diagnostic lines are also printed to stderr (warnings always are).
     void SetEcho(bool echo) { echo_ = echo; }
+    /// Whether warnings are printed to stderr (tests that provoke hundreds of them turn this off).
+    void SetWarningsToStderr(bool on) { warningsToStderr_ = on; }
     /// The most recent lines, oldest first.
     std::vector<std::string> Recent() const { return {recent_.begin(), recent_.end()}; }
     /// Every line written since start or the last ClearCapture, for tests.
@@ -34,7 +39,10 @@ public:
     void SetCaptureAll(bool all) { captureAll_ = all; }
 
 private:
+    void Keep(const std::string& line);
+
     bool echo_ = false;
+    bool warningsToStderr_ = true;
     bool captureAll_ = true;
     std::deque<std::string> recent_;
     std::vector<std::string> captured_;

@@ -54,7 +54,7 @@ bool SdlDeviceServices::Launch(const std::string& url) {
         log().Write("OPEN URL " + url);
         return true;
     }
-    log().Write("OPEN URL failed for " + url + ": " + SDL_GetError());
+    log().Warn("OPEN URL failed for " + url + ": " + SDL_GetError());
     return false;
 }
 

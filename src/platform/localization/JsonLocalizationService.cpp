@@ -24,7 +24,7 @@ void JsonLocalizationService::Load() {
     auto result = StringTableLoader::LoadFolder(folder_);
     locales_ = std::move(result.locales);
     errors_ = std::move(result.errors);
-    for (const ContentError& e : errors_) log_.Write("LOCALIZATION: " + e.ToString());
+    for (const ContentError& e : errors_) log_.Warn("LOCALIZATION: " + e.ToString());
     infos_.clear();
     selected_ = locales_.empty() ? -1 : 0;
     for (size_t i = 0; i < locales_.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "platform/prefs/PreferencesStore.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "platform/core/Clock.h"
@@ -15,6 +16,46 @@ static_assert(PreferencesStore::kFormatVersion == PrefsSchema::kVersion);
 namespace {
 
 constexpr const char* kInMemoryNote = "; settings will last only until the game closes";
+
+const SystemClock kSystemClock;
+
+// Creates each missing folder of the path owner-only (a progress folder is nobody else's business); an
+// existing folder is left as it is.
+bool MakePrivateFolders(const std::filesystem::path& folder, std::string& problem) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<fs::path> missing;
+    for (fs::path at = folder; !at.empty() && !fs::exists(at, ec); at = at.parent_path()) {
+        missing.push_back(at);
+        if (at == at.parent_path()) break;
+    }
+    for (auto at = missing.rbegin(); at != missing.rend(); ++at) {
+        if (!fs::create_directory(*at, ec) && ec) {
+            problem = ec.message();
+            return false;
+        }
+        fs::permissions(*at, fs::perms::owner_all, fs::perm_options::replace, ec);
+    }
+    if (fs::is_directory(folder, ec)) return true;
+    problem = "not a folder";
+    return false;
+}
+
+// Opening a FIFO or a device blocks or reads endless bytes, so the save file and its SQLite companions
+// must each be a regular file when they exist; `problem` names the first that is not.
+bool NoSpecialFiles(const std::filesystem::path& file, std::string& problem) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files = {file};
+    for (const char* suffix : SaveFileQuarantine::kCompanionSuffixes) files.emplace_back(file.string() + suffix);
+    for (const fs::path& each : files) {
+        std::error_code ec;
+        const fs::file_status status = fs::status(each, ec);
+        if (!fs::exists(status) || fs::is_regular_file(status)) continue;
+        problem = each.string();
+        return false;
+    }
+    return true;
+}
 
 template <typename T>
 const T* Find(const PrefValueMap& values, const std::string& key) {
@@ -40,56 +81,85 @@ PrefEntry ToEntry(const std::string& key, const PrefValue& value) {
 
 }  // namespace
 
-PreferencesStore::PreferencesStore(DebugLog& log, std::unique_ptr<PrefsDatabase> database, PrefValueMap values)
-    : log_(log), database_(std::move(database)), values_(std::move(values)) {}
+PreferencesStore::PreferencesStore(DebugLog& log, const Clock& clock, std::unique_ptr<PrefsDatabase> database,
+                                   PrefValueMap values)
+    : log_(log), clock_(clock), database_(std::move(database)), values_(std::move(values)) {}
 
-PreferencesStore::~PreferencesStore() { Flush(); }
+PreferencesStore::~PreferencesStore() { TryFlush(true); }
 
 std::unique_ptr<PreferencesStore> PreferencesStore::InMemory(DebugLog& log) {
-    return std::unique_ptr<PreferencesStore>(new PreferencesStore(log, nullptr, {}));
+    return std::unique_ptr<PreferencesStore>(new PreferencesStore(log, kSystemClock, nullptr, {}));
 }
 
 std::unique_ptr<PreferencesStore> PreferencesStore::OpenFile(const std::filesystem::path& dbPath, DebugLog& log,
                                                              const Clock* clock) {
-    const SystemClock systemClock;
+    const Clock& useClock = clock ? *clock : kSystemClock;
     PrefValueMap values;
-    auto database = OpenOrReplace(dbPath, log, clock ? *clock : systemClock, values);
-    if (!database) return InMemory(log);
-    log.Write("PREFS: opened " + dbPath.string() + " (" + std::to_string(values.size()) + " keys)");
-    return std::unique_ptr<PreferencesStore>(new PreferencesStore(log, std::move(database), std::move(values)));
+    auto database = OpenOrReplace(dbPath, log, useClock, values);
+    const bool opened = database != nullptr;
+    if (opened)
+        log.Write("PREFS: opened " + dbPath.string() + " (" + std::to_string(values.size()) + " keys" +
+                  (database->Writable() ? ")" : ", read only)"));
+    std::unique_ptr<PreferencesStore> store(
+        new PreferencesStore(log, useClock, std::move(database), std::move(values)));
+    store->path_ = dbPath;
+    store->fellBackToMemory_ = !opened;
+    return store;
 }
 
 std::unique_ptr<PrefsDatabase> PreferencesStore::OpenOrReplace(const std::filesystem::path& dbPath, DebugLog& log,
                                                                const Clock& clock, PrefValueMap& values) {
-    std::error_code ec;
-    if (dbPath.has_parent_path()) std::filesystem::create_directories(dbPath.parent_path(), ec);
-    if (ec) {
-        log.Write("PREFS: could not create the save folder " + dbPath.parent_path().string() + " (" + ec.message() +
-                  ")" + kInMemoryNote);
+    std::string problem;
+    if (dbPath.has_parent_path() && !MakePrivateFolders(dbPath.parent_path(), problem)) {
+        log.Warn("PREFS: could not create the save folder " + dbPath.parent_path().string() + " (" + problem + ")" +
+                 kInMemoryNote);
         return nullptr;
     }
+    if (!NoSpecialFiles(dbPath, problem)) {
+        log.Warn("PREFS: " + problem + " is not a regular file; it is left alone" + kInMemoryNote);
+        return nullptr;
+    }
+    std::error_code ec;
     const bool existed = std::filesystem::exists(dbPath, ec);
     PrefsDatabase::OpenError error;
     if (auto database = PrefsDatabase::Open(dbPath, values, error)) return database;
-    // Only an existing file that is itself at fault is moved aside; a missing one could not be created,
-    // and a busy one belongs to another process.
-    if (!existed || error.heldByAnother) {
-        log.Write("PREFS: could not open the save file " + dbPath.string() + " (" + error.reason + ")" + kInMemoryNote);
+    if (!existed) {
+        log.Warn("PREFS: could not create the save file " + dbPath.string() + " (" + error.reason + ")" +
+                 kInMemoryNote);
+        return nullptr;
+    }
+    // Only a file SQLite itself finds damaged is moved aside. A full disk, a read-only folder, a lock or an
+    // I/O error says nothing against the file: it stays where it is, and is read when it can be.
+    if (!error.damaged) {
+        const std::string why = error.reason;
+        if (auto reader = PrefsDatabase::Open(dbPath, values, error, PrefsDatabase::Mode::ReadOnly)) {
+            log.Warn("PREFS: could not open the save file " + dbPath.string() + " for writing (" + why +
+                     "); it is kept as it is and only read, so progress is not saved until writing works again");
+            return reader;
+        }
+        log.Warn("PREFS: could not open the save file " + dbPath.string() + " (" + why + "); it is kept as it is" +
+                 kInMemoryNote);
         return nullptr;
     }
     std::string moveError;
     const auto aside = SaveFileQuarantine::MoveAside(dbPath, clock.Now(), moveError);
     if (!aside) {
-        log.Write("PREFS: save file " + dbPath.string() + " was unreadable (" + error.reason +
-                  ") and could not be moved aside (" + moveError + ")" + kInMemoryNote);
+        log.Warn("PREFS: save file " + dbPath.string() + " was unreadable (" + error.reason +
+                 ") and could not be moved aside (" + moveError + ")" + kInMemoryNote);
         return nullptr;
     }
-    log.Write("PREFS: save file was unreadable (" + error.reason + "), kept it as " + aside->string() +
-              " and started fresh");
+    log.Warn("PREFS: save file was unreadable (" + error.reason + "), kept it as " + aside->string() +
+             " and started fresh");
     if (auto database = PrefsDatabase::Open(dbPath, values, error)) return database;
-    log.Write("PREFS: could not create a fresh save file " + dbPath.string() + " (" + error.reason + ")" +
-              kInMemoryNote);
+    log.Warn("PREFS: could not create a fresh save file " + dbPath.string() + " (" + error.reason + ")" +
+             kInMemoryNote);
     return nullptr;
+}
+
+bool PreferencesStore::IsPersistent() const { return database_ && database_->Writable(); }
+
+bool PreferencesStore::SavingFails() const {
+    return fellBackToMemory_ || failedSaves_ > 0 || (database_ && !database_->Writable());
 }
 
 int PreferencesStore::GetInt(const std::string& key, int defaultValue) const {
@@ -140,19 +210,68 @@ void PreferencesStore::DeleteAll() {
     deleteAllPending_ = true;
 }
 
-void PreferencesStore::Flush() {
+void PreferencesStore::Flush() { TryFlush(false); }
+
+void PreferencesStore::TryFlush(bool evenWhileWaiting) {
     if (!HasUnflushedChanges()) return;
-    if (database_ && !database_->Write(deleteAllPending_, changedKeys_, values_)) {
-        // Keep the changes for the next flush; log once per run of failures so a full disk cannot flood the log.
-        if (!lastFlushFailed_)
-            log_.Write("PREFS: could not save settings (" + database_->LastError() + "); will retry");
-        lastFlushFailed_ = true;
+    if (!database_) {
+        // Memory is all there is: every change has arrived.
+        changedKeys_.clear();
+        deleteAllPending_ = false;
         return;
     }
-    if (lastFlushFailed_) log_.Write("PREFS: settings saved again after earlier failures");
-    lastFlushFailed_ = false;
+    const DateTime now = clock_.Now();
+    // After a failure the next tries wait, so a full disk is not hammered every frame.
+    if (failedSaves_ > 0 && !evenWhileWaiting && now < nextTry_) return;
+    std::string reason;
+    if (!MakeWritable(reason)) {
+        NoteFailedSave(now, reason);
+        return;
+    }
+    if (!database_->Write(deleteAllPending_, changedKeys_, values_)) {
+        const std::string reason = database_->LastError();
+        // Emptying the log may make room; otherwise the changes stay pending for the next try.
+        if (!database_->FoldLog() || !database_->Write(deleteAllPending_, changedKeys_, values_)) {
+            NoteFailedSave(now, reason);
+            return;
+        }
+    }
+    if (failedSaves_ > 0) log_.Write("PREFS: settings saved again after earlier failures");
+    failedSaves_ = 0;
     changedKeys_.clear();
     deleteAllPending_ = false;
+}
+
+bool PreferencesStore::MakeWritable(std::string& reason) {
+    if (database_->Writable()) return true;
+    // The file was only read at start; the values in memory came from it, so writing the changes on top
+    // of it loses nothing.
+    PrefValueMap reread;
+    PrefsDatabase::OpenError error;
+    auto writer = PrefsDatabase::Open(path_, reread, error);
+    if (!writer) {
+        reason = error.reason;
+        return false;
+    }
+    database_ = std::move(writer);
+    return true;
+}
+
+void PreferencesStore::NoteFailedSave(DateTime now, const std::string& reason) {
+    if (failedSaves_ == 0) {
+        log_.Warn("PREFS: could not save settings (" + reason + "); will retry");
+        lastReport_ = now;
+        retryDelaySeconds_ = kFirstRetrySeconds;
+    } else {
+        if (now.SecondsSince(lastReport_) >= kReportEverySeconds) {
+            log_.Warn("PREFS: still could not save settings after " + std::to_string(failedSaves_ + 1) + " tries (" +
+                      reason + "); will retry");
+            lastReport_ = now;
+        }
+        retryDelaySeconds_ = std::min(retryDelaySeconds_ * 2, kLongestRetrySeconds);
+    }
+    ++failedSaves_;
+    nextTry_ = now.AddSeconds(retryDelaySeconds_);
 }
 
 std::vector<PrefEntry> PreferencesStore::Entries() const {

@@ -4,17 +4,18 @@
 // transaction, so a killed process leaves either all or none of a flush's changes on disk.
 // The app flushes at the end of each frame that changed something and on pause, focus loss and quit.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/Clock.h"
 #include "platform/prefs/PrefEntry.h"
 #include "platform/prefs/PrefValue.h"
 
 namespace engine {
 
-class Clock;
 class DebugLog;
 class PrefsDatabase;
 
@@ -24,9 +25,12 @@ public:
     /// The save file layout this build writes, recorded in the file's PRAGMA user_version.
     static constexpr int kFormatVersion = 1;
 
-    /// Opens the save file, creating it and its folder when missing. An unreadable or damaged file is kept
-    /// aside as `<name>.corrupt-YYYYMMDD-HHMMSS` and a fresh one started; when no file can be used at all
-    /// the store lives in memory only. Never fails. `clock` stamps the aside name (the system clock if null).
+    /// Opens the save file, creating it (owner-only) and its folders (owner-only) when missing. A file SQLite
+    /// finds damaged or not a database is kept aside as `<name>.corrupt-YYYYMMDD-HHMMSS` and a fresh one
+    /// started. A file that cannot be written now (I/O, permission, lock or full-disk error) is left where it
+    /// is and read only, and writing is retried at later flushes. Anything that is not a regular file is
+    /// left alone. When no file can be used at all the store lives in memory only. Never fails. `clock`
+    /// stamps the aside name and paces the retries (the system clock if null); it must outlive the store.
     static std::unique_ptr<PreferencesStore> OpenFile(const std::filesystem::path& dbPath, DebugLog& log,
                                                       const Clock* clock = nullptr);
     /// A store that keeps values in memory only (tests and runs with no save folder).
@@ -56,28 +60,48 @@ public:
     /// Removes every key.
     void DeleteAll();
 
+    /// Shortest and longest wait between two tries after a failed save, in seconds (doubling in between).
+    static constexpr int64_t kFirstRetrySeconds = 1, kLongestRetrySeconds = 30;
+    /// While saving keeps failing the log says so again after this many seconds.
+    static constexpr int64_t kReportEverySeconds = 60;
+
     /// Writes every change since the last flush in one transaction; does nothing when nothing changed.
-    /// On a write failure the changes stay pending for the next flush and the log says so once.
+    /// On a write failure (or while the file is only read) the changes stay pending and later flushes try
+    /// again, waiting longer after each failure; the log says so at the first failure and once a minute after.
     void Flush();
     /// Whether there are changes the next Flush would write.
     bool HasUnflushedChanges() const { return deleteAllPending_ || !changedKeys_.empty(); }
-    /// Whether values reach a save file (false for an in-memory store, including the fallback).
-    bool IsPersistent() const { return database_ != nullptr; }
+    /// Whether values reach a save file now (false for an in-memory store and for a file only read).
+    bool IsPersistent() const;
+    /// Whether progress meant for a save file is not reaching it: the file is only read, the last save
+    /// failed, or no file could be used. False for a store meant to live in memory.
+    bool SavingFails() const;
     /// Every key with its type and value, sorted by key.
     std::vector<PrefEntry> Entries() const;
 
 private:
-    PreferencesStore(DebugLog& log, std::unique_ptr<PrefsDatabase> database, PrefValueMap values);
+    PreferencesStore(DebugLog& log, const Clock& clock, std::unique_ptr<PrefsDatabase> database, PrefValueMap values);
     static std::unique_ptr<PrefsDatabase> OpenOrReplace(const std::filesystem::path& dbPath, DebugLog& log,
                                                         const Clock& clock, PrefValueMap& values);
     void Store(const std::string& key, PrefValue value);
+    void TryFlush(bool evenWhileWaiting);
+    bool MakeWritable(std::string& reason);
+    void NoteFailedSave(DateTime now, const std::string& reason);
 
     DebugLog& log_;
+    const Clock& clock_;
+    std::filesystem::path path_;
     std::unique_ptr<PrefsDatabase> database_;
     PrefValueMap values_;
     PrefKeySet changedKeys_;
     bool deleteAllPending_ = false;
-    bool lastFlushFailed_ = false;
+    // A save file was meant but none could be used: the store lives in memory.
+    bool fellBackToMemory_ = false;
+    // Failed saves in a row, and the pacing of the next try and the next report.
+    int failedSaves_ = 0;
+    int64_t retryDelaySeconds_ = 0;
+    DateTime nextTry_;
+    DateTime lastReport_;
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "platform/prefs/PrefsDatabase.h"
 
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -30,57 +34,138 @@ std::string OneLine(std::string text) {
     return text;
 }
 
+// The save belongs to the player alone: a new file is made owner-only before SQLite opens it (its -wal and
+// -shm files take the same mode), and an older file made with wider rights is narrowed.
+void MakePrivate(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (!fs::exists(status)) {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) ::close(fd);
+        return;
+    }
+    const fs::perms shared = fs::perms::group_all | fs::perms::others_all;
+    if ((status.permissions() & shared) != fs::perms::none) fs::permissions(file, shared, fs::perm_options::remove, ec);
+}
+
+bool WalHoldsCommits(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file.string() + "-wal", ec);
+    return !ec && size > 0;
+}
+
+bool HasPrefsTable(SqliteConnection& connection) {
+    return connection.QueryText("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'") == "1";
+}
+
+// A connection can open without touching the file; its first read shows whether the file can be read.
+bool Readable(SqliteConnection& connection) {
+    return connection.Valid() && !connection.QueryText("PRAGMA user_version").empty();
+}
+
+void Fail(PrefsDatabase::OpenError& error, const SqliteConnection& connection, const std::string& context) {
+    error.damaged = connection.LastErrorWasDamage();
+    error.reason = context + connection.LastError();
+}
+
 }  // namespace
 
-PrefsDatabase::PrefsDatabase(std::unique_ptr<SqliteConnection> connection) : connection_(std::move(connection)) {}
+PrefsDatabase::PrefsDatabase(std::unique_ptr<SqliteConnection> connection, Mode mode)
+    : connection_(std::move(connection)), mode_(mode) {}
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& file, PrefValueMap& values,
-                                                   OpenError& error) {
+                                                   OpenError& error, Mode mode) {
     error = {};
+    std::unique_ptr<SqliteConnection> connection;
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
-        const std::string damage = CheckExistingFile(file, error.heldByAnother);
-        if (!damage.empty()) {
-            error.reason = damage;
-            return nullptr;
-        }
+        // Everything that can condemn the file is checked on a read-only connection, which never
+        // checkpoints or truncates the write-ahead log, so a damaged file and its log are moved aside as found.
+        auto probe = Connect(file, Mode::ReadOnly, error);
+        if (!probe || !CheckIntegrity(*probe, error) || !CheckLayout(*probe, error)) return nullptr;
+        if (mode == Mode::ReadOnly) connection = std::move(probe);
     }
-    auto connection = std::make_unique<SqliteConnection>(file);
-    if (!connection->Valid()) {
-        error = {connection->LastErrorWasBusy(), connection->LastError()};
-        return nullptr;
+    if (!connection) connection = Connect(file, mode, error);
+    if (!connection) return nullptr;
+    std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(std::move(connection), mode));
+    if (db->Prepare(error)) {
+        if (db->ReadAll(values)) return db;
+        Fail(error, *db->connection_, "reading values failed: ");
     }
-    connection->SetBusyTimeout(kBusyTimeoutMs);
-    std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(std::move(connection)));
-    std::string reason;
-    if (!db->Configure()) reason = db->LastError();
-    if (reason.empty() && !PrefsSchema::Upgrade(*db->connection_)) reason = "upgrade failed: " + db->LastError();
-    if (reason.empty() && !db->PrepareStatements()) reason = db->LastError();
-    if (reason.empty() && !db->ReadAll(values)) reason = "reading values failed: " + db->LastError();
-    if (reason.empty()) return db;
-    error = {db->connection_->LastErrorWasBusy(), reason};
     values.clear();
     return nullptr;
 }
 
-std::string PrefsDatabase::CheckExistingFile(const std::filesystem::path& file, bool& heldByAnother) {
-    // Everything that can condemn the file is checked here on a read-only connection, which never
-    // checkpoints or truncates the write-ahead log, so a damaged file and its log are moved aside as found.
-    SqliteConnection probe(file, SqliteConnection::Access::ReadOnly);
-    if (!probe.Valid()) return probe.LastError();
-    probe.SetBusyTimeout(kBusyTimeoutMs);
-    std::string damage = CheckIntegrity(probe);
-    // From version 1 on the file must hold a readable prefs table; version 0 gets one when upgraded.
-    if (damage.empty() && PrefsSchema::ReadVersion(probe) >= 1 && !probe.Prepare(kSelectAll)->Valid())
-        damage = "no readable prefs table: " + probe.LastError();
-    heldByAnother = !damage.empty() && probe.LastErrorWasBusy();
-    return damage;
+std::unique_ptr<SqliteConnection> PrefsDatabase::Connect(const std::filesystem::path& file, Mode mode,
+                                                         OpenError& error) {
+    if (mode == Mode::Write) MakePrivate(file);
+    using Access = SqliteConnection::Access;
+    auto connection =
+        std::make_unique<SqliteConnection>(file, mode == Mode::Write ? Access::ReadWriteCreate : Access::ReadOnly);
+    if (connection->Valid()) connection->SetBusyTimeout(kBusyTimeoutMs);
+    if (mode == Mode::Write || Readable(*connection)) return connection;
+    Fail(error, *connection, "");
+    // A full disk or a read-only folder can stop even a reader (it needs a shared-memory file). With no
+    // commits waiting in the write-ahead log the main file holds everything, and it can be read alone.
+    if (error.damaged || WalHoldsCommits(file)) return nullptr;
+    auto alone = std::make_unique<SqliteConnection>(file, Access::Immutable);
+    if (!Readable(*alone)) return nullptr;
+    return alone;
 }
 
-std::string PrefsDatabase::CheckIntegrity(SqliteConnection& connection) {
+bool PrefsDatabase::CheckIntegrity(SqliteConnection& connection, OpenError& error) {
     const std::string result = connection.QueryText("PRAGMA integrity_check");
-    if (result == "ok") return {};
-    return result.empty() ? connection.LastError() : "integrity check: " + OneLine(result);
+    if (result == "ok") return true;
+    if (result.empty()) {
+        Fail(error, connection, "");
+    } else {
+        error = {true, "integrity check: " + OneLine(result)};
+    }
+    return false;
+}
+
+bool PrefsDatabase::CheckLayout(SqliteConnection& connection, OpenError& error) {
+    const std::optional<int> version = PrefsSchema::ReadVersion(connection);
+    if (!version) {
+        Fail(error, connection, "the layout version cannot be read: ");
+        return false;
+    }
+    if (*version < 0) {
+        error = {true,
+                 "the file records layout version " + std::to_string(*version) + ", which no build of the game writes"};
+        return false;
+    }
+    // From version 1 on the file must hold a readable prefs table. A version-0 file gets one when upgraded,
+    // unless it already has a prefs table of another program, which the upgrade would not replace.
+    if (*version == 0 && !HasPrefsTable(connection)) return true;
+    if (connection.Prepare(kSelectAll)->Valid()) return true;
+    Fail(error, connection, "no readable prefs table: ");
+    // A table of other columns, or none, is a schema error: the file is someone else's database.
+    error.damaged = error.damaged || connection.LastErrorCode() == SQLITE_ERROR;
+    return false;
+}
+
+bool PrefsDatabase::Prepare(OpenError& error) {
+    if (mode_ == Mode::ReadOnly) return true;
+    if (connection_->IsReadOnly()) {
+        error = {false, "the file can only be read (a read-only file or folder)"};
+        return false;
+    }
+    if (!Configure()) {
+        Fail(error, *connection_, "");
+        return false;
+    }
+    std::string reason;
+    if (!PrefsSchema::Upgrade(*connection_, reason)) {
+        error = {connection_->LastErrorWasDamage(), "upgrade failed: " + reason};
+        return false;
+    }
+    if (!PrepareStatements()) {
+        Fail(error, *connection_, "");
+        return false;
+    }
+    return true;
 }
 
 bool PrefsDatabase::Configure() {
@@ -103,6 +188,8 @@ bool PrefsDatabase::PrepareStatements() {
 }
 
 bool PrefsDatabase::ReadAll(PrefValueMap& values) {
+    // A reader of a file not yet upgraded finds no table: nothing is stored yet.
+    if (mode_ == Mode::ReadOnly && !HasPrefsTable(*connection_)) return true;
     auto statement = connection_->Prepare(kSelectAll);
     if (!statement->Valid()) return false;
     SqliteStatement::StepResult step;
@@ -131,6 +218,7 @@ bool PrefsDatabase::ReadAll(PrefValueMap& values) {
 }
 
 bool PrefsDatabase::Write(bool deleteAllFirst, const PrefKeySet& changedKeys, const PrefValueMap& current) {
+    if (!Writable()) return false;
     if (!RunOrNote(*begin_)) return false;
     bool ok = !deleteAllFirst || RunOrNote(*deleteAll_);
     for (auto key = changedKeys.begin(); ok && key != changedKeys.end(); ++key) ok = WriteKey(*key, current);
@@ -138,6 +226,8 @@ bool PrefsDatabase::Write(bool deleteAllFirst, const PrefKeySet& changedKeys, co
     connection_->RollBack();
     return false;
 }
+
+bool PrefsDatabase::FoldLog() { return Writable() && connection_->Execute("PRAGMA wal_checkpoint(TRUNCATE)"); }
 
 bool PrefsDatabase::WriteKey(const std::string& key, const PrefValueMap& current) {
     const auto found = current.find(key);

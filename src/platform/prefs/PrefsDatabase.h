@@ -18,29 +18,40 @@ public:
     /// How long a write waits for another process's lock before it fails.
     static constexpr int kBusyTimeoutMs = 100;
 
+    /// Whether the file is opened to be written, or only read (when it cannot be written).
+    enum class Mode { Write, ReadOnly };
+
     /// Why Open failed.
     struct OpenError {
-        /// True when another process holds the database, so the file is not at fault.
-        bool heldByAnother = false;
+        /// True when SQLite found the file damaged or not a database at all, so only moving it aside helps;
+        /// false for an I/O, permission, lock or full-disk error, which leaves the file as good as it was.
+        bool damaged = false;
         /// A readable reason for the log.
         std::string reason;
     };
 
-    /// Opens or creates the file, checks its integrity, switches it to WAL, upgrades it and reads every
-    /// value into `values`; nullptr with the reason on failure.
+    /// Opens the file (creating it in Write mode), checks its integrity, and in Write mode switches it to
+    /// WAL and upgrades it; then reads every value into `values`. nullptr with the reason on failure.
     static std::unique_ptr<PrefsDatabase> Open(const std::filesystem::path& file, PrefValueMap& values,
-                                               OpenError& error);
+                                               OpenError& error, Mode mode = Mode::Write);
+    /// Whether Write can change the file (false for a database opened read-only).
+    bool Writable() const { return mode_ == Mode::Write; }
 
     /// Writes one transaction: deletes every row first when asked, then writes each changed key with its
     /// current value from `current`, or deletes it when it has none. Nothing is written on failure.
     bool Write(bool deleteAllFirst, const PrefKeySet& changedKeys, const PrefValueMap& current);
+    /// Copies the write-ahead log into the database and empties it; false on error. A log grown to a
+    /// file-size limit or over the last free space blocks every later write until this is done.
+    bool FoldLog();
     /// The reason the last Write failed.
     const std::string& LastError() const { return connection_->LastError(); }
 
 private:
-    explicit PrefsDatabase(std::unique_ptr<SqliteConnection> connection);
-    static std::string CheckIntegrity(SqliteConnection& connection);
-    static std::string CheckExistingFile(const std::filesystem::path& file, bool& heldByAnother);
+    PrefsDatabase(std::unique_ptr<SqliteConnection> connection, Mode mode);
+    static std::unique_ptr<SqliteConnection> Connect(const std::filesystem::path& file, Mode mode, OpenError& error);
+    static bool CheckIntegrity(SqliteConnection& connection, OpenError& error);
+    static bool CheckLayout(SqliteConnection& connection, OpenError& error);
+    bool Prepare(OpenError& error);
     bool Configure();
     bool PrepareStatements();
     bool ReadAll(PrefValueMap& values);
@@ -48,6 +59,7 @@ private:
     bool RunOrNote(SqliteStatement& statement);
 
     std::unique_ptr<SqliteConnection> connection_;
+    Mode mode_;
     std::unique_ptr<SqliteStatement> begin_, commit_, upsert_, deleteOne_, deleteAll_;
 };
 

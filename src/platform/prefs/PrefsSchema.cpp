@@ -24,18 +24,35 @@ constexpr std::array<const char*, PrefsSchema::kVersion> kUpgradeSteps = {
 
 }  // namespace
 
-int PrefsSchema::ReadVersion(SqliteConnection& db) {
+std::optional<int> PrefsSchema::ReadVersion(SqliteConnection& db) {
     const std::string text = db.QueryText("PRAGMA user_version");
-    return text.empty() ? -1 : std::stoi(text);
+    if (text.empty()) return std::nullopt;
+    // user_version is a signed 32-bit number, so its text always fits an int.
+    return std::stoi(text);
 }
 
-bool PrefsSchema::Upgrade(SqliteConnection& db) {
-    if (!db.Execute("BEGIN IMMEDIATE")) return false;
+bool PrefsSchema::Upgrade(SqliteConnection& db, std::string& reason) {
+    if (!db.Execute("BEGIN IMMEDIATE")) {
+        reason = db.LastError();
+        return false;
+    }
     // Read the version inside the write lock so two processes cannot both run the same step.
-    const int from = ReadVersion(db);
-    bool ok = from >= 0;
-    for (int version = from; ok && version < kVersion; ++version) ok = db.Execute(kUpgradeSteps[version]);
-    if (ok && db.Execute("COMMIT")) return true;
+    const std::optional<int> from = ReadVersion(db);
+    bool ok = from.has_value();
+    if (!ok) reason = "the layout version cannot be read: " + db.LastError();
+    if (ok && *from < 0) {
+        ok = false;
+        reason = "the file records layout version " + std::to_string(*from) + ", which no build of the game writes";
+    }
+    for (int version = ok ? *from : kVersion; ok && version < kVersion; ++version) {
+        ok = db.Execute(kUpgradeSteps[version]);
+        if (!ok) reason = db.LastError();
+    }
+    if (ok && !db.Execute("COMMIT")) {
+        ok = false;
+        reason = db.LastError();
+    }
+    if (ok) return true;
     db.RollBack();
     return false;
 }

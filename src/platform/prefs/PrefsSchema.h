@@ -2,6 +2,9 @@
 // The save file's layout and its version, recorded in PRAGMA user_version, with the upgrade steps that
 // bring an older file to the current layout.
 
+#include <optional>
+#include <string>
+
 namespace engine {
 
 class SqliteConnection;
@@ -12,11 +15,11 @@ public:
     /// The layout this build writes: version 1 is the `prefs` table.
     static constexpr int kVersion = 1;
 
-    /// The file's recorded version, or -1 when it cannot be read.
-    static int ReadVersion(SqliteConnection& db);
+    /// The file's recorded version, or nothing when it cannot be read (the connection holds the reason).
+    static std::optional<int> ReadVersion(SqliteConnection& db);
     /// Applies every upgrade step from the file's version to kVersion in one transaction; a newer file is
-    /// left as it is. False (nothing changed) on error.
-    static bool Upgrade(SqliteConnection& db);
+    /// left as it is. False (nothing changed) on error, with the reason in `reason`.
+    static bool Upgrade(SqliteConnection& db, std::string& reason);
 };
 
 }  // namespace engine

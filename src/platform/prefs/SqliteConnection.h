@@ -16,11 +16,11 @@ namespace engine {
 /// Owns one connection to a database file and closes it on destruction.
 class SqliteConnection {
 public:
-    /// How the file is opened.
-    enum class Access { ReadWriteCreate, ReadOnly };
+    /// How the file is opened: read-write (created when missing), read-only, or read-only as a file nothing
+    /// changes, which needs no lock, no shared memory and no write-ahead log (the main file is read alone).
+    enum class Access { ReadWriteCreate, ReadOnly, Immutable };
 
-    /// Opens the file (read-write, creating it when missing, unless asked for read-only); Valid() tells
-    /// whether it worked.
+    /// Opens the file as asked; Valid() tells whether it worked.
     explicit SqliteConnection(const std::filesystem::path& file, Access access = Access::ReadWriteCreate);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;
@@ -40,8 +40,13 @@ public:
     void NoteFailure();
     /// A readable description of the last recorded failure.
     const std::string& LastError() const { return failureMessage_; }
-    /// Whether the last recorded failure was another connection holding the database, not damage.
-    bool LastErrorWasBusy() const;
+    /// Whether the last recorded failure says the file itself is damaged or not a database, as opposed to
+    /// an I/O, permission, lock or full-disk error that leaves the file as good as it was.
+    bool LastErrorWasDamage() const;
+    /// SQLite's primary result code of the last recorded failure (0 when none).
+    int LastErrorCode() const { return failureCode_; }
+    /// Whether the connection can only read (the file or its folder is read-only).
+    bool IsReadOnly() const;
     /// Makes calls wait this long for another connection's lock before failing.
     void SetBusyTimeout(int milliseconds);
 

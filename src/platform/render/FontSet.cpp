@@ -10,7 +10,7 @@ namespace engine {
 
 FontSet::FontSet(DebugLog* log) : log_(log) {
     ttfReady_ = TTF_Init() == 0;
-    if (!ttfReady_ && log_) log_->Write(std::string("render: TTF_Init failed: ") + TTF_GetError());
+    if (!ttfReady_ && log_) log_->Warn(std::string("render: TTF_Init failed: ") + TTF_GetError());
 }
 
 FontSet::~FontSet() {
@@ -36,7 +36,7 @@ TTF_Font* FontSet::Open(int pixelSize, bool bold) {
     TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
     if (!font && !reportedMissing_ && log_) {
         reportedMissing_ = true;
-        log_->Write("render: no usable DejaVu Sans font (" + path + "); text is not drawn");
+        log_->Warn("render: no usable DejaVu Sans font (" + path + "); text is not drawn");
     }
     return font;
 }

@@ -46,7 +46,7 @@ void OffscreenBackend::Present(const DrawList& list) {
 
 bool OffscreenBackend::SaveScreenshot(const std::string& path) {
     if (IMG_SavePNG(impl_->surface, path.c_str()) == 0) return true;
-    if (impl_->log) impl_->log->Write("render: screenshot " + path + " failed: " + IMG_GetError());
+    if (impl_->log) impl_->log->Warn("render: screenshot " + path + " failed: " + IMG_GetError());
     return false;
 }
 

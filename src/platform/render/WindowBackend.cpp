@@ -38,7 +38,7 @@ void WindowBackend::Impl::CreateRenderer() {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     accelerated = renderer != nullptr;
     if (!renderer) {
-        if (log) log->Write(std::string("render: no accelerated renderer (") + SDL_GetError() + "), using software");
+        if (log) log->Warn(std::string("render: no accelerated renderer (") + SDL_GetError() + "), using software");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) Fail("renderer");
@@ -85,7 +85,7 @@ bool WindowBackend::SaveScreenshot(const std::string& path) {
     impl_->Draw(impl_->lastFrame);
     const bool ok = impl_->WritePng(path);
     SDL_RenderPresent(impl_->renderer);
-    if (!ok && impl_->log) impl_->log->Write("render: screenshot " + path + " failed: " + SDL_GetError());
+    if (!ok && impl_->log) impl_->log->Warn("render: screenshot " + path + " failed: " + SDL_GetError());
     return ok;
 }
 

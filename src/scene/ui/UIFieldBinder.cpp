@@ -1,8 +1,11 @@
 #include "scene/ui/UIFieldBinder.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "game/economy/AdManager.h"
+#include "game/persistence/SaveManager.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/UIManager.h"
 #include "game/run/EndManager.h"
@@ -44,6 +47,10 @@ game::SettingsManager* OwnerIn(const UIFieldTargets& t) {
 template <>
 game::LevelManager* OwnerIn(const UIFieldTargets& t) {
     return t.levels;
+}
+template <>
+game::SaveManager* OwnerIn(const UIFieldTargets& t) {
+    return t.save;
 }
 
 template <class T>
@@ -236,6 +243,7 @@ std::vector<UIField> OtherFields() {
         Plain(ads, "userAdCoinGO", &game::AdManager::userAdCoinGO),
         Plain(ads, "userAdRanchGO", &game::AdManager::userAdRanchGO),
         Plain("SettingsManager", "tutorialGO", &game::SettingsManager::tutorialGO),
+        Plain("SaveManager", "progressNotSavedNotice", &game::SaveManager::progressNotSavedNotice),
         Plain("SettingsManager", "tutorialMaster", &game::SettingsManager::tutorialMaster),
         Plain("LevelManager", "pickerParent", &game::LevelManager::pickerParent),
     };
@@ -277,6 +285,40 @@ void IndexDefs(const std::vector<UIElementDef>& elements, std::map<std::string, 
     }
 }
 
+// How many single-letter edits turn one name into the other.
+std::size_t EditDistance(const std::string& a, const std::string& b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// An element whose name is a near miss of the wanted one and that no field asks for: most likely the
+// misspelt element, so the error can point at its line.
+const UIElementDef* NearMiss(const std::string& wanted, const std::map<std::string, const UIElementDef*>& byName,
+                             const std::set<std::string>& askedFor) {
+    constexpr std::size_t kMostEdits = 2;
+    const UIElementDef* nearest = nullptr;
+    std::size_t best = kMostEdits + 1;
+    for (const auto& [name, def] : byName) {
+        if (askedFor.count(name)) continue;
+        const std::size_t distance = EditDistance(wanted, name);
+        if (distance < best) {
+            best = distance;
+            nearest = def;
+        }
+    }
+    return nearest;
+}
+
 }  // namespace
 
 const std::vector<UIField>& UIFieldBinder::Fields() {
@@ -314,10 +356,16 @@ void UIFieldBinder::Check(const std::vector<UILayoutDef>& layouts, const std::st
                           std::vector<engine::ContentError>& errors) {
     std::map<std::string, const UIElementDef*> byName;
     for (const UILayoutDef& layout : layouts) IndexDefs(layout.elements, byName);
+    std::set<std::string> askedFor;
+    for (const UIField& field : Fields()) askedFor.insert(field.element);
     for (const UIField& field : Fields()) {
         auto it = byName.find(field.element);
         if (it == byName.end()) {
-            errors.push_back({where, 0, "no element named \"" + field.element + "\" for " + field.Label()});
+            const std::string missing = "no element named \"" + field.element + "\" for " + field.Label();
+            if (const UIElementDef* near = NearMiss(field.element, byName, askedFor))
+                errors.push_back({near->file, near->line, missing + "; is \"" + near->name + "\" here meant?"});
+            else
+                errors.push_back({where, 0, missing});
             continue;
         }
         const UIElementDef& def = *it->second;

@@ -7,6 +7,7 @@ class GameManager;
 class EndManager;
 class AdManager;
 class SettingsManager;
+class SaveManager;
 class LevelManager;
 }  // namespace game
 
@@ -26,6 +27,8 @@ struct UIFieldTargets {
     game::SettingsManager* settings = nullptr;
     /// The level picker's button parent.
     game::LevelManager* levels = nullptr;
+    /// The save store's "progress not saved" notice.
+    game::SaveManager* save = nullptr;
 };
 
 }  // namespace scene

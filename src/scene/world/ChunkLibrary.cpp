@@ -63,6 +63,20 @@ std::vector<const ChunkDef*> ChunkLibrary::OfKind(ChunkKind kind) const {
     return found;
 }
 
+void ChunkLibrary::CheckOnlyOne(ChunkKind kind, const char* kindName, const std::string& where,
+                                std::vector<engine::ContentError>& errors) const {
+    const std::vector<const ChunkDef*> found = OfKind(kind);
+    if (found.empty()) {
+        errors.push_back({where, 0, std::string("needs exactly one chunk of kind ") + kindName + ", found 0"});
+        return;
+    }
+    // Each extra one is named where it is, so the mistake can be found.
+    for (std::size_t i = 1; i < found.size(); ++i)
+        errors.push_back({found[i]->file, found[i]->nameLine,
+                          std::string("needs exactly one chunk of kind ") + kindName + ", found " +
+                              std::to_string(found.size()) + " (the first is " + found[0]->file + ")"});
+}
+
 void ChunkLibrary::CheckLinks(const std::string& where, std::vector<engine::ContentError>& errors) const {
     for (const ChunkDef& def : chunks_) {
         if (def.continuation.empty()) continue;
@@ -73,13 +87,8 @@ void ChunkLibrary::CheckLinks(const std::string& where, std::vector<engine::Cont
                                   "' (no chunk of kind continuation has "
                                   "that name)"});
     }
-    if (OfKind(ChunkKind::Start).size() != 1)
-        errors.push_back(
-            {where, 0,
-             "needs exactly one chunk of kind start, found " + std::to_string(OfKind(ChunkKind::Start).size())});
-    if (OfKind(ChunkKind::End).size() != 1)
-        errors.push_back(
-            {where, 0, "needs exactly one chunk of kind end, found " + std::to_string(OfKind(ChunkKind::End).size())});
+    CheckOnlyOne(ChunkKind::Start, "start", where, errors);
+    CheckOnlyOne(ChunkKind::End, "end", where, errors);
     if (OfKind(ChunkKind::Level).empty()) errors.push_back({where, 0, "needs at least one chunk of kind level"});
 }
 

@@ -31,6 +31,9 @@ public:
     std::vector<const ChunkDef*> OfKind(ChunkKind kind) const;
 
 private:
+    /// Reports a missing chunk of the kind, or each one past the first at its own line.
+    void CheckOnlyOne(ChunkKind kind, const char* kindName, const std::string& where,
+                      std::vector<engine::ContentError>& errors) const;
     /// Continuations that name no continuation chunk, and the chunks every course needs.
     void CheckLinks(const std::string& where, std::vector<engine::ContentError>& errors) const;
 

@@ -84,6 +84,41 @@ TEST(StoredValueRulesTest, CooldownRemaindersAreHeldWithinTheirCooldown) {
     }
 }
 
+// The clock starts at 2026-03-14 12:00:00; decades either way overflow an int of seconds.
+TEST(StoredValueRulesTest, FarDatesGiveAWaitOfAtMostOneCooldownAndNeverANegativeOne) {
+    struct Case {
+        const char* nextFree;
+        const char* lastSave;
+        bool waiting;
+        float remainder;
+    };
+    const Case cases[] = {
+        {"2100-01-01 00:00:00", "1950-01-01 00:00:00", true, 15.0f},
+        {"2050-06-01 00:00:00", "2100-01-01 00:00:00", true, 15.0f},
+        {"1950-01-01 00:00:00", "9999-12-31 23:59:59", false, 0.0f},
+        {"0001-01-01 00:00:00", "0001-01-01 00:00:00", false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nextFree);
+        Install install;
+        install.prefs->SetString("adCoinRewardNextTimeText", c.nextFree);
+        install.prefs->SetString("adBoxRewardNextTimeText", c.nextFree);
+        install.prefs->SetString("timeNowStr", c.lastSave);
+        install.prefs->SetInt("adCoinRewardDisabled", 1);
+        install.prefs->SetInt("adBoxRewardDisabled", 1);
+        Launch game(install, false);
+        const game::TimeKeeper& time = game.save->TIME;
+        EXPECT_EQ(time.adCoinRewardDisabled, c.waiting);
+        EXPECT_EQ(time.adCoinRewardCurrentDelay, c.remainder);
+        EXPECT_EQ(time.adBoxRewardCurrentDelay, c.waiting ? 900.0f : 0.0f);
+        EXPECT_GE(time.adCoinRewardTimePassedInSeconds, 0);
+        EXPECT_LE(time.adCoinRewardTimePassedInSeconds, 15);
+    }
+    EXPECT_EQ(game::TimeKeeper::WholeSeconds(3.2e9), std::numeric_limits<int>::max());
+    EXPECT_EQ(game::TimeKeeper::WholeSeconds(-3.2e9), std::numeric_limits<int>::min());
+    EXPECT_EQ(game::TimeKeeper::WholeSeconds(std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
 TEST(StoredValueRulesTest, HeartsOutsideOneToThreeReadAsThree) {
     for (const int stored : {-4, 0, 4, 1000}) {
         Install install;

@@ -217,7 +217,8 @@ TEST_P(TimeHighScore, ReplacedOnlyWhenBeaten) {
     f.gm->FinalScoring();
     EXPECT_EQ(f.gm->highScore, c.expected);
     EXPECT_EQ(f.log.Contains("New Time Highscore!"), c.logged);
-    EXPECT_EQ(f.Stored("highScore"), c.logged ? c.expected : -1);
+    // Every death saves progress, the high score with it, beaten or not.
+    EXPECT_EQ(f.Stored("highScore"), c.expected);
     if (c.logged) {
         EXPECT_EQ(Text(f.gm->highScoreText), std::to_string(c.expected) + "s");
     }
@@ -239,7 +240,8 @@ TEST_P(DistanceHighScore, ReplacedOnlyWhenBeaten) {
     f.gm->FinalScoring();
     EXPECT_EQ(f.gm->blocksRanHighScore, c.expected);
     EXPECT_EQ(f.log.Contains("New Distance Highscore!"), c.logged);
-    EXPECT_EQ(f.Stored("blocksRanHighScore"), c.logged ? c.expected : -1);
+    // Every death saves progress, the distance high score with it.
+    EXPECT_EQ(f.Stored("blocksRanHighScore"), c.expected);
     if (c.logged) {
         EXPECT_EQ(Text(f.gm->blocksRanScoreText), std::to_string(c.expected) + "m");
     }

@@ -115,6 +115,14 @@ TEST(ChunkLoader, ChecksTheLinksBetweenChunks) {
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0].ToString(), "chunks: needs exactly one chunk of kind start, found 0");
     EXPECT_EQ(errors[1].ToString(), "chunks: needs exactly one chunk of kind end, found 0");
+
+    // A second start (a level whose kind line was mistyped) is named at its own line.
+    errors.clear();
+    const std::string secondStart = "format 1\nname meadow\nkind start\ngrid\n..P..S...\n########>\n";
+    scene::ChunkLibrary::FromTexts(
+        {{"a.chunk", start}, {"b.chunk", end}, {"c.chunk", kValid}, {"e.chunk", secondStart}}, errors, "chunks");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].ToString(), "e.chunk:2: needs exactly one chunk of kind start, found 2 (the first is a.chunk)");
 }
 
 TEST(ChunkContent, TheRealChunksPassTheContentCheck) {

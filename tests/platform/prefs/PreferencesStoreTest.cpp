@@ -4,6 +4,7 @@
 #include "PrefsTestSupport.h"
 #include "TempDir.h"
 #include "WriteLockHolder.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DebugLog.h"
 #include "platform/prefs/PreferencesStore.h"
 
@@ -15,11 +16,12 @@ namespace {
 // A save file in a scratch folder, reopened as often as a test needs.
 class PrefsFile : public ::testing::Test {
 protected:
-    std::unique_ptr<PreferencesStore> Open() { return PreferencesStore::OpenFile(file, log); }
+    std::unique_ptr<PreferencesStore> Open() { return PreferencesStore::OpenFile(file, log, &clock); }
 
     TempDir dir;
     std::filesystem::path file = dir / "prefs.db";
     DebugLog log;
+    ManualClock clock;
 };
 
 std::vector<std::string> Keys(const PreferencesStore& store) {
@@ -173,15 +175,22 @@ TEST_F(PrefsFile, AFlushWithNothingChangedTouchesNoFileAndAFailedOneIsRetried) {
 
     store->SetInt("pending", 2);
     store->Flush();
+    clock.Advance(PreferencesStore::kFirstRetrySeconds);
     store->Flush();
     EXPECT_EQ(log.Count("PREFS: could not save settings"), 1u);
     EXPECT_TRUE(store->HasUnflushedChanges());
+    EXPECT_TRUE(store->SavingFails());
     EXPECT_EQ(store->GetInt("pending"), 2);
 
     otherWriter.Release();
+    // The next try waits for its turn: twice as long after the second failure.
+    store->Flush();
+    EXPECT_TRUE(store->HasUnflushedChanges());
+    clock.Advance(2 * PreferencesStore::kFirstRetrySeconds);
     store->Flush();
     EXPECT_FALSE(store->HasUnflushedChanges());
     EXPECT_TRUE(log.Contains("PREFS: settings saved again"));
+    EXPECT_FALSE(store->SavingFails());
     store.reset();
     EXPECT_EQ(Open()->GetInt("pending"), 2);
 }

@@ -63,6 +63,18 @@ const DamagedFile kDamagedFiles[] = {
          return ReadBytes(scratch);
      }},
     {"text file", [](const std::filesystem::path&) { return std::string("coins=1250\nvolume=0.5\n"); }},
+    {"a layout version no build writes",
+     [](const std::filesystem::path& scratch) {
+         HealthyDatabaseBytes(scratch);
+         prefs_test::ExecuteSql(scratch, "PRAGMA user_version = -1;");
+         return ReadBytes(scratch);
+     }},
+    // The upgrade of a version-0 file must not run first: the copy kept aside is the file as found.
+    {"another program's prefs table at version 0",
+     [](const std::filesystem::path& scratch) {
+         prefs_test::ExecuteSql(scratch, "CREATE TABLE prefs(name TEXT, data BLOB); INSERT INTO prefs VALUES('a', 1);");
+         return ReadBytes(scratch);
+     }},
 };
 
 class PrefsRecovery : public ::testing::Test {
@@ -88,7 +100,10 @@ TEST_F(PrefsRecovery, ADamagedFileIsKeptAsideIntactAndAFreshStoreWorks) {
 
         auto store = Open();
         const std::filesystem::path aside = file.string() + kAsideSuffix;
-        EXPECT_TRUE(log.Contains("PREFS: save file was unreadable")) << damage.name;
+        EXPECT_TRUE(log.Contains("PREFS: save file was unreadable (")) << damage.name;
+        // Every reason says what is wrong.
+        EXPECT_FALSE(log.Contains("unreadable ()"));
+        EXPECT_FALSE(log.Contains("upgrade failed: )"));
         EXPECT_TRUE(log.Contains("kept it as " + aside.string() + " and started fresh"));
         // Compared as booleans: a binary mismatch printed in full would bury the failure.
         EXPECT_TRUE(ReadBytes(aside) == original);
