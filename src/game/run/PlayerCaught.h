@@ -2,6 +2,7 @@
 // The chaser's catch zone: the run ends when it touches the runner.
 
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 
 namespace game {
@@ -18,6 +19,10 @@ public:
     void Start() override;
     /// Kills a living runner that enters the zone and destroys the chaser.
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+private:
+    /// Takes the chaser out of the game at once and removes it, after its grab when it has one.
+    void RemoveChaser(const engine::GameObject& runner);
 };
 
 }  // namespace game
