@@ -21,6 +21,11 @@ constexpr float kGroundSlack = 0.012f;
 constexpr float kProbeLength = 0.2f;
 // At this distance from the runner the chaser is put back at the runner's maxDistancePoint.
 constexpr float kLeash = 4.0f;
+// A chaser this far ahead of the runner has passed it without a catch (it leapt over a runner far
+// below it): it is put back behind the runner too, never left standing in front of it.
+constexpr float kPassedBy = 0.5f;
+// Share of a jump's take-off speed above which the chaser counts as still rising from that jump.
+constexpr float kStillRising = 0.5f;
 
 // How far code has moved the body's object since the physics world last placed the body: collider
 // bounds follow only at the next physics step, the object at once.
@@ -58,7 +63,11 @@ void Enemy::Update() {
     } else if (rb) {
         rb->SetVelocity({0.0f, 0.0f});
     }
-    if (distanceFromPlayer >= kLeash) PutBackBehindRunner();
+    if (distanceFromPlayer >= kLeash || HasPassedRunner()) PutBackBehindRunner();
+}
+
+bool Enemy::HasPassedRunner() const {
+    return playerTarget && gameObject().Position().x > playerTarget->Position().x + kPassedBy;
 }
 
 void Enemy::PutBackBehindRunner() {
@@ -117,6 +126,11 @@ void Enemy::GetDistance() {
 void Enemy::JumpNow() {
     shouldJump = false;
     if (!rb) return;
+    // Ground staying in a trigger asks for a jump at every physics step, and the wall sensor and the
+    // chaser's own handler may both ask in the same step: pushes that stacked up would fling the
+    // chaser several units into the sky. A chaser still rising fast from a jump is not pushed again.
+    const float takeOff = 0.5f * jumpsSpeed / rb->Mass();
+    if (rb->Velocity().y > kStillRising * takeOff) return;
     rb->AddForce({1.5f * rb->Velocity().x, 0.5f * jumpsSpeed}, engine::ForceMode2D::Impulse);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The chaser's movement: it runs right at its own speed, jumps over gaps and walls on its own and is
-// put back near the runner whenever it falls four or more units behind.
+// put back behind the runner whenever it is four or more units away or has got ahead of it.
 
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -74,6 +74,8 @@ public:
 private:
     /// Moves the chaser to the runner's maxDistancePoint.
     void PutBackBehindRunner();
+    /// True when the chaser is clearly ahead of the runner.
+    bool HasPassedRunner() const;
 };
 
 }  // namespace game

@@ -67,6 +67,7 @@ void GameManager::GetBlocksRanScore(engine::Ref<engine::UIText> textToChange) {
 void GameManager::_StartCounter(bool record) {
     if (record) {
         recordScore = true;
+        ++scoreChains_;
         StartCoroutine(NewScore());
         return;
     }
@@ -76,7 +77,10 @@ void GameManager::_StartCounter(bool record) {
 }
 
 engine::Coroutine GameManager::NewScore() {
+    const int chain = scoreChains_;
     co_await engine::WaitForSeconds(1.0f);
+    // A newer chain has started (a quick restart within this link's second): this one ends quietly.
+    if (chain != scoreChains_) co_return;
     if (!recordScore) {
         co_await engine::NextFrame();
         co_return;
@@ -168,6 +172,9 @@ void GameManager::GameOver() {
     }
     playAgainPosition.Reset();
     if (lvl_M) lvl_M->RestartLevels();
+    // A chaser stopped at the death would stay for good: the next run's spawn never replaces a live
+    // one, and after a continue it would catch the new run at the start line.
+    _DeleteChaser();
     ReturnRunnerToStart();
     score = 0;
     if (ui) SetText(ui->scoreNumber, "0s");

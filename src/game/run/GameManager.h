@@ -188,7 +188,7 @@ public:
     void _DeathNow();
     /// Scores a lost run: deaths, review prompt, starter collectible, high scores.
     void FinalScoring();
-    /// Returns to the start screen: hearts, course, runner, score, interstitial counting.
+    /// Returns to the start screen: hearts, course, runner, chaser, score, interstitial counting.
     void GameOver();
     /// Marks the next rewarded advertisement as an extra life.
     void PlayAgain();
@@ -235,6 +235,9 @@ public:
 private:
     /// Runs started since the scene began; a chaser spawn sequence belongs to the run that started it.
     int runsStarted_ = 0;
+    /// Time-score chains started so far; a link only counts for the latest one, so a chain left
+    /// waiting by an earlier run (or an earlier start) cannot count beside the new one.
+    int scoreChains_ = 0;
     /// Camera on the runner, the runner running, its run counted (the tail of GameStart).
     void SetRunnerRunning();
     /// Stops the runner and puts it back at the start position.

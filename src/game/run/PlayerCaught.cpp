@@ -1,7 +1,10 @@
-// The chaser's catch zone: touching a living runner ends the run and removes the chaser.
+// The chaser's catch zone: touching a living runner ends the run and removes the chaser, after a
+// short grab when the chaser has one.
 
 #include "game/run/PlayerCaught.h"
 
+#include "game/run/ChaserGrab.h"
+#include "game/run/Enemy.h"
 #include "game/run/GameManager.h"
 #include "game/runner/Player.h"
 #include "game/world/LevelManager.h"
@@ -20,7 +23,25 @@ void PlayerCaught::OnTriggerEnter2D(engine::Collider2D& other) {
     if (gameManager->lvl_M) gameManager->lvl_M->testingLevel = false;
     if (Player* runner = other.gameObject().GetComponent<Player>()) runner->Death();
     Log("DEATH TEST 4");
-    if (engine::GameObject* chaser = gameManager->enemyToDelete.Get()) scene().Destroy(*chaser);
+    RemoveChaser(other.gameObject());
+}
+
+void PlayerCaught::RemoveChaser(const engine::GameObject& runner) {
+    // The chaser this zone belongs to; the hub's reference when the zone stands on its own.
+    Enemy* own = gameObject().GetComponentInParent<Enemy>();
+    engine::GameObject* chaser = own ? &own->gameObject() : gameManager->enemyToDelete.Get();
+    if (!chaser) return;
+    if (gameManager->enemyToDelete.Get() == chaser) gameManager->enemyToDelete.Reset();
+    ChaserGrab* grab = chaser->GetComponent<ChaserGrab>();
+    if (!grab) {
+        scene().Destroy(*chaser);
+        return;
+    }
+    // Gone for the game at once (a continue re-creates one, the next spawn may clone one); only its
+    // look stays for the grab.
+    chaser->tag = "Untagged";
+    if (auto* zone = gameObject().GetComponent<engine::Collider2D>()) zone->enabled = false;
+    grab->Grab(runner);
 }
 
 }  // namespace game

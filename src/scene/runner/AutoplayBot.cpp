@@ -1,5 +1,6 @@
 #include "scene/runner/AutoplayBot.h"
 
+#include "game/run/ChaserGrab.h"
 #include "game/run/EndManager.h"
 #include "game/run/GameManager.h"
 #include "game/runner/Player.h"
@@ -130,15 +131,20 @@ void AutoplayBot::Manage(game::GameManager& hub) {
     }
 }
 
+bool AutoplayBot::HasCaught(const engine::GameObject& chaser) {
+    const game::ChaserGrab* grab = chaser.GetComponent<game::ChaserGrab>();
+    return chaser.IsDestroying() || (grab && grab->Grabbing());
+}
+
 void AutoplayBot::RecordDeath(game::GameManager& hub) {
     RunSummary run;
     run.number = static_cast<int>(runs_.size()) + 1;
     run.seconds = hub.score;
     run.metres = hub.blocksRanScore;
     run.coins = hub.end_M ? hub.end_M->roundTotalCoinsCollected : 0;
-    // The catch zone removes the chaser that was live a frame ago as it kills; a hazard takes the
-    // last heart; anything else is a hole.
-    const bool caught = chaserSeen_.Get() != nullptr ? chaserSeen_->IsDestroying() : chaserSeenLastFrame_;
+    // The catch zone takes the chaser that was live a frame ago out of the game as it kills (it
+    // grabs, then goes); a hazard takes the last heart; anything else is a hole.
+    const bool caught = chaserSeen_.Get() != nullptr ? HasCaught(*chaserSeen_) : chaserSeenLastFrame_;
     if (hub.totalHearts <= 0)
         run.causeOfDeath = "ran out of hearts";
     else if (caught)

@@ -67,6 +67,8 @@ private:
     void Manage(game::GameManager& hub);
     /// Records the run that just ended.
     void RecordDeath(game::GameManager& hub);
+    /// True when the chaser seen running a frame ago has just caught the runner (grabbing or gone).
+    static bool HasCaught(const engine::GameObject& chaser);
     /// Calls a named control operation, logging once when it is missing.
     void Call(const std::string& operation);
 

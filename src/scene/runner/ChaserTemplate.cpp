@@ -1,5 +1,7 @@
 #include "scene/runner/ChaserTemplate.h"
 
+#include "game/run/ChaserGrab.h"
+#include "game/run/ChaserPace.h"
 #include "game/run/Enemy.h"
 #include "game/run/EnemyJumpTrigger.h"
 #include "game/run/PlayerCaught.h"
@@ -25,10 +27,16 @@ constexpr float kProbeHeight = 0.03f;
 // The solid body above that point.
 constexpr engine::Vec2 kBodySize{0.20f, 0.34f};
 constexpr engine::Vec2 kBodyOffset{0.0f, kBodySize.y * 0.5f - kProbeHeight};
-// The catch zone reaches a little past the body so a runner touching the chaser is inside it. It
-// lies on the hazard layer, which touches nothing but the runner: ground never enters it.
-constexpr engine::Vec2 kCatchSize{0.26f, 0.28f};
-constexpr engine::Vec2 kCatchOffset{0.0f, kBodyOffset.y};
+// The catch zone reaches a little past the body on either side, so a runner touching the chaser is
+// inside it, and is a tall column: from below the feet as far as the chaser's leap rises above a
+// runner standing on the ground, up to above the runner at the top of its own jump. Whatever the
+// runner's pose, a chaser that draws level with it (running, or leaping a step the runner is stuck
+// at) touches it. It lies on the hazard layer, which touches nothing but the runner: ground never
+// enters it.
+constexpr float kCatchBelowFeet = 1.2f;
+constexpr float kCatchAboveFeet = 0.8f;
+constexpr engine::Vec2 kCatchSize{0.26f, kCatchBelowFeet + kCatchAboveFeet};
+constexpr engine::Vec2 kCatchOffset{0.0f, (kCatchAboveFeet - kCatchBelowFeet) * 0.5f - kProbeHeight};
 // The wall sensor sits just ahead of the body at knee height, for a wall the chaser still runs into.
 constexpr engine::Vec2 kSensorSize{0.05f, 0.08f};
 constexpr engine::Vec2 kSensorOffset{0.14f, 0.10f - kProbeHeight};
@@ -56,7 +64,7 @@ void AddWallSensor(engine::Scene& scene, engine::GameObject& root) {
     sensor.AddComponent<game::EnemyJumpTrigger>();
 }
 
-void AddLook(engine::Scene& scene, engine::GameObject& root) {
+engine::GameObject& AddLook(engine::Scene& scene, engine::GameObject& root) {
     engine::GameObject& look = Child(scene, root, "Look", {0.0f, kSpriteLift});
     auto& renderer =
         look.AddComponent<engine::SpriteRenderer>(AnimalArt::ChaserSprite(Pose::Stand), kChaserSortingOrder);
@@ -65,6 +73,22 @@ void AddLook(engine::Scene& scene, engine::GameObject& root) {
     BuildRunAnimator(animator, renderer,
                      {AnimalArt::ChaserSprite(Pose::Stand), AnimalArt::ChaserSprite(Pose::RunA),
                       AnimalArt::ChaserSprite(Pose::RunB), AnimalArt::ChaserSprite(Pose::Air), nullptr});
+    return look;
+}
+
+// The chaser holds itself at the left edge of the view (the runner stands a third of the way in,
+// about 1.9 units from the edge), comes back into view within two seconds of a put-back at the
+// runner's maxDistancePoint, and closes in when the runner is held up or loses hearts.
+void AddPace(engine::GameObject& root, game::Enemy& enemy) {
+    auto& pace = root.AddComponent<game::ChaserPace>();
+    pace.enemy = enemy;
+    pace.hoverGap = kChaserHoverGap;
+    pace.gapPerLostHeart = 0.3f;
+    pace.closestGap = 0.6f;
+    pace.slowestPace = kChaserSpeed;
+    pace.pull = 1.0f;
+    pace.sprint = 0.6f;
+    pace.ease = 0.3f;
 }
 
 void BuildChaser(engine::GameObject& root) {
@@ -81,9 +105,10 @@ void BuildChaser(engine::GameObject& root) {
     enemy.platformLayerMask = GroundMask(scene);
     enemy.enemyCollider = capsule;
     enemy.capsuleCollider = capsule;
+    AddPace(root, enemy);
     AddCatchZone(scene, root);
     AddWallSensor(scene, root);
-    AddLook(scene, root);
+    root.AddComponent<game::ChaserGrab>().look = AddLook(scene, root);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The chaser: its spawn and shout, the leash, the gap probes, stopping, resuming and deleting, the
-// idle catch-up and the catch.
+// idle catch-up, its pace at the edge of the view, and the catch with its grab.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "RunnerFixture.h"
+#include "game/run/ChaserGrab.h"
 #include "game/run/Enemy.h"
 #include "scene/runner/ChaserTemplate.h"
 #include "scene/runner/RunnerTemplate.h"
@@ -96,7 +97,8 @@ struct LeashCase {
 
 class ChaserLeash : public ::testing::TestWithParam<LeashCase> {};
 
-TEST_P(ChaserLeash, IsPutBackAtMaxDistancePointFromFourUnitsOn) {
+// A negative distance puts the chaser ahead of the runner.
+TEST_P(ChaserLeash, IsPutBackAtMaxDistancePointFromFourUnitsOnOrOnceItIsAhead) {
     const LeashCase c = GetParam();
     RunnerFixture f;
     f.StartRun();
@@ -116,7 +118,8 @@ TEST_P(ChaserLeash, IsPutBackAtMaxDistancePointFromFourUnitsOn) {
 
 INSTANTIATE_TEST_SUITE_P(Distances, ChaserLeash,
                          ::testing::Values(LeashCase{4.0f, true, true}, LeashCase{3.99f, true, false},
-                                           LeashCase{4.0f, false, true}, LeashCase{3.99f, false, false}));
+                                           LeashCase{4.0f, false, true}, LeashCase{3.99f, false, false},
+                                           LeashCase{-1.0f, true, true}, LeashCase{-0.4f, true, false}));
 
 struct ProbeCase {
     const char* course;
@@ -286,6 +289,159 @@ TEST_P(ChaserStep, LeapsAStepUpAndCatchesTheRunnerStandingOnIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, ChaserStep, ::testing::Values(0.16f, 0.32f, 0.48f));
+
+// Ground staying in the wall sensor asks the sensor and the chaser itself for a jump, at every
+// physics step: the asks must not add up to a leap into the sky.
+TEST(Chaser, TwoJumpRequestsInOneStepMakeOneJump) {
+    RunnerFixture f;
+    f.StartRun();
+    engine::GameObject& chaser = f.scene.Instantiate(f.chaserTemplate, {0.0f, 0.03f, 0.0f}, f.gm->playerParent.Get());
+    f.RunFor(0.5f);
+    game::Enemy& enemy = EnemyOf(chaser);
+    ASSERT_TRUE(enemy.IsGrounded());
+    enemy.JumpNow();
+    const float takeOff = enemy.rb->Velocity().y;
+    EXPECT_GT(takeOff, 1.0f);
+    enemy.JumpNow();
+    EXPECT_FLOAT_EQ(enemy.rb->Velocity().y, takeOff);
+}
+
+// A stair of one and two cells, as the steps chunk has: the chaser climbs it, not much higher than
+// a leap over a gap.
+TEST(Chaser, ClimbsAStairAndCatchesTheRunnerOnTop) {
+    RunnerFixture f(game::Player::MyCharacter::Chicken, false);
+    f.AddGround(-5.0f, 3.0f);
+    f.AddGround(3.0f, 3.64f, 0.16f);
+    f.AddGround(3.64f, 4.6f, 0.32f);
+    f.AddGround(4.6f, 30.0f, 0.16f);
+    f.Begin();
+    f.StartRun();
+    f.player->StopMovement();
+    const engine::Ref<engine::GameObject> chaser =
+        f.scene.Instantiate(f.chaserTemplate, {1.0f, 0.03f, 0.0f}, f.gm->playerParent.Get());
+    f.runner->SetPosition({6.5f, 0.32f, 0.0f});
+    float highest = chaser->Position().y;
+    for (int i = 0; i < 400 && chaser && !f.gm->deathScreen; ++i) {
+        highest = std::max(highest, chaser->Position().y);
+        f.RunFor(kFrame);
+    }
+    EXPECT_TRUE(f.gm->deathScreen);
+    EXPECT_LT(highest, 1.6f);
+}
+
+class BlockedRunner : public ::testing::TestWithParam<float> {};
+
+// The runner is stuck against a step it did not jump; the chaser leaps that step from a unit
+// before it, right over the runner, and must catch it on the way instead of landing ahead.
+TEST_P(BlockedRunner, AChaserPassingOverItCatchesIt) {
+    const float step = GetParam();
+    RunnerFixture f(game::Player::MyCharacter::Chicken, false);
+    f.AddGround(-5.0f, 4.0f);
+    f.AddGround(4.0f, 30.0f, step);
+    f.Begin();
+    f.StartRun();
+    f.runner->SetPosition({3.5f, 0.16f, 0.0f});
+    ASSERT_TRUE(f.RunUntil(1.0f, [&] { return f.Body().Velocity().x < 0.01f; })) << "held up at the step";
+    ASSERT_TRUE(f.player->moving);
+    const engine::Ref<engine::GameObject> chaser =
+        f.scene.Instantiate(f.chaserTemplate, {1.5f, 0.03f, 0.0f}, f.gm->playerParent.Get());
+    float furthestAhead = -10.0f;
+    float heightOverRunner = -10.0f;
+    for (int i = 0; i < 240 && !f.gm->deathScreen; ++i) {
+        f.RunFor(kFrame);
+        if (!chaser) break;
+        furthestAhead = std::max(furthestAhead, chaser->Position().x - f.runner->Position().x);
+        heightOverRunner = std::max(heightOverRunner, chaser->Position().y - f.runner->Position().y);
+    }
+    EXPECT_TRUE(f.gm->deathScreen) << "the chaser got " << furthestAhead << " ahead";
+    EXPECT_TRUE(f.log.Contains("DEATH TEST 4"));
+    EXPECT_LT(furthestAhead, 0.3f);
+    EXPECT_GT(heightOverRunner, 0.3f) << "it caught the runner from above, in its leap";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, BlockedRunner, ::testing::Values(0.16f, 0.32f));
+
+// The camera shows about 5.7 units across with the runner a third of the way in: the chaser is in
+// view when it is less than about 1.9 units behind.
+constexpr float kViewBehindRunner = 1.9f;
+
+class ChaserPresence : public ::testing::TestWithParam<float> {};
+
+TEST_P(ChaserPresence, ComesIntoViewSoonAfterAPutBackAndStaysAtTheEdgeWithoutCatching) {
+    RunnerFixture f;
+    f.player->speed = GetParam();
+    f.StartRun();
+    f.RunFor(5.2f);
+    engine::GameObject* chaser = f.Chaser();
+    ASSERT_NE(chaser, nullptr);
+    chaser->SetPosition(f.player->maxDistancePoint->Position());
+    f.RunFor(kFrame);
+    auto gap = [&] { return f.runner->Position().x - f.Chaser()->Position().x; };
+    EXPECT_GT(gap(), kViewBehindRunner) << "a put-back is out of view";
+    ASSERT_TRUE(f.RunUntil(3.0f, [&] { return gap() < kViewBehindRunner - 0.2f; })) << "still out of view";
+    for (int second = 0; second < 20; ++second) {
+        f.RunFor(1.0f);
+        ASSERT_FALSE(f.gm->deathScreen);
+        EXPECT_LT(gap(), kViewBehindRunner - 0.2f) << "out of view after " << second << " s";
+        EXPECT_GT(gap(), 1.0f) << "too close after " << second << " s";
+    }
+}
+
+// The slowest and the fastest animals of the roster, and the starter.
+INSTANTIATE_TEST_SUITE_P(RunnerSpeeds, ChaserPresence, ::testing::Values(1.3f, 1.5f, 1.85f));
+
+TEST(Chaser, AStumbleAndEveryLostHeartBringItNearer) {
+    RunnerFixture f;
+    f.StartRun();
+    f.RunFor(12.0f);
+    ASSERT_NE(f.Chaser(), nullptr);
+    auto gap = [&] { return f.runner->Position().x - f.Chaser()->Position().x; };
+    const float held = gap();
+
+    // Held up for half a second: the chaser closes in by most of what the runner lost.
+    f.player->StopMovement();
+    f.RunFor(0.5f);
+    f.player->ResumeMovement();
+    EXPECT_LT(gap(), held - 0.5f);
+    // and falls back to its place over a few seconds.
+    f.RunFor(5.0f);
+    EXPECT_NEAR(gap(), held, 0.1f);
+
+    f.gm->totalHearts = 1;
+    f.RunFor(6.0f);
+    EXPECT_LT(gap(), held - 0.5f);
+    EXPECT_FALSE(f.gm->deathScreen);
+}
+
+TEST(Chaser, ACatchEndsTheRunAtOnceAndTheChaserGrabsBeforeItGoes) {
+    RunnerFixture f;
+    f.StartRun();
+    f.RunFor(5.5f);
+    const engine::Ref<engine::GameObject> chaser(f.Chaser());
+    ASSERT_TRUE(chaser);
+    engine::GameObject& look = *chaser->GetComponent<game::ChaserGrab>()->look;
+    const engine::Vec3 lookRest = look.LocalPosition();
+    f.player->StopMovement();
+    ASSERT_TRUE(f.RunUntil(3.0f, [&] { return f.gm->deathScreen; }));
+    // Death came at the catch; the chaser is out of the game at once, only its look stays.
+    EXPECT_EQ(f.Played("Game Over Sound"), 1);
+    EXPECT_EQ(f.Chaser(), nullptr);
+    EXPECT_FALSE(f.gm->enemyToDelete);
+    ASSERT_TRUE(chaser);
+    EXPECT_TRUE(chaser->GetComponent<game::ChaserGrab>()->Grabbing());
+
+    f.RunFor(0.2f);
+    ASSERT_TRUE(chaser) << "still grabbing";
+    EXPECT_GT(look.LocalPosition().x, lookRest.x + 0.05f) << "lunges at the runner";
+    EXPECT_GT(look.localScale.x, 1.2f) << "and swells";
+    f.RunFor(0.3f);
+    EXPECT_FALSE(chaser) << "gone after the grab";
+
+    // A continue after a catch re-creates the chaser behind the runner.
+    f.gm->ResumeChaser();
+    ASSERT_NE(f.Chaser(), nullptr);
+    EXPECT_NE(f.Chaser(), chaser.Get());
+}
 
 }  // namespace
 }  // namespace runner_test

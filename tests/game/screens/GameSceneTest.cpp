@@ -28,9 +28,7 @@
 namespace {
 
 using screens_test::GameScene;
-
-// A spot of the start screen away from every control.
-constexpr engine::Vec2 kOpenGround{640.0f, 420.0f};
+using screens_test::kOpenGround;
 
 template <class Owner, class T>
 void ExpectWired(const Owner& owner, const std::vector<std::pair<engine::Ref<T> Owner::*, const char*>>& fields) {

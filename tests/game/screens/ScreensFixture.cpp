@@ -7,9 +7,21 @@
 
 namespace screens_test {
 
-GameScene::GameScene()
+namespace {
+
+engine::Services SeededServices(engine::DebugLog& log, engine::PreferencesStore& prefs, engine::AudioService& audio,
+                                engine::RandomSource* random) {
+    engine::Services services = game_test::MakeServices(log, prefs, audio);
+    services.random = random;
+    return services;
+}
+
+}  // namespace
+
+GameScene::GameScene(std::optional<uint64_t> seed)
     : prefs(engine::PreferencesStore::InMemory(log)),
-      scenePtr(std::make_unique<engine::Scene>(game_test::MakeServices(log, *prefs, audio))),
+      random(seed ? std::make_unique<engine::RandomSource>(*seed) : nullptr),
+      scenePtr(std::make_unique<engine::Scene>(SeededServices(log, *prefs, audio, random.get()))),
       scene(*scenePtr) {
     errors = scene::BuildGameScene(scene, {});
     gm = game::GameManager::MyInstance(scene);

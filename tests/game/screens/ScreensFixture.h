@@ -2,7 +2,9 @@
 // The real game scene, built by the scene builder from the shipped content, headless, seeded, with
 // an in-memory store and silent audio.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "platform/audio/SilentAudioService.h"
 #include "platform/content/ContentError.h"
 #include "platform/core/DebugLog.h"
+#include "platform/core/RandomSource.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Panel.h"
@@ -20,10 +23,13 @@ namespace screens_test {
 
 /// One frame of the headless loop.
 inline constexpr float kFrame = 1.0f / 60.0f;
+/// A spot of the start screen away from every control: a press there starts a run.
+inline constexpr engine::Vec2 kOpenGround{640.0f, 420.0f};
 
 /// A game scene as the app builds it.
 struct GameScene {
-    GameScene();
+    /// The scene with the scene's own random source, or one seeded as `--seed` seeds the app's.
+    explicit GameScene(std::optional<uint64_t> seed = std::nullopt);
 
     /// Ticks whole frames for about `seconds` of unscaled time.
     void RunFor(float seconds);
@@ -41,6 +47,7 @@ struct GameScene {
     engine::DebugLog log;
     std::unique_ptr<engine::PreferencesStore> prefs;
     engine::SilentAudioService audio;
+    std::unique_ptr<engine::RandomSource> random;
     std::unique_ptr<engine::Scene> scenePtr;
     engine::Scene& scene;
     std::vector<engine::ContentError> errors;

@@ -1,0 +1,48 @@
+// The chaser's pace: it follows the runner's own pace, corrected toward a gap held just inside the
+// view, so it neither trails off-screen nor catches a runner who keeps running.
+
+#include "game/run/ChaserPace.h"
+
+#include <algorithm>
+
+#include "game/run/Enemy.h"
+#include "game/run/GameManager.h"
+#include "game/runner/Player.h"
+#include "platform/scene/GameObject.h"
+
+namespace game {
+
+namespace {
+
+// A run starts with this many hearts; only hearts below it bring the chaser nearer.
+constexpr int kFullHearts = 3;
+
+}  // namespace
+
+void ChaserPace::Start() {
+    if (!enemy) enemy = gameObject().GetComponent<Enemy>();
+}
+
+void ChaserPace::Update() {
+    if (!enemy || !enemy->canMove || !enemy->gameManager) return;
+    const GameManager& hub = *enemy->gameManager;
+    const Player* runner = hub.player.Get();
+    if (!runner) return;
+    const float gap = runner->gameObject().Position().x - gameObject().Position().x;
+    enemy->speed = PaceFor(runner->speed, gap, hub.totalHearts);
+}
+
+float ChaserPace::HeldGap(int hearts) const {
+    const int lost = std::clamp(kFullHearts - hearts, 0, kFullHearts - 1);
+    return std::max(closestGap, hoverGap - gapPerLostHeart * static_cast<float>(lost));
+}
+
+float ChaserPace::PaceFor(float runnerSpeed, float gap, int hearts) const {
+    // The runner's own pace (the one it runs at, not the one a wall holds it to): a runner held up
+    // anywhere is reached within about a second.
+    const float base = std::max(runnerSpeed, slowestPace);
+    const float correction = std::clamp(pull * (gap - HeldGap(hearts)), -ease, sprint);
+    return std::max(0.0f, base + correction);
+}
+
+}  // namespace game

@@ -1,0 +1,115 @@
+// Whole runs on the real game scene: a run nobody plays ends by itself, every run gets its own
+// chaser and shout, and a quick restart keeps time at one a second.
+
+#include <gtest/gtest.h>
+
+#include "ScreensFixture.h"
+#include "game/run/Enemy.h"
+#include "game/runner/Player.h"
+#include "scene/runner/AutoplayBot.h"
+
+namespace {
+
+using screens_test::GameScene;
+using screens_test::kOpenGround;
+
+// A seed whose first chunks a jumping runner crosses for many seconds.
+constexpr uint64_t kPlayedSeed = 3;
+
+// The bot only jumps: the test itself presses the screens' controls.
+void AddJumpingBot(GameScene& game) {
+    game.scene.CreateObject("AutoplayBot").AddComponent<scene::AutoplayBot>().jumpOnly = true;
+}
+
+engine::GameObject* LiveChaser(GameScene& game) { return game.scene.FindWithTag("Chaser"); }
+
+void DieAndGoToMenu(GameScene& game, float secondsOnThePanel) {
+    game.scene.operations().Call("GameManager._DeathNow");
+    game.RunFor(secondsOnThePanel);
+    ASSERT_EQ(game.ui().Press("mainMenuButton"), std::nullopt);
+}
+
+class NoInputRun : public ::testing::TestWithParam<int> {};
+
+// Nobody touches the screen after the start: a hole, the hazards or the chaser end the run; a
+// runner stopped against a step is not left standing there while the timer runs on.
+TEST_P(NoInputRun, EndsByItselfWithinThirtySeconds) {
+    GameScene game(static_cast<uint64_t>(GetParam()));
+    game.Tap(kOpenGround);
+    ASSERT_FALSE(game.gm->startScreen);
+    for (int frame = 0; frame < 30 * 60 && !game.gm->deathScreen; ++frame) game.RunFrames(1);
+    EXPECT_TRUE(game.gm->deathScreen) << "still running after 30 s at x = "
+                                      << game.gm->player->gameObject().Position().x;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, NoInputRun, ::testing::Range(1, 51));
+
+TEST(RunScenario, ARunAfterADeathAndMenuGetsItsOwnChaserAndShout) {
+    GameScene game(kPlayedSeed);
+    game.gm->playerSneak = 0;
+    AddJumpingBot(game);
+    game.Tap(kOpenGround);
+    game.RunFor(5.3f);
+    ASSERT_NE(LiveChaser(game), nullptr);
+    ASSERT_EQ(game.audio.PlayCount("Shout Sound"), 1);
+
+    // Not a catch: the chaser is only stopped by the death, and the way back removes it.
+    DieAndGoToMenu(game, 0.6f);
+    game.RunFor(0.6f);
+    ASSERT_TRUE(game.gm->startScreen);
+    EXPECT_EQ(LiveChaser(game), nullptr);
+
+    game.Tap(kOpenGround);
+    game.RunFor(4.8f);
+    EXPECT_EQ(LiveChaser(game), nullptr) << "nothing left over from the first run";
+    game.RunFor(0.5f);
+    ASSERT_FALSE(game.gm->deathScreen);
+    engine::GameObject* chaser = LiveChaser(game);
+    ASSERT_NE(chaser, nullptr);
+    EXPECT_TRUE(chaser->GetComponent<game::Enemy>()->canMove);
+    EXPECT_EQ(game.audio.PlayCount("Shout Sound"), 2);
+    EXPECT_TRUE(game.screens->shoutGO->ActiveSelf());
+}
+
+TEST(RunScenario, AfterAContinuedRunTheNextRunIsNotCaughtAtItsStart) {
+    GameScene game(kPlayedSeed);
+    game.gm->playerSneak = 0;
+    AddJumpingBot(game);
+    game.Tap(kOpenGround);
+    game.RunFor(5.5f);
+    ASSERT_NE(LiveChaser(game), nullptr);
+    game.scene.operations().Call("GameManager._DeathNow");
+    game.RunFor(0.6f);
+    ASSERT_EQ(game.ui().Press("rewardedAdButton"), std::nullopt);
+    game.RunFor(4.0f);
+    ASSERT_TRUE(game.gm->player->moving) << "the continued run is under way";
+    ASSERT_NE(LiveChaser(game), nullptr);
+
+    DieAndGoToMenu(game, 0.6f);
+    game.RunFor(0.6f);
+    game.Tap(kOpenGround);
+    game.RunFor(3.0f);
+    EXPECT_FALSE(game.gm->deathScreen);
+    EXPECT_EQ(LiveChaser(game), nullptr);
+    EXPECT_FALSE(game.log.Contains("DEATH TEST 4"));
+}
+
+// The first run's one-second link is still waiting when the next run starts: it must not count
+// beside the new run's own chain.
+TEST(RunScenario, AQuickRestartCountsOneASecond) {
+    GameScene game(kPlayedSeed);
+    AddJumpingBot(game);
+    game.Tap(kOpenGround);
+    game.RunFor(2.1f);
+    ASSERT_EQ(game.gm->score, 2);
+    DieAndGoToMenu(game, 0.3f);
+    game.RunFor(0.3f);
+    game.Tap(kOpenGround);
+    ASSERT_FALSE(game.gm->startScreen);
+    game.RunFor(5.1f);
+    ASSERT_FALSE(game.gm->deathScreen);
+    EXPECT_EQ(game.gm->score, 5);
+    EXPECT_EQ(game.screens->scoreNumber->text, "5s");
+}
+
+}  // namespace
