@@ -178,8 +178,13 @@ private:
     void Jump();
     /// True when the pointer (or a jump key) is held and the press is not on a UI element.
     bool JumpRequested();
+    /// True while the last press that has not jumped yet is at most kJumpBufferSeconds old.
+    bool PressBuffered() const;
     /// Once the runner has run timeToShowEnemy seconds, brings a live chaser to enemyChasePoint once.
     void IdleCatchUp();
+
+    /// Seconds of physics time since the last press that has not jumped yet; negative when none.
+    float pressAge = -1.0f;
 };
 
 }  // namespace game

@@ -32,6 +32,8 @@ public:
     Vec2 PointerPosition() const { return position_; }
     /// True when the pointer went down during this frame.
     bool PointerPressedThisFrame() const { return pressedThisFrame_; }
+    /// True when a press (pointer or jump key) began since the last physics step.
+    bool PressedSinceLastStep() const { return latched_; }
     /// True while the key is down.
     bool KeyHeld(Key key) const { return keys_.count(key) > 0; }
     /// True when the key went down during this frame.
