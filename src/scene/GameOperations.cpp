@@ -4,6 +4,7 @@
 #include "game/economy/ExtraLifeReward.h"
 #include "game/persistence/SaveManager.h"
 #include "game/presentation/AudioManager.h"
+#include "game/run/PauseMenu.h"
 #include "game/run/RunOperations.h"
 
 namespace scene {
@@ -14,6 +15,7 @@ void RegisterGameOperations(engine::Scene& scene) {
     game::ExtraLifeReward::RegisterOperation(scene);
     game::AudioManager::RegisterOperations(scene);
     game::SaveManager::RegisterOperations(scene);
+    game::PauseMenu::RegisterOperations(scene);
 }
 
 }  // namespace scene

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/core/KeyNames.h"
 #include "platform/core/Quoted.h"
 #include "sim/Expectation.h"
 
@@ -24,7 +25,7 @@ constexpr BuiltIn kBuiltIns[] = {
     {"call", CommandKind::Call},     {"hold", CommandKind::Hold},     {"release", CommandKind::Release},
     {"tap", CommandKind::Tap},       {"click", CommandKind::Click},   {"pause", CommandKind::Pause},
     {"resume", CommandKind::Resume}, {"focus", CommandKind::Focus},   {"quit", CommandKind::Quit},
-    {"dump", CommandKind::Dump},     {"expect", CommandKind::Expect},
+    {"dump", CommandKind::Dump},     {"expect", CommandKind::Expect}, {"key", CommandKind::Key},
 };
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
@@ -122,6 +123,10 @@ std::optional<std::string> ParseBuiltIn(CommandKind kind, std::string_view rest,
             return std::nullopt;
         case CommandKind::Focus:
             if (rest != "0" && rest != "1") return "focus needs 0 or 1";
+            out.args = {std::string(rest)};
+            return std::nullopt;
+        case CommandKind::Key:
+            if (!engine::KeyFromName(rest)) return "key needs one key name (known: " + engine::KnownKeyNames() + ")";
             out.args = {std::string(rest)};
             return std::nullopt;
         case CommandKind::Dump:

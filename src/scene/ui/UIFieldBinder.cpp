@@ -7,6 +7,7 @@
 #include "game/presentation/UIManager.h"
 #include "game/run/EndManager.h"
 #include "game/run/GameManager.h"
+#include "game/run/PauseMenu.h"
 #include "game/world/LevelManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/GameObject.h"
@@ -44,6 +45,10 @@ game::SettingsManager* OwnerIn(const UIFieldTargets& t) {
 template <>
 game::LevelManager* OwnerIn(const UIFieldTargets& t) {
     return t.levels;
+}
+template <>
+game::PauseMenu* OwnerIn(const UIFieldTargets& t) {
+    return t.pause;
 }
 
 template <class T>
@@ -234,6 +239,8 @@ std::vector<UIField> OtherFields() {
         Plain("SettingsManager", "tutorialGO", &game::SettingsManager::tutorialGO),
         Plain("SettingsManager", "tutorialMaster", &game::SettingsManager::tutorialMaster),
         Plain("LevelManager", "pickerParent", &game::LevelManager::pickerParent),
+        Plain("PauseMenu", "canvasPause", &game::PauseMenu::canvasPause),
+        Plain("PauseMenu", "canvasQuitConfirm", &game::PauseMenu::canvasQuitConfirm),
     };
 }
 

@@ -8,6 +8,7 @@ class EndManager;
 class AdManager;
 class SettingsManager;
 class LevelManager;
+class PauseMenu;
 }  // namespace game
 
 namespace scene {
@@ -26,6 +27,8 @@ struct UIFieldTargets {
     game::SettingsManager* settings = nullptr;
     /// The level picker's button parent.
     game::LevelManager* levels = nullptr;
+    /// The pause panel and the quit question.
+    game::PauseMenu* pause = nullptr;
 };
 
 }  // namespace scene
