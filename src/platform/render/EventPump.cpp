@@ -24,6 +24,7 @@ std::optional<Key> MapKey(SDL_Keycode code) {
         case SDLK_RIGHT:
             return Key::Right;
         case SDLK_ESCAPE:
+        case SDLK_AC_BACK:  // a phone's back button
             return Key::Escape;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
