@@ -4,7 +4,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" "$root/build" -DCD_BUILD_TESTS=OFF -DCD_BUILD_BENCH=OFF
+# A player's build: a newer compiler's warning must not stop it.
+"$root/scripts/build.sh" "$root/build" -DCD_BUILD_TESTS=OFF -DCD_BUILD_BENCH=OFF -DCD_WERROR=OFF
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$root/build/src/app/critterdash" "$@"
 else

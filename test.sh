@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the unit and scenario tests, the content
-# check, and the unit tests again built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# check, a Release build (what a packager builds) that must compile and play, and the unit tests
+# again built with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -12,6 +13,16 @@ echo "== content check"
 "$root/build/src/app/critterdash" --check-content
 echo "== tests"
 ctest --test-dir "$root/build" --output-on-failure --timeout 600 -j "$jobs"
+
+echo "== release build (Release, no tests, no benchmarks)"
+"$root/scripts/build.sh" "$root/build-release" -DCMAKE_BUILD_TYPE=Release -DCD_BUILD_TESTS=OFF -DCD_BUILD_BENCH=OFF
+echo "== release play"
+play=$(mktemp -d)
+trap 'rm -rf "$play"' EXIT
+release="$root/build-release/src/app/critterdash"
+"$release" --headless --autoplay --seconds 60 --seed 3 --save-dir "$play/autoplay" | tee "$play/autoplay.txt"
+grep -q '^run 1: ' "$play/autoplay.txt" || { echo "release play: the bot's run was not reported" >&2; exit 1; }
+(cd "$play" && "$release" --headless --seed 7 --script "$root/tests/scripts/run_cycle.script" --save-dir "$play/script")
 
 echo "== sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer)"
 "$root/scripts/build.sh" "$root/build-asan" -DCD_SANITIZE=ON -DCD_BUILD_TESTS=ON -DCD_BUILD_BENCH=OFF

@@ -65,7 +65,7 @@ bool Application::LoadScript() {
 void Application::OpenDisplay() {
     if (options_.headless) return;
     window_ = std::make_unique<engine::WindowBackend>(&services_.log());
-    events_ = std::make_unique<engine::EventPump>(*window_, services_.input());
+    events_ = std::make_unique<engine::EventPump>(*window_, services_.input(), &services_.log());
 }
 
 void Application::BuildScene() {
@@ -178,6 +178,8 @@ void Application::Quit() {
 }
 
 int Application::Finish() {
+    // Only a quit the script did not ask for ends it early; a frame or time limit is the caller's choice.
+    if (script_ && quitRequested_) script_->EndedEarly("the app quit");
     Quit();
     int code = 0;
     if (auto* bot = scene_->FindObjectOfType<scene::AutoplayBot>())

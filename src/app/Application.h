@@ -38,7 +38,7 @@ public:
     void SetFocused(bool focused);
     /// Asks the app to quit through the quit path at the end of this frame.
     void RequestQuit() { quitRequested_ = true; }
-    /// Quits as the game's quit control does (Esc, the window's close, the script's quit).
+    /// Quits as the game's quit control does (the window's close, the script's quit).
     void QuitThroughGame();
 
 private:

@@ -9,6 +9,7 @@
 #include "game/run/EndManager.h"
 #include "game/run/Enemy.h"
 #include "game/run/GameManager.h"
+#include "game/run/PauseMenu.h"
 #include "game/runner/Player.h"
 #include "game/world/LevelManager.h"
 #include "platform/audio/AudioService.h"
@@ -188,6 +189,12 @@ json CollectionSection(engine::Scene& scene) {
             {"barnUnlocked", animals->barnUnlocked}};
 }
 
+json PauseSection(engine::Scene& scene) {
+    auto* menu = scene.FindObjectOfType<game::PauseMenu>(true);
+    if (!menu) return nullptr;
+    return {{"paused", menu->Paused()}, {"askingToQuit", menu->AskingToQuit()}};
+}
+
 }  // namespace
 
 void AddGameDumpSections(engine::Scene& scene, sim::StateDump& dump) {
@@ -198,6 +205,7 @@ void AddGameDumpSections(engine::Scene& scene, sim::StateDump& dump) {
     dump.AddSection("texts", [&scene] { return TextsSection(scene); });
     dump.AddSection("collection", [&scene] { return CollectionSection(scene); });
     dump.AddSection("end", [&scene] { return EndSection(scene); });
+    dump.AddSection("pause", [&scene] { return PauseSection(scene); });
     dump.AddSection("sounds", [&scene] { return SoundsSection(scene); });
 }
 

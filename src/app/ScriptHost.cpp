@@ -1,6 +1,7 @@
 #include "app/ScriptHost.h"
 
 #include "app/Application.h"
+#include "platform/core/KeyNames.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UISystem.h"
 
@@ -27,6 +28,14 @@ void ScriptHost::Tap() {
 
 std::optional<std::string> ScriptHost::Click(const std::string& objectName) {
     return scene_.System<engine::UISystem>().Press(objectName);
+}
+
+void ScriptHost::PressKey(const std::string& keyName) {
+    const std::optional<engine::Key> key = engine::KeyFromName(keyName);
+    if (!key) return;
+    // Down and up before the next frame: the key counts as pressed in that frame.
+    scene_.input().SetKey(*key, true);
+    scene_.input().SetKey(*key, false);
 }
 
 void ScriptHost::Pause() { app_.SetPaused(true); }

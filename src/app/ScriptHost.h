@@ -26,6 +26,7 @@ public:
     void Release() override;
     void Tap() override;
     std::optional<std::string> Click(const std::string& objectName) override;
+    void PressKey(const std::string& keyName) override;
     void Pause() override;
     void Resume() override;
     void Focus(bool focused) override;

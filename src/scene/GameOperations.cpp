@@ -5,6 +5,7 @@
 #include "game/persistence/SaveManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/CameraFollow.h"
+#include "game/run/PauseMenu.h"
 #include "game/run/RunOperations.h"
 
 namespace scene {
@@ -16,6 +17,7 @@ void RegisterGameOperations(engine::Scene& scene) {
     game::AudioManager::RegisterOperations(scene);
     game::CameraFollow::RegisterOperations(scene);
     game::SaveManager::RegisterOperations(scene);
+    game::PauseMenu::RegisterOperations(scene);
 }
 
 }  // namespace scene

@@ -14,6 +14,7 @@
 #include "game/run/EndHandler.h"
 #include "game/run/EndManager.h"
 #include "game/run/GameManager.h"
+#include "game/run/PauseMenu.h"
 #include "game/runner/Player.h"
 #include "game/world/CollectibleManager.h"
 #include "game/world/LevelManager.h"
@@ -65,6 +66,7 @@ struct Managers {
     game::AdManager* ads = nullptr;
     game::AudioManager* audio = nullptr;
     game::LevelManager* levels = nullptr;
+    game::PauseMenu* pause = nullptr;
     engine::GameObject* startPosition = nullptr;
     engine::GameObject* playerParent = nullptr;
     engine::GameObject* mapParent = nullptr;
@@ -101,6 +103,7 @@ public:
         m_.endHandler = &MakeManager<game::EndHandler>(scene_, "EndHandler");
         m_.ads = &MakeManager<game::AdManager>(scene_, "AdManager");
         m_.audio = &MakeManager<game::AudioManager>(scene_, "AudioManager");
+        m_.pause = &MakeManager<game::PauseMenu>(scene_, "PauseMenu");
         MakeCamera();
         const UIElementIndex elements = UILayoutBuilder(scene_, m_.content->art).Build(layouts_);
         // The streamer comes last: its Awake lays the course, after everything it reaches exists.
@@ -192,6 +195,7 @@ private:
         m_.endHandler->end_M = m_.end;
         m_.ads->gameManager = m_.hub;
         m_.audio->gameManager = m_.hub;
+        m_.pause->gameManager = m_.hub;
         m_.audio->sounds = game::NamedSounds::MakeTable();
         WireCollectibles();
         WireLevels();
@@ -273,7 +277,7 @@ private:
     }
 
     void WireScreens(const UIElementIndex& elements) {
-        UIFieldTargets targets{m_.ui, m_.hub, m_.end, m_.ads, m_.settings, m_.levels, m_.save};
+        UIFieldTargets targets{m_.ui, m_.hub, m_.end, m_.ads, m_.settings, m_.levels, m_.save, m_.pause};
         std::vector<engine::ContentError> unwired;
         UIFieldBinder::Wire(elements, targets, (options_.contentDir / UILayoutLoader::kFolder).string(), unwired);
         // The layout check has already named most of these; say each only once.

@@ -17,6 +17,7 @@ enum class CommandKind {
     Resume,   ///< the application comes back
     Focus,    ///< the application gains (1) or loses (0) focus
     Quit,     ///< the application is asked to quit
+    Key,      ///< a key (or gamepad button) pressed and released within one frame
     Dump,     ///< write the state dump to a file
     Expect,   ///< check a value of the state dump
     Extra,    ///< a command the game registered with the parser (seed, wait, ...)
@@ -32,7 +33,7 @@ struct ScriptCommand {
     CommandKind kind = CommandKind::Call;
     /// The command word as written ("call", "seed", ...).
     std::string name;
-    /// The arguments: call {operation[, argument]}, click {object}, focus {"0"|"1"}, dump {file},
+    /// The arguments: call {operation[, argument]}, click {object}, focus {"0"|"1"}, key {name}, dump {file},
     /// expect {path, operator, expected value as JSON text}, extra commands their words.
     std::vector<std::string> args;
 };

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/core/KeyNames.h"
+#include "platform/core/Quoted.h"
 #include "sim/Expectation.h"
 
 namespace sim {
@@ -23,7 +25,7 @@ constexpr BuiltIn kBuiltIns[] = {
     {"call", CommandKind::Call},     {"hold", CommandKind::Hold},     {"release", CommandKind::Release},
     {"tap", CommandKind::Tap},       {"click", CommandKind::Click},   {"pause", CommandKind::Pause},
     {"resume", CommandKind::Resume}, {"focus", CommandKind::Focus},   {"quit", CommandKind::Quit},
-    {"dump", CommandKind::Dump},     {"expect", CommandKind::Expect},
+    {"dump", CommandKind::Dump},     {"expect", CommandKind::Expect}, {"key", CommandKind::Key},
 };
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
@@ -99,12 +101,12 @@ std::optional<std::string> ParseExpect(std::string_view rest, ScriptCommand& out
     if (valueText.empty()) return "expect needs PATH OP VALUE";
     const auto& ops = Expectation::Operators();
     if (std::find(ops.begin(), ops.end(), op) == ops.end())
-        return "unknown comparison \"" + std::string(op) + "\" (known: " + JoinList(ops) + ")";
+        return "unknown comparison " + engine::Quoted(op) + " (known: " + JoinList(ops) + ")";
     std::string error;
     const auto value = Expectation::ParseValue(valueText, error);
     if (!value) return "expect: " + error;
     if (Expectation::IsOrdering(op) && !value->is_number())
-        return "\"" + std::string(op) + "\" compares numbers only; texts, true, false and null take == or !=";
+        return engine::Quoted(op) + " compares numbers only; texts, true, false and null take == or !=";
     out.args = {std::string(path), std::string(op), value->dump()};
     return std::nullopt;
 }
@@ -121,6 +123,10 @@ std::optional<std::string> ParseBuiltIn(CommandKind kind, std::string_view rest,
             return std::nullopt;
         case CommandKind::Focus:
             if (rest != "0" && rest != "1") return "focus needs 0 or 1";
+            out.args = {std::string(rest)};
+            return std::nullopt;
+        case CommandKind::Key:
+            if (!engine::KeyFromName(rest)) return "key needs one key name (known: " + engine::KnownKeyNames() + ")";
             out.args = {std::string(rest)};
             return std::nullopt;
         case CommandKind::Dump:
@@ -170,7 +176,7 @@ ScriptParseResult ScriptParser::ParseText(std::string_view text) const {
 
 ScriptParseResult ScriptParser::ParseFile(const std::filesystem::path& file) const {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return {{}, {"script: cannot read \"" + file.string() + "\": " + std::strerror(errno)}};
+    if (!in) return {{}, {"script: cannot read " + engine::Quoted(file.string()) + ": " + std::strerror(errno)}};
     std::ostringstream text;
     text << in.rdbuf();
     return ParseText(text.str());
@@ -179,7 +185,7 @@ ScriptParseResult ScriptParser::ParseFile(const std::filesystem::path& file) con
 std::optional<std::string> ScriptParser::ParseLine(std::string_view text, ScriptCommand& out) const {
     std::string_view rest;
     const std::string_view at = NextWord(text, rest);
-    if (at != "at") return "a command line starts with \"at TIME\", found \"" + std::string(at) + "\"";
+    if (at != "at") return "a command line starts with \"at TIME\", found " + engine::Quoted(at);
     const auto time = ParseTime(NextWord(rest, rest));
     if (!time) return "expected a time after \"at\"";
     if (*time < 0.0) return "the time must not be negative";

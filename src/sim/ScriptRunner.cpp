@@ -54,6 +54,9 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
         case CommandKind::Focus:
             host_.Focus(command.args.at(0) == "1");
             break;
+        case CommandKind::Key:
+            host_.PressKey(command.args.at(0));
+            break;
         case CommandKind::Quit:
             host_.Quit();
             next_ = commands_.size();
@@ -98,6 +101,13 @@ void ScriptRunner::RunExtra(const ScriptCommand& command) {
         return;
     }
     if (auto error = handler->second(command)) Fail(command, *error);
+}
+
+void ScriptRunner::EndedEarly(const std::string& why) {
+    if (Finished()) return;
+    const std::size_t left = commands_.size() - next_;
+    Fail(commands_[next_], "never ran (" + std::to_string(left) + " commands left): " + why);
+    next_ = commands_.size();
 }
 
 void ScriptRunner::Fail(const ScriptCommand& command, const std::string& what) {

@@ -43,6 +43,9 @@ public:
     double LastCommandTime() const;
     /// True when every command has run, or a quit ended the script.
     bool Finished() const { return next_ >= commands_.size(); }
+    /// The app ended on its own (e.g. its quit control) before the script did: the first command
+    /// that never ran is a failure, so expectations after an unplanned quit cannot pass unseen.
+    void EndedEarly(const std::string& why);
 
 private:
     void Execute(const ScriptCommand& command);

@@ -22,6 +22,9 @@ public:
     virtual void Tap() = 0;
     /// Clicks the UI button on the named object; nothing when it was clicked, else why not.
     virtual std::optional<std::string> Click(const std::string& objectName) = 0;
+    /// Presses and releases a key (or gamepad button) within one frame; the name is one the script
+    /// parser accepted ("Escape", "P", "GamepadStart").
+    virtual void PressKey(const std::string& keyName) = 0;
     /// Sends the application to the background.
     virtual void Pause() = 0;
     /// Brings the application back from the background.

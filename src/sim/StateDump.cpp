@@ -7,6 +7,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/core/Quoted.h"
+
 namespace sim {
 
 StateDump::StateDump(const engine::Time& time) : time_(time) {
@@ -40,7 +42,7 @@ std::optional<std::string> StateDump::WriteFile(const std::filesystem::path& fil
 }
 
 std::optional<std::string> StateDump::WriteJson(const std::filesystem::path& file, const nlohmann::json& json) {
-    const std::string name = "\"" + file.string() + "\"";
+    const std::string name = engine::Quoted(file.string());
     std::error_code ec;
     // Only an existing folder is written into; a mistyped path must not leave new folders behind.
     if (file.has_parent_path() && !std::filesystem::is_directory(file.parent_path(), ec))

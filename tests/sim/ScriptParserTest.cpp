@@ -41,6 +41,9 @@ TEST(ScriptParser, AcceptsEveryCommandForm) {
         {"at 9 focus 0", CommandKind::Focus, 9.0, {"0"}},
         {"at 9 focus 1", CommandKind::Focus, 9.0, {"1"}},
         {"at 9 quit", CommandKind::Quit, 9.0, {}},
+        {"at 2 key Escape", CommandKind::Key, 2.0, {"Escape"}},
+        {"at 3 key P", CommandKind::Key, 3.0, {"P"}},
+        {"at 3 key GamepadStart", CommandKind::Key, 3.0, {"GamepadStart"}},
         {"at 9.5 dump out/state.json", CommandKind::Dump, 9.5, {"out/state.json"}},
         {"at 9.5 expect game.totalHearts == 3", CommandKind::Expect, 9.5, {"game.totalHearts", "==", "3"}},
         {"at 9.5 expect prefs.highScore >= 1.25", CommandKind::Expect, 9.5, {"prefs.highScore", ">=", "1.25"}},
@@ -83,11 +86,15 @@ TEST(ScriptParser, SkipsBlankAndCommentLinesButCountsThem) {
     EXPECT_EQ(result.commands[1].kind, CommandKind::Hold);
 }
 
+constexpr const char* kKeyNeedsAName =
+    "key needs one key name (known: Space, Up, Down, Left, Right, Escape, Return, Backspace, F11, A, B, D, P, S, "
+    "W, GamepadStart)";
+
 TEST(ScriptParser, ReportsEachMalformedLineWithItsNumber) {
     const std::vector<std::pair<const char*, const char*>> cases = {
         {"at 1 jmup",
          "unknown command \"jmup\" (known: call, hold, release, tap, click, pause, resume, focus, "
-         "quit, dump, expect)"},
+         "quit, dump, expect, key)"},
         {"tap", "a command line starts with \"at TIME\", found \"tap\""},
         {"at", "expected a time after \"at\""},
         {"at soon tap", "expected a time after \"at\""},
@@ -105,6 +112,9 @@ TEST(ScriptParser, ReportsEachMalformedLineWithItsNumber) {
         {"at 1 focus", "focus needs 0 or 1"},
         {"at 1 focus true", "focus needs 0 or 1"},
         {"at 1 dump", "dump needs a file name"},
+        {"at 1 key", kKeyNeedsAName},
+        {"at 1 key Esc", kKeyNeedsAName},
+        {"at 1 key P Escape", kKeyNeedsAName},
         {"at 1 expect", "expect needs PATH OP VALUE"},
         {"at 1 expect game.hearts ==", "expect needs PATH OP VALUE"},
         {"at 1 expect game.hearts = 3", "unknown comparison \"=\" (known: ==, !=, <, <=, >, >=)"},
@@ -150,7 +160,7 @@ TEST(ScriptParser, LearnsExtraCommandsThatCheckTheirWords) {
     const ScriptParseResult bad = parser.ParseText("at 0 seed\nat 0 fly");
     ASSERT_EQ(bad.errors.size(), 2u);
     EXPECT_EQ(bad.errors[0], "script:1: seed needs one number");
-    EXPECT_NE(bad.errors[1].find("expect, seed, wait)"), std::string::npos) << bad.errors[1];
+    EXPECT_NE(bad.errors[1].find("expect, key, seed, wait)"), std::string::npos) << bad.errors[1];
     EXPECT_THROW(parser.AddCommand("tap", nullptr), std::invalid_argument);
 }
 

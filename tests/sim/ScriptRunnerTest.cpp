@@ -28,6 +28,7 @@ public:
         if (name == "hiddenButton") return "the button is not active";
         return std::nullopt;
     }
+    void PressKey(const std::string& key) override { Note("key " + key); }
     void Pause() override { Note("pause"); }
     void Resume() override { Note("resume"); }
     void Focus(bool focused) override { Note(focused ? "focus 1" : "focus 0"); }
@@ -77,6 +78,7 @@ TEST(ScriptRunner, RunsCommandsInTimeOrderAtTheirFrame) {
                               "at 10 focus 0\n"
                               "at 10.01 resume\n"
                               "at 10.01 focus 1\n"
+                              "at 10.01 key Escape\n"
                               "at 20 click playButton\n"),
                         host);
     EXPECT_DOUBLE_EQ(runner.LastCommandTime(), 20.0);
@@ -96,6 +98,7 @@ TEST(ScriptRunner, RunsCommandsInTimeOrderAtTheirFrame) {
         "600: focus 0",
         "601: resume",
         "601: focus 1",
+        "601: key Escape",
     };
     EXPECT_EQ(host.journal, expected);
 
@@ -161,6 +164,21 @@ TEST(ScriptRunner, QuitEndsTheScript) {
     runner.RunDue(5.0);
     EXPECT_EQ(host.journal, std::vector<std::string>{"0: quit"});
     EXPECT_TRUE(runner.Finished());
+}
+
+TEST(ScriptRunner, AnAppThatQuitsOnItsOwnFailsTheCommandsItNeverRan) {
+    FakeHost host;
+    ScriptRunner runner(Parse("at 1 tap\nat 2 expect game.over == false\nat 3 tap\n"), host);
+    runner.RunDue(1.5);
+    runner.EndedEarly("the app quit");
+    EXPECT_EQ(runner.Failures(), std::vector<std::string>{"script:2: never ran (2 commands left): the app quit"});
+    EXPECT_TRUE(runner.Finished());
+
+    // A script that ran to its end, or ended with its own quit, has nothing left to fail.
+    ScriptRunner quitting(Parse("at 1 quit\nat 2 tap\n"), host);
+    quitting.RunDue(1.0);
+    quitting.EndedEarly("the app quit");
+    EXPECT_TRUE(quitting.Failures().empty());
 }
 
 TEST(ScriptRunner, ExtraCommandsGoToTheirHandlers) {

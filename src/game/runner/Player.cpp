@@ -24,6 +24,11 @@ namespace {
 // How far below the feet the ground test still counts as standing, in world units.
 constexpr float kGroundSlack = 0.012f;
 
+// Seconds a press made in the air is kept: a tap just before touchdown jumps on landing.
+constexpr float kJumpBufferSeconds = 0.12f;
+// Slack for the float sum of physics steps, so a press exactly kJumpBufferSeconds early still counts.
+constexpr float kJumpBufferSlack = 1e-4f;
+
 // How far code has moved the body's object since the physics world last placed the body: collider
 // bounds follow only at the next physics step, the object at once.
 engine::Vec2 TeleportShift(const engine::Ref<engine::Rigidbody2D>& body) {
@@ -73,19 +78,33 @@ void Player::FixedUpdate() {
     IsGrounded();
     GameManager* hub = Hub();
     // On the start screen and after death the physics engine alone moves the body.
-    if (!hub || hub->startScreen || hub->gameOver || !rb) return;
+    // A press kept from the air never outlives the stretch of running it was made in.
+    if (!hub || hub->startScreen || hub->gameOver || !rb) {
+        pressAge = -1.0f;
+        return;
+    }
     if (!moving) {
+        pressAge = -1.0f;
         rb->SetVelocity({0.0f, 0.0f});
         return;
     }
     if (!FLIGHT.gliding) rb->SetVelocity({speed, rb->Velocity().y});
     NoteLanding();
     if (IsGrounded() && anim) anim->SetBool("Falling", false);
-    if (!JumpRequested() || !IsGrounded()) return;
-    Jump();
+    const bool requested = JumpRequested();
+    // A fresh press in the air is kept for a moment, so a tap just before touchdown is not lost.
+    if (requested && scene().input().PressedSinceLastStep()) pressAge = 0.0f;
+    if ((requested || PressBuffered()) && IsGrounded()) {
+        Jump();
+        return;
+    }
+    if (pressAge >= 0.0f) pressAge += scene().time().DeltaTime();
 }
 
+bool Player::PressBuffered() const { return pressAge >= 0.0f && pressAge <= kJumpBufferSeconds + kJumpBufferSlack; }
+
 void Player::Jump() {
+    pressAge = -1.0f;
     rb->SetVelocity({0.0f, 0.0f});
     const engine::Vec2 rest = rb->Velocity();
     rb->AddForce({1.5f * rest.x, jumpsSpeed}, engine::ForceMode2D::Impulse);

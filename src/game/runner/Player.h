@@ -176,6 +176,8 @@ private:
     void Jump();
     /// True when the pointer (or a jump key) is held and the press is not on a UI element.
     bool JumpRequested();
+    /// True while the last press that has not jumped yet is at most kJumpBufferSeconds old.
+    bool PressBuffered() const;
     /// Once the runner has run timeToShowEnemy seconds, brings a live chaser to enemyChasePoint once.
     void IdleCatchUp();
     /// Sets the animator flag "Land" and plays "Touchdown Sound" when the feet meet the ground
@@ -183,6 +185,9 @@ private:
     void NoteLanding();
     /// Seconds of physics steps since the feet last touched ground.
     float airborneSeconds_ = 0.0f;
+
+    /// Seconds of physics time since the last press that has not jumped yet; negative when none.
+    float pressAge = -1.0f;
 };
 
 }  // namespace game

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/core/Quoted.h"
+
 namespace engine {
 namespace {
-
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 std::string NumberText(double value) {
     char buffer[32];

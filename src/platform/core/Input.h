@@ -8,8 +8,9 @@
 
 namespace engine {
 
-/// Keyboard keys the game and the platform care about.
-enum class Key { Space, Up, Down, Left, Right, Escape, Return, Backspace, F11, A, B, D, S, W };
+/// Keyboard keys the game and the platform care about; GamepadStart is a game controller's Start
+/// button, which arrives as a key too.
+enum class Key { Space, Up, Down, Left, Right, Escape, Return, Backspace, F11, A, B, D, P, S, W, GamepadStart };
 
 /// Pointer and keyboard state for the current frame.
 class Input {
@@ -32,6 +33,8 @@ public:
     Vec2 PointerPosition() const { return position_; }
     /// True when the pointer went down during this frame.
     bool PointerPressedThisFrame() const { return pressedThisFrame_; }
+    /// True when a press (pointer or jump key) began since the last physics step.
+    bool PressedSinceLastStep() const { return latched_; }
     /// True while the key is down.
     bool KeyHeld(Key key) const { return keys_.count(key) > 0; }
     /// True when the key went down during this frame.

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <string>
+
+#include "platform/core/DebugLog.h"
 #include "platform/render/WindowBackend.h"
 
 namespace engine {
@@ -20,6 +24,7 @@ std::optional<Key> MapKey(SDL_Keycode code) {
         case SDLK_RIGHT:
             return Key::Right;
         case SDLK_ESCAPE:
+        case SDLK_AC_BACK:  // a phone's back button
             return Key::Escape;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
@@ -34,6 +39,8 @@ std::optional<Key> MapKey(SDL_Keycode code) {
             return Key::B;
         case SDLK_d:
             return Key::D;
+        case SDLK_p:
+            return Key::P;
         case SDLK_s:
             return Key::S;
         case SDLK_w:
@@ -51,6 +58,17 @@ bool IsFullscreenToggle(const SDL_KeyboardEvent& key) {
 }
 
 }  // namespace
+
+EventPump::EventPump(WindowBackend& window, Input& input, DebugLog* log) : window_(window), input_(input), log_(log) {
+    // Pads present at start arrive as device-added events too, so opening happens in one place.
+    controllersReady_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!controllersReady_ && log_) log_->Write(std::string("INPUT: no game controller support: ") + SDL_GetError());
+}
+
+EventPump::~EventPump() {
+    for (SDL_GameController* controller : controllers_) SDL_GameControllerClose(controller);
+    if (controllersReady_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
 
 std::vector<AppEvent> EventPump::Poll() {
     std::vector<AppEvent> out;
@@ -83,7 +101,17 @@ void EventPump::Handle(const SDL_Event& event, std::vector<AppEvent>& out) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            HandleKey(event.key, out);
+            HandleKey(event.key);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            HandleController(event.cbutton);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenController(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            CloseController(event.cdevice.which);
             break;
         case SDL_WINDOWEVENT:
             HandleWindow(event.window, out);
@@ -125,14 +153,38 @@ void EventPump::HandleFinger(const SDL_TouchFingerEvent& finger, uint32_t type) 
     }
 }
 
-void EventPump::HandleKey(const SDL_KeyboardEvent& key, std::vector<AppEvent>& out) {
+void EventPump::HandleKey(const SDL_KeyboardEvent& key) {
     const bool down = key.type == SDL_KEYDOWN;
     if (IsFullscreenToggle(key)) {
         if (down && !key.repeat) window_.ToggleFullscreen();
         return;
     }
+    // Escape is a key like any other: the game decides what it does (pause, ask before quitting).
     if (const std::optional<Key> mapped = MapKey(key.keysym.sym)) input_.SetKey(*mapped, down);
-    if (down && key.keysym.sym == SDLK_ESCAPE) Quit(out);
+}
+
+void EventPump::HandleController(const SDL_ControllerButtonEvent& button) {
+    if (button.button == SDL_CONTROLLER_BUTTON_START)
+        input_.SetKey(Key::GamepadStart, button.type == SDL_CONTROLLERBUTTONDOWN);
+}
+
+void EventPump::OpenController(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) {
+        if (log_) log_->Write(std::string("INPUT: cannot open game controller: ") + SDL_GetError());
+        return;
+    }
+    controllers_.push_back(controller);
+}
+
+void EventPump::CloseController(int32_t instanceId) {
+    SDL_GameController* gone = SDL_GameControllerFromInstanceID(instanceId);
+    if (!gone) return;
+    std::erase(controllers_, gone);
+    SDL_GameControllerClose(gone);
+    // A Start held when the pad went away would never see its release.
+    input_.SetKey(Key::GamepadStart, false);
 }
 
 void EventPump::HandleWindow(const SDL_WindowEvent& window, std::vector<AppEvent>& out) {

@@ -1,7 +1,8 @@
 #pragma once
-// Reads the window's SDL events each frame: pointer and keys go into Input (in reference pixels,
-// through the letterbox), window commands (fullscreen, texture loss) go to the window, and lifecycle
-// changes come back as AppEvents for the app to forward to the scene.
+// Reads the window's SDL events each frame: pointer, keys and a game controller's Start button go
+// into Input (in reference pixels, through the letterbox), window commands (fullscreen, texture
+// loss) go to the window, and lifecycle changes come back as AppEvents for the app to forward to the
+// scene. Escape is only a key here: the game decides what it means.
 
 #include <cstdint>
 #include <optional>
@@ -12,18 +13,25 @@
 
 union SDL_Event;
 struct SDL_KeyboardEvent;
+struct SDL_ControllerButtonEvent;
+struct _SDL_GameController;
 struct SDL_WindowEvent;
 struct SDL_TouchFingerEvent;
 
 namespace engine {
 
 class WindowBackend;
+class DebugLog;
 
 /// Translates SDL events for one window.
 class EventPump {
 public:
-    /// Pumps events for `window` into `input`; both must outlive the pump.
-    EventPump(WindowBackend& window, Input& input) : window_(window), input_(input) {}
+    /// Pumps events for `window` into `input` and opens game controllers as they appear; window,
+    /// input and log (which may be null) must outlive the pump.
+    EventPump(WindowBackend& window, Input& input, DebugLog* log = nullptr);
+    ~EventPump();
+    EventPump(const EventPump&) = delete;
+    EventPump& operator=(const EventPump&) = delete;
 
     /// Handles every queued event; returns the lifecycle changes, each once until its opposite.
     std::vector<AppEvent> Poll();
@@ -34,15 +42,21 @@ public:
 
 private:
     void Handle(const SDL_Event& event, std::vector<AppEvent>& out);
-    void HandleKey(const SDL_KeyboardEvent& key, std::vector<AppEvent>& out);
+    void HandleKey(const SDL_KeyboardEvent& key);
     void HandleWindow(const SDL_WindowEvent& window, std::vector<AppEvent>& out);
     void HandleFinger(const SDL_TouchFingerEvent& finger, uint32_t type);
+    void HandleController(const SDL_ControllerButtonEvent& button);
+    void OpenController(int deviceIndex);
+    void CloseController(int32_t instanceId);
     void SetPaused(bool paused, std::vector<AppEvent>& out);
     void SetFocused(bool focused, std::vector<AppEvent>& out);
     void Quit(std::vector<AppEvent>& out);
 
     WindowBackend& window_;
     Input& input_;
+    DebugLog* log_ = nullptr;
+    bool controllersReady_ = false;
+    std::vector<_SDL_GameController*> controllers_;
     bool paused_ = false;
     bool focused_ = true;
     bool quitSent_ = false;

@@ -5,6 +5,7 @@
 
 #include "platform/content/ContentReader.h"
 #include "platform/content/JsonContent.h"
+#include "platform/core/Quoted.h"
 #include "scene/animals/AnimalEntryReader.h"
 #include "scene/animals/AnimalNames.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 using Pointer = engine::JsonContent::Pointer;
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+using engine::Quoted;
 
 Pointer EntryAt(std::size_t index) { return Pointer("/animals") / index; }
 

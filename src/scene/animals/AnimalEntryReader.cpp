@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/core/Quoted.h"
 #include "scene/animals/AnimalNames.h"
 #include "scene/animals/EnumNames.h"
 
 namespace scene {
 namespace {
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+using engine::Quoted;
 
 // "#RRGGBB" to a colour; anything else is nothing.
 std::optional<engine::Color> ParseHexColor(const std::string& text) {

@@ -10,6 +10,7 @@
 #include "game/presentation/UIManager.h"
 #include "game/run/EndManager.h"
 #include "game/run/GameManager.h"
+#include "game/run/PauseMenu.h"
 #include "game/world/LevelManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/GameObject.h"
@@ -51,6 +52,10 @@ game::LevelManager* OwnerIn(const UIFieldTargets& t) {
 template <>
 game::SaveManager* OwnerIn(const UIFieldTargets& t) {
     return t.save;
+}
+template <>
+game::PauseMenu* OwnerIn(const UIFieldTargets& t) {
+    return t.pause;
 }
 
 template <class T>
@@ -246,6 +251,8 @@ std::vector<UIField> OtherFields() {
         Plain("SaveManager", "progressNotSavedNotice", &game::SaveManager::progressNotSavedNotice),
         Plain("SettingsManager", "tutorialMaster", &game::SettingsManager::tutorialMaster),
         Plain("LevelManager", "pickerParent", &game::LevelManager::pickerParent),
+        Plain("PauseMenu", "canvasPause", &game::PauseMenu::canvasPause),
+        Plain("PauseMenu", "canvasQuitConfirm", &game::PauseMenu::canvasQuitConfirm),
     };
 }
 

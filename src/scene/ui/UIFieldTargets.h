@@ -9,6 +9,7 @@ class AdManager;
 class SettingsManager;
 class SaveManager;
 class LevelManager;
+class PauseMenu;
 }  // namespace game
 
 namespace scene {
@@ -29,6 +30,8 @@ struct UIFieldTargets {
     game::LevelManager* levels = nullptr;
     /// The save store's "progress not saved" notice.
     game::SaveManager* save = nullptr;
+    /// The pause panel and the quit question.
+    game::PauseMenu* pause = nullptr;
 };
 
 }  // namespace scene

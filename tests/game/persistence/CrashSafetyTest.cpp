@@ -49,10 +49,14 @@ std::string BusyScript() {
     for (double t = 0.2; t < 29.0; t += 1.25, ++cycle) {
         out << "at " << t << " click startScreenButton\n"
             << "at " << t + 0.2 << " pause\n"
-            << "at " << t + 0.25 << " resume\n"
+            << "at " << t + 0.25
+            << " resume\n"
+            // Going away paused the run; the player resumes it.
+            << "at " << t + 0.3 << " click resumeButton\n"
             << "at " << t + 0.4 << " call SaveManager.SaveData\n"
             << "at " << t + 0.55 << " focus 0\n"
             << "at " << t + 0.6 << " focus 1\n"
+            << "at " << t + 0.65 << " click resumeButton\n"
             << "at " << t + 0.75 << " call GameManager._DeathNow\n"
             << "at " << t + 0.9 << " click mainMenuButton\n";
         if (cycle % 2 == 1) out << "at " << t + 1.05 << " call SaveManager._EraseAll\n";

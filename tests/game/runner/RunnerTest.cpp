@@ -139,6 +139,73 @@ TEST_F(RunnerOverButton, APressBesideTheButtonJumps) {
     EXPECT_EQ(clicks, 0);
 }
 
+// A tap in the air some frames before touchdown: kept for 0.12 s, so it jumps on landing when it
+// came 0.1 s early and not when it came 0.2 s early; a tap on a button never jumps.
+struct EarlyTapCase {
+    int framesEarly;
+    bool onButton;
+    bool jumpsOnLanding;
+};
+
+class EarlyTap : public ::testing::TestWithParam<EarlyTapCase> {
+protected:
+    static constexpr engine::Vec2 kOnButton{640.0f, 360.0f};
+    static constexpr engine::Vec2 kBesideButton{100.0f, 600.0f};
+
+    // Taps once on the ground (beside the button), taps again at frame tapAgainAt, and runs frame by
+    // frame until the runner lands; returns how many frames that took (0 when it never landed).
+    static int FramesToLanding(RunnerFixture& f, int tapAgainAt, engine::Vec2 where) {
+        Tap(f, kBesideButton);
+        bool airborne = false;
+        for (int frame = 1; frame < 120; ++frame) {
+            if (frame == tapAgainAt) Tap(f, where);
+            f.RunFor(kFrame);
+            if (!f.player->grounded) airborne = true;
+            if (airborne && f.player->grounded) return frame;
+        }
+        return 0;
+    }
+
+    static void Tap(RunnerFixture& f, engine::Vec2 where) {
+        f.scene.input().PointerDown(where);
+        f.scene.input().PointerUp();
+    }
+
+    static void AddButton(RunnerFixture& f) {
+        engine::GameObject& canvas = engine::UIFactory::MakeCanvas(f.scene, "HUD");
+        engine::GameObject& panel = engine::UIFactory::MakePanel(canvas, "canvasBottom", engine::UILayout::Fill());
+        engine::UIFactory::MakeButton(panel, "pauseButton", engine::UILayout::Centered({200.0f, 100.0f}), "Pause",
+                                      [] {});
+    }
+};
+
+TEST_P(EarlyTap, JumpsOnLandingOnlyWithinTheBuffer) {
+    const EarlyTapCase c = GetParam();
+    // The same run without the second tap shows when the runner touches down.
+    RunnerFixture reference;
+    AddButton(reference);
+    reference.StartRun();
+    reference.RunFor(0.3f);
+    const int landing = FramesToLanding(reference, -1, {});
+    ASSERT_GT(landing, 20) << "the first jump lands";
+
+    RunnerFixture f;
+    AddButton(f);
+    f.StartRun();
+    f.RunFor(0.3f);
+    const engine::Vec2 where = c.onButton ? kOnButton : kBesideButton;
+    ASSERT_EQ(FramesToLanding(f, landing - c.framesEarly, where), landing) << "the tap in the air changed nothing";
+    f.RunFor(0.1f);
+    EXPECT_EQ(f.Played("Jump Sound"), c.jumpsOnLanding ? 2 : 1);
+    EXPECT_EQ(!f.player->grounded, c.jumpsOnLanding);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, EarlyTap,
+                         ::testing::Values(EarlyTapCase{6, false, true},    // 0.1 s early
+                                           EarlyTapCase{1, false, true},    // just before
+                                           EarlyTapCase{12, false, false},  // 0.2 s early
+                                           EarlyTapCase{6, true, false}));  // on a button
+
 TEST(Runner, StopMovementHoldsItStillEvenWhileThePointerIsHeld) {
     RunnerFixture f;
     f.StartRun();

@@ -15,6 +15,7 @@
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/run/EndManager.h"
+#include "game/run/PauseMenu.h"
 #include "game/runner/Player.h"
 #include "game/world/CollectibleManager.h"
 #include "game/world/LevelManager.h"
@@ -143,6 +144,9 @@ TEST(GameSceneTest, OtherManagersGetTheirInterfaceFields) {
     const auto* settings = game.scene.FindObjectOfType<game::SettingsManager>(true);
     EXPECT_TRUE(settings->tutorialGO && settings->tutorialMaster);
     EXPECT_TRUE(game.gm->lvl_M->pickerParent);
+    const auto* pause = game.scene.FindObjectOfType<game::PauseMenu>(true);
+    ASSERT_TRUE(pause);
+    EXPECT_TRUE(pause->canvasPause && pause->canvasQuitConfirm);
 }
 
 TEST(GameSceneTest, ManagersRunnerAndCourseAreWiredTogether) {
@@ -294,6 +298,33 @@ TEST(GameSceneTest, PauseFreezesTheRunAndResumeGoesOn) {
     EXPECT_EQ(game.ui().Press("resumeButton"), std::nullopt);
     EXPECT_FLOAT_EQ(game.scene.time().TimeScale(), 1.0f);
     EXPECT_FALSE(game.Shown("canvasPause"));
+}
+
+// A key pressed and released before the next frame, as the window reports a quick press.
+void PressKey(GameScene& game, engine::Key key) {
+    game.scene.input().SetKey(key, true);
+    game.scene.input().SetKey(key, false);
+    game.RunFrames(1);
+}
+
+TEST(GameSceneTest, EscapeNeverQuitsByItselfAndBothQuitButtonsDo) {
+    struct Case {
+        const char* what;
+        bool inRun;
+        const char* quitButton;
+    };
+    for (const Case& c : {Case{"the start screen's question", false, "quitConfirmButton"},
+                          Case{"the pause panel", true, "pauseQuitButton"}}) {
+        GameScene game;
+        if (c.inRun) game.Tap(kOpenGround);
+        game.RunFor(0.5f);
+        for (int i = 0; i < 3; ++i) PressKey(game, engine::Key::Escape);
+        EXPECT_FALSE(game.scene.QuitRequested()) << c.what;
+        EXPECT_TRUE(game.Shown(c.inRun ? "canvasPause" : "canvasQuitConfirm")) << c.what;
+        EXPECT_EQ(game.ui().Press(c.quitButton), std::nullopt) << c.what;
+        EXPECT_TRUE(game.scene.QuitRequested()) << c.what;
+        EXPECT_TRUE(game.log.Contains("Saved Game")) << c.what;
+    }
 }
 
 TEST(GameSceneTest, ShoutShowsWhenTheChaserComes) {

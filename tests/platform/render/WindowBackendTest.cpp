@@ -251,6 +251,36 @@ TEST_F(WindowBackendTest, LifecycleEventsAreReportedOnceUntilTheirOpposite) {
     EXPECT_EQ(Frame(), (Events{AppEvent::Quit}));
 }
 
+SDL_Event ControllerButton(bool down, uint8_t button) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.button = button;
+    e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    return e;
+}
+
+TEST_F(WindowBackendTest, EscapePAndAGamepadsStartAreKeysForTheGameNotAQuit) {
+    const std::pair<SDL_Event, SDL_Event> presses[] = {
+        {KeyEvent(true, SDLK_ESCAPE), KeyEvent(false, SDLK_ESCAPE)},
+        {KeyEvent(true, SDLK_p), KeyEvent(false, SDLK_p)},
+        {ControllerButton(true, SDL_CONTROLLER_BUTTON_START), ControllerButton(false, SDL_CONTROLLER_BUTTON_START)},
+    };
+    const Key keys[] = {Key::Escape, Key::P, Key::GamepadStart};
+    for (int i = 0; i < 3; ++i) {
+        Push(presses[i].first);
+        Push(presses[i].second);
+        EXPECT_TRUE(pump.Poll().empty()) << "key " << i;
+        EXPECT_TRUE(input.KeyPressedThisFrame(keys[i])) << "key " << i;
+        EXPECT_FALSE(input.KeyHeld(keys[i])) << "key " << i;
+        input.EndFrame();
+    }
+    // Other pad buttons are not the pause key.
+    Push(ControllerButton(true, SDL_CONTROLLER_BUTTON_A));
+    pump.Poll();
+    EXPECT_FALSE(input.KeyPressedThisFrame(Key::GamepadStart));
+    input.EndFrame();
+}
+
 TEST_F(WindowBackendTest, KeysReachInputAndWindowCommandsReachTheWindow) {
     Push(KeyEvent(true, SDLK_SPACE));
     Push(KeyEvent(true, SDLK_a));

@@ -1,0 +1,114 @@
+#include "game/run/PauseMenu.h"
+
+#include "game/presentation/UIManager.h"
+#include "game/run/GameManager.h"
+#include "platform/core/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UIButton.h"
+
+namespace game {
+
+namespace {
+
+bool Showing(const engine::Ref<engine::Panel>& panel) { return panel && panel->opacity > 0.0f; }
+
+// Clicks the button on an active object, as a press on it would.
+bool ClickIfActive(const engine::Ref<engine::GameObject>& object) {
+    if (!object || !object->ActiveInHierarchy()) return false;
+    engine::UIButton* button = object->GetComponent<engine::UIButton>();
+    return button && button->Click();
+}
+
+}  // namespace
+
+void PauseMenu::RegisterOperations(engine::Scene& scene) {
+    auto on = [&scene](const std::string& name, void (PauseMenu::*op)()) {
+        scene.operations().Register("PauseMenu." + name, [&scene, op](const std::string&) {
+            if (PauseMenu* menu = scene.FindObjectOfType<PauseMenu>(true)) (menu->*op)();
+        });
+    };
+    on("_Pause", &PauseMenu::_Pause);
+    on("_Resume", &PauseMenu::_Resume);
+    on("_MainMenu", &PauseMenu::_MainMenu);
+    on("_AskQuit", &PauseMenu::_AskQuit);
+    on("_CancelQuit", &PauseMenu::_CancelQuit);
+}
+
+GameManager* PauseMenu::Hub() {
+    if (!gameManager) gameManager = GameManager::MyInstance(scene());
+    return gameManager.Get();
+}
+
+bool PauseMenu::RunGoingOn() {
+    const GameManager* hub = Hub();
+    return hub && !hub->startScreen && !hub->pickScreen && !hub->deathScreen && !hub->gameOver;
+}
+
+bool PauseMenu::Paused() const { return Showing(canvasPause); }
+
+bool PauseMenu::AskingToQuit() const { return Showing(canvasQuitConfirm); }
+
+void PauseMenu::Update() {
+    const engine::Input& input = scene().input();
+    const bool back = input.KeyPressedThisFrame(engine::Key::Escape);
+    const bool pauseKey =
+        back || input.KeyPressedThisFrame(engine::Key::P) || input.KeyPressedThisFrame(engine::Key::GamepadStart);
+    if (!pauseKey) return;
+    if (AskingToQuit()) {
+        if (back) _CancelQuit();
+    } else if (Paused()) {
+        _Resume();
+    } else if (RunGoingOn()) {
+        _Pause();
+    } else if (back) {
+        _AskQuit();
+    }
+}
+
+void PauseMenu::OnApplicationPause(bool paused) {
+    if (paused) _Pause();
+}
+
+void PauseMenu::OnApplicationFocus(bool focused) {
+    if (!focused) _Pause();
+}
+
+void PauseMenu::_Pause() {
+    GameManager* hub = Hub();
+    if (!hub || Paused() || !RunGoingOn()) return;
+    hub->_SetTimeScale(0);
+    if (hub->ui) hub->ui->_ShowCanvas(canvasPause);
+}
+
+void PauseMenu::_Resume() {
+    GameManager* hub = Hub();
+    if (!hub) return;
+    if (hub->ui) hub->ui->_HideCanvas(canvasPause);
+    hub->_SetTimeScale(1);
+}
+
+void PauseMenu::_MainMenu() {
+    GameManager* hub = Hub();
+    if (!hub) return;
+    _Resume();
+    if (!RunGoingOn()) return;
+    hub->_DeathNow();
+    UIManager* ui = hub->ui.Get();
+    // The game-over panel's own control knows the way back (to the start screen, or to the level
+    // picker after a level test), so leaving a run early goes the same way.
+    if (ui && !ClickIfActive(ui->mainMenuButton)) ClickIfActive(ui->backLevelPickerButton);
+}
+
+void PauseMenu::_AskQuit() {
+    GameManager* hub = Hub();
+    if (!hub || !hub->startScreen || !hub->ui) return;
+    hub->ui->_ShowCanvas(canvasQuitConfirm);
+}
+
+void PauseMenu::_CancelQuit() {
+    GameManager* hub = Hub();
+    if (hub && hub->ui) hub->ui->_HideCanvas(canvasQuitConfirm);
+}
+
+}  // namespace game
