@@ -11,6 +11,7 @@
 #include "game/run/GameManager.h"
 #include "game/world/LevelManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/localization/LocalizationService.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -174,8 +175,11 @@ void Player::EndTest() {
     if (!hub) return;
     if (hub->lvl_M) hub->lvl_M->testingLevel = false;
     if (hub->end_M && hub->end_M->roundTotalCoinsNumber) {
-        hub->end_M->roundTotalCoinsNumber->SetText("You earned a total of " +
-                                                   std::to_string(hub->end_M->roundTotalCoinsCollected) + " coins!");
+        std::string line =
+            engine::LocalizationService::Translate(scene().services().localization, "You earned a total of {0} coins!");
+        if (const auto at = line.find("{0}"); at != std::string::npos)
+            line.replace(at, 3, std::to_string(hub->end_M->roundTotalCoinsCollected));
+        hub->end_M->roundTotalCoinsNumber->SetText(line);
     }
 }
 
