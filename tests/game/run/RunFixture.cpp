@@ -15,20 +15,17 @@ RunFixture::RunFixture()
     BuildManagers();
     BuildRunner();
     // The first frame runs every Start: three hearts and the start screen.
-    scene.Tick(kFrame);
+    stepper.Step(kFrame);
 }
 
 void RunFixture::RunFor(float seconds) {
     const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
-    for (int i = 0; i < frames; ++i) {
-        audio.Advance(kFrame);
-        scene.Tick(kFrame);
-    }
+    for (int i = 0; i < frames; ++i) stepper.Step(kFrame);
 }
 
 void RunFixture::StartRun() {
     gm->GameStart();
-    scene.Tick(kFrame);
+    stepper.Step(kFrame);
 }
 
 engine::GameObject& RunFixture::Element(const std::string& name) { return scene.CreateObject(name, uiRoot_); }

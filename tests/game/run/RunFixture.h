@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/FrameStepper.h"
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
 #include "game/economy/AdManager.h"
@@ -49,6 +50,8 @@ struct RunFixture {
     engine::SilentAudioService audio;
     std::unique_ptr<engine::Scene> scenePtr;
     engine::Scene& scene;
+    /// Steps frames in the app's order.
+    app::FrameStepper stepper{scene};
 
     game::GameManager* gm = nullptr;
     game::UIManager* ui = nullptr;

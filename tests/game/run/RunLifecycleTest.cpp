@@ -42,7 +42,7 @@ TEST(RunStart, GameStartSetsTheRunGoing) {
     EXPECT_FLOAT_EQ(f.camera->Position().x, cameraWorld.x);
     EXPECT_FLOAT_EQ(f.camera->Position().y, cameraWorld.y);
     EXPECT_FLOAT_EQ(f.camera->Position().z, cameraWorld.z);
-    f.scene.Tick(kFrame);
+    f.stepper.Step(kFrame);
 
     EXPECT_FALSE(f.gm->startScreen);
     EXPECT_TRUE(f.gm->recordScore);
