@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/GameHarness.h"
 #include "game/run/Enemy.h"
 #include "game/runner/Player.h"
 #include "scene/runner/AutoplayBot.h"
+#include "support/GameHarness.h"
 
 namespace {
 
@@ -110,6 +110,26 @@ TEST(RunScenario, AQuickRestartCountsOneASecond) {
     ASSERT_FALSE(game.gm->deathScreen);
     EXPECT_EQ(game.gm->score, 5);
     EXPECT_EQ(game.screens->scoreNumber->text, "5s");
+}
+
+// A script plays on the harness as `--script` plays it in the app, and the dump it reads is the app's.
+TEST(RunScenario, AScriptStartsARunAndItsExpectationsHold) {
+    GameScene game;
+    const std::vector<std::string> failures = game.Play(R"(
+at 0.2 expect game.startScreen == true
+at 0.5 click startScreenButton
+at 1.0 hold
+at 1.4 release
+at 3.0 expect game.startScreen == false
+at 3.0 expect runner.moving == true
+)");
+    EXPECT_TRUE(failures.empty()) << failures.front();
+    EXPECT_FALSE(game.State()["game"]["startScreen"].get<bool>());
+    EXPECT_TRUE(game.State()["runner"]["moving"].get<bool>());
+    // A failed expectation is reported with its line.
+    const std::vector<std::string> failed = game.Play("at 6.0 expect game.startScreen == true\n");
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_NE(failed.front().find(":1:"), std::string::npos) << failed.front();
 }
 
 }  // namespace
