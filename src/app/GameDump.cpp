@@ -219,6 +219,11 @@ json BookSection(engine::Scene& scene) {
     PutText(out, "maxIndexProgressText", animals->maxIndexProgressText);
     PutText(out, "indexFavouriteText", animals->indexFavouriteText);
     PutText(out, "statNameText", animals->statNameText);
+    json openPages = json::array();
+    if (auto* ui = scene.FindObjectOfType<game::UIManager>(true))
+        for (const auto& page : ui->indexCanvases)
+            if (page && page->opacity > 0.0f) openPages.push_back(page->gameObject().name);
+    out["openPages"] = openPages;
     if (auto* gm = scene.FindObjectOfType<game::GameManager>(true)) {
         out["devNumber"] = gm->DEVELOPER.devNumber;
         out["devMode"] = gm->DEVELOPER.devMode && gm->DEVELOPER.devMode->ActiveSelf();
