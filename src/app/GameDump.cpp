@@ -2,6 +2,8 @@
 
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
+#include "game/collection/IndexGroup.h"
+#include "game/collection/IndexPicker.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/UIManager.h"
@@ -12,6 +14,7 @@
 #include "game/run/PauseMenu.h"
 #include "game/runner/Player.h"
 #include "game/world/LevelManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioService.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UIText.h"
@@ -189,6 +192,55 @@ json CollectionSection(engine::Scene& scene) {
             {"barnUnlocked", animals->barnUnlocked}};
 }
 
+// Per group: its unlocked count and size as its picker shows them; the favourites in list order.
+json BookSection(engine::Scene& scene) {
+    auto* animals = scene.FindObjectOfType<game::AnimalManager>(true);
+    if (!animals) return nullptr;
+    json groups = json::object();
+    for (const game::IndexPicker* picker : animals->animalIndexPickers) {
+        if (picker->group == game::IndexGroup::Favourites) continue;
+        const auto name = std::string(game::kIndexGroupNames[static_cast<size_t>(picker->group)]);
+        groups[name] = {{"unlocked", picker->currentUnlocked},
+                        {"size", picker->animalPictures.size()},
+                        {"progress", picker->progress},
+                        {"text", picker->currentProgressText ? picker->currentProgressText->text : ""}};
+    }
+    json favourites = json::array();
+    for (const game::AnimalPicture* entry : animals->favoritedAnimals) favourites.push_back(entry->gameObject().name);
+    json out = {{"groups", groups},
+                {"currentMaxIndexProgress", animals->currentMaxIndexProgress},
+                {"favourites", favourites},
+                {"favouriteCount", favourites.size()},
+                {"maxFavourites", animals->maxFavourites},
+                {"currentStatPicture", EntryJson(animals->currentStatPicture.Get())},
+                {"statsOpen", animals->statAnimator && !animals->statAnimator->IsInState("Hidden")},
+                {"entries", animals->allIndexList.size()},
+                {"favouriteEntries", animals->allFavoriteIndexList.size()}};
+    PutText(out, "maxIndexProgressText", animals->maxIndexProgressText);
+    PutText(out, "indexFavouriteText", animals->indexFavouriteText);
+    PutText(out, "statNameText", animals->statNameText);
+    json openPages = json::array();
+    if (auto* ui = scene.FindObjectOfType<game::UIManager>(true))
+        for (const auto& page : ui->indexCanvases)
+            if (page && page->opacity > 0.0f) openPages.push_back(page->gameObject().name);
+    out["openPages"] = openPages;
+    if (auto* gm = scene.FindObjectOfType<game::GameManager>(true)) {
+        out["devNumber"] = gm->DEVELOPER.devNumber;
+        out["devMode"] = gm->DEVELOPER.devMode && gm->DEVELOPER.devMode->ActiveSelf();
+    }
+    return out;
+}
+
+json BarnSection(engine::Scene& scene) {
+    auto* animals = scene.FindObjectOfType<game::AnimalManager>(true);
+    if (!animals) return nullptr;
+    const engine::Animator* anim = animals->barnAnim.Get();
+    return {{"barnUnlocked", animals->barnUnlocked},
+            {"found", static_cast<bool>(animals->barnObject)},
+            {"ARROW", anim && anim->GetBool("ARROW")},
+            {"state", anim ? json(anim->CurrentStateName()) : json(nullptr)}};
+}
+
 json PauseSection(engine::Scene& scene) {
     auto* menu = scene.FindObjectOfType<game::PauseMenu>(true);
     if (!menu) return nullptr;
@@ -206,6 +258,8 @@ void AddGameDumpSections(engine::Scene& scene, sim::StateDump& dump) {
     dump.AddSection("collection", [&scene] { return CollectionSection(scene); });
     dump.AddSection("end", [&scene] { return EndSection(scene); });
     dump.AddSection("pause", [&scene] { return PauseSection(scene); });
+    dump.AddSection("book", [&scene] { return BookSection(scene); });
+    dump.AddSection("barn", [&scene] { return BarnSection(scene); });
     dump.AddSection("sounds", [&scene] { return SoundsSection(scene); });
 }
 

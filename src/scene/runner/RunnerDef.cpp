@@ -51,6 +51,7 @@ RunnerDef RunnerFromAnimal(const AnimalDef& animal, float mass) {
     const std::array<engine::SpritePtr, 2> goods = MakeGoodsSprites(animal);
     def.goods.assign(goods.begin(), goods.end());
     def.label = animal.displayName;
+    def.nameEntry = AnimalNameEntry(animal.animalType);
     def.mass = mass;
     return def;
 }

@@ -2,6 +2,7 @@
 // What a runner template is made from: the animal's name, ability kind, speed, jump strength, look
 // and goods sprites. A roster animal's runner comes from its content entry (RunnerFromAnimal).
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct RunnerDef {
     engine::SpritePtr picture;
     /// The words of the runner's name label (the name when empty).
     std::string label;
+    /// The "String Table" entry that shows the name in the player's language (0: the label as is).
+    int64_t nameEntry = 0;
     /// Mass of the runner's body in kg; jumpStrength is an impulse for this mass.
     float mass = 1.0f;
 };
@@ -40,6 +43,9 @@ struct RunnerDef {
 /// The runner of a roster animal: its ability, speed, jump, picture, goods and name, on a body of the
 /// given mass.
 RunnerDef RunnerFromAnimal(const AnimalDef& animal, float mass);
+
+/// The "String Table" entry of an animal's name: 1000 plus its `Animal` value, in every locale.
+inline constexpr int64_t AnimalNameEntry(int animalType) { return 1000 + animalType; }
 
 /// One runner of each ability kind (Chicken, Pig, Kobi, Kora, Dino and the ability-less Sheep).
 std::vector<RunnerDef> DefaultRunners();

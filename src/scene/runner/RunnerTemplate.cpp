@@ -16,6 +16,7 @@
 #include "scene/runner/AnimalArt.h"
 #include "scene/runner/RunAnimator.h"
 #include "scene/runner/RunnerNameTag.h"
+#include "scene/ui/LocalisedText.h"
 #include "scene/world/Layers.h"
 
 namespace scene {
@@ -120,6 +121,7 @@ void AddNameLabel(engine::Scene& scene, engine::GameObject& root, const RunnerDe
     auto& box = label.AddComponent<engine::UIRect>(engine::UILayout::At({0.0f, 0.0f}, kNameTagSize, {}, {0.5f, 1.0f}));
     label.AddComponent<engine::UIImage>(nullptr, kNameTagBackground).raycastTarget = false;
     player.animalNameText = label.AddComponent<engine::UIText>(def.label.empty() ? def.name : def.label, 30.0f);
+    if (def.nameEntry != 0) ShowEntryIn(*player.animalNameText, def.nameEntry);
     tag.AddComponent<RunnerNameTag>().label = box;
     // Shown only while the player picks a runner.
     label.SetActive(false);

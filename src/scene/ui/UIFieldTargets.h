@@ -10,6 +10,7 @@ class SettingsManager;
 class SaveManager;
 class LevelManager;
 class PauseMenu;
+class AnimalManager;
 }  // namespace game
 
 namespace scene {
@@ -32,6 +33,8 @@ struct UIFieldTargets {
     game::SaveManager* save = nullptr;
     /// The pause panel and the quit question.
     game::PauseMenu* pause = nullptr;
+    /// The collection book's containers and counts, and the statistics panel.
+    game::AnimalManager* animals = nullptr;
 };
 
 }  // namespace scene

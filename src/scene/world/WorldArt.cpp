@@ -287,6 +287,10 @@ std::shared_ptr<const WorldArt> WorldArt::Create() {
     return art;
 }
 
+engine::SpritePtr WorldArt::Painted(const std::string& name, Vec2 size, Vec2 pivot, std::function<void(Image&)> paint) {
+    return Make(name, size, pivot, std::move(paint));
+}
+
 const std::vector<engine::SpritePtr>& WorldArt::LooksOf(game::ThemeTall theme) const {
     const auto index = static_cast<size_t>(theme);
     return tallLooks[index < tallLooks.size() ? index : 0];

@@ -4,10 +4,13 @@
 // a renderer first asks, so headless runs pay nothing for art.
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/world/ThemeTall.h"
+#include "platform/core/Image.h"
 #include "platform/core/Sprite.h"
 
 namespace scene {
@@ -66,6 +69,9 @@ struct WorldArt {
 
     /// Makes every sprite (unpainted).
     static std::shared_ptr<const WorldArt> Create();
+    /// A sprite of a world size and pivot whose painter fills an image of its pixel size when first drawn.
+    static engine::SpritePtr Painted(const std::string& name, engine::Vec2 size, engine::Vec2 pivot,
+                                     std::function<void(engine::Image&)> paint);
     /// The looks of one theme.
     const std::vector<engine::SpritePtr>& LooksOf(game::ThemeTall theme) const;
 };

@@ -103,8 +103,9 @@ TEST(GameSceneTest, EveryInterfaceFieldIsWired) {
                                             {&U::shopBoxFarm, "shopBoxFarm"},
                                             {&U::reviewOneGo, "reviewOneGo"},
                                             {&U::reviewTwoGo, "reviewTwoGo"}});
-    // The two localised box texts wait for a localised-text component; the lists may be empty.
-    EXPECT_TRUE(ui.indexCanvases.empty());
+    // The two localised box texts wait for a localised-text component; the shop's list may be empty.
+    // The book has a page per group and one of favourites.
+    EXPECT_EQ(ui.indexCanvases.size(), 11u);
     EXPECT_TRUE(ui.shopPromptGos.empty());
 
     // The silhouette's animation is the one on its panel; the continue control is one object.
