@@ -11,6 +11,7 @@
 #include "game/run/EndManager.h"
 #include "game/run/GameManager.h"
 #include "game/run/PauseMenu.h"
+#include "game/runner/AbilityControl.h"
 #include "game/world/LevelManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/GameObject.h"
@@ -56,6 +57,10 @@ game::SaveManager* OwnerIn(const UIFieldTargets& t) {
 template <>
 game::PauseMenu* OwnerIn(const UIFieldTargets& t) {
     return t.pause;
+}
+template <>
+game::AbilityControl* OwnerIn(const UIFieldTargets& t) {
+    return t.abilities;
 }
 
 template <class T>
@@ -253,6 +258,8 @@ std::vector<UIField> OtherFields() {
         Plain("LevelManager", "pickerParent", &game::LevelManager::pickerParent),
         Plain("PauseMenu", "canvasPause", &game::PauseMenu::canvasPause),
         Plain("PauseMenu", "canvasQuitConfirm", &game::PauseMenu::canvasQuitConfirm),
+        Plain("AbilityControl", "smashButton", &game::AbilityControl::smashButton),
+        Plain("AbilityControl", "barkButton", &game::AbilityControl::barkButton),
     };
 }
 

@@ -10,6 +10,7 @@ class SettingsManager;
 class SaveManager;
 class LevelManager;
 class PauseMenu;
+class AbilityControl;
 }  // namespace game
 
 namespace scene {
@@ -32,6 +33,8 @@ struct UIFieldTargets {
     game::SaveManager* save = nullptr;
     /// The pause panel and the quit question.
     game::PauseMenu* pause = nullptr;
+    /// The run screen's ability controls.
+    game::AbilityControl* abilities = nullptr;
 };
 
 }  // namespace scene
