@@ -12,10 +12,14 @@
 #include "game/run/Enemy.h"
 #include "game/run/GameManager.h"
 #include "game/run/PauseMenu.h"
+#include "game/runner/AbilityControl.h"
 #include "game/runner/Player.h"
 #include "game/world/LevelManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioService.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UIText.h"
 #include "sim/StateDump.h"
@@ -68,6 +72,51 @@ json RunnerSection(engine::Scene& scene) {
             {"grounded", p->grounded},
             {"falling", p->falling},
             {"animalChosen", static_cast<int>(p->animalChosen)}};
+}
+
+bool ColliderOn(const engine::Collider2D* collider) { return collider && collider->IsActiveAndEnabled(); }
+
+const char* AbilityName(game::AbilityControl::Ability ability) {
+    switch (ability) {
+        case game::AbilityControl::Ability::Smash:
+            return "Smash";
+        case game::AbilityControl::Ability::Bark:
+            return "Bark";
+        case game::AbilityControl::Ability::None:
+            break;
+    }
+    return "None";
+}
+
+// The current runner's ability records, what its control starts, and whether the control shows.
+json AbilitiesSection(engine::Scene& scene) {
+    game::Player* p = game::Player::MyInstance(scene);
+    if (!p) return nullptr;
+    const auto* control = scene.FindObjectOfType<game::AbilityControl>(true);
+    const engine::UIButton* shown = nullptr;
+    if (control)
+        for (const auto& button : {control->smashButton, control->barkButton})
+            if (button && button->gameObject().ActiveInHierarchy()) shown = button.Get();
+    return {{"ability", AbilityName(game::AbilityControl::AbilityOf(*p))},
+            {"controlShown", shown != nullptr},
+            {"controlInteractable", shown && shown->interactable},
+            {"gravityScale", p->rb ? json(p->rb->GravityScale()) : json(nullptr)},
+            {"FLIGHT",
+             {{"canGlide", p->FLIGHT.canGlide}, {"gliding", p->FLIGHT.gliding}, {"glideSpeed", p->FLIGHT.glideSpeed}}},
+            {"DOUBLEJUMP",
+             {{"canDoubleJump", p->DOUBLEJUMP.canDoubleJump},
+              {"doubleJump", p->DOUBLEJUMP.doubleJump},
+              {"doubleJumpSpeed", p->DOUBLEJUMP.doubleJumpSpeed}}},
+            {"BARK",
+             {{"canBark", p->BARK.canBark},
+              {"barkColliderOn", ColliderOn(p->BARK.barkCollider.Get())},
+              {"barkDuration", p->BARK.barkDuration},
+              {"barkCooldown", p->BARK.barkCooldown}}},
+            {"SMASH",
+             {{"canSmash", p->SMASH.canSmash},
+              {"smashing", p->SMASH.smashing},
+              {"smashColliderOn", ColliderOn(p->SMASH.smashCollider.Get())},
+              {"smashCooldown", p->SMASH.smashCooldown}}}};
 }
 
 json ChaserSection(engine::Scene& scene) {
@@ -252,6 +301,7 @@ json PauseSection(engine::Scene& scene) {
 void AddGameDumpSections(engine::Scene& scene, sim::StateDump& dump) {
     dump.AddSection("game", [&scene] { return GameSection(scene); });
     dump.AddSection("runner", [&scene] { return RunnerSection(scene); });
+    dump.AddSection("abilities", [&scene] { return AbilitiesSection(scene); });
     dump.AddSection("chaser", [&scene] { return ChaserSection(scene); });
     dump.AddSection("level", [&scene] { return LevelSection(scene); });
     dump.AddSection("texts", [&scene] { return TextsSection(scene); });

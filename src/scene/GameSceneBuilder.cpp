@@ -15,6 +15,7 @@
 #include "game/run/EndManager.h"
 #include "game/run/GameManager.h"
 #include "game/run/PauseMenu.h"
+#include "game/runner/AbilityControl.h"
 #include "game/runner/Player.h"
 #include "game/world/CollectibleManager.h"
 #include "game/world/LevelManager.h"
@@ -70,6 +71,7 @@ struct Managers {
     game::AudioManager* audio = nullptr;
     game::LevelManager* levels = nullptr;
     game::PauseMenu* pause = nullptr;
+    game::AbilityControl* abilities = nullptr;
     engine::GameObject* startPosition = nullptr;
     engine::GameObject* playerParent = nullptr;
     engine::GameObject* mapParent = nullptr;
@@ -109,6 +111,7 @@ public:
         m_.ads = &MakeManager<game::AdManager>(scene_, "AdManager");
         m_.audio = &MakeManager<game::AudioManager>(scene_, "AudioManager");
         m_.pause = &MakeManager<game::PauseMenu>(scene_, "PauseMenu");
+        m_.abilities = &MakeManager<game::AbilityControl>(scene_, "AbilityControl");
         MakeCamera();
         const UIElementIndex elements = UILayoutBuilder(scene_, m_.content->art).Build(layouts_);
         MakeBook(elements);
@@ -215,6 +218,7 @@ private:
         m_.ads->gameManager = m_.hub;
         m_.audio->gameManager = m_.hub;
         m_.pause->gameManager = m_.hub;
+        m_.abilities->gameManager = m_.hub;
         m_.audio->sounds = game::NamedSounds::MakeTable();
         WireCollectibles();
         WireLevels();
@@ -273,6 +277,10 @@ private:
         check.Require("LevelManager.startLevel", m_.levels->startLevel);
         check.Require("LevelManager.endLevelTemplate", m_.levels->endLevelTemplate);
         check.Require("LevelManager.gameManager", m_.levels->gameManager);
+        check.Require("AbilityControl.gameManager", m_.abilities->gameManager);
+        check.Require("AbilityControl.smashButton", m_.abilities->smashButton);
+        check.Require("AbilityControl.barkButton", m_.abilities->barkButton);
+        check.Require("UIManager.canvasGameplay", m_.ui->canvasGameplay);
         for (const engine::ContentError& error : check.Errors()) errors_.push_back(error);
     }
 
@@ -298,7 +306,8 @@ private:
     }
 
     void WireScreens(const UIElementIndex& elements) {
-        UIFieldTargets targets{m_.ui, m_.hub, m_.end, m_.ads, m_.settings, m_.levels, m_.save, m_.pause, m_.animals};
+        UIFieldTargets targets{m_.ui,       m_.hub,  m_.end,   m_.ads,     m_.settings,
+                               m_.levels,   m_.save, m_.pause, m_.animals, m_.abilities};
         std::vector<engine::ContentError> unwired;
         UIFieldBinder::Wire(elements, targets, (options_.contentDir / UILayoutLoader::kFolder).string(), unwired);
         // The layout check has already named most of these; say each only once.

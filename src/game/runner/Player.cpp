@@ -91,10 +91,16 @@ void Player::FixedUpdate() {
     }
     if (!FLIGHT.gliding) rb->SetVelocity({speed, rb->Velocity().y});
     NoteLanding();
-    if (IsGrounded() && anim) anim->SetBool("Falling", false);
+    if (IsGrounded()) {
+        if (anim) anim->SetBool("Falling", false);
+        DOUBLEJUMP.doubleJump = false;
+    }
     const bool requested = JumpRequested();
-    // A fresh press in the air is kept for a moment, so a tap just before touchdown is not lost.
-    if (requested && scene().input().PressedSinceLastStep()) pressAge = 0.0f;
+    const bool freshPress = requested && scene().input().PressedSinceLastStep();
+    // A fresh press in the air is the double jump of a runner that has one left; otherwise it is
+    // kept for a moment, so a tap just before touchdown is not lost.
+    if (freshPress && AirJump()) return;
+    if (freshPress) pressAge = 0.0f;
     if ((requested || PressBuffered()) && IsGrounded()) {
         Jump();
         return;

@@ -4,8 +4,10 @@
 #include "game/run/EndManager.h"
 #include "game/run/GameManager.h"
 #include "game/runner/Player.h"
+#include "game/world/DestructableTiles.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UISystem.h"
 #include "scene/world/Layers.h"
@@ -28,6 +30,8 @@ constexpr float kProbeSpacing = 0.03f;
 constexpr float kStepDownSlack = 0.06f;
 // Height above the feet of the forward probe that finds walls.
 constexpr float kKneeHeight = 0.04f;
+// How far below the runner's centre the bot looks for a pig floor worth smashing.
+constexpr float kSmashLookDown = 1.0f;
 
 }  // namespace
 
@@ -37,6 +41,17 @@ void AutoplayBot::FixedUpdate() {
     const bool running = runner && hub && runner->moving && !hub->startScreen && !hub->gameOver;
     // Holding only on the ground: a key still held at landing would hop again for nothing.
     Hold(running && runner->grounded && JumpNeeded(*runner));
+    if (running && SmashPays(*runner)) Call("AbilityControl._UseAbility");
+}
+
+bool AutoplayBot::SmashPays(game::Player& runner) {
+    if (!runner.SMASH.canSmash || runner.grounded || !runner.rb || runner.rb->Velocity().y >= 0.0f) return false;
+    if (!runner.playerCollider) return false;
+    // Coming down onto a pig floor: a smash breaks through it for coins.
+    const engine::Rect feet = runner.playerCollider->Bounds();
+    const engine::RaycastHit2D below = scene().System<engine::PhysicsWorld>().Raycast(
+        {feet.x + feet.w * 0.5f, feet.y + feet.h * 0.5f}, {0.0f, -1.0f}, kSmashLookDown, runner.platformLayerMask);
+    return below && below.collider->gameObject().GetComponent<game::DestructableTiles>() != nullptr;
 }
 
 bool AutoplayBot::JumpNeeded(game::Player& runner) {

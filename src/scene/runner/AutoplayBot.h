@@ -1,7 +1,7 @@
 #pragma once
 // A small bot that plays: it holds the jump key whenever the ground ahead of the runner ends, a wall
-// rises ahead or a hazard comes near, and (unless a script drives the session) it starts every run
-// from the start screen, returns to it after each death and keeps a summary of every run.
+// rises ahead or a hazard comes near, smashes when it comes down onto a pig floor, and (unless a script drives the
+// session) it starts every run from the start screen, returns to it after each death and keeps a summary of every run.
 
 #include <functional>
 #include <optional>
@@ -51,6 +51,8 @@ private:
     /// What the bot is waiting for.
     enum class Phase { StartScreen, Running, Dead };
 
+    /// True when a smash now would break a pig floor below the falling runner.
+    bool SmashPays(game::Player& runner);
     /// True when the runner must leave the ground now to get past what lies ahead.
     bool JumpNeeded(game::Player& runner);
     /// The ground ends within the lead distance ahead of the feet.

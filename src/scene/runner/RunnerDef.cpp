@@ -19,6 +19,7 @@ RunnerDef Runner(std::string name, Kind ability, float speed, float jump, Runner
     def.jumpStrength = jump;
     def.look = look;
     def.goods = AnimalArt::GoodsSprites(look.shape);
+    if (ability == Kind::Pig) def.destroyer = DestroyerKind::Pig;
     return def;
 }
 
@@ -45,6 +46,7 @@ RunnerDef RunnerFromAnimal(const AnimalDef& animal, float mass) {
     RunnerDef def;
     def.name = animal.name;
     def.ability = animal.ability;
+    def.destroyer = animal.destroyer;
     def.speed = animal.speed;
     def.jumpStrength = animal.jump;
     def.picture = MakeAnimalSprite(animal);

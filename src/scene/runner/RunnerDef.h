@@ -8,11 +8,8 @@
 
 #include "game/runner/Player.h"
 #include "platform/core/Sprite.h"
+#include "scene/animals/AnimalDef.h"
 #include "scene/runner/RunnerLook.h"
-
-namespace scene {
-struct AnimalDef;
-}  // namespace scene
 
 namespace scene {
 
@@ -22,6 +19,8 @@ struct RunnerDef {
     std::string name;
     /// Ability kind.
     game::Player::MyCharacter ability = game::Player::MyCharacter::NoAbility;
+    /// The destroyer collider the runner carries, if any.
+    DestroyerKind destroyer = DestroyerKind::None;
     /// Run speed in world units per second.
     float speed = 1.5f;
     /// Vertical impulse of a jump (the body weighs 1, so also the take-off speed in units per second).

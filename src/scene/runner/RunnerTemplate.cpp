@@ -37,6 +37,13 @@ constexpr float kNameTagHeight = 0.2f;
 constexpr engine::Vec2 kNameTagSize{220.0f, 44.0f};
 const engine::Color kNameTagBackground = engine::Color::FromHex(0x1E2446, 0.72f);
 constexpr int kNameTagSortingOrder = 7;
+// Destroyers: the pig's a thin box reaching a little below the feet, the goat's at the front of the head.
+constexpr engine::Vec3 kPigDestroyerAt{0.0f, -0.15f, 0.0f};
+constexpr engine::Vec2 kPigDestroyerSize{0.18f, 0.06f};
+constexpr engine::Vec3 kGoatDestroyerAt{0.11f, 0.04f, 0.0f};
+constexpr engine::Vec2 kGoatDestroyerSize{0.06f, 0.10f};
+// Seconds after a smash's landing before the pig may smash again.
+constexpr float kSmashCooldown = 2.0f;
 
 // A picture moved up by some pixels (a running bob), or turned upside down (dead); painted when shown.
 engine::SpritePtr MovedPicture(const engine::SpritePtr& picture, const char* pose, int lift, bool upsideDown) {
@@ -127,6 +134,20 @@ void AddNameLabel(engine::Scene& scene, engine::GameObject& root, const RunnerDe
     label.SetActive(false);
 }
 
+// The pig's destroyer sits under the feet and is switched on by a smash; the goat's sits on the horns
+// and is always on, so a goat butts through goat blocks as it runs.
+engine::BoxCollider2D& AddDestroyer(engine::Scene& scene, engine::GameObject& root, DestroyerKind kind) {
+    const bool pig = kind == DestroyerKind::Pig;
+    engine::GameObject& destroyer =
+        scene.CreateObject(pig ? "Destroyer" : "Horns", &root, pig ? kPigDestroyerAt : kGoatDestroyerAt);
+    destroyer.layer = root.layer;
+    destroyer.tag = pig ? "Destructable/Pig" : "Destructable/Goat";
+    auto& box = destroyer.AddComponent<engine::BoxCollider2D>(pig ? kPigDestroyerSize : kGoatDestroyerSize);
+    box.SetTrigger(true);
+    box.enabled = !pig;
+    return box;
+}
+
 // The ability colliders exist on every runner that may use them, switched off until used.
 void AddAbilityColliders(engine::Scene& scene, engine::GameObject& root, const RunnerDef& def, game::Player& player) {
     if (def.ability == Kind::Kobi || def.ability == Kind::Kora || def.ability == Kind::Dino) {
@@ -137,15 +158,8 @@ void AddAbilityColliders(engine::Scene& scene, engine::GameObject& root, const R
         circle.enabled = false;
         player.BARK.barkCollider = circle;
     }
-    if (def.ability == Kind::Pig) {
-        engine::GameObject& destroyer = scene.CreateObject("Destroyer", &root, {0.0f, -0.15f, 0.0f});
-        destroyer.layer = root.layer;
-        destroyer.tag = "Destructable/Pig";
-        auto& box = destroyer.AddComponent<engine::BoxCollider2D>(engine::Vec2{0.18f, 0.06f});
-        box.SetTrigger(true);
-        box.enabled = false;
-        player.SMASH.smashCollider = box;
-    }
+    if (def.destroyer != DestroyerKind::None) player.SMASH.smashCollider = AddDestroyer(scene, root, def.destroyer);
+    if (def.ability == Kind::Pig) player.SMASH.smashCooldown = kSmashCooldown;
 }
 
 void BuildRunner(const RunnerDef& def, engine::GameObject& root) {

@@ -12,6 +12,7 @@
 #include "game/run/EndManager.h"
 #include "game/run/GameManager.h"
 #include "game/run/PauseMenu.h"
+#include "game/runner/AbilityControl.h"
 #include "game/world/LevelManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/GameObject.h"
@@ -61,6 +62,10 @@ game::PauseMenu* OwnerIn(const UIFieldTargets& t) {
 template <>
 game::AnimalManager* OwnerIn(const UIFieldTargets& t) {
     return t.animals;
+}
+template <>
+game::AbilityControl* OwnerIn(const UIFieldTargets& t) {
+    return t.abilities;
 }
 
 template <class T>
@@ -258,6 +263,8 @@ std::vector<UIField> OtherFields() {
         Plain("LevelManager", "pickerParent", &game::LevelManager::pickerParent),
         Plain("PauseMenu", "canvasPause", &game::PauseMenu::canvasPause),
         Plain("PauseMenu", "canvasQuitConfirm", &game::PauseMenu::canvasQuitConfirm),
+        Plain("AbilityControl", "smashButton", &game::AbilityControl::smashButton),
+        Plain("AbilityControl", "barkButton", &game::AbilityControl::barkButton),
     };
 }
 

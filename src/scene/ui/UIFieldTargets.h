@@ -11,6 +11,7 @@ class SaveManager;
 class LevelManager;
 class PauseMenu;
 class AnimalManager;
+class AbilityControl;
 }  // namespace game
 
 namespace scene {
@@ -35,6 +36,8 @@ struct UIFieldTargets {
     game::PauseMenu* pause = nullptr;
     /// The collection book's containers and counts, and the statistics panel.
     game::AnimalManager* animals = nullptr;
+    /// The run screen's ability controls.
+    game::AbilityControl* abilities = nullptr;
 };
 
 }  // namespace scene

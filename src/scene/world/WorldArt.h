@@ -24,8 +24,12 @@ struct WorldArt {
     engine::SpritePtr grassTile;
     /// Ground cell below the surface.
     engine::SpritePtr dirtTile;
-    /// Destructible floor cell.
+    /// Destructible floor plank, two cells wide.
     engine::SpritePtr pigFloorTile;
+    /// A single block a smashing pig breaks: a pink-braced crate.
+    engine::SpritePtr pigBlock;
+    /// A single block a goat's horns break: a cracked grey stone.
+    engine::SpritePtr goatBlock;
     /// One column of water in a water hole, surface at the top.
     engine::SpritePtr water;
     /// One column of a hole's shaft, darkening with depth, top edge at the ground surface.
