@@ -22,20 +22,10 @@ namespace game {
 
 namespace {
 
-// How far below the feet the ground test still counts as standing, in world units.
-constexpr float kGroundSlack = 0.012f;
-
 // Seconds a press made in the air is kept: a tap just before touchdown jumps on landing.
 constexpr float kJumpBufferSeconds = 0.12f;
 // Slack for the float sum of physics steps, so a press exactly kJumpBufferSeconds early still counts.
 constexpr float kJumpBufferSlack = 1e-4f;
-
-// How far code has moved the body's object since the physics world last placed the body: collider
-// bounds follow only at the next physics step, the object at once.
-engine::Vec2 TeleportShift(const engine::Ref<engine::Rigidbody2D>& body) {
-    if (!body) return {};
-    return body->gameObject().Position().XY() - body->Position();
-}
 
 }  // namespace
 
@@ -91,7 +81,8 @@ void Player::FixedUpdate() {
     }
     if (!FLIGHT.gliding) rb->SetVelocity({speed, rb->Velocity().y});
     NoteLanding();
-    if (IsGrounded()) {
+    // Setting a velocity moves nothing before the world steps, so the cast above still holds.
+    if (grounded) {
         if (anim) anim->SetBool("Falling", false);
         DOUBLEJUMP.doubleJump = false;
     }
@@ -101,7 +92,7 @@ void Player::FixedUpdate() {
     // kept for a moment, so a tap just before touchdown is not lost.
     if (freshPress && AirJump()) return;
     if (freshPress) pressAge = 0.0f;
-    if ((requested || PressBuffered()) && IsGrounded()) {
+    if ((requested || PressBuffered()) && grounded) {
         Jump();
         return;
     }
@@ -149,21 +140,13 @@ void Player::IdleCatchUp() {
 }
 
 bool Player::IsGrounded() {
-    grounded = false;
-    if (playerCollider) {
-        const engine::Rect bounds = playerCollider->Bounds();
-        const engine::Vec2 centre = bounds.Center() + TeleportShift(rb);
-        const float length = bounds.h * 0.5f + kGroundSlack;
-        grounded = static_cast<bool>(
-            scene().System<engine::PhysicsWorld>().Raycast(centre, {0.0f, -1.0f}, length, platformLayerMask));
-    }
+    grounded = Ground().Cast(scene().System<engine::PhysicsWorld>());
     // The engine has no debug-line overlay yet, so the ray is not drawn.
     return grounded;
 }
 
 bool Player::IsFalling() {
-    const bool descending = rb && rb->Velocity().y < 0.0f;
-    if (descending && !grounded) {
+    if (Ground().Descending() && !grounded) {
         falling = true;
         grounded = false;
         return true;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "game/runner/GroundProbe.h"
 #include "platform/core/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -155,10 +156,13 @@ public:
     /// Runs the idle catch-up of the chaser while moving.
     void Update() override;
 
-    /// Casts the ground ray under playerCollider; updates and returns grounded.
+    /// Casts the ground ray under playerCollider; updates and returns grounded. The physics step
+    /// casts it once; everything later in the step reads grounded.
     bool IsGrounded();
     /// True while moving down and not grounded; updates falling (and grounded).
     bool IsFalling();
+    /// The ground test under playerCollider, shared with the chaser and the autoplay bot.
+    GroundProbe Ground() const { return {rb, playerCollider, platformLayerMask}; }
     /// Stops the runner.
     void StopMovement();
     /// Lets the runner run again.

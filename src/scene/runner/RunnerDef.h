@@ -1,6 +1,6 @@
 #pragma once
 // What a runner template is made from: the animal's name, ability kind, speed, jump strength, look
-// and goods sprites. A roster animal's runner comes from its content entry (RunnerFromAnimal).
+// recipe and goods sprites. A roster animal's runner comes from its content entry (RunnerFromAnimal).
 
 #include <cstdint>
 #include <string>
@@ -9,7 +9,7 @@
 #include "game/runner/Player.h"
 #include "platform/core/Sprite.h"
 #include "scene/animals/AnimalDef.h"
-#include "scene/runner/RunnerLook.h"
+#include "scene/animals/AnimalLook.h"
 
 namespace scene {
 
@@ -25,11 +25,11 @@ struct RunnerDef {
     float speed = 1.5f;
     /// Vertical impulse of a jump (the body weighs 1, so also the take-off speed in units per second).
     float jumpStrength = 3.1f;
-    /// Body family and colours.
-    RunnerLook look;
+    /// The animal's look recipe: its roster picture, and every pose of its runner.
+    AnimalLook look;
     /// Goods sprites: index 0 plain, index 1 gold.
     std::vector<engine::SpritePtr> goods;
-    /// The animal's picture; when set, every pose is drawn from it instead of from look.
+    /// The animal's roster picture, which is also its runner's standing pose.
     engine::SpritePtr picture;
     /// The words of the runner's name label (the name when empty).
     std::string label;
@@ -39,14 +39,15 @@ struct RunnerDef {
     float mass = 1.0f;
 };
 
-/// The runner of a roster animal: its ability, speed, jump, picture, goods and name, on a body of the
+/// The runner of a roster animal: its ability, speed, jump, look, goods and name, on a body of the
 /// given mass.
 RunnerDef RunnerFromAnimal(const AnimalDef& animal, float mass);
 
 /// The "String Table" entry of an animal's name: 1000 plus its `Animal` value, in every locale.
 inline constexpr int64_t AnimalNameEntry(int animalType) { return 1000 + animalType; }
 
-/// One runner of each ability kind (Chicken, Pig, Kobi, Kora, Dino and the ability-less Sheep).
+/// One runner of each ability kind (Chicken, Pig, Kobi, Kora, Dino and the ability-less Sheep),
+/// for a game whose roster did not load and for tests that need no content.
 std::vector<RunnerDef> DefaultRunners();
 
 }  // namespace scene

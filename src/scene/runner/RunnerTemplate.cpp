@@ -13,7 +13,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
-#include "scene/runner/AnimalArt.h"
+#include "scene/art/RunSprites.h"
 #include "scene/runner/RunAnimator.h"
 #include "scene/runner/RunnerNameTag.h"
 #include "scene/ui/LocalisedText.h"
@@ -45,32 +45,12 @@ constexpr engine::Vec2 kGoatDestroyerSize{0.06f, 0.10f};
 // Seconds after a smash's landing before the pig may smash again.
 constexpr float kSmashCooldown = 2.0f;
 
-// A picture moved up by some pixels (a running bob), or turned upside down (dead); painted when shown.
-engine::SpritePtr MovedPicture(const engine::SpritePtr& picture, const char* pose, int lift, bool upsideDown) {
-    return std::make_shared<const engine::Sprite>(
-        picture->Name() + " " + pose, picture->Size(), [picture, lift, upsideDown] {
-            const engine::Image& source = picture->Pixels();
-            engine::Image moved(source.Width(), source.Height());
-            for (int y = 0; y < source.Height(); ++y) {
-                const int from = upsideDown ? source.Height() - 1 - y : y + lift;
-                if (from < 0 || from >= source.Height()) continue;
-                for (int x = 0; x < source.Width(); ++x) moved.Set(x, y, source.Get(x, from));
-            }
-            return moved;
-        });
-}
-
-// Pixels a running roster animal bobs up by on its second frame.
-constexpr int kRunBobPixels = 4;
-
+// Every pose painted from the animal's own look recipe, so the runner in a run looks like its picture
+// (standing, it is its picture).
 RunFrames RunnerFrames(const RunnerDef& def) {
-    if (def.picture)
-        return {def.picture, def.picture, MovedPicture(def.picture, "run", kRunBobPixels, false),
-                MovedPicture(def.picture, "air", kRunBobPixels / 2, false), MovedPicture(def.picture, "dead", 0, true)};
-    const RunnerLook& look = def.look;
-    return {AnimalArt::RunnerSprite(look, Pose::Stand), AnimalArt::RunnerSprite(look, Pose::RunA),
-            AnimalArt::RunnerSprite(look, Pose::RunB), AnimalArt::RunnerSprite(look, Pose::Air),
-            AnimalArt::RunnerSprite(look, Pose::Dead)};
+    const engine::SpritePtr stand = def.picture ? def.picture : MakePoseSprite(def.name, def.look, Pose::Stand);
+    return {stand, MakePoseSprite(def.name, def.look, Pose::RunA), MakePoseSprite(def.name, def.look, Pose::RunB),
+            MakePoseSprite(def.name, def.look, Pose::Air), MakePoseSprite(def.name, def.look, Pose::Dead)};
 }
 
 // The animator carries every flag the runner's code sets, starting cleared.
@@ -102,7 +82,7 @@ void AddHeartLoss(engine::Scene& scene, engine::GameObject& root, game::Player& 
     renderer.visible = false;
     auto& animator = effect.AddComponent<engine::Animator>();
     animator.AddState("Hidden", 1.0f, true);
-    animator.AddState("Loss", 0.6f).WithSprites(AnimalArt::HeartLossSprites(), 5.0f);
+    animator.AddState("Loss", 0.6f).WithSprites(MakeHeartLossSprites(), 5.0f);
     animator.AddAnyStateTransition("Loss").OnTrigger("LOSS").canTransitionToSelf = true;
     animator.AddTransition("Loss", "Hidden").AfterExitTime();
     animator.SetDefaultState("Hidden");
