@@ -1,5 +1,6 @@
 #include "app/GameDump.h"
 
+#include "app/SettingsDump.h"
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
 #include "game/collection/IndexGroup.h"
@@ -311,6 +312,7 @@ void AddGameDumpSections(engine::Scene& scene, sim::StateDump& dump) {
     dump.AddSection("book", [&scene] { return BookSection(scene); });
     dump.AddSection("barn", [&scene] { return BarnSection(scene); });
     dump.AddSection("sounds", [&scene] { return SoundsSection(scene); });
+    AddSettingsDumpSections(scene, dump);
 }
 
 }  // namespace app

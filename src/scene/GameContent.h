@@ -26,6 +26,8 @@ public:
     engine::Template chaser;
     /// One entry of the collection book.
     engine::Template bookEntry;
+    /// One line of the credits list.
+    engine::Template creditLine;
     /// Icons and boxes of the screens.
     UIArt art;
 };

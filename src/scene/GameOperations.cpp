@@ -3,8 +3,10 @@
 #include "game/collection/CollectionOperations.h"
 #include "game/economy/ExtraLifeReward.h"
 #include "game/persistence/SaveManager.h"
+#include "game/persistence/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/CameraFollow.h"
+#include "game/presentation/LocalizationManager.h"
 #include "game/run/PauseMenu.h"
 #include "game/run/RunOperations.h"
 #include "game/runner/AbilityControl.h"
@@ -19,6 +21,8 @@ void RegisterGameOperations(engine::Scene& scene) {
     game::CameraFollow::RegisterOperations(scene);
     game::SaveManager::RegisterOperations(scene);
     game::PauseMenu::RegisterOperations(scene);
+    game::SettingsManager::RegisterOperations(scene);
+    game::LocalizationManager::RegisterOperations(scene);
     game::AbilityControl::RegisterOperations(scene);
 }
 

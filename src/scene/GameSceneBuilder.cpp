@@ -9,6 +9,7 @@
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/CameraFollow.h"
+#include "game/presentation/LocalizationManager.h"
 #include "game/presentation/NamedSounds.h"
 #include "game/presentation/UIManager.h"
 #include "game/run/EndHandler.h"
@@ -32,6 +33,7 @@
 #include "scene/book/BookContent.h"
 #include "scene/runner/ChaserTemplate.h"
 #include "scene/runner/RunnerTemplate.h"
+#include "scene/settings/SettingsBuilder.h"
 #include "scene/ui/UIFieldBinder.h"
 #include "scene/ui/UILayoutBuilder.h"
 #include "scene/ui/UILayoutLoader.h"
@@ -72,6 +74,7 @@ struct Managers {
     game::LevelManager* levels = nullptr;
     game::PauseMenu* pause = nullptr;
     game::AbilityControl* abilities = nullptr;
+    game::LocalizationManager* languages = nullptr;
     engine::GameObject* startPosition = nullptr;
     engine::GameObject* playerParent = nullptr;
     engine::GameObject* mapParent = nullptr;
@@ -112,6 +115,7 @@ public:
         m_.audio = &MakeManager<game::AudioManager>(scene_, "AudioManager");
         m_.pause = &MakeManager<game::PauseMenu>(scene_, "PauseMenu");
         m_.abilities = &MakeManager<game::AbilityControl>(scene_, "AbilityControl");
+        m_.languages = &MakeManager<game::LocalizationManager>(scene_, "LocalizationManager");
         MakeCamera();
         const UIElementIndex elements = UILayoutBuilder(scene_, m_.content->art).Build(layouts_);
         MakeBook(elements);
@@ -133,6 +137,7 @@ private:
         for (const RunnerDef& def : m_.content->runnerDefs) m_.content->runners.push_back(MakeRunnerTemplate(def));
         m_.content->chaser = MakeChaserTemplate();
         m_.content->bookEntry = BookBuilder::EntryTemplate(m_.content->art);
+        m_.content->creditLine = SettingsBuilder::CreditLine();
     }
 
     // The book's entry template, its group pickers, the developer sequence, and the barn the book's
@@ -235,13 +240,14 @@ private:
         hub.coll_M = m_.collectibles;
         hub.save_M = m_.save;
         hub.ad_M = m_.ads;
+        hub.local_M = m_.languages;
         hub.startPosition = m_.startPosition;
         hub.playerParent = m_.playerParent;
         hub.cameraObject = m_.camera;
     }
 
-    // Every wire the game's code relies on; the managers of screens still to come (the shop, the
-    // language choice) join this list when they exist.
+    // Every wire the game's code relies on; the managers of screens still to come (the shop) join
+    // this list when they exist.
     void CheckWiring() {
         WiringCheck check("scene");
         const game::GameManager& hub = *m_.hub;
@@ -254,6 +260,7 @@ private:
         check.Require("GameManager.coll_M", hub.coll_M);
         check.Require("GameManager.save_M", hub.save_M);
         check.Require("GameManager.ad_M", hub.ad_M);
+        check.Require("GameManager.local_M", hub.local_M);
         check.Require("GameManager.startPosition", hub.startPosition);
         check.Require("GameManager.playerParent", hub.playerParent);
         check.Require("GameManager.cameraObject", hub.cameraObject);
@@ -263,6 +270,9 @@ private:
         check.Require("SaveManager.settings", m_.save->settings);
         check.Require("SettingsManager.gameManager", m_.settings->gameManager);
         check.Require("SettingsManager.ui", m_.settings->ui);
+        check.Require("SettingsManager.creditTemplate", m_.settings->creditTemplate);
+        check.Require("SettingsManager.creditParent", m_.settings->creditParent);
+        check.RequireSome("SettingsManager.creditedNames", m_.settings->creditedNames);
         check.Require("AnimalManager.gameManager", m_.animals->gameManager);
         check.Require("AnimalManager.defaultTemplate", m_.animals->defaultTemplate);
         check.Require("AnimalManager.indexTemplate", m_.animals->indexTemplate);
@@ -306,8 +316,8 @@ private:
     }
 
     void WireScreens(const UIElementIndex& elements) {
-        UIFieldTargets targets{m_.ui,       m_.hub,  m_.end,   m_.ads,     m_.settings,
-                               m_.levels,   m_.save, m_.pause, m_.animals, m_.abilities};
+        UIFieldTargets targets{m_.ui,     m_.hub,  m_.end,   m_.ads,     m_.settings,
+                               m_.levels, m_.save, m_.pause, m_.animals, m_.abilities};
         std::vector<engine::ContentError> unwired;
         UIFieldBinder::Wire(elements, targets, (options_.contentDir / UILayoutLoader::kFolder).string(), unwired);
         // The layout check has already named most of these; say each only once.
@@ -315,6 +325,7 @@ private:
             if (std::find(errors_.begin(), errors_.end(), error) == errors_.end()) errors_.push_back(std::move(error));
         // The continue control starts in the form of a scored run, the only kind there is so far.
         m_.ui->_SetGameoverUI("YES");
+        SettingsBuilder::Wire(*m_.settings, m_.content->creditLine, elements, options_.contentDir, errors_);
         StartCountUpAfterEntry(elements.Find("canvasGameover"));
     }
 

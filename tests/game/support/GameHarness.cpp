@@ -24,6 +24,7 @@ engine::Services ServicesOf(Install& install, engine::RandomSource& random) {
     services.prefs = install.prefs.get();
     services.audio = &install.audio;
     services.device = &install.device;
+    services.localization = &install.localization;
     return services;
 }
 
