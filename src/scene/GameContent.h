@@ -26,6 +26,8 @@ public:
     engine::Template chaser;
     /// One entry of the collection book.
     engine::Template bookEntry;
+    /// One numbered button of the level picker.
+    engine::Template levelPickerButton;
     /// Icons and boxes of the screens.
     UIArt art;
 };

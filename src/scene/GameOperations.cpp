@@ -5,21 +5,27 @@
 #include "game/persistence/SaveManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/CameraFollow.h"
+#include "game/run/DeveloperOperations.h"
 #include "game/run/PauseMenu.h"
 #include "game/run/RunOperations.h"
 #include "game/runner/AbilityControl.h"
+#include "game/world/CameraZoom.h"
+#include "game/world/LevelPicker.h"
 
 namespace scene {
 
 void RegisterGameOperations(engine::Scene& scene) {
     game::RegisterRunOperations(scene);
     game::RegisterCollectionOperations(scene);
+    game::RegisterDeveloperOperations(scene);
     game::ExtraLifeReward::RegisterOperation(scene);
     game::AudioManager::RegisterOperations(scene);
     game::CameraFollow::RegisterOperations(scene);
     game::SaveManager::RegisterOperations(scene);
     game::PauseMenu::RegisterOperations(scene);
     game::AbilityControl::RegisterOperations(scene);
+    game::CameraZoom::RegisterOperations(scene);
+    game::LevelPicker::RegisterOperations(scene);
 }
 
 }  // namespace scene

@@ -3,7 +3,9 @@
 
 namespace scene {
 
-/// Trees, far behind everything.
+/// The farthest parallax layer of the backdrop; the nearer ones follow it.
+inline constexpr int kBackdropOrder = -30;
+/// Trees, far behind everything on the course.
 inline constexpr int kTreeOrder = -8;
 /// Bushes, flowers and fences.
 inline constexpr int kSceneryOrder = -5;
