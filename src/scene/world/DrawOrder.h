@@ -21,5 +21,7 @@ inline constexpr int kWaterOrder = 2;
 inline constexpr int kHazardOrder = 3;
 /// Pickups.
 inline constexpr int kPickupOrder = 5;
+/// The walls of a covered stretch, in front of the runner.
+inline constexpr int kWallOrder = 30;
 
 }  // namespace scene
