@@ -31,6 +31,8 @@ void LevelManager::Awake() {
 }
 
 void LevelManager::Start() {
+    // A course laid by hand for a test has no picker to fill.
+    if (!levelPickerTemplate || !pickerParent) return;
     // The buttons are numbered from 1 while the indices start at 0.
     for (size_t i = 0; i < Levels.size(); ++i) {
         engine::GameObject& button = scene().Instantiate(*levelPickerTemplate, {}, pickerParent.Get());
