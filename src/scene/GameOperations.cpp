@@ -7,15 +7,19 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/CameraFollow.h"
 #include "game/presentation/LocalizationManager.h"
+#include "game/run/DeveloperOperations.h"
 #include "game/run/PauseMenu.h"
 #include "game/run/RunOperations.h"
 #include "game/runner/AbilityControl.h"
+#include "game/world/CameraZoom.h"
+#include "game/world/LevelPicker.h"
 
 namespace scene {
 
 void RegisterGameOperations(engine::Scene& scene) {
     game::RegisterRunOperations(scene);
     game::RegisterCollectionOperations(scene);
+    game::RegisterDeveloperOperations(scene);
     game::ExtraLifeReward::RegisterOperation(scene);
     game::AudioManager::RegisterOperations(scene);
     game::CameraFollow::RegisterOperations(scene);
@@ -24,6 +28,8 @@ void RegisterGameOperations(engine::Scene& scene) {
     game::SettingsManager::RegisterOperations(scene);
     game::LocalizationManager::RegisterOperations(scene);
     game::AbilityControl::RegisterOperations(scene);
+    game::CameraZoom::RegisterOperations(scene);
+    game::LevelPicker::RegisterOperations(scene);
 }
 
 }  // namespace scene

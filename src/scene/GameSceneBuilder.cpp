@@ -31,12 +31,14 @@
 #include "scene/animals/AnimalNames.h"
 #include "scene/book/BookBuilder.h"
 #include "scene/book/BookContent.h"
+#include "scene/dev/DeveloperScreens.h"
 #include "scene/runner/ChaserTemplate.h"
 #include "scene/runner/RunnerTemplate.h"
 #include "scene/settings/SettingsBuilder.h"
 #include "scene/ui/UIFieldBinder.h"
 #include "scene/ui/UILayoutBuilder.h"
 #include "scene/ui/UILayoutLoader.h"
+#include "scene/world/BackdropBuilder.h"
 #include "scene/world/BarnBuilder.h"
 #include "scene/world/ChunkLibrary.h"
 #include "scene/world/Layers.h"
@@ -119,6 +121,7 @@ public:
         MakeCamera();
         const UIElementIndex elements = UILayoutBuilder(scene_, m_.content->art).Build(layouts_);
         MakeBook(elements);
+        DeveloperScreens::StartPatterns(elements);
         // The streamer comes last: its Awake lays the course, after everything it reaches exists.
         m_.levels = &MakeManager<game::LevelManager>(scene_, "LevelManager");
         WireManagers();
@@ -138,6 +141,7 @@ private:
         m_.content->chaser = MakeChaserTemplate();
         m_.content->bookEntry = BookBuilder::EntryTemplate(m_.content->art);
         m_.content->creditLine = SettingsBuilder::CreditLine();
+        m_.content->levelPickerButton = DeveloperScreens::PickerButtonTemplate(m_.content->art);
     }
 
     // The book's entry template, its group pickers, the developer sequence, and the barn the book's
@@ -206,6 +210,7 @@ private:
         auto& follow = m_.camera->AddComponent<game::CameraFollow>();
         follow.groundLayerMask = GroundMask(scene_);
         follow.gameManager = m_.hub;
+        BuildBackdrop(*m_.camera, *m_.playerParent);
     }
 
     void WireManagers() {
@@ -287,6 +292,13 @@ private:
         check.Require("LevelManager.startLevel", m_.levels->startLevel);
         check.Require("LevelManager.endLevelTemplate", m_.levels->endLevelTemplate);
         check.Require("LevelManager.gameManager", m_.levels->gameManager);
+        check.Require("LevelManager.levelPickerTemplate", m_.levels->levelPickerTemplate);
+        check.Require("LevelManager.pickerParent", m_.levels->pickerParent);
+        check.Require("GameManager.DEVELOPER.devMode", hub.DEVELOPER.devMode);
+        check.Require("GameManager.DEVELOPER.levelSelector", hub.DEVELOPER.levelSelector);
+        check.Require("GameManager.DEVELOPER.adsText", hub.DEVELOPER.adsText);
+        check.Require("GameManager.DEVELOPER.coinNumberText", hub.DEVELOPER.coinNumberText);
+        check.Require("GameManager.DEVELOPER.diamondNumberText", hub.DEVELOPER.diamondNumberText);
         check.Require("AbilityControl.gameManager", m_.abilities->gameManager);
         check.Require("AbilityControl.smashButton", m_.abilities->smashButton);
         check.Require("AbilityControl.barkButton", m_.abilities->barkButton);
@@ -311,6 +323,7 @@ private:
         levels.startLevel = world.startLevel;
         levels.Levels = world.Levels;
         levels.endLevelTemplate = world.endLevelTemplate;
+        levels.levelPickerTemplate = &m_.content->levelPickerButton;
         levels.gameManager = m_.hub;
         if (auto* follow = m_.camera->GetComponent<game::CameraFollow>()) follow->levels = m_.levels;
     }
