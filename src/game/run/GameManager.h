@@ -103,7 +103,7 @@ public:
     bool deathScreen = false;
     /// The run has ended and has not been reset.
     bool gameOver = false;
-    /// Set by Ability; nothing reads it.
+    /// Set by Ability; no operation reads it, the dump shows it.
     bool pressedAbilityButton = false;
     /// Spawn point of the runner and of the first chaser.
     engine::Ref<engine::GameObject> startPosition;
@@ -157,9 +157,9 @@ public:
     engine::Ref<engine::UIText> replayCountdown;
     /// The continue countdown overlay.
     engine::Ref<engine::GameObject> countdownObject;
-    /// Traps that caught the runner; nothing reads or clears it.
+    /// Traps that caught the runner; no operation reads or clears it, the hazard tests count it.
     std::vector<engine::Ref<engine::GameObject>> obstaclesActive;
-    /// Start-screen text; not used by any operation.
+    /// Start-screen text; no operation uses it, the start screen's layout names it.
     engine::Ref<engine::UIText> startText;
     /// Developer panel state.
     Dev DEVELOPER;
