@@ -4,9 +4,9 @@
 #include "game/economy/ExtraLifeReward.h"
 #include "game/persistence/SaveManager.h"
 #include "game/presentation/AudioManager.h"
-#include "game/presentation/CameraFollow.h"
 #include "game/run/PauseMenu.h"
 #include "game/run/RunOperations.h"
+#include "game/world/CameraFollow.h"
 
 namespace scene {
 

@@ -8,7 +8,6 @@
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
-#include "game/presentation/CameraFollow.h"
 #include "game/presentation/NamedSounds.h"
 #include "game/presentation/UIManager.h"
 #include "game/run/EndHandler.h"
@@ -16,6 +15,7 @@
 #include "game/run/GameManager.h"
 #include "game/run/PauseMenu.h"
 #include "game/runner/Player.h"
+#include "game/world/CameraFollow.h"
 #include "game/world/CollectibleManager.h"
 #include "game/world/LevelManager.h"
 #include "platform/animation/Animator.h"
@@ -189,12 +189,9 @@ private:
         m_.save->settings = m_.settings;
         m_.settings->gameManager = m_.hub;
         m_.settings->ui = m_.ui;
-        m_.animals->gameManager = m_.hub;
-        m_.end->gameManager = m_.hub;
         m_.endHandler->gameManager = m_.hub;
         m_.endHandler->end_M = m_.end;
         m_.ads->gameManager = m_.hub;
-        m_.audio->gameManager = m_.hub;
         m_.pause->gameManager = m_.hub;
         m_.audio->sounds = game::NamedSounds::MakeTable();
         WireCollectibles();
@@ -240,18 +237,19 @@ private:
         check.Require("SaveManager.settings", m_.save->settings);
         check.Require("SettingsManager.gameManager", m_.settings->gameManager);
         check.Require("SettingsManager.ui", m_.settings->ui);
-        check.Require("AnimalManager.gameManager", m_.animals->gameManager);
         check.Require("AnimalManager.defaultTemplate", m_.animals->defaultTemplate);
-        check.Require("EndManager.gameManager", m_.end->gameManager);
         check.Require("EndHandler.gameManager", m_.endHandler->gameManager);
         check.Require("EndHandler.end_M", m_.endHandler->end_M);
         check.Require("AdManager.gameManager", m_.ads->gameManager);
-        check.Require("AudioManager.gameManager", m_.audio->gameManager);
         check.RequireSome("AudioManager.sounds", m_.audio->sounds);
         check.Require("LevelManager.mapParent", m_.levels->mapParent);
         check.Require("LevelManager.startLevel", m_.levels->startLevel);
         check.Require("LevelManager.endLevelTemplate", m_.levels->endLevelTemplate);
         check.Require("LevelManager.gameManager", m_.levels->gameManager);
+        check.Require("PauseMenu.gameManager", m_.pause->gameManager);
+        const auto* follow = m_.camera->GetComponent<game::CameraFollow>();
+        check.Require("CameraFollow", follow);
+        if (follow) check.Require("CameraFollow.gameManager", follow->gameManager);
         for (const engine::ContentError& error : check.Errors()) errors_.push_back(error);
     }
 

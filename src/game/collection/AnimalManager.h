@@ -20,7 +20,6 @@ class Animator;
 namespace game {
 
 class AnimalPicture;
-class GameManager;
 
 /// Owns the roster and the runner now in the scene.
 class AnimalManager : public engine::Component {
@@ -36,8 +35,6 @@ public:
     /// Seconds between barn checks.
     static constexpr float kBarnCheckPeriod = 15.0f;
 
-    /// The hub.
-    engine::Ref<GameManager> gameManager;
     /// The roster: every entry of the scene, in the fixed scene order the statistics are stored by.
     std::vector<AnimalPicture*> animals;
     /// Entries still locked; rebuilt by the box shop and the ad rewards before they draw an animal.
@@ -120,8 +117,6 @@ public:
     void ResetBarn();
 
 private:
-    /// The hub: the wired one, or the scene's.
-    GameManager* Hub();
     /// Brings back the runner stored under "lastRunner" (or the default runner).
     void RecallLastRunner();
     /// Looks the barn up by its tag when it is not known yet.

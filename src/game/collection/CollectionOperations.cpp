@@ -6,8 +6,8 @@
 
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
+#include "game/hub/RunnerSelection.h"
 #include "game/presentation/UIManager.h"
-#include "game/run/GameManager.h"
 #include "platform/scene/Scene.h"
 
 namespace game {
@@ -32,18 +32,18 @@ AnimalPicture* RosterEntry(engine::Scene& scene, const std::string& name) {
 
 void RegisterSelection(engine::Scene& scene) {
     engine::OperationRegistry& ops = scene.operations();
-    auto onSwitch = [&scene, &ops](const std::string& name, void (GameManager::*op)(bool)) {
+    auto onSwitch = [&scene, &ops](const std::string& name, void (RunnerSelection::*op)(bool)) {
         ops.Register("GameManager." + name, [&scene, name, op](const std::string& argument) {
             const std::optional<bool> on = ParseSwitch(argument);
-            GameManager* gm = GameManager::MyInstance(scene);
-            if (gm && on) (gm->*op)(*on);
+            RunnerSelection* selection = scene.Single<RunnerSelection>();
+            if (selection && on) (selection->*op)(*on);
             if (!on) scene.log().Write("UI: GameManager." + name + " needs true or false, got '" + argument + "'");
         });
     };
-    onSwitch("PickingRunner", &GameManager::PickingRunner);
-    onSwitch("ChangeAnimalNow", &GameManager::ChangeAnimalNow);
+    onSwitch("PickingRunner", &RunnerSelection::PickingRunner);
+    onSwitch("ChangeAnimalNow", &RunnerSelection::ChangeAnimalNow);
     ops.Register("GameManager._ChangeToAnimalFromStats", [&scene](const std::string&) {
-        if (GameManager* gm = GameManager::MyInstance(scene)) gm->_ChangeToAnimalFromStats();
+        if (RunnerSelection* selection = scene.Single<RunnerSelection>()) selection->_ChangeToAnimalFromStats();
     });
     // Picking mode hides the start prompt and brings it back, as a run's start and end do.
     ops.Register("UIManager.TriggerStartTextAnim", [&scene](const std::string& argument) {

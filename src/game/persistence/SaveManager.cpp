@@ -145,9 +145,9 @@ void SaveManager::SaveData() {
     FindManagers();
     SaveTime();
     prefs->SetFloat("adBoxRewardCurrentDelay", TIME.adBoxRewardCurrentDelay);
-    prefs->SetInt("adBoxRewardDisabled", GameManager::boolToInt(TIME.adBoxRewardDisabled));
+    prefs->SetInt("adBoxRewardDisabled", ResourceLedger::boolToInt(TIME.adBoxRewardDisabled));
     prefs->SetFloat("adCoinRewardCurrentDelay", TIME.adCoinRewardCurrentDelay);
-    prefs->SetInt("adCoinRewardDisabled", GameManager::boolToInt(TIME.adCoinRewardDisabled));
+    prefs->SetInt("adCoinRewardDisabled", ResourceLedger::boolToInt(TIME.adCoinRewardDisabled));
     SaveAds(*prefs);
     SaveCurrency(*prefs);
     SavePlayer(*prefs);
@@ -168,8 +168,8 @@ void SaveManager::SaveAds(engine::PreferencesStore& prefs) {
         prefs.SetInt(AdManager::kInterstitialCountKey, ads.numberCurrentForInsterstitial);
     }
     if (gameManager) {
-        prefs.SetInt("_playInsterstitialAds", GameManager::boolToInt(gameManager->_playInsterstitialAds));
-        prefs.SetInt("_playAds", GameManager::boolToInt(gameManager->_playAds));
+        prefs.SetInt("_playInsterstitialAds", ResourceLedger::boolToInt(gameManager->_playInsterstitialAds));
+        prefs.SetInt("_playAds", ResourceLedger::boolToInt(gameManager->_playAds));
     }
     Log(AdsReport("SAVED"));
 }
@@ -196,9 +196,9 @@ void SaveManager::LoadData() {
     if (!prefs) return;
     FindManagers();
     TIME.adBoxRewardCurrentDelay = ReadRemainder(*prefs, "adBoxRewardCurrentDelay", TIME.adBoxRewardDefaultDelay);
-    TIME.adBoxRewardDisabled = GameManager::intToBool(prefs->GetInt("adBoxRewardDisabled", 0));
+    TIME.adBoxRewardDisabled = ResourceLedger::intToBool(prefs->GetInt("adBoxRewardDisabled", 0));
     TIME.adCoinRewardCurrentDelay = ReadRemainder(*prefs, "adCoinRewardCurrentDelay", TIME.adCoinRewardDefaultDelay);
-    TIME.adCoinRewardDisabled = GameManager::intToBool(prefs->GetInt("adCoinRewardDisabled", 0));
+    TIME.adCoinRewardDisabled = ResourceLedger::intToBool(prefs->GetInt("adCoinRewardDisabled", 0));
     LoadTime();
     if (adsManager) {
         if (TIME.adBoxRewardDisabled) SetActive(adsManager->userAdRanchGO, false);
@@ -219,8 +219,8 @@ void SaveManager::LoadAds(engine::PreferencesStore& prefs) {
     if (adsManager) adsManager->numberCurrentForInsterstitial = ReadCount(prefs, AdManager::kInterstitialCountKey);
     if (gameManager) {
         // A fresh install starts with interstitial ads switched off.
-        gameManager->_playInsterstitialAds = GameManager::intToBool(prefs.GetInt("_playInsterstitialAds", 0));
-        gameManager->_playAds = GameManager::intToBool(prefs.GetInt("_playAds", 1));
+        gameManager->_playInsterstitialAds = ResourceLedger::intToBool(prefs.GetInt("_playInsterstitialAds", 0));
+        gameManager->_playAds = ResourceLedger::intToBool(prefs.GetInt("_playAds", 1));
     }
     Log(AdsReport("LOADED"));
 }

@@ -3,16 +3,12 @@
 
 #include "game/presentation/AudioManager.h"
 
-#include "game/persistence/SettingsManager.h"
-#include "game/run/GameManager.h"
+#include "game/presentation/SoundSwitches.h"
 #include "platform/scene/Scene.h"
 
 namespace game {
 
-void AudioManager::Awake() {
-    gameManager = scene().Single<GameManager>();
-    GiveVoices();
-}
+void AudioManager::Awake() { GiveVoices(); }
 
 void AudioManager::Start() {
     if (MusicOn()) PlayNewTheme();
@@ -53,7 +49,7 @@ void AudioManager::PlayTheme(const std::string& name) {
     if (!entry || !entry->source) return;
     currentTheme = *entry;
     entry->source->Play();
-    if (SettingsManager* settings = Settings()) settings->themePlaying = true;
+    if (SoundSwitches* settings = Settings()) settings->themePlaying = true;
 }
 
 void AudioManager::PlayNewTheme() {
@@ -65,11 +61,11 @@ void AudioManager::PlayNewTheme() {
 
 void AudioManager::StopThemes() {
     Stop(kThemeName);
-    if (SettingsManager* settings = Settings()) settings->themePlaying = false;
+    if (SoundSwitches* settings = Settings()) settings->themePlaying = false;
 }
 
 void AudioManager::CheckIfThemePlaying() {
-    SettingsManager* settings = Settings();
+    SoundSwitches* settings = Settings();
     if (!settings || !settings->music) return;
     // Nothing has been started as a theme yet (the table has no theme entry): nothing to keep going.
     if (!currentTheme) return;
@@ -109,18 +105,15 @@ Sound* AudioManager::Find(const std::string& name) {
     return nullptr;
 }
 
-SettingsManager* AudioManager::Settings() {
-    if (!gameManager) gameManager = GameManager::MyInstance(scene());
-    return gameManager ? gameManager->settings_M.Get() : nullptr;
-}
+SoundSwitches* AudioManager::Settings() { return scene().Single<SoundSwitches>(); }
 
 bool AudioManager::SoundOn() {
-    SettingsManager* settings = Settings();
+    SoundSwitches* settings = Settings();
     return !settings || settings->sound;
 }
 
 bool AudioManager::MusicOn() {
-    SettingsManager* settings = Settings();
+    SoundSwitches* settings = Settings();
     return settings && settings->music;
 }
 

@@ -16,8 +16,7 @@ class Scene;
 
 namespace game {
 
-class GameManager;
-class SettingsManager;
+class SoundSwitches;
 
 /// Plays entries of the sound table by name, and keeps the theme going while music is on.
 class AudioManager : public engine::Component {
@@ -27,12 +26,10 @@ public:
 
     /// The sound table (scene content).
     std::vector<Sound> sounds;
-    /// The hub; through it the settings' switches.
-    engine::Ref<GameManager> gameManager;
     /// The table entry last started as theme music; empty until a theme starts.
     std::optional<Sound> currentTheme;
 
-    /// Finds the hub and gives every table entry its own voice.
+    /// Gives every table entry its own voice.
     void Awake() override;
     /// Starts the theme when music is on.
     void Start() override;
@@ -65,8 +62,8 @@ private:
     void GiveVoices();
     /// The first entry with exactly that name, or nullptr.
     Sound* Find(const std::string& name);
-    /// The settings, through the hub; nullptr when either is missing.
-    SettingsManager* Settings();
+    /// The settings' sound switches; nullptr in a scene without settings.
+    SoundSwitches* Settings();
     /// True unless the settings have sound effects switched off.
     bool SoundOn();
     /// True when the settings have music switched on (false without settings).

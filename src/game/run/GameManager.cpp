@@ -202,6 +202,8 @@ void GameManager::PlayAgain() {
     if (AdManager* ads = AdManager::MyInstance(scene())) ads->extraLife = true;
 }
 
+void GameManager::StartReplay() { StartCoroutine(Replay()); }
+
 engine::Coroutine GameManager::Replay() {
     if (AdManager* ads = AdManager::MyInstance(scene())) ads->numberCurrentForRewardedClicked += 1;
     PrepareReplay();

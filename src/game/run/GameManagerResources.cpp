@@ -72,8 +72,4 @@ void GameManager::CheckMaxResource() {
     if (totalDiamonds > kCurrencyCap) totalDiamonds = kCurrencyCap;
 }
 
-int GameManager::boolToInt(bool val) { return val ? 1 : 0; }
-
-bool GameManager::intToBool(int val) { return val != 0; }
-
 }  // namespace game

@@ -130,6 +130,7 @@ void RunFixture::BuildManagers() {
     settings->tutorialGO = Element("tutorialGO");
     settings->tutorialGO->SetActive(false);
     settings->tutorialMaster = NewPanel("tutorialMaster");
+    ads->gameManager = gm;
     ads->userAdCoinGO = Element("userAdCoinGO");
     ads->userAdRanchGO = Element("userAdRanchGO");
     ads->sponsorSihlouette = Element("sponsorSihlouette");

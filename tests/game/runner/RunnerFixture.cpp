@@ -2,6 +2,7 @@
 
 #include "../support/TestServices.h"
 #include "game/presentation/NamedSounds.h"
+#include "game/world/CollectibleManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -74,6 +75,7 @@ void RunnerFixture::BuildManagers() {
     gm->end_M = end;
     gm->lvl_M = lvl;
     gm->animal_M = animals;
+    gm->coll_M = managers.AddComponent<game::CollectibleManager>();
     gm->enemy = &chaserTemplate;
     // A fresh install loads no extra spawn delay.
     gm->playerSneak = 0;

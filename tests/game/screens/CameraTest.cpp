@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "ScreensFixture.h"
-#include "game/presentation/CameraFollow.h"
 #include "game/runner/Player.h"
+#include "game/world/CameraFollow.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/tilemap/Tilemap.h"

@@ -135,6 +135,7 @@ game::LevelManager& WorldFixture::AddStreamer(std::vector<const engine::Template
     lvl->startLevel = RealWorld().startLevel;
     lvl->endLevelTemplate = RealWorld().endLevelTemplate;
     lvl->Levels = std::move(levels);
+    lvl->gameManager = gm;
     gm->lvl_M = lvl;
     holder.SetActive(true);
     return *lvl;
