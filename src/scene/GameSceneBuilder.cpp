@@ -242,6 +242,9 @@ private:
         check.Require("EndHandler.end_M", m_.endHandler->end_M);
         check.Require("AdManager.gameManager", m_.ads->gameManager);
         check.RequireSome("AudioManager.sounds", m_.audio->sounds);
+        // The code plays sounds by id; an id whose name the table lacks would play nothing.
+        for (game::SoundId id : game::MissingSounds(m_.audio->sounds))
+            check.Report(std::string("AudioManager.sounds has no \"") + game::SoundName(id) + "\"");
         check.Require("LevelManager.mapParent", m_.levels->mapParent);
         check.Require("LevelManager.startLevel", m_.levels->startLevel);
         check.Require("LevelManager.endLevelTemplate", m_.levels->endLevelTemplate);

@@ -8,7 +8,10 @@
 
 namespace game {
 
-void AudioManager::Awake() { GiveVoices(); }
+void AudioManager::Awake() {
+    GiveVoices();
+    ResolveIds();
+}
 
 void AudioManager::Start() {
     if (MusicOn()) PlayNewTheme();
@@ -37,6 +40,12 @@ void AudioManager::Play(const std::string& name) {
     // Entries added to the table after set-up get their voice on first use.
     GiveVoices();
     if (Sound* entry = Find(name); entry && entry->source) entry->source->Play();
+}
+
+void AudioManager::Play(SoundId id, bool soundFX) {
+    if (!soundFX || !SoundOn()) return;
+    GiveVoices();
+    if (Sound* entry = Entry(id); entry && entry->source) entry->source->Play();
 }
 
 void AudioManager::Stop(const std::string& name) {
@@ -85,6 +94,10 @@ void AudioManager::PlayEffect(engine::Scene& scene, const std::string& name) {
     if (AudioManager* player = scene.Single<AudioManager>()) player->Play(name, true);
 }
 
+void AudioManager::PlayEffect(engine::Scene& scene, SoundId id) {
+    if (AudioManager* player = scene.Single<AudioManager>()) player->Play(id, true);
+}
+
 void AudioManager::RegisterOperations(engine::Scene& scene) {
     engine::OperationRegistry& ops = scene.operations();
     // Each call finds the sound player when it runs, so the registry can be filled before the scene exists.
@@ -103,6 +116,20 @@ Sound* AudioManager::Find(const std::string& name) {
     for (Sound& entry : sounds)
         if (entry.name == name) return &entry;
     return nullptr;
+}
+
+void AudioManager::ResolveIds() {
+    for (int i = 0; i < kSoundIdCount; ++i) {
+        Sound* entry = Find(SoundName(static_cast<SoundId>(i)));
+        idIndex_[static_cast<size_t>(i)] = entry ? static_cast<int>(entry - sounds.data()) : -1;
+    }
+    resolvedSize_ = sounds.size();
+}
+
+Sound* AudioManager::Entry(SoundId id) {
+    if (resolvedSize_ != sounds.size()) ResolveIds();
+    const int index = idIndex_[static_cast<size_t>(id)];
+    return index >= 0 ? &sounds[static_cast<size_t>(index)] : nullptr;
 }
 
 SoundSwitches* AudioManager::Settings() { return scene().Single<SoundSwitches>(); }

@@ -208,7 +208,7 @@ engine::Coroutine GameManager::Replay() {
     if (AdManager* ads = AdManager::MyInstance(scene())) ads->numberCurrentForRewardedClicked += 1;
     PrepareReplay();
     if (countdownObject) countdownObject->SetActive(true);
-    AudioManager::PlayEffect(scene(), "Countdown Sound");
+    AudioManager::PlayEffect(scene(), SoundId::Countdown);
     SetText(replayCountdown, "3");
     co_await engine::WaitForSeconds(1.0f);
     SetText(replayCountdown, "2");

@@ -35,7 +35,7 @@ engine::Coroutine GameManager::SpawnChaser() {
     if (sameRun && runner && runner->moving && !IsLive(enemyToDelete)) {
         if (enemy && startPosition) {
             enemyToDelete = scene().Instantiate(*enemy, startPosition->Position(), playerParent.Get());
-            AudioManager::PlayEffect(scene(), "Shout Sound");
+            AudioManager::PlayEffect(scene(), SoundId::Shout);
             ShowShout(*this, true);
         } else {
             Log("ENEMY: No chaser template or start position to spawn at");

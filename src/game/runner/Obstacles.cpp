@@ -42,7 +42,7 @@ void Obstacles::OnTriggerEnter2D(engine::Collider2D& other) {
         Log("OBSTACLES: Meow!");
     } else if (hole) {
         // Water splashes; a dry hole has its own falling whistle.
-        AudioManager::PlayEffect(scene(), water ? "Plop Sound" : "Fall Sound");
+        AudioManager::PlayEffect(scene(), water ? SoundId::Plop : SoundId::Fall);
         if (player) player->Death();
         Log("DEATH TEST 2");
     }

@@ -70,6 +70,6 @@ void CollectedItems::HeartReward() {
     Hub().end_M->roundTotalCoinsCollected += coins;
 }
 
-void CollectedItems::PlayCoinSound() { AudioManager::PlayEffect(scene(), "Coin Sound"); }
+void CollectedItems::PlayCoinSound() { AudioManager::PlayEffect(scene(), SoundId::Coin); }
 
 }  // namespace game
