@@ -82,6 +82,7 @@ void RunnerFixture::BuildManagers() {
     startMarker = &scene.CreateObject("StartPosition", nullptr, {0.5f, 0.16f, 0.0f});
     gm->startPosition = startMarker;
     gm->playerParent = scene.CreateObject("Players");
+    gm->cameraObject = scene.CreateObject("Camera");
     lvl->gameManager = gm;
 }
 
