@@ -24,6 +24,8 @@ public:
     std::deque<engine::Template> runners;
     /// The chaser cloned a few seconds into every run.
     engine::Template chaser;
+    /// One entry of the collection book.
+    engine::Template bookEntry;
     /// Icons and boxes of the screens.
     UIArt art;
 };

@@ -6,6 +6,7 @@
 #include "game/presentation/AudioManager.h"
 #include "game/run/PauseMenu.h"
 #include "game/run/RunOperations.h"
+#include "game/runner/AbilityControl.h"
 #include "game/world/CameraFollow.h"
 
 namespace scene {
@@ -18,6 +19,7 @@ void RegisterGameOperations(engine::Scene& scene) {
     game::CameraFollow::RegisterOperations(scene);
     game::SaveManager::RegisterOperations(scene);
     game::PauseMenu::RegisterOperations(scene);
+    game::AbilityControl::RegisterOperations(scene);
 }
 
 }  // namespace scene

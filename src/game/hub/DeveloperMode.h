@@ -36,6 +36,12 @@ public:
 
     /// Developer panel state.
     Dev DEVELOPER;
+
+    /// The steps of the hidden sequence that opens the developer panel, in order.
+    virtual void _Dev1() = 0;
+    virtual void _Dev2() = 0;
+    virtual void _Dev3() = 0;
+    virtual void _Dev4() = 0;
 };
 
 }  // namespace game

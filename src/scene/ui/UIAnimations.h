@@ -10,6 +10,9 @@
 //                (states Hidden, Show, Shown, Fade)
 //   heartBreak   a heart icon just lost: "BREAK" shows it, swelling, dropping and fading away
 //                (states Hidden, Break)
+//   statsPanel   the statistics panel: "OPEN" scales and fades it in, "CHANGED" bumps it, "CLOSE"
+//                fades it out; it takes presses only while open (states Hidden, Open, Shown,
+//                Changed, Close)
 //
 // Every preset consumes a trigger that arrives in a state where it means nothing (a "FADE" while
 // already hidden), so a stale trigger never fires later by surprise.

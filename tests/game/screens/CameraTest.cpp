@@ -7,16 +7,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ScreensFixture.h"
 #include "game/runner/Player.h"
 #include "game/world/CameraFollow.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/tilemap/Tilemap.h"
+#include "support/GameHarness.h"
 
 namespace {
 
-using screens_test::GameScene;
+using GameScene = game_test::GameHarness;
 
 // The view's centre above the ground it frames (the ground a bit above the bottom of the view).
 constexpr float kFraming = (0.5f - 0.28f) * 3.2f;

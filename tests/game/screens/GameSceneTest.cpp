@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "../support/TestServices.h"
-#include "ScreensFixture.h"
 #include "game/collection/AnimalManager.h"
 #include "game/economy/AdManager.h"
 #include "game/persistence/SaveManager.h"
@@ -24,12 +22,12 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
-#include "scene/GameSceneBuilder.h"
+#include "support/GameHarness.h"
 
 namespace {
 
-using screens_test::GameScene;
-using screens_test::kOpenGround;
+using GameScene = game_test::GameHarness;
+using game_test::kOpenGround;
 
 template <class Owner, class T>
 void ExpectWired(const Owner& owner, const std::vector<std::pair<engine::Ref<T> Owner::*, const char*>>& fields) {
@@ -105,8 +103,9 @@ TEST(GameSceneTest, EveryInterfaceFieldIsWired) {
                                             {&U::shopBoxFarm, "shopBoxFarm"},
                                             {&U::reviewOneGo, "reviewOneGo"},
                                             {&U::reviewTwoGo, "reviewTwoGo"}});
-    // The two localised box texts wait for a localised-text component; the lists may be empty.
-    EXPECT_TRUE(ui.indexCanvases.empty());
+    // The two localised box texts wait for a localised-text component; the shop's list may be empty.
+    // The book has a page per group and one of favourites.
+    EXPECT_EQ(ui.indexCanvases.size(), 11u);
     EXPECT_TRUE(ui.shopPromptGos.empty());
 
     // The silhouette's animation is the one on its panel; the continue control is one object.
@@ -182,8 +181,8 @@ TEST(GameSceneTest, RunsSixHundredFramesOnTheStartScreenAndInARun) {
     EXPECT_FALSE(game.gm->startScreen);
     // Ten seconds of running: the runner got somewhere, or lost the run on the way.
     EXPECT_TRUE(game.gm->blocksRanScore > 20 || game.gm->deathScreen);
-    EXPECT_FALSE(game.log.Contains("CONTENT:"));
-    EXPECT_FALSE(game.log.Contains("LVL MANAGER: No start level"));
+    EXPECT_TRUE(game.errors.empty());
+    EXPECT_TRUE(game.gm->lvl_M->mapStart);
 }
 
 TEST(GameSceneTest, StartScreenShowsPromptAndBestScoresButNoRunBar) {
@@ -319,10 +318,10 @@ TEST(GameSceneTest, EscapeNeverQuitsByItselfAndBothQuitButtonsDo) {
         if (c.inRun) game.Tap(kOpenGround);
         game.RunFor(0.5f);
         for (int i = 0; i < 3; ++i) PressKey(game, engine::Key::Escape);
-        EXPECT_FALSE(game.scene.QuitRequested()) << c.what;
+        EXPECT_FALSE(game.QuitRequested()) << c.what;
         EXPECT_TRUE(game.Shown(c.inRun ? "canvasPause" : "canvasQuitConfirm")) << c.what;
         EXPECT_EQ(game.ui().Press(c.quitButton), std::nullopt) << c.what;
-        EXPECT_TRUE(game.scene.QuitRequested()) << c.what;
+        EXPECT_TRUE(game.QuitRequested()) << c.what;
         EXPECT_TRUE(game.log.Contains("Saved Game")) << c.what;
     }
 }
@@ -371,16 +370,11 @@ TEST(GameSceneTest, AWireLeftUnsetIsAContentErrorNotSilence) {
     std::filesystem::remove_all(dir / "chunks");
     std::filesystem::create_directory(dir / "chunks");
 
-    engine::DebugLog log;
-    auto prefs = engine::PreferencesStore::InMemory(log);
-    engine::SilentAudioService audio;
-    engine::Scene scene(game_test::MakeServices(log, *prefs, audio));
-    scene::GameSceneOptions options;
-    options.contentDir = dir;
-    const auto errors = scene::BuildGameScene(scene, options);
+    const game_test::GameHarness game({.contentDir = dir, .firstFrame = false});
+    const auto& errors = game.errors;
     std::filesystem::remove_all(dir);
 
     const engine::ContentError unwired{"scene", 0, "LevelManager.startLevel is not wired"};
     EXPECT_NE(std::find(errors.begin(), errors.end(), unwired), errors.end());
-    EXPECT_TRUE(log.Contains("CONTENT: scene: LevelManager.startLevel is not wired"));
+    EXPECT_TRUE(game.log.Contains("CONTENT: scene: LevelManager.startLevel is not wired"));
 }
