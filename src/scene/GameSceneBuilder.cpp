@@ -211,7 +211,6 @@ private:
         m_.save->settings = m_.settings;
         m_.settings->gameManager = m_.hub;
         m_.settings->ui = m_.ui;
-        m_.animals->gameManager = m_.hub;
         m_.endHandler->gameManager = m_.hub;
         m_.endHandler->end_M = m_.end;
         m_.ads->gameManager = m_.hub;
@@ -261,7 +260,6 @@ private:
         check.Require("SaveManager.settings", m_.save->settings);
         check.Require("SettingsManager.gameManager", m_.settings->gameManager);
         check.Require("SettingsManager.ui", m_.settings->ui);
-        check.Require("AnimalManager.gameManager", m_.animals->gameManager);
         check.Require("AnimalManager.defaultTemplate", m_.animals->defaultTemplate);
         check.Require("AnimalManager.indexTemplate", m_.animals->indexTemplate);
         check.Require("AnimalManager.barnClosed", static_cast<bool>(m_.animals->barnClosed));
