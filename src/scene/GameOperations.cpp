@@ -5,12 +5,12 @@
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
-#include "game/presentation/CameraFollow.h"
 #include "game/presentation/LocalizationManager.h"
 #include "game/run/DeveloperOperations.h"
 #include "game/run/PauseMenu.h"
 #include "game/run/RunOperations.h"
 #include "game/runner/AbilityControl.h"
+#include "game/world/CameraFollow.h"
 #include "game/world/CameraZoom.h"
 #include "game/world/LevelPicker.h"
 

@@ -8,7 +8,6 @@
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
-#include "game/presentation/CameraFollow.h"
 #include "game/presentation/LocalizationManager.h"
 #include "game/presentation/NamedSounds.h"
 #include "game/presentation/UIManager.h"
@@ -18,6 +17,7 @@
 #include "game/run/PauseMenu.h"
 #include "game/runner/AbilityControl.h"
 #include "game/runner/Player.h"
+#include "game/world/CameraFollow.h"
 #include "game/world/CollectibleManager.h"
 #include "game/world/LevelManager.h"
 #include "platform/animation/Animator.h"
@@ -221,12 +221,9 @@ private:
         m_.save->settings = m_.settings;
         m_.settings->gameManager = m_.hub;
         m_.settings->ui = m_.ui;
-        m_.animals->gameManager = m_.hub;
-        m_.end->gameManager = m_.hub;
         m_.endHandler->gameManager = m_.hub;
         m_.endHandler->end_M = m_.end;
         m_.ads->gameManager = m_.hub;
-        m_.audio->gameManager = m_.hub;
         m_.pause->gameManager = m_.hub;
         m_.abilities->gameManager = m_.hub;
         m_.audio->sounds = game::NamedSounds::MakeTable();
@@ -278,16 +275,16 @@ private:
         check.Require("SettingsManager.creditTemplate", m_.settings->creditTemplate);
         check.Require("SettingsManager.creditParent", m_.settings->creditParent);
         check.RequireSome("SettingsManager.creditedNames", m_.settings->creditedNames);
-        check.Require("AnimalManager.gameManager", m_.animals->gameManager);
         check.Require("AnimalManager.defaultTemplate", m_.animals->defaultTemplate);
         check.Require("AnimalManager.indexTemplate", m_.animals->indexTemplate);
         check.Require("AnimalManager.barnClosed", static_cast<bool>(m_.animals->barnClosed));
-        check.Require("EndManager.gameManager", m_.end->gameManager);
         check.Require("EndHandler.gameManager", m_.endHandler->gameManager);
         check.Require("EndHandler.end_M", m_.endHandler->end_M);
         check.Require("AdManager.gameManager", m_.ads->gameManager);
-        check.Require("AudioManager.gameManager", m_.audio->gameManager);
         check.RequireSome("AudioManager.sounds", m_.audio->sounds);
+        // The code plays sounds by id; an id whose name the table lacks would play nothing.
+        for (game::SoundId id : game::MissingSounds(m_.audio->sounds))
+            check.Report(std::string("AudioManager.sounds has no \"") + game::SoundName(id) + "\"");
         check.Require("LevelManager.mapParent", m_.levels->mapParent);
         check.Require("LevelManager.startLevel", m_.levels->startLevel);
         check.Require("LevelManager.endLevelTemplate", m_.levels->endLevelTemplate);
@@ -299,6 +296,10 @@ private:
         check.Require("GameManager.DEVELOPER.adsText", hub.DEVELOPER.adsText);
         check.Require("GameManager.DEVELOPER.coinNumberText", hub.DEVELOPER.coinNumberText);
         check.Require("GameManager.DEVELOPER.diamondNumberText", hub.DEVELOPER.diamondNumberText);
+        check.Require("PauseMenu.gameManager", m_.pause->gameManager);
+        const auto* follow = m_.camera->GetComponent<game::CameraFollow>();
+        check.Require("CameraFollow", follow);
+        if (follow) check.Require("CameraFollow.gameManager", follow->gameManager);
         check.Require("AbilityControl.gameManager", m_.abilities->gameManager);
         check.Require("AbilityControl.smashButton", m_.abilities->smashButton);
         check.Require("AbilityControl.barkButton", m_.abilities->barkButton);

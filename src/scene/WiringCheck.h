@@ -34,6 +34,8 @@ public:
     }
     /// The wire named `field` is set when `wired` is true.
     void Require(const char* field, bool wired);
+    /// Reports a wire that is set but wrong, in its own words.
+    void Report(std::string problem);
 
     /// Every wire left unset, in the order they were checked.
     const std::vector<engine::ContentError>& Errors() const { return errors_; }

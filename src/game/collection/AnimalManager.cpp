@@ -9,7 +9,7 @@
 
 #include "game/collection/AnimalPicture.h"
 #include "game/collection/IndexPicker.h"
-#include "game/run/GameManager.h"
+#include "game/hub/RunnerSelection.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
 
@@ -33,18 +33,12 @@ bool DictionaryLess(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-GameManager* AnimalManager::Hub() {
-    if (!gameManager) gameManager = GameManager::MyInstance(scene());
-    return gameManager.Get();
-}
-
 void AnimalManager::Awake() {
     animals = scene().FindObjectsOfType<AnimalPicture>(true);
     RecallLastRunner();
 }
 
 void AnimalManager::Start() {
-    Hub();
     animalIndexPickers = scene().FindObjectsOfType<IndexPicker>(true);
     InstantiateIndexes();
     InstantiateInFavourites();
@@ -59,7 +53,7 @@ void AnimalManager::Update() {
 }
 
 void AnimalManager::RecallLastRunner() {
-    GameManager* hub = Hub();
+    RunnerSelection& selection = *scene().Single<RunnerSelection>();
     const engine::PreferencesStore* prefs = scene().services().prefs;
     const std::string stored = prefs ? prefs->GetString(kLastRunnerKey, kDefaultRunnerName) : kDefaultRunnerName;
     // The recall does not ask whether the animal is unlocked: the stored choice was made when it was.
@@ -67,11 +61,11 @@ void AnimalManager::RecallLastRunner() {
         if (AnimalName(entry->animalType) != stored) continue;
         currentAnimalPicture = entry;
         lastRunner = stored;
-        if (hub) hub->ChangeAnimal(entry->animal);
+        selection.ChangeAnimal(entry->animal);
         return;
     }
     Log("LAST: No animal is named \"" + stored + "\"; the default runner runs");
-    if (hub) hub->ChangeAnimal(defaultTemplate);
+    selection.ChangeAnimal(defaultTemplate);
     // The default runner's own entry (Chicken's when none has it) takes its runs, so the statistics
     // always have an entry; the stored name stays until the next choice of runner.
     auto owner = std::find_if(animals.begin(), animals.end(),

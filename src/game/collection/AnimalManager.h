@@ -23,7 +23,6 @@ class Animator;
 namespace game {
 
 class AnimalPicture;
-class GameManager;
 class Index;
 class IndexPicker;
 
@@ -41,8 +40,6 @@ public:
     /// Seconds between barn checks.
     static constexpr float kBarnCheckPeriod = 15.0f;
 
-    /// The hub.
-    engine::Ref<GameManager> gameManager;
     /// The roster: every entry of the scene, in the fixed scene order the statistics are stored by.
     std::vector<AnimalPicture*> animals;
     /// Entries still locked; rebuilt by the box shop and the ad rewards before they draw an animal.
@@ -196,8 +193,6 @@ public:
     void ResetBarn();
 
 private:
-    /// The hub: the wired one, or the scene's.
-    GameManager* Hub();
     /// Brings back the runner stored under "lastRunner" (or the default runner).
     void RecallLastRunner();
     /// Looks the barn up by its tag when it is not known yet.

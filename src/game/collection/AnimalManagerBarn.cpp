@@ -2,8 +2,9 @@
 // the start screen once two animals are, and closed again when the saved game is erased.
 
 #include "game/collection/AnimalManager.h"
+#include "game/hub/HubReferences.h"
+#include "game/hub/RunState.h"
 #include "game/presentation/UIManager.h"
-#include "game/run/GameManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
@@ -13,10 +14,7 @@ namespace game {
 
 namespace {
 
-UIManager* Screens(engine::Scene& scene) {
-    GameManager* hub = GameManager::MyInstance(scene);
-    return hub && hub->ui ? hub->ui.Get() : UIManager::MyInstance(scene);
-}
+UIManager& Screens(engine::Scene& scene) { return *scene.Single<HubReferences>()->ui; }
 
 }  // namespace
 
@@ -25,8 +23,7 @@ void AnimalManager::FindBarn() {
 }
 
 void AnimalManager::CheckForBarnDoors() {
-    GameManager* hub = GameManager::MyInstance(scene());
-    if (!hub || !hub->startScreen || barnUnlocked) return;
+    if (!scene().Single<RunState>()->startScreen || barnUnlocked) return;
     GetAllUnlocked();
     if (!barnObject) {
         // Looked up now; the next check goes on from here.
@@ -49,15 +46,15 @@ void AnimalManager::BarnOpenDoors() {
         barnAnim = barnObject->GetComponent<engine::Animator>();
         if (barnAnim) barnAnim->SetTrigger("OPEN");
     }
-    if (UIManager* screens = Screens(scene())) screens->_ShowCanvas(screens->canvasBarnPicker);
+    UIManager& screens = Screens(scene());
+    screens._ShowCanvas(screens.canvasBarnPicker);
     BarnArrows();
 }
 
 void AnimalManager::BarnArrows() {
     FindBarn();
     if (!barnAnim) return;
-    UIManager* screens = Screens(scene());
-    const bool fullyShown = screens && screens->canvasBarnPicker && screens->canvasBarnPicker->opacity == 1.0f;
+    const bool fullyShown = Screens(scene()).canvasBarnPicker->opacity == 1.0f;
     barnAnim->SetBool("ARROW", fullyShown);
 }
 
@@ -72,7 +69,8 @@ void AnimalManager::ResetBarn() {
         }
     }
     CheckForBarnDoors();
-    if (UIManager* screens = Screens(scene())) screens->_HideCanvas(screens->canvasBarnPicker);
+    UIManager& screens = Screens(scene());
+    screens._HideCanvas(screens.canvasBarnPicker);
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "game/collection/AnimalPicture.h"
 #include "game/collection/Index.h"
 #include "game/collection/IndexPicker.h"
-#include "game/run/GameManager.h"
+#include "game/hub/DeveloperMode.h"
 #include "platform/localization/LocalizeStringEvent.h"
 #include "platform/scene/Scene.h"
 
@@ -50,8 +50,8 @@ Index& AnimalManager::CloneIndex(AnimalPicture& entry, const char* prefix) {
     index.animalNameLocale->SetEntry("String Table", entry.nameEntryId);
     index.animalNameLocale->RefreshString();
     index.animalImage->sprite = entry.gameplaySprite;
-    index.gameManager = gameManager;
-    index.animal_M = gameManager->animal_M;
+    index.gameManager = scene().Single<DeveloperMode>();
+    index.animal_M = this;
     return index;
 }
 

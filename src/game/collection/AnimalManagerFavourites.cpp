@@ -6,9 +6,10 @@
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
 #include "game/collection/Index.h"
+#include "game/hub/HubReferences.h"
 #include "game/presentation/UIManager.h"
-#include "game/run/GameManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/scene/Scene.h"
 
 namespace game {
 
@@ -67,7 +68,7 @@ void AnimalManager::_Favourited() {
             Log("FAVOURITE: We have " + std::to_string(favoritedAnimals.size()) + " in the list now");
         } else {
             Log("FAVOURITE: Not enough space");
-            UIManager& screens = *gameManager->ui;
+            UIManager& screens = *scene().Single<HubReferences>()->ui;
             screens._ShowCanvas(screens.indexFavoriteFull);
         }
     }

@@ -8,7 +8,8 @@
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
 #include "game/collection/AnimalStatsStore.h"
-#include "game/run/GameManager.h"
+#include "game/hub/DeveloperMode.h"
+#include "game/hub/ResourceLedger.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
 
@@ -45,9 +46,9 @@ void AnimalManager::SaveAnimals() {
     prefs->SetInt(UnlockKey(Animal::Chicken), 1);
     for (int value = 2; value <= kAnimalCount; ++value) {
         const auto animal = static_cast<Animal>(value);
-        prefs->SetInt(UnlockKey(animal), GameManager::boolToInt(*ANIMALPICKS.Flag(animal)));
+        prefs->SetInt(UnlockKey(animal), ResourceLedger::boolToInt(*ANIMALPICKS.Flag(animal)));
     }
-    prefs->SetInt(kAllUnlockedKey, GameManager::boolToInt(allUnlocked));
+    prefs->SetInt(kAllUnlockedKey, ResourceLedger::boolToInt(allUnlocked));
 }
 
 void AnimalManager::LoadAnimals() {
@@ -55,9 +56,9 @@ void AnimalManager::LoadAnimals() {
     const engine::PreferencesStore* prefs = scene().services().prefs;
     for (int value = 2; value <= kAnimalCount; ++value) {
         const auto animal = static_cast<Animal>(value);
-        *ANIMALPICKS.Flag(animal) = prefs && GameManager::intToBool(prefs->GetInt(UnlockKey(animal), 0));
+        *ANIMALPICKS.Flag(animal) = prefs && ResourceLedger::intToBool(prefs->GetInt(UnlockKey(animal), 0));
     }
-    allUnlocked = prefs && GameManager::intToBool(prefs->GetInt(kAllUnlockedKey, 0));
+    allUnlocked = prefs && ResourceLedger::intToBool(prefs->GetInt(kAllUnlockedKey, 0));
     LoadPics();
 }
 
@@ -87,8 +88,7 @@ std::string AnimalManager::AnimalsConsoleReport(const std::string& savedOrLoaded
 }
 
 void AnimalManager::CheckAnimalsConsole(const std::string& savedOrLoaded) {
-    GameManager* hub = Hub();
-    if (!hub || !hub->DEVELOPER.isInDeveloperMode) return;
+    if (!scene().Single<DeveloperMode>()->DEVELOPER.isInDeveloperMode) return;
     Log(AnimalsConsoleReport(savedOrLoaded));
 }
 

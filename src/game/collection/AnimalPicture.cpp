@@ -3,30 +3,23 @@
 #include "game/collection/AnimalPicture.h"
 
 #include "game/collection/AnimalManager.h"
+#include "game/hub/HubReferences.h"
+#include "game/hub/ResourceLedger.h"
+#include "game/hub/RunnerSelection.h"
 #include "game/presentation/UIManager.h"
-#include "game/run/GameManager.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
 namespace game {
 
-GameManager* AnimalPicture::Hub() {
-    if (!gameManager) gameManager = GameManager::MyInstance(scene());
-    return gameManager.Get();
-}
-
 AnimalManager* AnimalPicture::Manager() {
-    if (!animalManager) {
-        GameManager* hub = Hub();
-        animalManager = hub && hub->animal_M ? hub->animal_M.Get() : scene().Single<AnimalManager>();
-    }
+    if (!animalManager) animalManager = scene().Single<HubReferences>()->animal_M;
     return animalManager.Get();
 }
 
 void AnimalPicture::Start() {
-    Hub();
-    if (gameManager) animalManager = gameManager->animal_M;
+    animalManager = scene().Single<HubReferences>()->animal_M;
     currentSprite = gameObject().GetComponent<engine::UIImage>();
 }
 
@@ -44,9 +37,9 @@ void AnimalPicture::Unlock() {
 }
 
 void AnimalPicture::UnlockAnimal() {
-    GameManager* hub = Hub();
-    if (!hub || hub->totalCoins < unlockCost) return;
-    hub->ModifyResource("SUB", "COIN", unlockCost);
+    ResourceLedger& ledger = *scene().Single<ResourceLedger>();
+    if (ledger.totalCoins < unlockCost) return;
+    ledger.ModifyResource("SUB", "COIN", unlockCost);
     if (currentSprite) currentSprite->sprite = gameplaySprite;
     Unlock();
 }
@@ -54,14 +47,13 @@ void AnimalPicture::UnlockAnimal() {
 void AnimalPicture::RewardAnimal() { Unlock(); }
 
 void AnimalPicture::PickOrUnlockAnimal() {
-    GameManager* hub = Hub();
     if (unlocked) {
-        if (hub) hub->ChangeAnimal(animal);
+        scene().Single<RunnerSelection>()->ChangeAnimal(animal);
         Log("we change it to the animal");
         return;
     }
-    UIManager* screens = hub && hub->ui ? hub->ui.Get() : UIManager::MyInstance(scene());
-    if (screens) screens->_ShowAnimCanvas(screens->canvasShop);
+    UIManager& screens = *scene().Single<HubReferences>()->ui;
+    screens._ShowAnimCanvas(screens.canvasShop);
 }
 
 }  // namespace game

@@ -15,14 +15,11 @@
 
 namespace game {
 
-class GameManager;
 class AnimalManager;
 
 /// A roster entry of one animal.
 class AnimalPicture : public engine::Component {
 public:
-    /// The hub; found before the first frame.
-    engine::Ref<GameManager> gameManager;
     /// Owner of the roster; the hub's animal_M, taken before the first frame.
     engine::Ref<AnimalManager> animalManager;
     /// The runner template cloned when this animal runs (scene data).
@@ -65,8 +62,6 @@ public:
     void PickOrUnlockAnimal();
 
 private:
-    /// The hub: the wired one, or the scene's.
-    GameManager* Hub();
     /// The roster's owner: the wired one, or the hub's.
     AnimalManager* Manager();
 };

@@ -10,7 +10,7 @@
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
 #include "game/collection/Index.h"
-#include "game/run/GameManager.h"
+#include "game/hub/ResourceLedger.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UIText.h"
@@ -57,7 +57,7 @@ std::string AnimalStatsStore::RecordKey(int position) { return "STAT" + std::to_
 std::string AnimalStatsStore::FormatRecord(int position, const AnimalPicture& entry) {
     return std::to_string(position) + "_" + std::to_string(entry.totalRuns) + "_" + std::to_string(entry.coinsEarned) +
            "_" + std::to_string(entry.timeRan) + "_" + std::to_string(entry.distanceRan) + "_" +
-           std::to_string(GameManager::boolToInt(entry.favorited));
+           std::to_string(ResourceLedger::boolToInt(entry.favorited));
 }
 
 AnimalStatsStore::Record AnimalStatsStore::ParseRecord(const std::string& text) {
@@ -67,7 +67,7 @@ AnimalStatsStore::Record AnimalStatsStore::ParseRecord(const std::string& text) 
     record.coinsEarned = FieldValue(fields, 2);
     record.timeRan = FieldValue(fields, 3);
     record.distanceRan = FieldValue(fields, 4);
-    record.favorited = GameManager::intToBool(FieldValue(fields, 5));
+    record.favorited = ResourceLedger::intToBool(FieldValue(fields, 5));
     return record;
 }
 

@@ -8,8 +8,9 @@
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
 #include "game/collection/Index.h"
+#include "game/hub/DeveloperMode.h"
+#include "game/hub/RunnerSelection.h"
 #include "game/presentation/UIManager.h"
-#include "game/run/GameManager.h"
 #include "platform/scene/Scene.h"
 
 namespace game {
@@ -34,18 +35,18 @@ AnimalPicture* RosterEntry(engine::Scene& scene, const std::string& name) {
 
 void RegisterSelection(engine::Scene& scene) {
     engine::OperationRegistry& ops = scene.operations();
-    auto onSwitch = [&scene, &ops](const std::string& name, void (GameManager::*op)(bool)) {
+    auto onSwitch = [&scene, &ops](const std::string& name, void (RunnerSelection::*op)(bool)) {
         ops.Register("GameManager." + name, [&scene, name, op](const std::string& argument) {
             const std::optional<bool> on = ParseSwitch(argument);
-            GameManager* gm = GameManager::MyInstance(scene);
-            if (gm && on) (gm->*op)(*on);
+            RunnerSelection* selection = scene.Single<RunnerSelection>();
+            if (selection && on) (selection->*op)(*on);
             if (!on) scene.log().Write("UI: GameManager." + name + " needs true or false, got '" + argument + "'");
         });
     };
-    onSwitch("PickingRunner", &GameManager::PickingRunner);
-    onSwitch("ChangeAnimalNow", &GameManager::ChangeAnimalNow);
+    onSwitch("PickingRunner", &RunnerSelection::PickingRunner);
+    onSwitch("ChangeAnimalNow", &RunnerSelection::ChangeAnimalNow);
     ops.Register("GameManager._ChangeToAnimalFromStats", [&scene](const std::string&) {
-        if (GameManager* gm = GameManager::MyInstance(scene)) gm->_ChangeToAnimalFromStats();
+        if (RunnerSelection* selection = scene.Single<RunnerSelection>()) selection->_ChangeToAnimalFromStats();
     });
     // Picking mode hides the start prompt and brings it back, as a run's start and end do.
     ops.Register("UIManager.TriggerStartTextAnim", [&scene](const std::string& argument) {
@@ -92,15 +93,15 @@ void RegisterBook(engine::Scene& scene) {
     };
     onIndex("_OpenStats", &Index::_OpenStats);
     onIndex("_Checking", &Index::_Checking);
-    auto onDev = [&scene, &ops](const std::string& name, void (GameManager::*op)()) {
+    auto onDev = [&scene, &ops](const std::string& name, void (DeveloperMode::*op)()) {
         ops.Register("GameManager." + name, [&scene, op](const std::string&) {
-            if (GameManager* gm = GameManager::MyInstance(scene)) (gm->*op)();
+            if (DeveloperMode* developer = scene.Single<DeveloperMode>()) (developer->*op)();
         });
     };
-    onDev("_Dev1", &GameManager::_Dev1);
-    onDev("_Dev2", &GameManager::_Dev2);
-    onDev("_Dev3", &GameManager::_Dev3);
-    onDev("_Dev4", &GameManager::_Dev4);
+    onDev("_Dev1", &DeveloperMode::_Dev1);
+    onDev("_Dev2", &DeveloperMode::_Dev2);
+    onDev("_Dev3", &DeveloperMode::_Dev3);
+    onDev("_Dev4", &DeveloperMode::_Dev4);
 }
 
 }  // namespace

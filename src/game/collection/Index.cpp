@@ -7,7 +7,7 @@
 
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
-#include "game/run/GameManager.h"
+#include "game/hub/DeveloperMode.h"
 
 namespace game {
 
@@ -38,7 +38,7 @@ void Index::_OpenStats() {
 
 void Index::_Checking() {
     if (!myAnimal) return;
-    GameManager& hub = *gameManager;
+    DeveloperMode& hub = *gameManager;
     const auto& sequence = animal_M->developerSequence;
     const auto step = std::find(sequence.begin(), sequence.end(), myAnimal->animalType);
     const long position = step == sequence.end() ? -1 : step - sequence.begin();

@@ -18,7 +18,7 @@ namespace game {
 
 class AnimalManager;
 class AnimalPicture;
-class GameManager;
+class DeveloperMode;
 
 /// A book entry of one animal.
 class Index : public engine::Component {
@@ -36,8 +36,8 @@ public:
     engine::Ref<engine::UIText> animalNameText;
     /// Keeps the name label in the player's language.
     engine::Ref<engine::LocalizeStringEvent> animalNameLocale;
-    /// The hub.
-    engine::Ref<GameManager> gameManager;
+    /// The hub, through the developer panel's state and its hidden sequence.
+    engine::Ref<DeveloperMode> gameManager;
     /// The roster's owner.
     engine::Ref<AnimalManager> animal_M;
     /// The favourite star.

@@ -4,12 +4,13 @@
 
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
-#include "game/run/GameManager.h"
+#include "game/hub/HubReferences.h"
+#include "platform/scene/Scene.h"
 
 namespace game {
 
 void IndexPicker::Start() {
-    gameManager = GameManager::MyInstance(scene());
+    gameManager = scene().Single<HubReferences>();
     for (AnimalPicture* entry : gameManager->animal_M->animals)
         if (entry->animalGroup == group) animalPictures.push_back(entry);
     UpdateProgress();

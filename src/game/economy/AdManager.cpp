@@ -3,7 +3,7 @@
 
 #include "game/economy/AdManager.h"
 
-#include "game/run/GameManager.h"
+#include "game/hub/StoredProgress.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
 
@@ -18,13 +18,6 @@ constexpr float kSponsorSeconds = 5.0f;
 
 AdManager* AdManager::MyInstance(engine::Scene& scene) { return scene.Single<AdManager>(); }
 
-void AdManager::Start() { gameManager = GameManager::MyInstance(scene()); }
-
-GameManager* AdManager::Hub() {
-    if (!gameManager) gameManager = GameManager::MyInstance(scene());
-    return gameManager.Get();
-}
-
 void AdManager::OpenInterstitialPanel() {
     numberCurrentForInsterstitial += 1;
     StoreInterstitialCount();
@@ -35,16 +28,16 @@ void AdManager::OpenInterstitialPanel() {
 }
 
 engine::Coroutine AdManager::StartSponsors() {
-    GameManager* hub = Hub();
-    if (hub && hub->ITCHIO.webVersion) {
+    const StoredProgress& hub = *gameManager;
+    if (hub.ITCHIO.webVersion) {
         Log("ITCHIO: This is the itchio version, ads not visibile!");
         co_return;
     }
-    if (!hub || !hub->_playAds) {
+    if (!hub._playAds) {
         Log("ADS: Ads are switched off, no interstitial ad");
         co_return;
     }
-    if (!hub->_playInsterstitialAds || !showInterstitial) co_return;
+    if (!hub._playInsterstitialAds || !showInterstitial) co_return;
     if (sponsorSihlouette) sponsorSihlouette->SetActive(true);
     co_await engine::WaitForSeconds(kSponsorSeconds);
     // The ad service adapter is not part of the game yet; until it is, the ad is skipped and the

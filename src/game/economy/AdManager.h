@@ -13,7 +13,7 @@ class Scene;
 
 namespace game {
 
-class GameManager;
+class StoredProgress;
 
 /// Decides what ads give and when an interstitial ad is due.
 class AdManager : public engine::Component {
@@ -21,8 +21,8 @@ public:
     /// Stored key of the game-over count toward the next interstitial ad.
     static constexpr const char* kInterstitialCountKey = "numberCurrentForInsterstitial";
 
-    /// The hub, found before the first frame.
-    engine::Ref<GameManager> gameManager;
+    /// The hub, through what it stores: the ad switches and the web-build switch.
+    engine::Ref<StoredProgress> gameManager;
     /// Game overs needed before an interstitial ad (scene value).
     int numberRequiredForInsterstitial = 3;
     /// Game overs counted since the last interstitial ad (stored).
@@ -46,16 +46,12 @@ public:
 
     /// The scene's AdManager, found once and remembered until it is destroyed.
     static AdManager* MyInstance(engine::Scene& scene);
-    /// Finds the hub.
-    void Start() override;
     /// Counts a game over and starts the interstitial ad when enough have been counted.
     void OpenInterstitialPanel();
     /// Shows the sponsor backdrop for five seconds, then the interstitial ad, when ads are on.
     engine::Coroutine StartSponsors();
 
 private:
-    /// The hub, found again when not wired.
-    GameManager* Hub();
     /// Writes the interstitial count to the preferences store.
     void StoreInterstitialCount();
 };

@@ -1,22 +1,21 @@
 #include "game/economy/ExtraLifeReward.h"
 
 #include "game/economy/AdManager.h"
+#include "game/hub/HubReferences.h"
+#include "game/hub/ResourceLedger.h"
+#include "game/hub/RunState.h"
 #include "game/presentation/UIManager.h"
-#include "game/run/GameManager.h"
 #include "platform/scene/Scene.h"
 
 namespace game {
 
 void ExtraLifeReward::Grant(engine::Scene& scene) {
-    GameManager* hub = GameManager::MyInstance(scene);
-    if (!hub) return;
-    hub->StartCoroutine(hub->Replay());
-    hub->ModifyResource("ADD", "HEART", 1);
+    scene.Single<RunState>()->StartReplay();
+    scene.Single<ResourceLedger>()->ModifyResource("ADD", "HEART", 1);
     scene.log().Write("ADS: You earned an extra life!");
-    UIManager* ui = hub->ui ? hub->ui.Get() : UIManager::MyInstance(scene);
-    if (!ui) return;
-    ui->_HideAnimCanvas(ui->canvasGameover);
-    ui->Fade();
+    UIManager& ui = *scene.Single<HubReferences>()->ui;
+    ui._HideAnimCanvas(ui.canvasGameover);
+    ui.Fade();
 }
 
 void ExtraLifeReward::GrantPending(engine::Scene& scene) {

@@ -145,9 +145,9 @@ void SaveManager::SaveData() {
     FindManagers();
     SaveTime();
     prefs->SetFloat("adBoxRewardCurrentDelay", TIME.adBoxRewardCurrentDelay);
-    prefs->SetInt("adBoxRewardDisabled", GameManager::boolToInt(TIME.adBoxRewardDisabled));
+    prefs->SetInt("adBoxRewardDisabled", ResourceLedger::boolToInt(TIME.adBoxRewardDisabled));
     prefs->SetFloat("adCoinRewardCurrentDelay", TIME.adCoinRewardCurrentDelay);
-    prefs->SetInt("adCoinRewardDisabled", GameManager::boolToInt(TIME.adCoinRewardDisabled));
+    prefs->SetInt("adCoinRewardDisabled", ResourceLedger::boolToInt(TIME.adCoinRewardDisabled));
     SaveAds(*prefs);
     SaveCurrency(*prefs);
     SavePlayer(*prefs);
@@ -167,15 +167,12 @@ void SaveManager::SaveAds(engine::PreferencesStore& prefs) {
             --ads.numberCurrentForInsterstitial;
         prefs.SetInt(AdManager::kInterstitialCountKey, ads.numberCurrentForInsterstitial);
     }
-    if (gameManager) {
-        prefs.SetInt("_playInsterstitialAds", GameManager::boolToInt(gameManager->_playInsterstitialAds));
-        prefs.SetInt("_playAds", GameManager::boolToInt(gameManager->_playAds));
-    }
+    prefs.SetInt("_playInsterstitialAds", ResourceLedger::boolToInt(gameManager->_playInsterstitialAds));
+    prefs.SetInt("_playAds", ResourceLedger::boolToInt(gameManager->_playAds));
     Log(AdsReport("SAVED"));
 }
 
 void SaveManager::SaveCurrency(engine::PreferencesStore& prefs) {
-    if (!gameManager) return;
     prefs.SetInt("totalCoins", gameManager->totalCoins);
     prefs.SetInt("totalHearts", kSavedHearts);
     prefs.SetInt("totalDiamonds", gameManager->totalDiamonds);
@@ -183,7 +180,6 @@ void SaveManager::SaveCurrency(engine::PreferencesStore& prefs) {
 }
 
 void SaveManager::SavePlayer(engine::PreferencesStore& prefs) {
-    if (!gameManager) return;
     prefs.SetInt("highScore", gameManager->highScore);
     prefs.SetInt("blocksRanHighScore", gameManager->blocksRanHighScore);
     prefs.SetInt("alltimeDeaths", gameManager->alltimeDeaths);
@@ -196,9 +192,9 @@ void SaveManager::LoadData() {
     if (!prefs) return;
     FindManagers();
     TIME.adBoxRewardCurrentDelay = ReadRemainder(*prefs, "adBoxRewardCurrentDelay", TIME.adBoxRewardDefaultDelay);
-    TIME.adBoxRewardDisabled = GameManager::intToBool(prefs->GetInt("adBoxRewardDisabled", 0));
+    TIME.adBoxRewardDisabled = ResourceLedger::intToBool(prefs->GetInt("adBoxRewardDisabled", 0));
     TIME.adCoinRewardCurrentDelay = ReadRemainder(*prefs, "adCoinRewardCurrentDelay", TIME.adCoinRewardDefaultDelay);
-    TIME.adCoinRewardDisabled = GameManager::intToBool(prefs->GetInt("adCoinRewardDisabled", 0));
+    TIME.adCoinRewardDisabled = ResourceLedger::intToBool(prefs->GetInt("adCoinRewardDisabled", 0));
     LoadTime();
     if (adsManager) {
         if (TIME.adBoxRewardDisabled) SetActive(adsManager->userAdRanchGO, false);
@@ -217,16 +213,13 @@ void SaveManager::LoadData() {
 
 void SaveManager::LoadAds(engine::PreferencesStore& prefs) {
     if (adsManager) adsManager->numberCurrentForInsterstitial = ReadCount(prefs, AdManager::kInterstitialCountKey);
-    if (gameManager) {
-        // A fresh install starts with interstitial ads switched off.
-        gameManager->_playInsterstitialAds = GameManager::intToBool(prefs.GetInt("_playInsterstitialAds", 0));
-        gameManager->_playAds = GameManager::intToBool(prefs.GetInt("_playAds", 1));
-    }
+    // A fresh install starts with interstitial ads switched off.
+    gameManager->_playInsterstitialAds = ResourceLedger::intToBool(prefs.GetInt("_playInsterstitialAds", 0));
+    gameManager->_playAds = ResourceLedger::intToBool(prefs.GetInt("_playAds", 1));
     Log(AdsReport("LOADED"));
 }
 
 void SaveManager::LoadCurrency(engine::PreferencesStore& prefs) {
-    if (!gameManager) return;
     GameManager& hub = *gameManager;
     hub.totalCoins = std::clamp(prefs.GetInt("totalCoins", 0), 0, kMaxCurrency);
     const int hearts = prefs.GetInt("totalHearts", kSavedHearts);
@@ -237,7 +230,6 @@ void SaveManager::LoadCurrency(engine::PreferencesStore& prefs) {
 }
 
 void SaveManager::LoadPlayer(engine::PreferencesStore& prefs) {
-    if (!gameManager) return;
     GameManager& hub = *gameManager;
     hub.highScore = ReadCount(prefs, "highScore");
     SetText(hub.highScoreText, std::to_string(hub.highScore) + "s");
@@ -255,7 +247,7 @@ void SaveManager::EraseData() {
     scene().time().SetTimeScale(1.0f);
     // The whole game-over bookkeeping runs first, its interstitial count included; the counter is
     // zeroed just below.
-    if (gameManager) gameManager->GameOver();
+    gameManager->GameOver();
     SaveTime();
     FreeCooldowns();
     ResetHub();
@@ -282,7 +274,6 @@ void SaveManager::FreeCooldowns() {
 
 void SaveManager::ResetHub() {
     if (adsManager) adsManager->numberCurrentForInsterstitial = 0;
-    if (!gameManager) return;
     GameManager& hub = *gameManager;
     hub._playAds = true;
     hub._playInsterstitialAds = true;
@@ -311,11 +302,11 @@ void SaveManager::_QuitGame() {
 }
 
 std::string SaveManager::AdsReport(const char* heading) const {
-    const GameManager* hub = gameManager.Get();
+    const GameManager& hub = *gameManager;
     const AdManager* ads = adsManager.Get();
     std::string text = std::string(heading) + ": Ads\n\n";
-    text += std::string(" - Play Ads = ") + TrueFalse(hub && hub->_playAds) + "\n";
-    text += std::string(" - Play Interstitial ads = ") + TrueFalse(hub && hub->_playInsterstitialAds) + "\n";
+    text += std::string(" - Play Ads = ") + TrueFalse(hub._playAds) + "\n";
+    text += std::string(" - Play Interstitial ads = ") + TrueFalse(hub._playInsterstitialAds) + "\n";
     text += " - Interstitial ad counter " + std::to_string(ads ? ads->numberCurrentForInsterstitial : 0) + "/" +
             std::to_string(ads ? ads->numberRequiredForInsterstitial : 0) + "\n";
     return text;

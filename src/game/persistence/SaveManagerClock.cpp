@@ -10,8 +10,8 @@
 
 #include "game/collection/AnimalManager.h"
 #include "game/economy/AdManager.h"
+#include "game/hub/RunState.h"
 #include "game/persistence/SaveManager.h"
-#include "game/run/GameManager.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
 
@@ -160,8 +160,8 @@ void SaveManager::AdCoinUpdater() {
 }
 
 void SaveManager::ShowOfferOnStartScreen(const engine::Ref<engine::GameObject>& button) const {
-    const GameManager* hub = gameManager.Get();
-    if (hub && hub->startScreen && !hub->pickScreen) SetActive(button, true);
+    const RunState& run = *scene().Single<RunState>();
+    if (run.startScreen && !run.pickScreen) SetActive(button, true);
 }
 
 void SaveManager::StartAdBoxCooldown() {
@@ -184,9 +184,9 @@ void SaveManager::_ToggleUserAds(bool toggle) {
         SetActive(ads->userAdCoinGO, false);
         return;
     }
-    GameManager* hub = gameManager ? gameManager.Get() : GameManager::MyInstance(scene());
+    const RunState& run = *scene().Single<RunState>();
     // The offers belong to the start screen only, never to a run or the runner picker.
-    if (!hub || !hub->startScreen || hub->pickScreen) return;
+    if (!run.startScreen || run.pickScreen) return;
     if (TIME.adBoxRewardCurrentDelay <= 0.0f) SetActive(ads->userAdRanchGO, true);
     if (TIME.adCoinRewardCurrentDelay <= 0.0f) SetActive(ads->userAdCoinGO, true);
 }

@@ -3,9 +3,10 @@
 
 #include "game/persistence/SettingsManager.h"
 
+#include "game/hub/HubReferences.h"
+#include "game/hub/ResourceLedger.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/UIManager.h"
-#include "game/run/GameManager.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
@@ -24,7 +25,7 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 void SettingsManager::Awake() {
     if (versionNumber) versionNumber->text = "v. " + engine::DeviceServices::AppVersion();
-    if (!gameManager) gameManager = GameManager::MyInstance(scene());
+    if (!gameManager) gameManager = scene().Single<HubReferences>();
     Screens();
     LoadSettings();
 }
@@ -58,13 +59,13 @@ std::string SettingsManager::Report(const char* heading) const {
 void SettingsManager::SaveSettings() {
     engine::PreferencesStore* prefs = scene().services().prefs;
     if (!prefs) return;
-    prefs->SetInt(kVibrationKey, GameManager::boolToInt(vibration));
-    prefs->SetInt(kSoundKey, GameManager::boolToInt(sound));
-    prefs->SetInt(kMusicKey, GameManager::boolToInt(music));
-    prefs->SetInt(kReviewedKey, GameManager::boolToInt(reviewed));
-    prefs->SetInt(kPromptOneKey, GameManager::boolToInt(promptReviewOne));
-    prefs->SetInt(kPromptTwoKey, GameManager::boolToInt(promptReviewTwo));
-    prefs->SetInt(kTutorialKey, GameManager::boolToInt(tutorialPlayed));
+    prefs->SetInt(kVibrationKey, ResourceLedger::boolToInt(vibration));
+    prefs->SetInt(kSoundKey, ResourceLedger::boolToInt(sound));
+    prefs->SetInt(kMusicKey, ResourceLedger::boolToInt(music));
+    prefs->SetInt(kReviewedKey, ResourceLedger::boolToInt(reviewed));
+    prefs->SetInt(kPromptOneKey, ResourceLedger::boolToInt(promptReviewOne));
+    prefs->SetInt(kPromptTwoKey, ResourceLedger::boolToInt(promptReviewTwo));
+    prefs->SetInt(kTutorialKey, ResourceLedger::boolToInt(tutorialPlayed));
     Log(Report("SAVED"));
 }
 
@@ -75,10 +76,10 @@ void SettingsManager::LoadSettings() {
     sound = prefs->GetInt(kSoundKey, 1) == 1;
     music = prefs->GetInt(kMusicKey, 1) == 1;
     vibration = prefs->GetInt(kVibrationKey, 1) == 1;
-    tutorialPlayed = GameManager::intToBool(prefs->GetInt(kTutorialKey, 0));
-    reviewed = GameManager::intToBool(prefs->GetInt(kReviewedKey, 0));
-    promptReviewOne = GameManager::intToBool(prefs->GetInt(kPromptOneKey, 0));
-    promptReviewTwo = GameManager::intToBool(prefs->GetInt(kPromptTwoKey, 0));
+    tutorialPlayed = ResourceLedger::intToBool(prefs->GetInt(kTutorialKey, 0));
+    reviewed = ResourceLedger::intToBool(prefs->GetInt(kReviewedKey, 0));
+    promptReviewOne = ResourceLedger::intToBool(prefs->GetInt(kPromptOneKey, 0));
+    promptReviewTwo = ResourceLedger::intToBool(prefs->GetInt(kPromptTwoKey, 0));
     Log(Report("LOADED"));
 }
 
@@ -101,7 +102,7 @@ void SettingsManager::ResetSettings() {
 
 UIManager* SettingsManager::Screens() {
     if (!ui) {
-        if (!gameManager) gameManager = GameManager::MyInstance(scene());
+        if (!gameManager) gameManager = scene().Single<HubReferences>();
         if (gameManager) ui = gameManager->ui;
     }
     return ui.Get();

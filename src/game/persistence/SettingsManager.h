@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/presentation/SoundSwitches.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -20,12 +21,11 @@ class Scene;
 namespace game {
 
 class Credits;
-
-class GameManager;
+class HubReferences;
 class UIManager;
 
 /// Settings, review prompts and the tutorial.
-class SettingsManager : public engine::Component {
+class SettingsManager : public engine::Component, public SoundSwitches {
 public:
     /// Stored key of the sound effects switch (1 = on).
     static constexpr const char* kSoundKey = "Sound";
@@ -47,7 +47,7 @@ public:
     /// Shows the app version ("v. 1.2.3").
     engine::Ref<engine::UIText> versionNumber;
     /// The hub.
-    engine::Ref<GameManager> gameManager;
+    engine::Ref<HubReferences> gameManager;
     /// Screens controller, taken from the hub.
     engine::Ref<UIManager> ui;
     /// The player has opened the store review page.
@@ -60,12 +60,6 @@ public:
     int numberForPromptOne = 5;
     /// All-time death count that shows the second review prompt (scene value).
     int numberForPromptTwo = 15;
-    /// Music on.
-    bool music = true;
-    /// A music theme is playing (shared with the sound player).
-    bool themePlaying = true;
-    /// Sound effects on.
-    bool sound = true;
     /// Vibration on.
     bool vibration = true;
     /// The on look of the music switch.

@@ -6,6 +6,7 @@
 #include "game/persistence/Credits.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
+#include "game/hub/StoredProgress.h"
 #include "game/run/GameManager.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/prefs/PreferencesStore.h"
@@ -63,7 +64,7 @@ void SettingsManager::ToggleMusic() {
 }
 
 void SettingsManager::VibrateNow() {
-    if (gameManager->ITCHIO.webVersion || !vibration) return;
+    if (scene().Single<StoredProgress>()->ITCHIO.webVersion || !vibration) return;
     if (engine::DeviceServices* device = scene().services().device) device->Vibrate();
 }
 

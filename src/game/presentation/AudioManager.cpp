@@ -3,15 +3,14 @@
 
 #include "game/presentation/AudioManager.h"
 
-#include "game/persistence/SettingsManager.h"
-#include "game/run/GameManager.h"
+#include "game/presentation/SoundSwitches.h"
 #include "platform/scene/Scene.h"
 
 namespace game {
 
 void AudioManager::Awake() {
-    gameManager = scene().Single<GameManager>();
     GiveVoices();
+    ResolveIds();
 }
 
 void AudioManager::Start() {
@@ -43,6 +42,12 @@ void AudioManager::Play(const std::string& name) {
     if (Sound* entry = Find(name); entry && entry->source) entry->source->Play();
 }
 
+void AudioManager::Play(SoundId id, bool soundFX) {
+    if (!soundFX || !SoundOn()) return;
+    GiveVoices();
+    if (Sound* entry = Entry(id); entry && entry->source) entry->source->Play();
+}
+
 void AudioManager::Stop(const std::string& name) {
     if (Sound* entry = Find(name); entry && entry->source) entry->source->Stop();
 }
@@ -53,7 +58,7 @@ void AudioManager::PlayTheme(const std::string& name) {
     if (!entry || !entry->source) return;
     currentTheme = *entry;
     entry->source->Play();
-    if (SettingsManager* settings = Settings()) settings->themePlaying = true;
+    if (SoundSwitches* settings = Settings()) settings->themePlaying = true;
 }
 
 void AudioManager::PlayNewTheme() {
@@ -65,11 +70,11 @@ void AudioManager::PlayNewTheme() {
 
 void AudioManager::StopThemes() {
     Stop(kThemeName);
-    if (SettingsManager* settings = Settings()) settings->themePlaying = false;
+    if (SoundSwitches* settings = Settings()) settings->themePlaying = false;
 }
 
 void AudioManager::CheckIfThemePlaying() {
-    SettingsManager* settings = Settings();
+    SoundSwitches* settings = Settings();
     if (!settings || !settings->music) return;
     // Nothing has been started as a theme yet (the table has no theme entry): nothing to keep going.
     if (!currentTheme) return;
@@ -87,6 +92,10 @@ void AudioManager::CheckIfThemePlaying() {
 
 void AudioManager::PlayEffect(engine::Scene& scene, const std::string& name) {
     if (AudioManager* player = scene.Single<AudioManager>()) player->Play(name, true);
+}
+
+void AudioManager::PlayEffect(engine::Scene& scene, SoundId id) {
+    if (AudioManager* player = scene.Single<AudioManager>()) player->Play(id, true);
 }
 
 void AudioManager::RegisterOperations(engine::Scene& scene) {
@@ -109,18 +118,29 @@ Sound* AudioManager::Find(const std::string& name) {
     return nullptr;
 }
 
-SettingsManager* AudioManager::Settings() {
-    if (!gameManager) gameManager = GameManager::MyInstance(scene());
-    return gameManager ? gameManager->settings_M.Get() : nullptr;
+void AudioManager::ResolveIds() {
+    for (int i = 0; i < kSoundIdCount; ++i) {
+        Sound* entry = Find(SoundName(static_cast<SoundId>(i)));
+        idIndex_[static_cast<size_t>(i)] = entry ? static_cast<int>(entry - sounds.data()) : -1;
+    }
+    resolvedSize_ = sounds.size();
 }
 
+Sound* AudioManager::Entry(SoundId id) {
+    if (resolvedSize_ != sounds.size()) ResolveIds();
+    const int index = idIndex_[static_cast<size_t>(id)];
+    return index >= 0 ? &sounds[static_cast<size_t>(index)] : nullptr;
+}
+
+SoundSwitches* AudioManager::Settings() { return scene().Single<SoundSwitches>(); }
+
 bool AudioManager::SoundOn() {
-    SettingsManager* settings = Settings();
+    SoundSwitches* settings = Settings();
     return !settings || settings->sound;
 }
 
 bool AudioManager::MusicOn() {
-    SettingsManager* settings = Settings();
+    SoundSwitches* settings = Settings();
     return settings && settings->music;
 }
 

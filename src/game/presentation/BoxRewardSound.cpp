@@ -6,12 +6,12 @@
 
 namespace game {
 
-void BoxRewardSound::_PlayLandingSound() { AudioManager::PlayEffect(scene(), "Land Sound"); }
+void BoxRewardSound::_PlayLandingSound() { AudioManager::PlayEffect(scene(), SoundId::Land); }
 
-void BoxRewardSound::_PlayShakingSound() { AudioManager::PlayEffect(scene(), "Shake Sound"); }
+void BoxRewardSound::_PlayShakingSound() { AudioManager::PlayEffect(scene(), SoundId::Shake); }
 
-void BoxRewardSound::_PlayReward1Sound() { AudioManager::PlayEffect(scene(), "Reward 1 Sound"); }
+void BoxRewardSound::_PlayReward1Sound() { AudioManager::PlayEffect(scene(), SoundId::Reward1); }
 
-void BoxRewardSound::_PlayReward2Sound() { AudioManager::PlayEffect(scene(), "Reward 2 Sound"); }
+void BoxRewardSound::_PlayReward2Sound() { AudioManager::PlayEffect(scene(), SoundId::Reward2); }
 
 }  // namespace game

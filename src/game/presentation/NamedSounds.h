@@ -1,5 +1,5 @@
 #pragma once
-// The sounds the game plays, each a synthesised clip under its exact name.
+// The sounds the game plays, each a synthesised clip under its exact name (the names SoundId stands for).
 
 #include <vector>
 

@@ -19,6 +19,6 @@ void PlayAudioOnButtonClick::Awake() {
     });
 }
 
-void PlayAudioOnButtonClick::PlaySound() { AudioManager::PlayEffect(scene(), "Button Sound"); }
+void PlayAudioOnButtonClick::PlaySound() { AudioManager::PlayEffect(scene(), SoundId::Button); }
 
 }  // namespace game

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 
+#include "game/hub/HubReferences.h"
+#include "game/hub/ResourceLedger.h"
 #include "game/run/Enemy.h"
-#include "game/run/GameManager.h"
 #include "game/runner/Player.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace game {
 
@@ -24,12 +26,12 @@ void ChaserPace::Start() {
 }
 
 void ChaserPace::Update() {
-    if (!enemy || !enemy->canMove || !enemy->gameManager) return;
-    const GameManager& hub = *enemy->gameManager;
-    const Player* runner = hub.player.Get();
+    if (!enemy || !enemy->canMove) return;
+    // The runner is unset for the frame in which it is being replaced.
+    const Player* runner = scene().Single<HubReferences>()->player.Get();
     if (!runner) return;
     const float gap = runner->gameObject().Position().x - gameObject().Position().x;
-    enemy->speed = PaceFor(runner->speed, gap, hub.totalHearts);
+    enemy->speed = PaceFor(runner->speed, gap, scene().Single<ResourceLedger>()->totalHearts);
 }
 
 float ChaserPace::HeldGap(int hearts) const {

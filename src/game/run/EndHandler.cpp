@@ -28,11 +28,6 @@ struct CountRow {
 
 }  // namespace
 
-void EndHandler::Start() {
-    gameManager = GameManager::MyInstance(scene());
-    if (gameManager) end_M = gameManager->end_M;
-}
-
 void EndHandler::Update() {
     if (!startCounting) return;
     lerp += scene().time().DeltaTime() / duration;
@@ -41,7 +36,7 @@ void EndHandler::Update() {
 
 void EndHandler::_CountCoins() {
     startCounting = true;
-    maxCount = Reach() ? end_M->roundCoinsCollected : 0;
+    maxCount = end_M->roundCoinsCollected;
     StartCoroutine(StopCounting());
 }
 
@@ -56,7 +51,6 @@ void EndHandler::DoneCounting() {
     if (startCounting) ShowProgress(1.0f);
     startCounting = false;
     lerp = 0.0f;
-    if (!Reach() || !gameManager->animal_M) return;
     AnimalPicture* pic = gameManager->animal_M->currentAnimalPicture.Get();
     if (!pic) {
         Log("END: no roster entry for the active runner; the run is not added to any statistics");
@@ -68,7 +62,6 @@ void EndHandler::DoneCounting() {
 }
 
 void EndHandler::ShowProgress(float t) {
-    if (!Reach()) return;
     const EndManager& end = *end_M;
     const CountRow rows[] = {
         {dummyCounter, end.roundCoinsCollected, end.roundCoinsNumber.Get(), ""},
@@ -83,19 +76,13 @@ void EndHandler::ShowProgress(float t) {
     };
     for (const CountRow& row : rows) {
         row.counter = static_cast<int>(t * static_cast<float>(row.target));
-        if (row.text) row.text->SetText(std::to_string(row.counter) + row.suffix);
+        row.text->SetText(std::to_string(row.counter) + row.suffix);
     }
     // A level test has no scored time or distance to show.
-    if (gameManager->lvl_M && gameManager->lvl_M->testingLevel) {
-        if (end.roundTotalTimeNumber) end.roundTotalTimeNumber->SetText("-");
-        if (end.roundTotalDistanceNumber) end.roundTotalDistanceNumber->SetText("-");
+    if (gameManager->lvl_M->testingLevel) {
+        end.roundTotalTimeNumber->SetText("-");
+        end.roundTotalDistanceNumber->SetText("-");
     }
-}
-
-bool EndHandler::Reach() {
-    if (!gameManager) gameManager = GameManager::MyInstance(scene());
-    if (!end_M && gameManager) end_M = gameManager->end_M;
-    return gameManager && end_M;
 }
 
 }  // namespace game

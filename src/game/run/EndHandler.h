@@ -45,8 +45,6 @@ public:
     /// Seconds the count-up takes.
     float duration = 2.0f;
 
-    /// Takes the hub and the tallies.
-    void Start() override;
     /// Moves the count-up on by the frame's scaled time while counting.
     void Update() override;
     /// Starts the count-up (bound to the end of the game-over panel's entry animation).
@@ -59,8 +57,6 @@ public:
 private:
     /// Sets every counter to progress t (0 to 1) of its value and writes it into its text.
     void ShowProgress(float t);
-    /// The hub and the tallies, found again when unset; false when either is missing.
-    bool Reach();
 };
 
 }  // namespace game

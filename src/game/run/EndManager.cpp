@@ -2,12 +2,9 @@
 
 #include "game/run/EndManager.h"
 
-#include "game/run/GameManager.h"
 #include "platform/scene/Scene.h"
 
 namespace game {
-
-void EndManager::Start() { gameManager = GameManager::MyInstance(scene()); }
 
 void EndManager::ResetEndValues() {
     for (int* tally : {&roundTotalCoinsCollected, &roundTotalTime, &roundTotalDistanceRan, &roundCoinsCollected,

@@ -10,8 +10,6 @@
 
 namespace game {
 
-class GameManager;
-
 /// Tallies of the current run and the goods icons of the active runner.
 class EndManager : public engine::Component {
 public:
@@ -55,11 +53,6 @@ public:
     engine::Ref<engine::UIImage> animalGood;
     /// Icon of the runner's gold goods.
     engine::Ref<engine::UIImage> animalGoodGold;
-    /// The hub.
-    engine::Ref<GameManager> gameManager;
-
-    /// Takes the hub.
-    void Start() override;
     /// Sets the nine tallies to 0 and their texts to "0".
     void ResetEndValues();
     /// Shows the new runner's goods sprites; animalPicked is not used.

@@ -10,7 +10,6 @@
 namespace engine {
 class Rigidbody2D;
 class Collider2D;
-class CapsuleCollider2D;
 class Animator;
 }  // namespace engine
 
@@ -45,14 +44,10 @@ public:
     float speed = 0.0f;
     /// Jump strength; the impulse is half of it.
     float jumpsSpeed = 0.0f;
-    /// Not used by any operation.
-    float fallSpeed = 0.0f;
     /// Layers that count as ground.
     int platformLayerMask = 0;
     /// Collider used by the ground test.
     engine::Ref<engine::Collider2D> enemyCollider;
-    /// Not used by any operation.
-    engine::Ref<engine::CapsuleCollider2D> capsuleCollider;
 
     /// Finds its body, animator and the hub, and starts chasing unless the start screen shows.
     void Start() override;

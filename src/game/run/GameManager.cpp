@@ -60,7 +60,7 @@ void GameManager::GetBlocksRanScore(engine::Ref<engine::UIText> textToChange) {
     if (std::isfinite(cells)) metres = cells >= static_cast<float>(INT_MAX) ? INT_MAX : static_cast<int>(cells);
     if (metres < 0) metres = 0;
     blocksRanScore = metres;
-    if (end_M) end_M->roundTotalDistanceRan = metres;
+    end_M->roundTotalDistanceRan = metres;
     SetText(textToChange, std::to_string(metres) + "m");
 }
 
@@ -73,7 +73,7 @@ void GameManager::_StartCounter(bool record) {
     }
     recordScore = false;
     score = 0;
-    if (ui) SetText(ui->scoreNumber, "0s");
+    SetText(ui->scoreNumber, "0s");
 }
 
 engine::Coroutine GameManager::NewScore() {
@@ -86,26 +86,24 @@ engine::Coroutine GameManager::NewScore() {
         co_return;
     }
     score += 1;
-    if (ui) SetText(ui->scoreNumber, std::to_string(score) + "s");
+    SetText(ui->scoreNumber, std::to_string(score) + "s");
     // Each link starts the next, so the chain ends within a second after recording stops.
     StartCoroutine(NewScore());
 }
 
 void GameManager::GameStart() {
-    if (ui) {
-        ui->_HideCanvas(ui->canvasBarnPicker);
-        ui->_ShowCanvas(ui->canvasBottom);
-        ui->_HideCanvas(ui->canvasTop);
-    }
+    ui->_HideCanvas(ui->canvasBarnPicker);
+    ui->_ShowCanvas(ui->canvasBottom);
+    ui->_HideCanvas(ui->canvasTop);
     if (pickScreen) return;
-    if (end_M) end_M->ResetEndValues();
-    if (!lvl_M || !lvl_M->testingLevel) _StartCounter(true);
+    end_M->ResetEndValues();
+    if (!lvl_M->testingLevel) _StartCounter(true);
     ++runsStarted_;
     StartCoroutine(SpawnChaser());
     startScreen = false;
     if (save_M) save_M->_ToggleUserAds(false);
     if (AdManager* ads = AdManager::MyInstance(scene())) ads->numberCurrentForRewardedClicked = 0;
-    if (ui) ui->TriggerStartTextAnim("VANISH");
+    ui->TriggerStartTextAnim("VANISH");
     if (settings_M && !settings_M->tutorialPlayed) settings_M->StartCoroutine(settings_M->NewTutorial());
     if (gameOver) return;
     SetRunnerRunning();
@@ -113,7 +111,8 @@ void GameManager::GameStart() {
 
 void GameManager::SetRunnerRunning() {
     // The camera follows the runner for the length of the run.
-    if (cameraObject && animal_M && animal_M->activeAnimal) cameraObject->SetParent(animal_M->activeAnimal.Get(), true);
+    // No active animal only while a runner is being replaced.
+    if (animal_M->activeAnimal) cameraObject->SetParent(animal_M->activeAnimal.Get(), true);
     Log("Start Screen");
     if (player) {
         player->moving = true;
@@ -122,11 +121,11 @@ void GameManager::SetRunnerRunning() {
     Log("We begin the game!");
     // Clears the horizontal freeze applied at death.
     if (player && player->rb) player->rb->SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
-    if (animal_M && animal_M->currentAnimalPicture) animal_M->currentAnimalPicture->totalRuns += 1;
+    if (animal_M->currentAnimalPicture) animal_M->currentAnimalPicture->totalRuns += 1;
 }
 
 void GameManager::_DeathNow() {
-    if (ui) ui->_SetGameoverUI(lvl_M && lvl_M->testingLevel ? "NO" : "YES");
+    ui->_SetGameoverUI(lvl_M->testingLevel ? "NO" : "YES");
     if (!player) return;
     player->Death();
     Log("DEATH TEST 1");
@@ -136,7 +135,7 @@ void GameManager::FinalScoring() {
     alltimeDeaths += 1;
     StoreInt("alltimeDeaths", alltimeDeaths);
     if (settings_M) settings_M->PromptReview(alltimeDeaths);
-    if (coll_M) coll_M->RefreshStarterCollectible();
+    coll_M->RefreshStarterCollectible();
     recordScore = false;
     bool newBest = false;
     if (blocksRanScore > blocksRanHighScore) {
@@ -147,7 +146,7 @@ void GameManager::FinalScoring() {
         StoreInt("blocksRanHighScore", blocksRanHighScore);
     }
     // The summary shows the real time; only the high score is capped.
-    if (end_M) end_M->roundTotalTime = score;
+    end_M->roundTotalTime = score;
     if (score >= kTimeScoreCap) score = kTimeScoreCap;
     if (score > highScore) {
         highScore = score;
@@ -156,7 +155,7 @@ void GameManager::FinalScoring() {
         Log("New Time Highscore!");
         newBest = true;
     }
-    if (ui) ui->ShowNewBest(newBest);
+    ui->ShowNewBest(newBest);
     // The run's earnings reach the save now, not only at the next pause or quit.
     if (save_M) save_M->SaveProgress();
 }
@@ -164,20 +163,18 @@ void GameManager::FinalScoring() {
 void GameManager::GameOver() {
     totalHearts = 3;
     UpdateResources();
-    if (ui) {
-        ui->TriggerStartTextAnim("START");
-        ui->_HideCanvas(ui->canvasBottom);
-        if (animal_M && animal_M->barnUnlocked) ui->_ShowCanvas(ui->canvasBarnPicker);
-        ui->_ShowCanvas(ui->canvasTop);
-    }
+    ui->TriggerStartTextAnim("START");
+    ui->_HideCanvas(ui->canvasBottom);
+    if (animal_M->barnUnlocked) ui->_ShowCanvas(ui->canvasBarnPicker);
+    ui->_ShowCanvas(ui->canvasTop);
     playAgainPosition.Reset();
-    if (lvl_M) lvl_M->RestartLevels();
+    lvl_M->RestartLevels();
     // A chaser stopped at the death would stay for good: the next run's spawn never replaces a live
     // one, and after a continue it would catch the new run at the start line.
     _DeleteChaser();
     ReturnRunnerToStart();
     score = 0;
-    if (ui) SetText(ui->scoreNumber, "0s");
+    SetText(ui->scoreNumber, "0s");
     startScreen = true;
     deathScreen = false;
     gameOver = false;
@@ -191,10 +188,8 @@ void GameManager::ReturnRunnerToStart() {
     if (player->anim) player->anim->SetTrigger("Respawn");
     Log("You Lose");
     if (player->anim) player->anim->SetBool("Run", false);
-    if (startPosition) {
-        const engine::Vec3 spawn = startPosition->Position();
-        player->gameObject().SetPosition({spawn.x, spawn.y, 0.0f});
-    }
+    const engine::Vec3 spawn = startPosition->Position();
+    player->gameObject().SetPosition({spawn.x, spawn.y, 0.0f});
     Log("Moving back to spawn");
 }
 
@@ -202,18 +197,20 @@ void GameManager::PlayAgain() {
     if (AdManager* ads = AdManager::MyInstance(scene())) ads->extraLife = true;
 }
 
+void GameManager::StartReplay() { StartCoroutine(Replay()); }
+
 engine::Coroutine GameManager::Replay() {
     if (AdManager* ads = AdManager::MyInstance(scene())) ads->numberCurrentForRewardedClicked += 1;
     PrepareReplay();
-    if (countdownObject) countdownObject->SetActive(true);
-    AudioManager::PlayEffect(scene(), "Countdown Sound");
+    countdownObject->SetActive(true);
+    AudioManager::PlayEffect(scene(), SoundId::Countdown);
     SetText(replayCountdown, "3");
     co_await engine::WaitForSeconds(1.0f);
     SetText(replayCountdown, "2");
     co_await engine::WaitForSeconds(1.0f);
     SetText(replayCountdown, "1");
     co_await engine::WaitForSeconds(1.0f);
-    if (countdownObject) countdownObject->SetActive(false);
+    countdownObject->SetActive(false);
     ResumeAfterCountdown();
     co_await engine::NextFrame();
 }
@@ -226,11 +223,9 @@ void GameManager::PrepareReplay() {
         }
         // No checkpoint reached since the last game over: the run continues from the start
         // position, the one place known to be safe (where it fell may be a hole).
-        const engine::GameObject* from = playAgainPosition ? playAgainPosition.Get() : startPosition.Get();
-        if (from) {
-            const engine::Vec3 at = from->Position();
-            player->gameObject().SetPosition({at.x, at.y + 0.05f, 0.0f});
-        }
+        const engine::GameObject& from = playAgainPosition ? *playAgainPosition : *startPosition;
+        const engine::Vec3 at = from.Position();
+        player->gameObject().SetPosition({at.x, at.y + 0.05f, 0.0f});
         if (!playAgainPosition) Log("Replay: no checkpoint reached, continuing from the start position");
     }
     enemyToDelete.Reset(scene().FindWithTag("Chaser"));

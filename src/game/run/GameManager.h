@@ -1,11 +1,17 @@
 #pragma once
 // The hub of the game and the owner of a run's lifecycle: run-state flags, the time and distance
-// scores, the stored high scores, the three resources and the chaser. Every other component reaches
-// it through MyInstance and uses its references to the other managers.
+// scores, the stored high scores, the three resources and the chaser. The run's own code reaches it
+// through MyInstance; other subsystems reach the narrow face they need (game/hub/) through
+// Scene::Single, so they do not depend on this header.
 
 #include <string>
-#include <vector>
 
+#include "game/hub/DeveloperMode.h"
+#include "game/hub/HubReferences.h"
+#include "game/hub/ResourceLedger.h"
+#include "game/hub/RunState.h"
+#include "game/hub/RunnerSelection.h"
+#include "game/hub/StoredProgress.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -21,148 +27,42 @@ class Scene;
 
 namespace game {
 
-class Player;
-class UIManager;
-class LevelManager;
-class SettingsManager;
-class AnimalManager;
 class AnimalPicture;
-class EndManager;
-class ShopManager;
-class CollectibleManager;
-class SaveManager;
-class AdManager;
-class LocalizationManager;
 
 /// Runs the game: starts, scores, ends and continues runs, keeps the resources, spawns the chaser.
-class GameManager : public engine::Component {
+/// Its fields and calls come in narrow faces (the references, the run state, the ledger, the stored
+/// progress, the runner selection, the developer panel) so that a subsystem depends on the face it
+/// uses; only the run's own lifecycle needs this whole class.
+class GameManager : public engine::Component,
+                    public HubReferences,
+                    public RunState,
+                    public ResourceLedger,
+                    public StoredProgress,
+                    public RunnerSelection,
+                    public DeveloperMode {
 public:
-    /// Web-build switch read by the ads and the settings.
-    struct Itch {
-        /// True in the build that runs in a web page.
-        bool webVersion = false;
-    };
-
-    /// State of the hidden developer panel.
-    struct Dev {
-        /// The developer panel, inactive until the hidden sequence completes.
-        engine::Ref<engine::GameObject> devMode;
-        /// Prints the listing of unlock flags to the console while true.
-        bool isInDeveloperMode = false;
-        /// The level picker panel.
-        engine::Ref<engine::GameObject> levelSelector;
-        /// Label of the interstitial-ads switch.
-        engine::Ref<engine::UIText> adsText;
-        /// Coin amount to claim, in steps of 100.
-        int currentCoinNumber = 0;
-        /// Shows currentCoinNumber x 100.
-        engine::Ref<engine::UIText> coinNumberText;
-        /// Diamond amount to claim, in steps of 25.
-        int currentDiamondNumber = 0;
-        /// Shows currentDiamondNumber x 25.
-        engine::Ref<engine::UIText> diamondNumberText;
-        /// Step counter of the hidden opening sequence, 0 to 3.
-        int devNumber = 0;
-    };
-
-    /// The active runner; replaced when the runner is changed.
-    engine::Ref<Player> player;
     /// The chaser template cloned a few seconds into a run.
     const engine::Template* enemy = nullptr;
-    /// Web-build switch.
-    Itch ITCHIO;
-    /// Screens and panels.
-    engine::Ref<UIManager> ui;
-    /// Level streamer; its testingLevel is the level-test mode.
-    engine::Ref<LevelManager> lvl_M;
-    /// Settings, review prompts and tutorial.
-    engine::Ref<SettingsManager> settings_M;
-    /// Roster, active runner, statistics and barn.
-    engine::Ref<AnimalManager> animal_M;
-    /// Run tallies shown on the end-of-run screen.
-    engine::Ref<EndManager> end_M;
-    /// Box shop.
-    engine::Ref<ShopManager> shop_M;
-    /// Collectible prices, chances and the starter collectible.
-    engine::Ref<CollectibleManager> coll_M;
-    /// Persistence and the ad cooldown clocks.
-    engine::Ref<SaveManager> save_M;
-    /// Ad reward bookkeeping.
-    engine::Ref<AdManager> ad_M;
-    /// Language selection.
-    engine::Ref<LocalizationManager> local_M;
-    /// Ads are shown at all (stored).
-    bool _playAds = true;
-    /// Interstitial ads are shown (stored; switched off from the developer panel).
-    bool _playInsterstitialAds = true;
-    /// The runner-selection screen is open.
-    bool pickScreen = false;
-    /// The start screen is showing; no run is in progress.
-    bool startScreen = true;
-    /// The runner has died and the game-over panel is up.
-    bool deathScreen = false;
-    /// The run has ended and has not been reset.
-    bool gameOver = false;
-    /// Set by Ability; nothing reads it.
+    /// Set by Ability; no operation reads it, the dump shows it.
     bool pressedAbilityButton = false;
-    /// Spawn point of the runner and of the first chaser.
-    engine::Ref<engine::GameObject> startPosition;
-    /// The last checkpoint reached in this run, where a continued run restarts.
-    engine::Ref<engine::GameObject> playAgainPosition;
-    /// Parent of cloned runners and chasers.
-    engine::Ref<engine::GameObject> playerParent;
-    /// The live chaser, or unset.
-    engine::Ref<engine::GameObject> enemyToDelete;
-    /// The continue-after-an-ad control on the game-over panel.
-    engine::Ref<engine::UIButton> respawnButton;
-    /// Runs ever lost (stored under "alltimeDeaths").
-    int alltimeDeaths = 0;
     /// Seconds from the start of a run to the chaser's spawn.
     int enemySpawnTime = 5;
-    /// Extra seconds added to enemySpawnTime (loaded from the store with default 0).
-    int playerSneak = 3;
     /// The idle catch-up has been done.
     bool teleported = false;
     /// Seconds the runner has been moving since the app started.
     float timeSinceLastClick = 0.0f;
     /// Running time after which the chaser is brought close once.
     float timeToShowEnemy = 5.0f;
-    /// The time and distance scores are being recorded.
-    bool recordScore = false;
-    /// Time score of the current run, in seconds.
-    int score = 0;
-    /// Distance score of the current run, in metres.
-    int blocksRanScore = 0;
-    /// Best distance (stored under "blocksRanHighScore").
-    int blocksRanHighScore = 0;
-    /// Best time (stored under "highScore").
-    int highScore = 0;
-    /// Shows the best time.
-    engine::Ref<engine::UIText> highScoreText;
-    /// Shows the best distance.
-    engine::Ref<engine::UIText> blocksRanScoreText;
     /// Shows the live distance of the current run.
     engine::Ref<engine::UIText> currentBlocksRanScoreText;
-    /// Coins owned.
-    int totalCoins = 0;
-    /// Hearts left in the current run (set to 3 before the first frame and at every game over).
-    int totalHearts = 0;
-    /// Diamonds owned.
-    int totalDiamonds = 0;
-    /// Heart limit: at or above it a heart pickup pays coins instead (scene value).
-    int maxHearts = 3;
-    /// The game camera; follows the runner during a run.
-    engine::Ref<engine::GameObject> cameraObject;
+    /// The continue-after-an-ad control on the game-over panel.
+    engine::Ref<engine::UIButton> respawnButton;
     /// Digits of the continue countdown.
     engine::Ref<engine::UIText> replayCountdown;
     /// The continue countdown overlay.
     engine::Ref<engine::GameObject> countdownObject;
-    /// Traps that caught the runner; nothing reads or clears it.
-    std::vector<engine::Ref<engine::GameObject>> obstaclesActive;
-    /// Start-screen text; not used by any operation.
+    /// Start-screen text; no operation uses it, the start screen's layout names it.
     engine::Ref<engine::UIText> startText;
-    /// Developer panel state.
-    Dev DEVELOPER;
 
     /// The scene's GameManager, found once and remembered until it is destroyed.
     static GameManager* MyInstance(engine::Scene& scene);
@@ -175,7 +75,7 @@ public:
     void Update() override;
 
     /// Sets the engine time scale (0 pauses, 1 resumes).
-    void _SetTimeScale(int zeroOne);
+    void _SetTimeScale(int zeroOne) override;
     /// Computes the distance score from the runner's x and shows it in a text field.
     void GetBlocksRanScore(engine::Ref<engine::UIText> textToChange);
     /// Starts (true) or stops and clears (false) the time score.
@@ -185,15 +85,17 @@ public:
     /// Starts a run from the start screen.
     void GameStart();
     /// Ends the run at once.
-    void _DeathNow();
+    void _DeathNow() override;
     /// Scores a lost run: deaths, review prompt, starter collectible, high scores.
     void FinalScoring();
     /// Returns to the start screen: hearts, course, runner, chaser, score, interstitial counting.
-    void GameOver();
+    void GameOver() override;
     /// Marks the next rewarded advertisement as an extra life.
     void PlayAgain();
     /// The continue countdown after an extra-life reward, resuming from the last checkpoint.
     engine::Coroutine Replay();
+    /// Starts Replay as a sequence of this component.
+    void StartReplay() override;
     /// Hides a panel and stops it blocking input, with a log line naming it.
     void PanelOff(engine::Ref<engine::Panel> panel);
     /// Shows a panel and makes it block input, with a log line naming it.
@@ -202,17 +104,13 @@ public:
     void Ability();
 
     /// Adds ("ADD") or subtracts ("SUB") an amount of "COIN", "DIAMOND" or "HEART", then refreshes.
-    void ModifyResource(const std::string& math, const std::string& nameCAPS, int numberFed);
+    void ModifyResource(const std::string& math, const std::string& nameCAPS, int numberFed) override;
     /// Caps coins and diamonds at 99999 and refreshes every resource number and the heart icons.
-    void UpdateResources();
+    void UpdateResources() override;
     /// Refreshes the heart number and the three heart icons.
     void UpdateHearts();
     /// Caps coins and diamonds at 99999 without refreshing the display.
     void CheckMaxResource();
-    /// 1 for true, 0 for false, as flags are stored.
-    static int boolToInt(bool val);
-    /// True for any non-zero stored value.
-    static bool intToBool(int val);
 
     /// Waits the spawn delay, then clones the chaser if the runner is moving and none is live.
     engine::Coroutine SpawnChaser();
@@ -224,20 +122,20 @@ public:
     void _DeleteChaser();
 
     /// Enters (true) or leaves (false) picking a runner on the start screen.
-    void PickingRunner(bool picking);
+    void PickingRunner(bool picking) override;
     /// While picking: runs the next (true) or previous (false) unlocked animal and remembers it.
-    void ChangeAnimalNow(bool right);
+    void ChangeAnimalNow(bool right) override;
     /// Replaces the runner by a clone of a runner template; remembers nothing.
-    void ChangeAnimal(const engine::Template* newAnimal);
+    void ChangeAnimal(const engine::Template* newAnimal) override;
     /// Runs the animal shown in the statistics panel and remembers it.
-    void _ChangeToAnimalFromStats();
+    void _ChangeToAnimalFromStats() override;
 
     /// Steps of the hidden developer sequence: each moves the counter on from the step before it,
     /// or back to 0; the fourth, after the third, opens the developer panel.
-    void _Dev1();
-    void _Dev2();
-    void _Dev3();
-    void _Dev4();
+    void _Dev1() override;
+    void _Dev2() override;
+    void _Dev3() override;
+    void _Dev4() override;
     /// Opens the developer panel and starts the sequence over.
     void Trick();
     /// Claims the stepped amount: "COIN" adds 100 coins a step, "DIAMOND" 100 diamonds a step.

@@ -20,7 +20,7 @@ constexpr float kShoutSeconds = 2.0f;
 bool IsLive(const engine::Ref<engine::GameObject>& chaser) { return chaser && !chaser->IsDestroying(); }
 
 void ShowShout(GameManager& hub, bool shown) {
-    if (hub.ui && hub.ui->shoutGO) hub.ui->shoutGO->SetActive(shown);
+    if (hub.ui->shoutGO) hub.ui->shoutGO->SetActive(shown);
 }
 
 }  // namespace
@@ -33,12 +33,11 @@ engine::Coroutine GameManager::SpawnChaser() {
     // position right beside a runner who has only just set off again, and catch it at once.
     const bool sameRun = run == runsStarted_;
     if (sameRun && runner && runner->moving && !IsLive(enemyToDelete)) {
-        if (enemy && startPosition) {
+        // The run tests' scenes have no chaser template and spawn none.
+        if (enemy) {
             enemyToDelete = scene().Instantiate(*enemy, startPosition->Position(), playerParent.Get());
-            AudioManager::PlayEffect(scene(), "Shout Sound");
+            AudioManager::PlayEffect(scene(), SoundId::Shout);
             ShowShout(*this, true);
-        } else {
-            Log("ENEMY: No chaser template or start position to spawn at");
         }
     }
     co_await engine::WaitForSeconds(kShoutSeconds);

@@ -35,7 +35,7 @@ void GameManager::ModifyResource(const std::string& math, const std::string& nam
 }
 
 void GameManager::HeartLost() {
-    AudioManager::PlayEffect(scene(), "Death Sound");
+    AudioManager::PlayEffect(scene(), SoundId::Death);
     // The icon of the heart just lost breaks (the first heart is index 0) and the view shakes; the
     // shake is the camera's own operation, and a scene without one simply does not shake.
     if (ui) ui->BreakHeart(totalHearts);
@@ -71,9 +71,5 @@ void GameManager::CheckMaxResource() {
     if (totalCoins > kCurrencyCap) totalCoins = kCurrencyCap;
     if (totalDiamonds > kCurrencyCap) totalDiamonds = kCurrencyCap;
 }
-
-int GameManager::boolToInt(bool val) { return val ? 1 : 0; }
-
-bool GameManager::intToBool(int val) { return val != 0; }
 
 }  // namespace game

@@ -25,20 +25,19 @@ int NextPosition(int position, bool right, int count) {
 }  // namespace
 
 void GameManager::PickingRunner(bool picking) {
-    if (animal_M) animal_M->BarnArrows();
+    animal_M->BarnArrows();
     pickScreen = picking;
     startScreen = !picking;
     // While picking, the camera stays put whatever runner is cloned.
-    if (picking && cameraObject) cameraObject->SetParent(playerParent.Get(), true);
+    if (picking) cameraObject->SetParent(playerParent.Get(), true);
     if (engine::GameObject* label = RunnerNameLabel()) label->SetActive(picking);
 }
 
 void GameManager::ChangeAnimalNow(bool right) {
-    if (!animal_M) return;
     AnimalManager& animals = *animal_M;
     if (animals.activeAnimal) {
         // The camera is under playerParent already in picking mode; this keeps it alive if not.
-        if (cameraObject) cameraObject->SetParent(playerParent.Get(), true);
+        cameraObject->SetParent(playerParent.Get(), true);
         scene().Destroy(*animals.activeAnimal);
     }
     animals.GetAllUnlocked();
@@ -59,15 +58,16 @@ void GameManager::ChangeAnimalNow(bool right) {
 void GameManager::ChangeAnimal(const engine::Template* newAnimal) {
     // Without a template the old runner stays: a scene always has one.
     if (!newAnimal) return;
-    if (animal_M && animal_M->activeAnimal) {
-        if (cameraObject) cameraObject->SetParent(playerParent.Get(), true);
+    if (animal_M->activeAnimal) {
+        cameraObject->SetParent(playerParent.Get(), true);
         scene().Destroy(*animal_M->activeAnimal);
     }
     PlaceRunner(*newAnimal);
 }
 
 void GameManager::_ChangeToAnimalFromStats() {
-    if (!animal_M || !animal_M->currentStatPicture) return;
+    // No animal has been shown in the statistics panel yet.
+    if (!animal_M->currentStatPicture) return;
     AnimalPicture& entry = *animal_M->currentStatPicture;
     ChangeAnimal(entry.animal);
     animal_M->currentAnimalPicture = entry;
@@ -75,12 +75,11 @@ void GameManager::_ChangeToAnimalFromStats() {
 }
 
 void GameManager::PlaceRunner(const engine::Template& runner) {
-    const engine::Vec3 at = startPosition ? startPosition->Position() : engine::Vec3{};
-    engine::GameObject& clone = scene().Instantiate(runner, at, playerParent.Get());
-    if (animal_M) animal_M->activeAnimal = clone;
+    engine::GameObject& clone = scene().Instantiate(runner, startPosition->Position(), playerParent.Get());
+    animal_M->activeAnimal = clone;
     player = clone.GetComponent<Player>();
-    if (cameraObject) cameraObject->SetParent(playerParent.Get(), true);
-    if (end_M && player && player->collectibleItems.size() >= 2)
+    cameraObject->SetParent(playerParent.Get(), true);
+    if (player && player->collectibleItems.size() >= 2)
         end_M->ChangeGoodsSprites(static_cast<int>(player->animalChosen), player->collectibleItems[0],
                                   player->collectibleItems[1]);
 }
@@ -91,7 +90,7 @@ engine::GameObject* GameManager::RunnerNameLabel() const {
 
 void GameManager::RememberRunner(AnimalPicture& entry) {
     const std::string name(AnimalName(entry.animalType));
-    if (animal_M) animal_M->lastRunner = name;
+    animal_M->lastRunner = name;
     if (engine::PreferencesStore* prefs = scene().services().prefs)
         prefs->SetString(AnimalManager::kLastRunnerKey, name);
     Log("LAST: We save " + name);

@@ -1,7 +1,8 @@
 #include "game/run/PauseMenu.h"
 
+#include "game/hub/HubReferences.h"
+#include "game/hub/RunState.h"
 #include "game/presentation/UIManager.h"
-#include "game/run/GameManager.h"
 #include "platform/core/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -35,14 +36,11 @@ void PauseMenu::RegisterOperations(engine::Scene& scene) {
     on("_CancelQuit", &PauseMenu::_CancelQuit);
 }
 
-GameManager* PauseMenu::Hub() {
-    if (!gameManager) gameManager = GameManager::MyInstance(scene());
-    return gameManager.Get();
-}
+UIManager& PauseMenu::Screens() { return *scene().Single<HubReferences>()->ui; }
 
 bool PauseMenu::RunGoingOn() {
-    const GameManager* hub = Hub();
-    return hub && !hub->startScreen && !hub->pickScreen && !hub->deathScreen && !hub->gameOver;
+    const RunState& run = *gameManager;
+    return !run.startScreen && !run.pickScreen && !run.deathScreen && !run.gameOver;
 }
 
 bool PauseMenu::Paused() const { return Showing(canvasPause); }
@@ -75,40 +73,31 @@ void PauseMenu::OnApplicationFocus(bool focused) {
 }
 
 void PauseMenu::_Pause() {
-    GameManager* hub = Hub();
-    if (!hub || Paused() || !RunGoingOn()) return;
-    hub->_SetTimeScale(0);
-    if (hub->ui) hub->ui->_ShowCanvas(canvasPause);
+    if (Paused() || !RunGoingOn()) return;
+    gameManager->_SetTimeScale(0);
+    Screens()._ShowCanvas(canvasPause);
 }
 
 void PauseMenu::_Resume() {
-    GameManager* hub = Hub();
-    if (!hub) return;
-    if (hub->ui) hub->ui->_HideCanvas(canvasPause);
-    hub->_SetTimeScale(1);
+    Screens()._HideCanvas(canvasPause);
+    gameManager->_SetTimeScale(1);
 }
 
 void PauseMenu::_MainMenu() {
-    GameManager* hub = Hub();
-    if (!hub) return;
     _Resume();
     if (!RunGoingOn()) return;
-    hub->_DeathNow();
-    UIManager* ui = hub->ui.Get();
+    gameManager->_DeathNow();
+    UIManager& ui = Screens();
     // The game-over panel's own control knows the way back (to the start screen, or to the level
     // picker after a level test), so leaving a run early goes the same way.
-    if (ui && !ClickIfActive(ui->mainMenuButton)) ClickIfActive(ui->backLevelPickerButton);
+    if (!ClickIfActive(ui.mainMenuButton)) ClickIfActive(ui.backLevelPickerButton);
 }
 
 void PauseMenu::_AskQuit() {
-    GameManager* hub = Hub();
-    if (!hub || !hub->startScreen || !hub->ui) return;
-    hub->ui->_ShowCanvas(canvasQuitConfirm);
+    if (!gameManager->startScreen) return;
+    Screens()._ShowCanvas(canvasQuitConfirm);
 }
 
-void PauseMenu::_CancelQuit() {
-    GameManager* hub = Hub();
-    if (hub && hub->ui) hub->ui->_HideCanvas(canvasQuitConfirm);
-}
+void PauseMenu::_CancelQuit() { Screens()._HideCanvas(canvasQuitConfirm); }
 
 }  // namespace game

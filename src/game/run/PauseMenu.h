@@ -14,7 +14,8 @@ class Scene;
 
 namespace game {
 
-class GameManager;
+class RunState;
+class UIManager;
 
 /// The pause panel and the quit question, and the keys that open and close them.
 class PauseMenu : public engine::Component {
@@ -23,8 +24,8 @@ public:
     engine::Ref<engine::Panel> canvasPause;
     /// The question asked before quitting from the start screen: Quit, Cancel.
     engine::Ref<engine::Panel> canvasQuitConfirm;
-    /// The hub.
-    engine::Ref<GameManager> gameManager;
+    /// The hub, through the run's state.
+    engine::Ref<RunState> gameManager;
 
     /// Registers "PauseMenu._Pause", "PauseMenu._Resume", "PauseMenu._MainMenu", "PauseMenu._AskQuit"
     /// and "PauseMenu._CancelQuit" for the panels' buttons and the simulator.
@@ -55,8 +56,8 @@ public:
     bool AskingToQuit() const;
 
 private:
-    /// The hub, found again when unset.
-    GameManager* Hub();
+    /// The screens controller, through the hub's references.
+    UIManager& Screens();
     /// True while the runner runs: not on the start or pick screen, not dead, not counting down.
     bool RunGoingOn();
 };

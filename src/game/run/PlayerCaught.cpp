@@ -3,9 +3,10 @@
 
 #include "game/run/PlayerCaught.h"
 
+#include "game/hub/HubReferences.h"
+#include "game/hub/RunState.h"
 #include "game/run/ChaserGrab.h"
 #include "game/run/Enemy.h"
-#include "game/run/GameManager.h"
 #include "game/runner/Player.h"
 #include "game/world/LevelManager.h"
 #include "platform/physics/Collider2D.h"
@@ -14,13 +15,10 @@
 
 namespace game {
 
-void PlayerCaught::Start() { gameManager = GameManager::MyInstance(scene()); }
-
 void PlayerCaught::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!gameManager) gameManager = GameManager::MyInstance(scene());
-    if (!gameManager || other.gameObject().tag != "Player" || gameManager->deathScreen) return;
+    if (other.gameObject().tag != "Player" || scene().Single<RunState>()->deathScreen) return;
     // A catch during a level test is scored as a normal death.
-    if (gameManager->lvl_M) gameManager->lvl_M->testingLevel = false;
+    scene().Single<HubReferences>()->lvl_M->testingLevel = false;
     if (Player* runner = other.gameObject().GetComponent<Player>()) runner->Death();
     Log("DEATH TEST 4");
     RemoveChaser(other.gameObject());
@@ -29,9 +27,10 @@ void PlayerCaught::OnTriggerEnter2D(engine::Collider2D& other) {
 void PlayerCaught::RemoveChaser(const engine::GameObject& runner) {
     // The chaser this zone belongs to; the hub's reference when the zone stands on its own.
     Enemy* own = gameObject().GetComponentInParent<Enemy>();
-    engine::GameObject* chaser = own ? &own->gameObject() : gameManager->enemyToDelete.Get();
+    RunState& run = *scene().Single<RunState>();
+    engine::GameObject* chaser = own ? &own->gameObject() : run.enemyToDelete.Get();
     if (!chaser) return;
-    if (gameManager->enemyToDelete.Get() == chaser) gameManager->enemyToDelete.Reset();
+    if (run.enemyToDelete.Get() == chaser) run.enemyToDelete.Reset();
     ChaserGrab* grab = chaser->GetComponent<ChaserGrab>();
     if (!grab) {
         scene().Destroy(*chaser);

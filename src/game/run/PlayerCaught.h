@@ -7,18 +7,11 @@
 
 namespace game {
 
-class GameManager;
-
 /// Ends the run when the chaser catches the runner. The runner dies at the moment of the catch;
 /// the chaser leaves the game at once too (untagged, no longer the hub's chaser, so a continue
 /// re-creates one), and only its look stays a moment longer for its grab (ChaserGrab).
 class PlayerCaught : public engine::Component {
 public:
-    /// The hub.
-    engine::Ref<GameManager> gameManager;
-
-    /// Takes the hub.
-    void Start() override;
     /// Kills a living runner that enters the zone and destroys the chaser.
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 

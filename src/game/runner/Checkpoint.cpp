@@ -1,6 +1,7 @@
 #include "game/runner/Checkpoint.h"
 
-#include "game/run/GameManager.h"
+#include "game/hub/HubReferences.h"
+#include "game/hub/RunState.h"
 #include "game/runner/Player.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/GameObject.h"
@@ -8,20 +9,17 @@
 
 namespace game {
 
-void Checkpoint::Start() { gameManager = GameManager::MyInstance(scene()); }
-
 void Checkpoint::OnTriggerEnter2D(engine::Collider2D& other) {
     if (other.gameObject().tag != "Player") return;
-    if (!gameManager) gameManager = GameManager::MyInstance(scene());
-    if (!gameManager) return;
     if (isEnd) {
         Log("LEVEL: Reached the end");
         // The end checkpoint does not ask whether the runner is already dead.
-        if (gameManager->player) gameManager->player->Death();
+        // The runner is unset for the frame in which it is being replaced.
+        if (Player* runner = scene().Single<HubReferences>()->player.Get()) runner->Death();
         Log("DEATH TEST 3");
         return;
     }
-    gameManager->playAgainPosition = gameObject();
+    scene().Single<RunState>()->playAgainPosition = gameObject();
     Log("Checkpoint Reached");
 }
 

@@ -7,18 +7,12 @@
 
 namespace game {
 
-class GameManager;
-
 /// A checkpoint's trigger zone.
 class Checkpoint : public engine::Component {
 public:
-    /// The hub.
-    engine::Ref<GameManager> gameManager;
     /// The end checkpoint of a test level.
     bool isEnd = false;
 
-    /// Takes the hub.
-    void Start() override;
     /// Records this checkpoint, or ends the run at the end checkpoint.
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 };

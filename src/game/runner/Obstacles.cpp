@@ -1,7 +1,8 @@
 #include "game/runner/Obstacles.h"
 
+#include "game/hub/ResourceLedger.h"
+#include "game/hub/RunState.h"
 #include "game/presentation/AudioManager.h"
-#include "game/run/GameManager.h"
 #include "game/runner/HitFlash.h"
 #include "game/runner/Player.h"
 #include "platform/animation/Animator.h"
@@ -18,15 +19,15 @@ void Obstacles::Start() {
 }
 
 void Obstacles::OnTriggerEnter2D(engine::Collider2D& other) {
-    GameManager* hub = GameManager::MyInstance(scene());
-    if (!hub || hub->deathScreen || other.gameObject().tag != "Player") return;
+    RunState& run = *scene().Single<RunState>();
+    if (run.deathScreen || other.gameObject().tag != "Player") return;
     player = other.gameObject().GetComponent<Player>();
 
     // The first kind flag set decides; water only means something on a hole.
     if (trap) {
         CheckHearts();
         Log("OBSTACLES: Something caught");
-        hub->obstaclesActive.emplace_back(gameObject());
+        run.obstaclesActive.emplace_back(gameObject());
     } else if (dog) {
         CheckHearts();
         Log("OBSTACLES: Woof!");
@@ -41,25 +42,26 @@ void Obstacles::OnTriggerEnter2D(engine::Collider2D& other) {
         Log("OBSTACLES: Meow!");
     } else if (hole) {
         // Water splashes; a dry hole has its own falling whistle.
-        AudioManager::PlayEffect(scene(), water ? "Plop Sound" : "Fall Sound");
+        AudioManager::PlayEffect(scene(), water ? SoundId::Plop : SoundId::Fall);
         if (player) player->Death();
         Log("DEATH TEST 2");
     }
 }
 
 void Obstacles::CheckHearts() {
-    GameManager* hub = GameManager::MyInstance(scene());
-    if (!hub || !player) return;
-    if (hub->totalHearts == 1) {
+    // Something tagged "Player" without a runner of its own has no hearts to lose.
+    if (!player) return;
+    ResourceLedger& ledger = *scene().Single<ResourceLedger>();
+    if (ledger.totalHearts == 1) {
         Log("OBSTACLES: We die");
-        if (hub->deathScreen) return;
+        if (scene().Single<RunState>()->deathScreen) return;
         player->Death();
-        hub->ModifyResource("SUB", "HEART", 1);
-    } else if (hub->totalHearts >= 2) {
+        ledger.ModifyResource("SUB", "HEART", 1);
+    } else if (ledger.totalHearts >= 2) {
         if (player->heartLoss) player->heartLoss->SetTrigger("LOSS");
         if (auto* flash = player->gameObject().GetComponent<HitFlash>()) flash->Flash();
         Log("OBSTACLES: We still have some hearts");
-        hub->ModifyResource("SUB", "HEART", 1);
+        ledger.ModifyResource("SUB", "HEART", 1);
     }
 }
 

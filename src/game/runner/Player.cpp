@@ -107,7 +107,7 @@ void Player::Jump() {
     const engine::Vec2 rest = rb->Velocity();
     rb->AddForce({1.5f * rest.x, jumpsSpeed}, engine::ForceMode2D::Impulse);
     if (anim) anim->SetBool("Falling", true);
-    AudioManager::PlayEffect(scene(), "Jump Sound");
+    AudioManager::PlayEffect(scene(), SoundId::Jump);
 }
 
 bool Player::JumpRequested() {

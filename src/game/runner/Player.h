@@ -39,19 +39,11 @@ public:
         Dino = 5,       ///< Bark and double jump.
     };
 
-    /// Surface values of the runner's physics material; kept as scene data, no operation reads them.
-    struct PhysicsMaterial {
-        /// Surface friction.
-        float friction = 0.4f;
-        /// Bounciness, 0 to 1.
-        float bounciness = 0.0f;
-    };
-
     /// Glide state.
     struct AbilityFlight {
-        /// Glide speed; not used by any operation.
+        /// Glide speed; no operation uses it, the dump shows it.
         float glideSpeed = 1.2f;
-        /// Not set or read by any operation.
+        /// Not set or read by any operation; the runner tests check it stays off.
         bool canGlide = false;
         /// The runner glides: the physics step stops forcing the horizontal velocity.
         bool gliding = false;
@@ -59,7 +51,7 @@ public:
 
     /// Double-jump state.
     struct AbilityDoubleJump {
-        /// Double-jump speed; not used by any operation.
+        /// Upward impulse of the jump made in the air.
         float doubleJumpSpeed = 2.5f;
         /// The runner may double-jump (the dino).
         bool canDoubleJump = false;
@@ -77,10 +69,6 @@ public:
         float barkDuration = 0.2f;
         /// Seconds before the bark is available again.
         float barkCooldown = 5.0f;
-        /// Not used by any operation.
-        float colliderTime = 0.0f;
-        /// Not used by any operation.
-        float colliderCountdown = 0.0f;
     };
 
     /// Smash state.
@@ -117,16 +105,12 @@ public:
     float speed = 0.0f;
     /// Vertical impulse of a jump.
     float jumpsSpeed = 0.0f;
-    /// Not used by any operation.
-    float fallSpeed = 0.0f;
     /// Layers that count as ground.
     int platformLayerMask = 0;
     /// The collider whose bounds the ground test uses.
     engine::Ref<engine::Collider2D> playerCollider;
     /// The runner's capsule, used for collision exceptions.
     engine::Ref<engine::CapsuleCollider2D> capsuleCollider;
-    /// Physics material; not used by any operation.
-    PhysicsMaterial bounce;
     /// Where the chaser is brought after idle running.
     engine::Ref<engine::GameObject> enemyChasePoint;
     /// Where the chaser is put when it falls too far behind or is re-created.

@@ -102,7 +102,7 @@ bool Player::AirJump() {
     rb->SetVelocity({rb->Velocity().x, 0.0f});
     rb->AddForce({0.0f, DOUBLEJUMP.doubleJumpSpeed}, engine::ForceMode2D::Impulse);
     if (anim) anim->SetBool("Falling", true);
-    AudioManager::PlayEffect(scene(), "Jump Sound");
+    AudioManager::PlayEffect(scene(), SoundId::Jump);
     return true;
 }
 

@@ -37,7 +37,7 @@ void Player::Death() {
         gm->respawnButton->interactable = continuesLeft;
     }
     Log("PLAYER DEAD");
-    AudioManager::PlayEffect(scene(), "Game Over Sound");
+    AudioManager::PlayEffect(scene(), SoundId::GameOver);
     if (gm->lvl_M && gm->lvl_M->testingLevel)
         EndTest();
     else

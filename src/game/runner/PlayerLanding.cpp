@@ -24,7 +24,7 @@ void Player::NoteLanding() {
     airborneSeconds_ = 0.0f;
     if (!landed) return;
     if (anim) anim->SetBool("Land", true);
-    AudioManager::PlayEffect(scene(), "Touchdown Sound");
+    AudioManager::PlayEffect(scene(), SoundId::Touchdown);
 }
 
 }  // namespace game

@@ -7,13 +7,12 @@
 
 namespace game {
 
-class GameManager;
+class ResourceLedger;
+class HubReferences;
 
 /// One pickup; exactly one kind flag is set.
 class CollectedItems : public engine::Component {
 public:
-    /// The hub.
-    engine::Ref<GameManager> gameManager;
     /// Animal goods.
     bool item = false;
     /// Golden animal goods; set by the slot each time it shows its goods.
@@ -27,8 +26,6 @@ public:
     /// Diamond.
     bool diamond = false;
 
-    /// Takes the hub.
-    void Start() override;
     /// Collects the pickup when the runner enters its zone.
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
@@ -38,10 +35,12 @@ public:
     void ObtainedDiamondCollectible(int collectiblePrice);
 
 private:
-    /// The hub, fetched again when unset.
-    GameManager* Hub();
+    /// The resource ledger the pickup pays into.
+    ResourceLedger& Ledger();
+    /// The hub's references: the collectible prices and the run's tallies.
+    HubReferences& Hub();
     /// A heart while hearts are missing, otherwise 2 to 7 coins.
-    void HeartReward(GameManager& hub);
+    void HeartReward();
     /// Plays "Coin Sound" on the scene's sound player.
     void PlayCoinSound();
 };

@@ -1,6 +1,7 @@
 #include "game/world/Collectibles.h"
 
-#include "game/run/GameManager.h"
+#include "game/hub/HubReferences.h"
+#include "game/hub/ResourceLedger.h"
 #include "game/runner/Player.h"
 #include "game/world/CollectedItems.h"
 #include "game/world/CollectibleManager.h"
@@ -14,33 +15,26 @@ void Deactivate(const engine::Ref<engine::GameObject>& pickup) {
     if (pickup) pickup->SetActive(false);
 }
 
-bool HeartsFull(const GameManager& hub) { return hub.totalHearts >= hub.maxHearts; }
-
 }  // namespace
 
 void Collectibles::Start() {
     if (!spriteRenderer) spriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
     if (spriteRenderer) spriteRenderer->visible = false;
-    gameManager = GameManager::MyInstance(scene());
     UpdateGOs();
 }
 
 void Collectibles::Update() { UpdatedPlayer(); }
 
 void Collectibles::UpdatedPlayer() {
-    GameManager* hub = Hub();
-    if (hub && !(hub->player == activePlayer)) UpdateGOs();
+    if (!(Hub().player == activePlayer)) UpdateGOs();
 }
 
 void Collectibles::UpdateGOs() {
-    GameManager* hub = Hub();
-    if (!hub) return;
-    activePlayer = hub->player;
+    activePlayer = Hub().player;
     DeactivateAllGOs();
-    CollectibleManager* settings = hub->coll_M.Get();
     if (!special) {
         // The starter's goods are always normal, so no draw is spent on them.
-        const bool gold = !starter && settings && scene().random().Chance(settings->goldenCollectibleChance);
+        const bool gold = !starter && scene().random().Chance(Chances().goldenCollectibleChance);
         ActivateCollectible(gold ? "GOLD" : "NORMAL");
         return;
     }
@@ -51,11 +45,11 @@ void Collectibles::UpdateGOs() {
         if (isCoin)
             shown = diamondGO.Get();
         else if (isHeart)
-            shown = HeartsFull(*hub) ? diamondGO.Get() : goldenHeartGO.Get();
+            shown = HeartsFull() ? diamondGO.Get() : goldenHeartGO.Get();
     } else if (isCoin) {
-        shown = DrawCoinFamily(*hub);
+        shown = DrawCoinFamily();
     } else if (isHeart) {
-        shown = DrawHeartFamily(*hub);
+        shown = DrawHeartFamily();
     }
     if (shown) shown->SetActive(true);
 }
@@ -75,8 +69,8 @@ void Collectibles::ActivateCollectible(const std::string& gold) {
     if (!collectibleTemplate) return;
     const bool golden = gold == "GOLD";
     if (auto* goods = collectibleTemplate->GetComponent<CollectedItems>()) goods->golden = golden;
-    GameManager* hub = Hub();
-    const Player* runner = hub ? hub->player.Get() : nullptr;
+    // The runner is unset for the frame in which it is being replaced.
+    const Player* runner = Hub().player.Get();
     const size_t look = golden ? 1 : 0;
     auto* renderer = collectibleTemplate->GetComponent<engine::SpriteRenderer>();
     if (renderer && runner && runner->collectibleItems.size() > look && runner->collectibleItems[look])
@@ -85,13 +79,11 @@ void Collectibles::ActivateCollectible(const std::string& gold) {
 }
 
 void Collectibles::UpdateStarter() {
-    GameManager* hub = Hub();
-    if (!hub) return;
     engine::GameObject* shown = nullptr;
     if (isCoin)
-        shown = DrawCoinFamily(*hub);
+        shown = DrawCoinFamily();
     else if (isHeart)
-        shown = DrawHeartFamily(*hub);
+        shown = DrawHeartFamily();
     if (shown) shown->SetActive(true);
 }
 
@@ -99,23 +91,24 @@ void Collectibles::ActivateGO(engine::Ref<engine::GameObject> GO) {
     if (GO) GO->SetActive(true);
 }
 
-GameManager* Collectibles::Hub() {
-    if (!gameManager) gameManager = GameManager::MyInstance(scene());
-    return gameManager.Get();
+HubReferences& Collectibles::Hub() { return *scene().Single<HubReferences>(); }
+
+const CollectibleManager& Collectibles::Chances() { return *Hub().coll_M; }
+
+bool Collectibles::HeartsFull() {
+    const ResourceLedger& ledger = *scene().Single<ResourceLedger>();
+    return ledger.totalHearts >= ledger.maxHearts;
 }
 
-engine::GameObject* Collectibles::DrawHeartFamily(GameManager& hub) {
-    CollectibleManager* settings = hub.coll_M.Get();
-    if (!settings) return nullptr;
+engine::GameObject* Collectibles::DrawHeartFamily() {
+    const CollectibleManager& settings = Chances();
     // Hearts are compared before the draw: with full hearts the slot pays coins or a diamond instead.
-    if (HeartsFull(hub)) return scene().random().Chance(settings->diamondChance) ? diamondGO.Get() : coinGO.Get();
-    return scene().random().Chance(settings->goldenHeartChance) ? goldenHeartGO.Get() : heartGO.Get();
+    if (HeartsFull()) return scene().random().Chance(settings.diamondChance) ? diamondGO.Get() : coinGO.Get();
+    return scene().random().Chance(settings.goldenHeartChance) ? goldenHeartGO.Get() : heartGO.Get();
 }
 
-engine::GameObject* Collectibles::DrawCoinFamily(GameManager& hub) {
-    CollectibleManager* settings = hub.coll_M.Get();
-    if (!settings) return nullptr;
-    return scene().random().Chance(settings->diamondChance) ? diamondGO.Get() : coinGO.Get();
+engine::GameObject* Collectibles::DrawCoinFamily() {
+    return scene().random().Chance(Chances().diamondChance) ? diamondGO.Get() : coinGO.Get();
 }
 
 }  // namespace game

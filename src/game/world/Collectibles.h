@@ -15,15 +15,14 @@ class SpriteRenderer;
 namespace game {
 
 class Player;
-class GameManager;
+class HubReferences;
+class CollectibleManager;
 
 /// One slot and its five pickup objects.
 class Collectibles : public engine::Component {
 public:
     /// The runner the slot was last dressed for.
     engine::Ref<Player> activePlayer;
-    /// The hub.
-    engine::Ref<GameManager> gameManager;
     /// The slot's placeholder sprite, hidden at run time.
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     /// Shows coin, diamond or hearts instead of animal goods.
@@ -47,7 +46,7 @@ public:
     /// Animal goods pickup.
     engine::Ref<engine::GameObject> collectibleTemplate;
 
-    /// Hides the placeholder, takes the hub and dresses the slot.
+    /// Hides the placeholder and dresses the slot.
     void Start() override;
     /// Re-dresses the slot when the runner changed.
     void Update() override;
@@ -66,12 +65,16 @@ public:
     void ActivateGO(engine::Ref<engine::GameObject> GO);
 
 private:
-    /// The hub, fetched again when unset.
-    GameManager* Hub();
+    /// The hub's references: the runner and the collectible chances.
+    HubReferences& Hub();
+    /// The collectible prices and chances.
+    const CollectibleManager& Chances();
     /// The heart family's pick: a heart or golden heart while hearts are missing, else a coin or diamond.
-    engine::GameObject* DrawHeartFamily(GameManager& hub);
+    engine::GameObject* DrawHeartFamily();
     /// The coin family's pick: a diamond by diamondChance, else a coin.
-    engine::GameObject* DrawCoinFamily(GameManager& hub);
+    engine::GameObject* DrawCoinFamily();
+    /// Hearts are at their limit, so a heart would pay coins instead.
+    bool HeartsFull();
 };
 
 }  // namespace game

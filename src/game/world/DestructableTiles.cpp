@@ -1,7 +1,7 @@
 #include "game/world/DestructableTiles.h"
 
+#include "game/hub/ResourceLedger.h"
 #include "game/presentation/AudioManager.h"
-#include "game/run/GameManager.h"
 #include "game/runner/Player.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/scene/GameObject.h"
@@ -41,9 +41,9 @@ void DestructableTiles::BreakTile(const engine::Collision2D& feedCollision, int 
         if (tilemap) tilemap->ClearTile(tilemap->WorldToCell(inside));
         Log("TILEMAP: Breaking");
     }
-    GameManager::MyInstance(scene())->ModifyResource("ADD", "COIN", gained);
+    scene().Single<ResourceLedger>()->ModifyResource("ADD", "COIN", gained);
     // The ledger itself is silent; the player hears the coins arrive as at any pickup.
-    AudioManager::PlayEffect(scene(), "Coin Sound");
+    AudioManager::PlayEffect(scene(), SoundId::Coin);
 }
 
 }  // namespace game

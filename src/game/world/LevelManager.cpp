@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/collection/AnimalManager.h"
-#include "game/run/GameManager.h"
+#include "game/hub/HubReferences.h"
 #include "game/runner/Player.h"
 #include "game/world/CollectibleManager.h"
 #include "game/world/LevelPicker.h"
@@ -23,7 +23,6 @@ float Distance(engine::Vec3 a, engine::Vec3 b) {
 }  // namespace
 
 void LevelManager::Awake() {
-    gameManager = GameManager::MyInstance(scene());
     FirstMap();
     lastEndPosition = startLevelEnd_;
     CopyMainLevels();
@@ -58,7 +57,7 @@ void LevelManager::FirstMap() {
     mapStart = start;
     // The clone stands at the origin, so its marker's world position is the template's.
     startLevelEnd_ = EndMarkerOf(start);
-    if (gameManager && gameManager->coll_M) gameManager->coll_M->SetStarter();
+    gameManager->coll_M->SetStarter();
 }
 
 void LevelManager::CopyMainLevels() { LevelsCopied = Levels; }
@@ -129,7 +128,7 @@ void LevelManager::RestartLevels() {
     lastEndPosition = startLevelEnd_;
 
     FindPlayer();
-    if (player && gameManager && gameManager->startPosition) {
+    if (player) {
         const engine::Vec3 start = gameManager->startPosition->Position();
         player->gameObject().SetPosition({start.x, start.y, 0.0f});
     }
@@ -174,8 +173,8 @@ void LevelManager::DestroyRecycledExceptNewest(size_t keep) {
 }
 
 void LevelManager::FindPlayer() {
-    if (!gameManager) gameManager = GameManager::MyInstance(scene());
-    if (player || !gameManager || !gameManager->animal_M || !gameManager->animal_M->activeAnimal) return;
+    // Between a runner's destruction and its replacement there is no active animal.
+    if (player || !gameManager->animal_M->activeAnimal) return;
     player = gameManager->animal_M->activeAnimal->GetComponent<Player>();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// A weak reference to a scene object or component: it reads as unset once the object is destroyed.
+// A weak reference to a scene object or component (or an interface a component implements): it
+// reads as unset once the object is destroyed.
 // Every reference a component keeps to another object is a Ref, never a raw pointer that can dangle.
 
 #include <memory>
+#include <type_traits>
 
 #include "platform/scene/Object.h"
 
@@ -23,8 +25,8 @@ public:
 
     /// Points the reference at a new target (or at nothing).
     void Reset(T* target = nullptr) {
-        if (target) {
-            token_ = static_cast<const Object*>(target)->LifeToken();
+        if (const Object* object = target ? AsObject(target) : nullptr) {
+            token_ = object->LifeToken();
             ptr_ = target;
         } else {
             token_.reset();
@@ -41,6 +43,15 @@ public:
     bool operator==(const T* o) const { return Get() == o; }
 
 private:
+    // T is an Object, or an interface an Object implements (a class with a virtual member), whose
+    // object is found by a cross-cast.
+    static const Object* AsObject(const T* target) {
+        if constexpr (std::is_base_of_v<Object, T>)
+            return static_cast<const Object*>(target);
+        else
+            return dynamic_cast<const Object*>(target);
+    }
+
     std::shared_ptr<Object*> token_;
     T* ptr_ = nullptr;
 };

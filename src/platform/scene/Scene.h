@@ -53,14 +53,16 @@ public:
     }
     /// The scene's one T (the first in creation order, on any object), looked up once and then
     /// remembered until it is destroyed: the one way to reach a scene singleton, so a lookup on
-    /// every jump or frame costs a table probe, not a walk over every component.
+    /// every jump or frame costs a table probe, not a walk over every component. T may also be an
+    /// interface a component implements (a class with a virtual member), found on that component.
     template <class T>
     T* Single() const {
-        Ref<Component>& slot = singles_[std::type_index(typeid(T))];
-        if (Component* cached = slot.Get(); cached && !cached->gameObject().IsDestroying())
-            return static_cast<T*>(cached);
+        SingleSlot& slot = singles_[std::type_index(typeid(T))];
+        if (Component* cached = slot.component.Get(); cached && !cached->gameObject().IsDestroying())
+            return static_cast<T*>(slot.found);
         T* found = FindObjectOfType<T>(true);
-        slot.Reset(found);
+        slot.component.Reset(dynamic_cast<Component*>(found));
+        slot.found = found;
         return found;
     }
     /// Every T on active objects (or all objects when asked), in creation order.
@@ -166,8 +168,14 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> objectOrder_;
     std::vector<Component*> components_;
+    // A scene singleton found by Single<T>(): its component, which says when it is gone, and the
+    // T it was found as (the same object seen through an interface it implements).
+    struct SingleSlot {
+        Ref<Component> component;
+        void* found = nullptr;
+    };
     // Scene singletons found by Single<T>(), by type.
-    mutable std::unordered_map<std::type_index, Ref<Component>> singles_;
+    mutable std::unordered_map<std::type_index, SingleSlot> singles_;
     std::vector<Component*> pendingAwake_;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;

@@ -103,7 +103,6 @@ void BuildChaser(engine::GameObject& root) {
     enemy.jumpsSpeed = kChaserJump;
     enemy.platformLayerMask = GroundMask(scene);
     enemy.enemyCollider = capsule;
-    enemy.capsuleCollider = capsule;
     AddPace(root, enemy);
     AddCatchZone(scene, root);
     AddWallSensor(scene, root);

@@ -35,6 +35,11 @@ template <>
 game::GameManager* OwnerIn(const UIFieldTargets& t) {
     return t.gameManager;
 }
+// The hub's stored bests are shown in texts of the hub's stored-progress face.
+template <>
+game::StoredProgress* OwnerIn(const UIFieldTargets& t) {
+    return t.gameManager;
+}
 template <>
 game::EndManager* OwnerIn(const UIFieldTargets& t) {
     return t.end;

@@ -236,4 +236,29 @@ TEST(AudioManager, AStoredSoundOffSilencesEveryEffectOfARunButNotTheTheme) {
     EXPECT_EQ(silent, (std::map<std::string, int>{{"Theme Sound", 1}}));
 }
 
+// The code plays sounds by id: every id finds its entry in the shipped table, and a table whose name
+// is misspelt leaves that id silent, which the scene builder reports as a content error.
+TEST(SoundIds, EveryIdPlaysItsNamedEntryAndAMisspeltNameIsReported) {
+    SoundScene s;
+    s.Begin();
+    EXPECT_TRUE(game::MissingSounds(s.sound->sounds).empty());
+    for (int i = 0; i < game::kSoundIdCount; ++i) {
+        const auto id = static_cast<game::SoundId>(i);
+        SCOPED_TRACE(game::SoundName(id));
+        const int before = s.Played(game::SoundName(id));
+        game::AudioManager::PlayEffect(s.scene, id);
+        EXPECT_EQ(s.Played(game::SoundName(id)) - before, 1);
+    }
+
+    std::vector<game::Sound> misspelt = s.sound->sounds;
+    for (game::Sound& entry : misspelt)
+        if (entry.name == "Coin Sound") entry.name = "Coin Sond";
+    EXPECT_EQ(game::MissingSounds(misspelt), std::vector<game::SoundId>{game::SoundId::Coin});
+    s.sound->sounds = misspelt;
+    s.sound->sounds.pop_back();  // a table of another size is resolved again
+    const int coins = s.Played("Coin Sound") + s.Played("Coin Sond");
+    game::AudioManager::PlayEffect(s.scene, game::SoundId::Coin);
+    EXPECT_EQ(s.Played("Coin Sound") + s.Played("Coin Sond"), coins);
+}
+
 }  // namespace

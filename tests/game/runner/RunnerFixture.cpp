@@ -2,6 +2,7 @@
 
 #include "../support/TestServices.h"
 #include "game/presentation/NamedSounds.h"
+#include "game/world/CollectibleManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -71,12 +72,14 @@ void RunnerFixture::BuildManagers() {
     gm->end_M = end;
     gm->lvl_M = lvl;
     gm->animal_M = animals;
+    gm->coll_M = managers.AddComponent<game::CollectibleManager>();
     gm->enemy = &chaserTemplate;
     // A fresh install loads no extra spawn delay.
     gm->playerSneak = 0;
     startMarker = &scene.CreateObject("StartPosition", nullptr, {0.5f, 0.16f, 0.0f});
     gm->startPosition = startMarker;
     gm->playerParent = scene.CreateObject("Players");
+    gm->cameraObject = scene.CreateObject("Camera");
     lvl->gameManager = gm;
 }
 

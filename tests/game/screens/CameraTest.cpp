@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "support/GameHarness.h"
-#include "game/presentation/CameraFollow.h"
 #include "game/runner/Player.h"
+#include "game/world/CameraFollow.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/tilemap/Tilemap.h"
+#include "support/GameHarness.h"
 
 namespace {
 

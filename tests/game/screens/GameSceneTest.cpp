@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "support/GameHarness.h"
 #include "game/collection/AnimalManager.h"
 #include "game/economy/AdManager.h"
 #include "game/persistence/SaveManager.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
+#include "support/GameHarness.h"
 
 namespace {
 

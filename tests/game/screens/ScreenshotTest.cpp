@@ -6,10 +6,10 @@
 
 #include <set>
 
-#include "support/GameHarness.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OffscreenBackend.h"
 #include "platform/render/WorldPass.h"
+#include "support/GameHarness.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/presentation/NamedSounds.h"
+#include "game/presentation/UIManager.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CapsuleCollider2D.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -93,6 +94,7 @@ void WorldFixture::BuildManagers() {
     gm->end_M = end;
     gm->coll_M = coll;
     gm->animal_M = animals;
+    gm->ui = managers.AddComponent<game::UIManager>();
     startMarker = &scene.CreateObject("StartPosition", nullptr, {0.8f, 0.2f, 0.0f});
     gm->startPosition = startMarker;
     mapParent = &scene.CreateObject("Maps");
@@ -135,6 +137,7 @@ game::LevelManager& WorldFixture::AddStreamer(std::vector<const engine::Template
     lvl->startLevel = RealWorld().startLevel;
     lvl->endLevelTemplate = RealWorld().endLevelTemplate;
     lvl->Levels = std::move(levels);
+    lvl->gameManager = gm;
     gm->lvl_M = lvl;
     holder.SetActive(true);
     return *lvl;

@@ -26,7 +26,7 @@ class Tilemap;
 
 namespace game {
 
-class GameManager;
+class HubReferences;
 class LevelManager;
 class Player;
 
@@ -52,8 +52,8 @@ public:
     float shakeDuration = 0.3f;
     /// The level streamer, whose chunks hold the ground; found when unset.
     engine::Ref<LevelManager> levels;
-    /// The hub, whose active runner the view follows; found when unset.
-    engine::Ref<GameManager> gameManager;
+    /// The hub, whose active runner the view follows.
+    engine::Ref<HubReferences> gameManager;
 
     /// Frames the runner for this frame.
     void Update() override;

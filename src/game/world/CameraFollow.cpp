@@ -1,10 +1,10 @@
-#include "game/presentation/CameraFollow.h"
+#include "game/world/CameraFollow.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "game/run/GameManager.h"
+#include "game/hub/HubReferences.h"
 #include "game/runner/Player.h"
 #include "game/world/LevelManager.h"
 #include "platform/core/DrawList.h"
@@ -70,8 +70,8 @@ void CameraFollow::RegisterOperations(engine::Scene& scene) {
 }
 
 Player* CameraFollow::Runner() {
-    if (!gameManager) gameManager = GameManager::MyInstance(scene());
-    if (gameManager && gameManager->player) return gameManager->player.Get();
+    // The hub's runner is unset while it is being replaced; the scene's runner stands in.
+    if (gameManager->player) return gameManager->player.Get();
     return Player::MyInstance(scene());
 }
 
