@@ -1,7 +1,7 @@
 #include "scene/GameOperations.h"
 
 #include "game/collection/CollectionOperations.h"
-#include "game/economy/ExtraLifeReward.h"
+#include "game/economy/EconomyOperations.h"
 #include "game/persistence/SaveManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/CameraFollow.h"
@@ -13,7 +13,7 @@ namespace scene {
 void RegisterGameOperations(engine::Scene& scene) {
     game::RegisterRunOperations(scene);
     game::RegisterCollectionOperations(scene);
-    game::ExtraLifeReward::RegisterOperation(scene);
+    game::RegisterEconomyOperations(scene);
     game::AudioManager::RegisterOperations(scene);
     game::CameraFollow::RegisterOperations(scene);
     game::SaveManager::RegisterOperations(scene);

@@ -1,6 +1,7 @@
 #include "scene/GameSceneBuilder.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
@@ -27,6 +28,8 @@
 #include "scene/WiringCheck.h"
 #include "scene/animals/AnimalCatalog.h"
 #include "scene/animals/AnimalNames.h"
+#include "scene/economy/EconomyBuilder.h"
+#include "scene/economy/RewardBoxTemplate.h"
 #include "scene/runner/ChaserTemplate.h"
 #include "scene/runner/RunnerTemplate.h"
 #include "scene/ui/UIFieldBinder.h"
@@ -88,7 +91,9 @@ public:
           layouts_(std::move(layouts)),
           catalog_(std::move(catalog)),
           options_(options),
-          errors_(errors) {}
+          errors_(errors),
+          economyContent_(EconomyContent::Load(options.contentDir, errors)),
+          adsContent_(AdsContent::Load(options.contentDir, errors)) {}
 
     void Build(engine::GameObject& root) {
         MakeContent(root);
@@ -102,6 +107,8 @@ public:
         m_.end = &MakeManager<game::EndManager>(scene_, "EndManager");
         m_.endHandler = &MakeManager<game::EndHandler>(scene_, "EndHandler");
         m_.ads = &MakeManager<game::AdManager>(scene_, "AdManager");
+        economy_.emplace(scene_, m_.content->art, economyContent_, adsContent_, errors_);
+        economy_->MakeShop();
         m_.audio = &MakeManager<game::AudioManager>(scene_, "AudioManager");
         m_.pause = &MakeManager<game::PauseMenu>(scene_, "PauseMenu");
         MakeCamera();
@@ -110,6 +117,8 @@ public:
         m_.levels = &MakeManager<game::LevelManager>(scene_, "LevelManager");
         WireManagers();
         WireScreens(elements);
+        m_.content->rewardBox = MakeRewardBoxTemplate(m_.content->art);
+        economy_->Wire(elements, *m_.hub, *m_.ads, *m_.save, m_.content->rewardBox);
         CheckWiring();
     }
 
@@ -217,8 +226,8 @@ private:
         hub.cameraObject = m_.camera;
     }
 
-    // Every wire the game's code relies on; the managers of screens still to come (the shop, the
-    // language choice) join this list when they exist.
+    // Every wire the game's code relies on; the managers of screens still to come (the language
+    // choice) join this list when they exist.
     void CheckWiring() {
         WiringCheck check("scene");
         const game::GameManager& hub = *m_.hub;
@@ -252,6 +261,7 @@ private:
         check.Require("LevelManager.startLevel", m_.levels->startLevel);
         check.Require("LevelManager.endLevelTemplate", m_.levels->endLevelTemplate);
         check.Require("LevelManager.gameManager", m_.levels->gameManager);
+        for (const auto& [field, wired] : economy_->Wires()) check.Require(field, wired);
         for (const engine::ContentError& error : check.Errors()) errors_.push_back(error);
     }
 
@@ -310,6 +320,9 @@ private:
     AnimalCatalog catalog_;
     const GameSceneOptions& options_;
     std::vector<engine::ContentError>& errors_;
+    EconomyContent economyContent_;
+    AdsContent adsContent_;
+    std::optional<EconomyBuilder> economy_;
     Managers m_;
 };
 

@@ -10,6 +10,7 @@
 
 #include "game/collection/AnimalManager.h"
 #include "game/economy/AdManager.h"
+#include "game/economy/ShopManager.h"
 #include "game/persistence/SaveManager.h"
 #include "game/run/GameManager.h"
 #include "platform/prefs/PreferencesStore.h"
@@ -148,6 +149,8 @@ void SaveManager::AdCoinTimer() {
 void SaveManager::AdBoxUpdater() {
     if (!CountDown(BoxCooldown(TIME), scene().time().DeltaTime())) return;
     FindManagers();
+    // The pool is rebuilt first, so an animal unlocked meanwhile counts as unlocked.
+    if (gameManager && gameManager->shop_M) gameManager->shop_M->ReloadAnimalList();
     // A free ranch box is only offered while some animal is still locked.
     if (adsManager && animalManager && !animalManager->animalsNormalLocked.empty())
         ShowOfferOnStartScreen(adsManager->userAdRanchGO);

@@ -15,6 +15,10 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIText.h"
 
+#ifndef CD_WEB_VERSION
+#define CD_WEB_VERSION 0
+#endif
+
 namespace engine {
 class Scene;
 }  // namespace engine
@@ -39,8 +43,8 @@ class GameManager : public engine::Component {
 public:
     /// Web-build switch read by the ads and the settings.
     struct Itch {
-        /// True in the build that runs in a web page.
-        bool webVersion = false;
+        /// True in the build that runs in a web page (the build setting CD_WEB_VERSION).
+        bool webVersion = CD_WEB_VERSION != 0;
     };
 
     /// State of the hidden developer panel.

@@ -1,6 +1,7 @@
 #include "RunFixture.h"
 
 #include "../support/TestServices.h"
+#include "game/economy/InterstitialAdsButton.h"
 #include "game/presentation/NamedSounds.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CapsuleCollider2D.h"
@@ -134,6 +135,8 @@ void RunFixture::BuildManagers() {
     ads->userAdRanchGO = Element("userAdRanchGO");
     ads->sponsorSihlouette = Element("sponsorSihlouette");
     ads->sponsorSihlouette->SetActive(false);
+    ads->showInterstitialAdButton = Element("showInterstitialAdButton");
+    ads->showInterstitialAdButton->AddComponent<game::InterstitialAdsButton>();
     animals->currentAnimalPicture = picture;
 }
 

@@ -10,18 +10,30 @@ namespace screens_test {
 namespace {
 
 engine::Services SeededServices(engine::DebugLog& log, engine::PreferencesStore& prefs, engine::AudioService& audio,
-                                engine::RandomSource* random) {
+                                engine::AdService& ads, engine::RandomSource* random) {
     engine::Services services = game_test::MakeServices(log, prefs, audio);
     services.random = random;
+    services.ads = &ads;
     return services;
+}
+
+engine::SimulatedAdSettings QuickAds() {
+    engine::SimulatedAdSettings settings;
+    settings.initDelay = 0.05f;
+    settings.loadDelay = 0.1f;
+    settings.defaultDuration = kAdSeconds;
+    settings.durationByUnit["Interstitial_Android"] = kAdSeconds;
+    settings.autoComplete = true;
+    return settings;
 }
 
 }  // namespace
 
 GameScene::GameScene(std::optional<uint64_t> seed)
     : prefs(engine::PreferencesStore::InMemory(log)),
+      ads(log, QuickAds()),
       random(seed ? std::make_unique<engine::RandomSource>(*seed) : nullptr),
-      scenePtr(std::make_unique<engine::Scene>(SeededServices(log, *prefs, audio, random.get()))),
+      scenePtr(std::make_unique<engine::Scene>(SeededServices(log, *prefs, audio, ads, random.get()))),
       scene(*scenePtr) {
     errors = scene::BuildGameScene(scene, {});
     gm = game::GameManager::MyInstance(scene);
@@ -33,6 +45,7 @@ GameScene::GameScene(std::optional<uint64_t> seed)
 void GameScene::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
         audio.Advance(kFrame);
+        ads.Pump(kFrame);
         scene.Tick(kFrame);
     }
 }

@@ -10,6 +10,7 @@
 
 #include "game/presentation/UIManager.h"
 #include "game/run/GameManager.h"
+#include "platform/ads/SimulatedAdService.h"
 #include "platform/audio/SilentAudioService.h"
 #include "platform/content/ContentError.h"
 #include "platform/core/DebugLog.h"
@@ -23,6 +24,10 @@ namespace screens_test {
 
 /// One frame of the headless loop.
 inline constexpr float kFrame = 1.0f / 60.0f;
+/// How long a simulated ad runs in these scenes (it closes itself, watched, at its end).
+inline constexpr float kAdSeconds = 1.0f;
+/// Time enough for an ad to show, run and close, and its reward to be granted.
+inline constexpr float kAdWait = kAdSeconds + 0.2f;
 /// A spot of the start screen away from every control: a press there starts a run.
 inline constexpr engine::Vec2 kOpenGround{640.0f, 420.0f};
 
@@ -47,6 +52,8 @@ struct GameScene {
     engine::DebugLog log;
     std::unique_ptr<engine::PreferencesStore> prefs;
     engine::SilentAudioService audio;
+    /// The simulated ads: quick to start and load, each ad watched to its end by itself.
+    engine::SimulatedAdService ads;
     std::unique_ptr<engine::RandomSource> random;
     std::unique_ptr<engine::Scene> scenePtr;
     engine::Scene& scene;

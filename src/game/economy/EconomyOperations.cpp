@@ -1,0 +1,26 @@
+#include "game/economy/EconomyOperations.h"
+
+#include "game/economy/AdManager.h"
+#include "game/economy/InterstitialAdsReward.h"
+#include "game/economy/RewardedAdsButton.h"
+#include "game/economy/ShopItem.h"
+#include "game/economy/ShopManager.h"
+#include "game/run/GameManager.h"
+#include "platform/scene/Scene.h"
+
+namespace game {
+
+void RegisterEconomyOperations(engine::Scene& scene) {
+    ShopManager::RegisterOperations(scene);
+    ShopItem::RegisterOperations(scene);
+    AdManager::RegisterOperations(scene);
+    InterstitialAdsReward::RegisterOperations(scene);
+    RewardedAdsButton::RegisterOperations(scene);
+    // The developer switch of interstitial ads ("true" or "false"), for testers and scripts.
+    scene.operations().Register("GameManager._PlayInterstitialAds", [&scene](const std::string& onOff) {
+        if (onOff != "true" && onOff != "false") return;
+        if (GameManager* hub = GameManager::MyInstance(scene)) hub->_playInsterstitialAds = onOff == "true";
+    });
+}
+
+}  // namespace game
