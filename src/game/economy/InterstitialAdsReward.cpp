@@ -45,7 +45,7 @@ void InterstitialAdsReward::RegisterOperations(engine::Scene& scene) {
     });
 }
 
-void InterstitialAdsReward::Start() {
+void InterstitialAdsReward::Awake() {
     if (!adManager) adManager = AdManager::MyInstance(scene());
     if (!gameManager) gameManager = GameManager::MyInstance(scene());
 }

@@ -43,8 +43,8 @@ public:
     /// Registers "InterstitialAdsReward._OpenInterstitialBox" with the box's object name.
     static void RegisterOperations(engine::Scene& scene);
 
-    /// Finds the ad bookkeeping and the hub.
-    void Start() override;
+    /// Finds the ad bookkeeping and the hub as soon as the box is cloned, so it opens on any frame.
+    void Awake() override;
     /// Opens this box and grants its prize.
     void _OpenInterstitialBox();
     /// Starts the reveal of the prize.

@@ -56,8 +56,13 @@ void RewardedAdsButton::Start() {
         BindShowButton();
         return;
     }
+    // Until an ad has loaded a press says there is none, unless ads are off: then it grants at once.
     waitListener_ = _showAdButton->AddListener([this] {
-        if (showListener_ == 0) ShowNoAd();
+        if (showListener_ != 0) return;
+        if (gameManager->_playAds)
+            ShowNoAd();
+        else
+            ShowAd();
     });
 }
 
@@ -179,8 +184,9 @@ void RewardedAdsButton::OnShowComplete(const std::string& unitId, engine::AdsSho
         RewardAd();
     } else {
         Log("ADS: Rewarded ad skipped, no reward");
-        // A continue offered and not watched is offered again.
-        if (!gameManager->startScreen) adManager->numberCurrentForRewardedClicked -= 1;
+        // A continue offered and not watched stays offered. The run's count of continues rises only
+        // when a granted continue's replay begins, so a skipped one was never counted: lowering the
+        // count here would bank an extra continue for every skipped ad.
     }
     LoadAd();
 }

@@ -67,7 +67,7 @@ public:
     void OnAdFailedToLoad(const std::string& unitId, engine::AdsLoadError error, const std::string& message) override;
     void OnShowStart(const std::string& unitId) override;
     void OnShowClick(const std::string& unitId) override;
-    /// Grants the reward when watched to the end; a skip during a run gives the continue back.
+    /// Grants the reward when watched to the end; a skipped continue stays offered, uncounted.
     void OnShowComplete(const std::string& unitId, engine::AdsShowCompletionState state) override;
     /// Shows the no-ad notice and loads again.
     void OnShowFailure(const std::string& unitId, engine::AdsShowError error, const std::string& message) override;
