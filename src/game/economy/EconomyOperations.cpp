@@ -1,5 +1,7 @@
 #include "game/economy/EconomyOperations.h"
 
+#include <sstream>
+
 #include "game/economy/AdManager.h"
 #include "game/economy/InterstitialAdsReward.h"
 #include "game/economy/RewardedAdsButton.h"
@@ -20,6 +22,18 @@ void RegisterEconomyOperations(engine::Scene& scene) {
     scene.operations().Register("GameManager._PlayInterstitialAds", [&scene](const std::string& onOff) {
         if (onOff != "true" && onOff != "false") return;
         if (GameManager* hub = GameManager::MyInstance(scene)) hub->_playInsterstitialAds = onOff == "true";
+    });
+    // The resource ledger for testers and scripts: "ADD COIN 300", "SUB DIAMOND 5", "ADD HEART 1".
+    scene.operations().Register("GameManager.ModifyResource", [&scene](const std::string& argument) {
+        std::istringstream words(argument);
+        std::string math, resource;
+        int amount = 0;
+        if (!(words >> math >> resource >> amount) || (math != "ADD" && math != "SUB") || amount < 0) {
+            scene.log().Write("UI: GameManager.ModifyResource needs ADD or SUB, a resource and an amount, got '" +
+                              argument + "'");
+            return;
+        }
+        if (GameManager* hub = GameManager::MyInstance(scene)) hub->ModifyResource(math, resource, amount);
     });
 }
 

@@ -99,6 +99,8 @@ void ShopManager::PayFarmBox(const char* resource, int amount, bool hideBox) {
     gameManager->ModifyResource("ADD", resource, amount);
     ShowSprite(ui->shopBoxFarmRewardImage, diamonds ? diamondSprite : coinSprite);
     SetText(ui->animalNameFarmBox, "");
+    // Coins or diamonds are no new animal: the farm box says "Your prize" instead.
+    ShowFarmTitle(currencyTitleEntry);
     ShopPromptBox(diamonds ? "BOXA FAIL DIAMOND" : "BOXA FAIL", std::to_string(amount), hideBox);
 }
 
@@ -127,8 +129,10 @@ void ShopManager::ShowAnimalPrize(const std::string& boxName, const AnimalPictur
     const long long entry = nameEntryOf ? nameEntryOf(prize) : 0;
     ShowSprite(farm ? ui->shopBoxFarmRewardImage : ui->shopBoxRewardImage, prize.gameplaySprite);
     const engine::Ref<engine::LocalizeStringEvent>& named = farm ? ui->shopBoxFarmLocalText : ui->shopBoxLocalText;
-    // An animal without a string-table entry keeps its own name on the result panel.
+    // An animal without a string-table entry keeps its own name on the result panel, under the
+    // farm box's animal title.
     if (named && entry != 0) named->SetEntry("String Table", entry);
+    if (farm && entry == 0) ShowFarmTitle(animalTitleEntry);
     SetText(farm ? ui->animalNameFarmBox : ui->animalNameBox, prize.gameObject().name);
     Log(std::string(farm ? "LOCALIZATION - FARM" : "LOCALIZATION - RANCH") + ": The ID is " + std::to_string(entry));
     for (const auto* text : {&ui->shopBoxLocalText, &ui->shopBoxFarmLocalText})
@@ -162,6 +166,12 @@ void ShopManager::_CloseBoxResult() {
     ui->_HideCanvas(ui->canvasBoxRewarded);
     if (shopHiddenForResult_) ui->_ShowAnimCanvas(ui->canvasShop);
     shopHiddenForResult_ = false;
+}
+
+void ShopManager::ShowFarmTitle(long long entry) {
+    if (!ui->shopBoxFarmLocalText || entry == 0) return;
+    ui->shopBoxFarmLocalText->SetEntry("String Table", entry);
+    ui->shopBoxFarmLocalText->RefreshString();
 }
 
 void ShopManager::VibrateNow() {

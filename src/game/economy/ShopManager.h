@@ -38,6 +38,10 @@ public:
     int boxACoinReward = 500;
     /// The string-table entry that names an animal (0 when it has none); set by the scene.
     std::function<long long(const AnimalPicture&)> nameEntryOf;
+    /// The farm box's title entries: for an animal prize ("You got a new animal!") and for coins or
+    /// diamonds ("Your prize"); 0 leaves the title as it is. Set by the scene.
+    long long animalTitleEntry = 0;
+    long long currencyTitleEntry = 0;
 
     /// The last message code shown, for the dump ("" before any).
     std::string lastPrompt;
@@ -75,6 +79,8 @@ private:
     void PayFarmBox(const char* resource, int amount, bool hideBox);
     /// Points one box's localised name at the animal's entry and shows its picture.
     void ShowAnimalPrize(const std::string& boxName, const AnimalPicture& prize);
+    /// Points the farm box's title at one entry and shows it.
+    void ShowFarmTitle(long long entry);
     /// Vibrates when vibration is on.
     void VibrateNow();
 

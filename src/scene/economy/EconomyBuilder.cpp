@@ -14,6 +14,7 @@
 #include "game/presentation/UIManager.h"
 #include "game/run/GameManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/localization/LocalizeStringEvent.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UIButton.h"
 #include "scene/ui/UIArt.h"
@@ -22,6 +23,9 @@
 namespace scene {
 
 namespace {
+
+// The string-table entry "Your prize".
+constexpr long long kCurrencyPrizeTitleEntry = 46;
 
 template <class T>
 T* PartNamed(const UIElementIndex& elements, const std::string& name) {
@@ -85,6 +89,9 @@ void EconomyBuilder::WireShop(const UIElementIndex& elements, game::GameManager&
     shop_->coinSprite = art_.Icon("coin");
     shop_->diamondSprite = art_.Icon("diamond");
     shop_->boxACoinReward = economy_.boxACoinReward;
+    // The farm box's title as the layout binds it, and "Your prize" for a coin or diamond prize.
+    if (const auto* title = hub.ui->shopBoxFarmLocalText.Get()) shop_->animalTitleEntry = title->entryId;
+    shop_->currencyTitleEntry = kCurrencyPrizeTitleEntry;
     PlaceOffers(elements, *hub.animal_M);
     AnimateBoxDisplays(elements);
 }

@@ -12,6 +12,7 @@
 #include "game/collection/AnimalPicture.h"
 #include "game/economy/ShopItem.h"
 #include "game/economy/ShopManager.h"
+#include "platform/localization/LocalizeStringEvent.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ struct Shop {
         for (game::AnimalPicture* entry : roster.animals)
             if (!entry->unlocked && !keep.count(entry)) entry->RewardAnimal();
     }
+    // The string-table entry of the farm box's title on the result panel.
+    long long FarmTitleEntry() const { return game.screens->shopBoxFarmLocalText->entryId; }
     int LockedCount() const {
         return static_cast<int>(std::count_if(roster.animals.begin(), roster.animals.end(),
                                               [](const game::AnimalPicture* a) { return !a->unlocked; }));
@@ -78,6 +81,7 @@ TEST(ShopScenarioTest, FarmBoxOutcomesFollowTheDrawAndPayWithinTheirBounds) {
             // An animal while any is locked, else the box says every animal is unlocked.
             if (lockedBefore > 0) {
                 EXPECT_EQ(s.shop.lastBoxResult, "BOXA SUCCESS") << "r " << r;
+                EXPECT_EQ(s.FarmTitleEntry(), s.shop.animalTitleEntry);
                 EXPECT_EQ(s.LockedCount(), lockedBefore - 1);
             } else {
                 EXPECT_EQ(s.shop.lastPrompt, "BOX COMPLETE") << "r " << r;
@@ -89,6 +93,7 @@ TEST(ShopScenarioTest, FarmBoxOutcomesFollowTheDrawAndPayWithinTheirBounds) {
             EXPECT_EQ(s.LockedCount(), lockedBefore);
         } else if (r <= 90) {
             EXPECT_EQ(s.shop.lastBoxResult, "BOXA FAIL DIAMOND") << "r " << r;
+            EXPECT_EQ(s.FarmTitleEntry(), s.shop.currencyTitleEntry);
             EXPECT_EQ(s.shop.lastBoxPrize, std::to_string(diamondGain));
             EXPECT_EQ(coinGain, 0);
             diamonds.insert(diamondGain);
@@ -103,6 +108,7 @@ TEST(ShopScenarioTest, FarmBoxOutcomesFollowTheDrawAndPayWithinTheirBounds) {
         s.game.gm->totalDiamonds = 0;
     }
     for (int edge : {25, 26, 30, 31, 90, 91, 1, 100}) EXPECT_TRUE(seenDraws.count(edge)) << "draw " << edge;
+    EXPECT_NE(s.shop.animalTitleEntry, s.shop.currencyTitleEntry);
     EXPECT_EQ(diamonds, (std::set<int>{2, 3, 4, 5, 6}));
     ASSERT_FALSE(coins.empty());
     EXPECT_EQ(*coins.begin(), 300);
