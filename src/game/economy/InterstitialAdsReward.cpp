@@ -6,6 +6,7 @@
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
 #include "game/economy/AdManager.h"
+#include "game/economy/PrizeText.h"
 #include "game/economy/ShopManager.h"
 #include "game/presentation/UIManager.h"
 #include "game/run/GameManager.h"
@@ -93,7 +94,7 @@ void InterstitialAdsReward::PayCurrency(bool diamonds) {
     if (prizeImage) ShowIcon(*prizeImage, icon);
     gameManager->ModifyResource("ADD", diamonds ? "DIAMOND" : "COIN", amount);
     UIManager& ui = *gameManager->ui;
-    ui.interstitialRewardText->SetText("+" + std::to_string(amount));
+    ui.interstitialRewardText->SetText(PrizeText(amount));
     ShowIcon(*ui.interstitialCurrency, icon);
     prizeKind = diamonds ? "DIAMOND" : "COIN";
     prize = std::to_string(amount);

@@ -5,6 +5,7 @@
 
 #include "game/collection/AnimalManager.h"
 #include "game/economy/AdManager.h"
+#include "game/economy/PrizeText.h"
 #include "game/economy/ShopManager.h"
 #include "game/persistence/SaveManager.h"
 #include "game/presentation/UIManager.h"
@@ -142,8 +143,8 @@ void RewardedAdsButton::GrantCoins() {
     gameManager->ModifyResource("ADD", "DIAMOND", diamonds);
     UIManager& ui = *gameManager->ui;
     ui._ShowCanvas(ui.canvasAdRewardedPrize);
-    ui.RewardedCoinRewardText->SetText("+" + std::to_string(coins));
-    ui.RewardedDiamondRewardText->SetText("+" + std::to_string(diamonds));
+    ui.RewardedCoinRewardText->SetText(PrizeText(coins));
+    ui.RewardedDiamondRewardText->SetText(PrizeText(diamonds));
     gameManager->save_M->StartAdCoinCooldown();
 }
 
