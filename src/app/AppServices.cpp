@@ -92,14 +92,4 @@ engine::Services AppServices::View() const {
     return s;
 }
 
-void AppServices::BeginFrame() { audio_->BeginFrame(); }
-
-void AppServices::Pump(float unscaledDeltaSeconds) {
-    localization_->Pump();
-    ads_->Pump(unscaledDeltaSeconds);
-    audio_->Advance(unscaledDeltaSeconds);
-}
-
-void AppServices::FlushPrefs() { prefs_->Flush(); }
-
 }  // namespace app

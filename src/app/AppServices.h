@@ -20,12 +20,6 @@ public:
 
     /// Pointers for the scene.
     engine::Services View() const;
-    /// Starts a frame's records (the sounds played in it), before anything of the frame runs.
-    void BeginFrame();
-    /// Per-frame work of the services that call back between frames (localisation, ads, audio).
-    void Pump(float unscaledDeltaSeconds);
-    /// Writes pending preference changes now.
-    void FlushPrefs();
 
     engine::DebugLog& log() const { return *log_; }
     engine::PreferencesStore& prefs() const { return *prefs_; }

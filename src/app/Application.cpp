@@ -5,13 +5,11 @@
 #include <cmath>
 #include <iostream>
 
+#include "app/AppDump.h"
 #include "app/AppScriptCommands.h"
-#include "app/GameDump.h"
 #include "app/ScriptHost.h"
 #include "platform/ads/SimulatedAdService.h"
 #include "platform/core/DebugLog.h"
-#include "platform/device/DeviceServices.h"
-#include "platform/prefs/PreferencesStore.h"
 #include "platform/render/EventPump.h"
 #include "platform/render/OffscreenBackend.h"
 #include "platform/render/WindowBackend.h"
@@ -28,23 +26,6 @@ constexpr float kHeadlessFrame = 1.0f / 60.0f;
 // A headless script run ends this long after its last command.
 constexpr double kScriptTail = 1.0;
 
-nlohmann::json PrefsJson(const engine::PreferencesStore& prefs) {
-    nlohmann::json out = nlohmann::json::object();
-    for (const auto& e : prefs.Entries()) {
-        switch (e.type) {
-            case engine::PrefEntry::Type::Int:
-                out[e.key] = e.intValue;
-                break;
-            case engine::PrefEntry::Type::Float:
-                out[e.key] = e.floatValue;
-                break;
-            case engine::PrefEntry::Type::String:
-                out[e.key] = e.stringValue;
-                break;
-        }
-    }
-    return out;
-}
 }  // namespace
 
 Application::Application(AppOptions options) : options_(std::move(options)), services_(options_) {}
@@ -80,82 +61,13 @@ void Application::BuildScene() {
     // The bot's runs are reported as they end, so a headless run shows how the game went.
     if (auto* bot = scene_->FindObjectOfType<scene::AutoplayBot>())
         bot->onRunEnded = [](const scene::RunSummary& run) { std::cout << scene::FormatRunLine(run) << std::endl; };
-    // A frame's preference changes reach the database in one transaction at its end.
-    scene_->AddEndOfFrameHook([this] { services_.FlushPrefs(); });
 }
 
-void Application::RegisterDumpSections() {
-    dump_ = std::make_unique<sim::StateDump>(scene_->time());
-    dump_->AddSection("prefs", [this] { return PrefsJson(services_.prefs()); });
-    dump_->AddSection("panels", [this] { return scene_->System<engine::UISystem>().VisiblePanels(); });
-    dump_->AddSection("log", [this] { return services_.log().Recent(); });
-    AddGameDumpSections(*scene_, *dump_);
-}
-
-void Application::SetPaused(bool paused) {
-    if (paused == paused_) return;
-    paused_ = paused;
-    scene_->SendApplicationPause(paused);
-    if (paused) services_.FlushPrefs();
-}
-
-void Application::SetFocused(bool focused) {
-    if (focused == focused_) return;
-    focused_ = focused;
-    scene_->SendApplicationFocus(focused);
-    if (!focused) services_.FlushPrefs();
-}
-
-void Application::HandleWindowEvents() {
-    if (!events_) return;
-    for (engine::AppEvent e : events_->Poll()) {
-        switch (e) {
-            case engine::AppEvent::Pause:
-                SetPaused(true);
-                break;
-            case engine::AppEvent::Resume:
-                SetPaused(false);
-                break;
-            case engine::AppEvent::FocusLost:
-                SetFocused(false);
-                break;
-            case engine::AppEvent::FocusGained:
-                SetFocused(true);
-                break;
-            case engine::AppEvent::Quit:
-                QuitThroughGame();
-                break;
-        }
-    }
-}
-
-void Application::RunFrame(float unscaledDelta) {
-    services_.BeginFrame();
-    HandleWindowEvents();
-    // Commands are due by the unscaled time at the start of this frame (frame k starts at k / 60 s).
-    if (script_) script_->RunDue(scene_->time().UnscaledNow());
-    RouteInputToAd();
-    services_.Pump(unscaledDelta);
-    scene_->Tick(unscaledDelta);
-    if (scene_->QuitRequested() || services_.device().QuitRequested()) RequestQuit();
-}
-
-void Application::QuitThroughGame() {
-    // The game's own quit control saves and asks the device to quit; without it, quit directly.
-    if (!scene_->operations().Call("SaveManager._QuitGame")) RequestQuit();
-}
-
-void Application::RouteInputToAd() {
-    engine::AdService* ads = services_.ads();
-    if (!ads || !ads->Showing()) return;
-    engine::Input& input = services_.input();
-    // A full-screen ad takes every press; the game underneath sees none of them.
-    if (ads->HandlePointer(input.PointerPosition(), input.PointerPressedThisFrame())) input.PointerUp();
-}
+void Application::RegisterDumpSections() { dump_ = MakeStateDump(*scene_); }
 
 bool Application::ShouldStop() const {
-    if (quitRequested_) return true;
     const auto& time = scene_->time();
+    if (stepper_->QuitRequested()) return true;
     if (options_.frames > 0) return static_cast<int64_t>(time.FrameCount()) >= options_.frames;
     if (options_.seconds > 0) return time.UnscaledNow() + 1e-9 >= options_.seconds;
     if (script_ && options_.headless)
@@ -171,18 +83,10 @@ void Application::DrawFrame(engine::RenderBackend& backend) {
     backend.Present(drawList_);
 }
 
-void Application::Quit() {
-    if (quitDone_) return;
-    quitDone_ = true;
-    // The quit path: every component hears it, then the save reaches the database.
-    scene_->SendApplicationQuit();
-    services_.FlushPrefs();
-}
-
 int Application::Finish() {
     // Only a quit the script did not ask for ends it early; a frame or time limit is the caller's choice.
-    if (script_ && quitRequested_) script_->EndedEarly("the app quit");
-    Quit();
+    if (script_ && stepper_->QuitRequested()) script_->EndedEarly("the app quit");
+    stepper_->Quit();
     int code = 0;
     if (auto* bot = scene_->FindObjectOfType<scene::AutoplayBot>())
         if (auto run = bot->RunInProgress()) std::cout << scene::FormatRunLine(*run) << std::endl;
@@ -216,26 +120,29 @@ int Application::Run() {
     OpenDisplay();
     BuildScene();
     RegisterDumpSections();
+    stepper_ = std::make_unique<FrameStepper>(*scene_);
+    stepper_->SetEventPump(events_.get());
     if (!commands_.empty() || !options_.scriptFile.empty()) {
-        host_ = std::make_unique<ScriptHost>(*scene_, *this, *dump_);
+        host_ = std::make_unique<ScriptHost>(*scene_, *stepper_, *dump_);
         script_ = std::make_unique<sim::ScriptRunner>(commands_, *host_);
         script_->SetExtraHandler("ad", AdCommandHandler(services_.ads()));
         script_->SetExtraHandler("screenshot", [this](const sim::ScriptCommand& command) -> std::optional<std::string> {
             if (SaveScreenshot(command.args.at(0))) return std::nullopt;
             return "could not write the screenshot " + command.args.at(0);
         });
+        stepper_->SetScript(script_.get());
     }
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!ShouldStop()) {
         if (options_.headless) {
-            RunFrame(kHeadlessFrame);
+            stepper_->Step(kHeadlessFrame);
             continue;
         }
         const Uint64 now = SDL_GetPerformanceCounter();
         const float dt = static_cast<float>((now - last) / freq);
         last = now;
-        RunFrame(dt);
+        stepper_->Step(dt);
         DrawFrame(*window_);
         // Without vsync (a software renderer) hold the loop near 60 frames a second.
         const double spent = (SDL_GetPerformanceCounter() - now) / freq;

@@ -7,6 +7,7 @@
 
 #include "app/AppOptions.h"
 #include "app/AppServices.h"
+#include "app/FrameStepper.h"
 #include "platform/core/DrawList.h"
 #include "platform/render/WorldPass.h"
 #include "platform/scene/Scene.h"
@@ -32,15 +33,6 @@ public:
     /// Runs to the end; returns the process exit code (0 fine, 1 failed expectations, 2 bad script).
     int Run();
 
-    /// The app goes to the background (true) or comes back (false); saves when it leaves.
-    void SetPaused(bool paused);
-    /// The app loses or regains input focus; saves when focus is lost.
-    void SetFocused(bool focused);
-    /// Asks the app to quit through the quit path at the end of this frame.
-    void RequestQuit() { quitRequested_ = true; }
-    /// Quits as the game's quit control does (the window's close, the script's quit).
-    void QuitThroughGame();
-
 private:
     bool LoadScript();
     /// A PNG of the frame on screen (drawn offscreen when headless); false when it could not be written.
@@ -48,12 +40,8 @@ private:
     void OpenDisplay();
     void BuildScene();
     void RegisterDumpSections();
-    void RunFrame(float unscaledDelta);
-    void HandleWindowEvents();
-    void RouteInputToAd();
     bool ShouldStop() const;
     void DrawFrame(engine::RenderBackend& backend);
-    void Quit();
     int Finish();
 
     AppOptions options_;
@@ -61,17 +49,13 @@ private:
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::WindowBackend> window_;
     std::unique_ptr<engine::EventPump> events_;
+    std::unique_ptr<FrameStepper> stepper_;
     std::unique_ptr<sim::StateDump> dump_;
     std::unique_ptr<ScriptHost> host_;
     std::unique_ptr<sim::ScriptRunner> script_;
     std::vector<sim::ScriptCommand> commands_;
     engine::WorldPass worldPass_;
     engine::DrawList drawList_;
-    bool paused_ = false;
-    bool focused_ = true;
-    bool quitRequested_ = false;
-    bool quitDone_ = false;
-    int scriptError_ = 0;
 };
 
 }  // namespace app

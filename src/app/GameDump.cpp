@@ -2,6 +2,8 @@
 
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
+#include "game/collection/IndexGroup.h"
+#include "game/collection/IndexPicker.h"
 #include "game/economy/AdManager.h"
 #include "game/economy/InterstitialAdsReward.h"
 #include "game/economy/ShopManager.h"
@@ -14,10 +16,15 @@
 #include "game/run/Enemy.h"
 #include "game/run/GameManager.h"
 #include "game/run/PauseMenu.h"
+#include "game/runner/AbilityControl.h"
 #include "game/runner/Player.h"
 #include "game/world/LevelManager.h"
 #include "platform/ads/SimulatedAdService.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioService.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UIText.h"
 #include "sim/StateDump.h"
@@ -70,6 +77,51 @@ json RunnerSection(engine::Scene& scene) {
             {"grounded", p->grounded},
             {"falling", p->falling},
             {"animalChosen", static_cast<int>(p->animalChosen)}};
+}
+
+bool ColliderOn(const engine::Collider2D* collider) { return collider && collider->IsActiveAndEnabled(); }
+
+const char* AbilityName(game::AbilityControl::Ability ability) {
+    switch (ability) {
+        case game::AbilityControl::Ability::Smash:
+            return "Smash";
+        case game::AbilityControl::Ability::Bark:
+            return "Bark";
+        case game::AbilityControl::Ability::None:
+            break;
+    }
+    return "None";
+}
+
+// The current runner's ability records, what its control starts, and whether the control shows.
+json AbilitiesSection(engine::Scene& scene) {
+    game::Player* p = game::Player::MyInstance(scene);
+    if (!p) return nullptr;
+    const auto* control = scene.FindObjectOfType<game::AbilityControl>(true);
+    const engine::UIButton* shown = nullptr;
+    if (control)
+        for (const auto& button : {control->smashButton, control->barkButton})
+            if (button && button->gameObject().ActiveInHierarchy()) shown = button.Get();
+    return {{"ability", AbilityName(game::AbilityControl::AbilityOf(*p))},
+            {"controlShown", shown != nullptr},
+            {"controlInteractable", shown && shown->interactable},
+            {"gravityScale", p->rb ? json(p->rb->GravityScale()) : json(nullptr)},
+            {"FLIGHT",
+             {{"canGlide", p->FLIGHT.canGlide}, {"gliding", p->FLIGHT.gliding}, {"glideSpeed", p->FLIGHT.glideSpeed}}},
+            {"DOUBLEJUMP",
+             {{"canDoubleJump", p->DOUBLEJUMP.canDoubleJump},
+              {"doubleJump", p->DOUBLEJUMP.doubleJump},
+              {"doubleJumpSpeed", p->DOUBLEJUMP.doubleJumpSpeed}}},
+            {"BARK",
+             {{"canBark", p->BARK.canBark},
+              {"barkColliderOn", ColliderOn(p->BARK.barkCollider.Get())},
+              {"barkDuration", p->BARK.barkDuration},
+              {"barkCooldown", p->BARK.barkCooldown}}},
+            {"SMASH",
+             {{"canSmash", p->SMASH.canSmash},
+              {"smashing", p->SMASH.smashing},
+              {"smashColliderOn", ColliderOn(p->SMASH.smashCollider.Get())},
+              {"smashCooldown", p->SMASH.smashCooldown}}}};
 }
 
 json ChaserSection(engine::Scene& scene) {
@@ -194,6 +246,55 @@ json CollectionSection(engine::Scene& scene) {
             {"barnUnlocked", animals->barnUnlocked}};
 }
 
+// Per group: its unlocked count and size as its picker shows them; the favourites in list order.
+json BookSection(engine::Scene& scene) {
+    auto* animals = scene.FindObjectOfType<game::AnimalManager>(true);
+    if (!animals) return nullptr;
+    json groups = json::object();
+    for (const game::IndexPicker* picker : animals->animalIndexPickers) {
+        if (picker->group == game::IndexGroup::Favourites) continue;
+        const auto name = std::string(game::kIndexGroupNames[static_cast<size_t>(picker->group)]);
+        groups[name] = {{"unlocked", picker->currentUnlocked},
+                        {"size", picker->animalPictures.size()},
+                        {"progress", picker->progress},
+                        {"text", picker->currentProgressText ? picker->currentProgressText->text : ""}};
+    }
+    json favourites = json::array();
+    for (const game::AnimalPicture* entry : animals->favoritedAnimals) favourites.push_back(entry->gameObject().name);
+    json out = {{"groups", groups},
+                {"currentMaxIndexProgress", animals->currentMaxIndexProgress},
+                {"favourites", favourites},
+                {"favouriteCount", favourites.size()},
+                {"maxFavourites", animals->maxFavourites},
+                {"currentStatPicture", EntryJson(animals->currentStatPicture.Get())},
+                {"statsOpen", animals->statAnimator && !animals->statAnimator->IsInState("Hidden")},
+                {"entries", animals->allIndexList.size()},
+                {"favouriteEntries", animals->allFavoriteIndexList.size()}};
+    PutText(out, "maxIndexProgressText", animals->maxIndexProgressText);
+    PutText(out, "indexFavouriteText", animals->indexFavouriteText);
+    PutText(out, "statNameText", animals->statNameText);
+    json openPages = json::array();
+    if (auto* ui = scene.FindObjectOfType<game::UIManager>(true))
+        for (const auto& page : ui->indexCanvases)
+            if (page && page->opacity > 0.0f) openPages.push_back(page->gameObject().name);
+    out["openPages"] = openPages;
+    if (auto* gm = scene.FindObjectOfType<game::GameManager>(true)) {
+        out["devNumber"] = gm->DEVELOPER.devNumber;
+        out["devMode"] = gm->DEVELOPER.devMode && gm->DEVELOPER.devMode->ActiveSelf();
+    }
+    return out;
+}
+
+json BarnSection(engine::Scene& scene) {
+    auto* animals = scene.FindObjectOfType<game::AnimalManager>(true);
+    if (!animals) return nullptr;
+    const engine::Animator* anim = animals->barnAnim.Get();
+    return {{"barnUnlocked", animals->barnUnlocked},
+            {"found", static_cast<bool>(animals->barnObject)},
+            {"ARROW", anim && anim->GetBool("ARROW")},
+            {"state", anim ? json(anim->CurrentStateName()) : json(nullptr)}};
+}
+
 json PauseSection(engine::Scene& scene) {
     auto* menu = scene.FindObjectOfType<game::PauseMenu>(true);
     if (!menu) return nullptr;
@@ -278,12 +379,15 @@ json TimeSection(engine::Scene& scene) {
 void AddGameDumpSections(engine::Scene& scene, sim::StateDump& dump) {
     dump.AddSection("game", [&scene] { return GameSection(scene); });
     dump.AddSection("runner", [&scene] { return RunnerSection(scene); });
+    dump.AddSection("abilities", [&scene] { return AbilitiesSection(scene); });
     dump.AddSection("chaser", [&scene] { return ChaserSection(scene); });
     dump.AddSection("level", [&scene] { return LevelSection(scene); });
     dump.AddSection("texts", [&scene] { return TextsSection(scene); });
     dump.AddSection("collection", [&scene] { return CollectionSection(scene); });
     dump.AddSection("end", [&scene] { return EndSection(scene); });
     dump.AddSection("pause", [&scene] { return PauseSection(scene); });
+    dump.AddSection("book", [&scene] { return BookSection(scene); });
+    dump.AddSection("barn", [&scene] { return BarnSection(scene); });
     dump.AddSection("sounds", [&scene] { return SoundsSection(scene); });
     dump.AddSection("shop", [&scene] { return ShopSection(scene); });
     dump.AddSection("ads", [&scene] { return AdsSection(scene); });

@@ -1,6 +1,6 @@
 #include "app/ScriptHost.h"
 
-#include "app/Application.h"
+#include "app/FrameStepper.h"
 #include "platform/core/KeyNames.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UISystem.h"

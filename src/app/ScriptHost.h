@@ -1,5 +1,5 @@
 #pragma once
-// The simulator's view of the running app: script commands become input, named operations,
+// The simulator's view of the running app (or a test's harness): script commands become input, named operations,
 // UI clicks and lifecycle events on the real scene, in a window or headless.
 
 #include <functional>
@@ -13,12 +13,12 @@ class Scene;
 
 namespace app {
 
-class Application;
+class FrameStepper;
 
 /// Drives the app for a script.
 class ScriptHost : public sim::SimulatorHost {
 public:
-    ScriptHost(engine::Scene& scene, Application& app, const sim::StateDump& dump)
+    ScriptHost(engine::Scene& scene, FrameStepper& app, const sim::StateDump& dump)
         : scene_(scene), app_(app), dump_(dump) {}
 
     bool Call(const std::string& operation, const std::string& argument) override;
@@ -35,7 +35,7 @@ public:
 
 private:
     engine::Scene& scene_;
-    Application& app_;
+    FrameStepper& app_;
     const sim::StateDump& dump_;
 };
 

@@ -26,6 +26,8 @@ public:
     engine::Template chaser;
     /// The reward box dropped three at a time after an interstitial ad.
     engine::Template rewardBox;
+    /// One entry of the collection book.
+    engine::Template bookEntry;
     /// Icons and boxes of the screens.
     UIArt art;
 };

@@ -7,6 +7,7 @@
 #include "game/presentation/CameraFollow.h"
 #include "game/run/PauseMenu.h"
 #include "game/run/RunOperations.h"
+#include "game/runner/AbilityControl.h"
 
 namespace scene {
 
@@ -18,6 +19,7 @@ void RegisterGameOperations(engine::Scene& scene) {
     game::CameraFollow::RegisterOperations(scene);
     game::SaveManager::RegisterOperations(scene);
     game::PauseMenu::RegisterOperations(scene);
+    game::AbilityControl::RegisterOperations(scene);
 }
 
 }  // namespace scene

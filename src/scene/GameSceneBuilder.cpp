@@ -16,6 +16,7 @@
 #include "game/run/EndManager.h"
 #include "game/run/GameManager.h"
 #include "game/run/PauseMenu.h"
+#include "game/runner/AbilityControl.h"
 #include "game/runner/Player.h"
 #include "game/world/CollectibleManager.h"
 #include "game/world/LevelManager.h"
@@ -28,6 +29,8 @@
 #include "scene/WiringCheck.h"
 #include "scene/animals/AnimalCatalog.h"
 #include "scene/animals/AnimalNames.h"
+#include "scene/book/BookBuilder.h"
+#include "scene/book/BookContent.h"
 #include "scene/economy/EconomyBuilder.h"
 #include "scene/economy/RewardBoxTemplate.h"
 #include "scene/runner/ChaserTemplate.h"
@@ -35,6 +38,7 @@
 #include "scene/ui/UIFieldBinder.h"
 #include "scene/ui/UILayoutBuilder.h"
 #include "scene/ui/UILayoutLoader.h"
+#include "scene/world/BarnBuilder.h"
 #include "scene/world/ChunkLibrary.h"
 #include "scene/world/Layers.h"
 
@@ -70,6 +74,7 @@ struct Managers {
     game::AudioManager* audio = nullptr;
     game::LevelManager* levels = nullptr;
     game::PauseMenu* pause = nullptr;
+    game::AbilityControl* abilities = nullptr;
     engine::GameObject* startPosition = nullptr;
     engine::GameObject* playerParent = nullptr;
     engine::GameObject* mapParent = nullptr;
@@ -85,11 +90,13 @@ T& MakeManager(engine::Scene& scene, const char* name) {
 class GameSceneAssembly {
 public:
     GameSceneAssembly(engine::Scene& scene, WorldTemplates world, std::vector<UILayoutDef> layouts,
-                      AnimalCatalog catalog, const GameSceneOptions& options, std::vector<engine::ContentError>& errors)
+                      AnimalCatalog catalog, BookContent book, const GameSceneOptions& options,
+                      std::vector<engine::ContentError>& errors)
         : scene_(scene),
           world_(std::move(world)),
           layouts_(std::move(layouts)),
           catalog_(std::move(catalog)),
+          book_(std::move(book)),
           options_(options),
           errors_(errors),
           economyContent_(EconomyContent::Load(options.contentDir, errors)),
@@ -111,8 +118,10 @@ public:
         economy_->MakeShop();
         m_.audio = &MakeManager<game::AudioManager>(scene_, "AudioManager");
         m_.pause = &MakeManager<game::PauseMenu>(scene_, "PauseMenu");
+        m_.abilities = &MakeManager<game::AbilityControl>(scene_, "AbilityControl");
         MakeCamera();
         const UIElementIndex elements = UILayoutBuilder(scene_, m_.content->art).Build(layouts_);
+        MakeBook(elements);
         // The streamer comes last: its Awake lays the course, after everything it reaches exists.
         m_.levels = &MakeManager<game::LevelManager>(scene_, "LevelManager");
         WireManagers();
@@ -132,6 +141,18 @@ private:
         if (catalog_.Animals().empty()) m_.content->runnerDefs = DefaultRunners();
         for (const RunnerDef& def : m_.content->runnerDefs) m_.content->runners.push_back(MakeRunnerTemplate(def));
         m_.content->chaser = MakeChaserTemplate();
+        m_.content->bookEntry = BookBuilder::EntryTemplate(m_.content->art);
+    }
+
+    // The book's entry template, its group pickers, the developer sequence, and the barn the book's
+    // collection opens once a second animal is owned.
+    void MakeBook(const UIElementIndex& elements) {
+        game::AnimalManager& animals = *m_.animals;
+        animals.indexTemplate = &m_.content->bookEntry;
+        for (size_t i = 0; i < BookContent::kSequenceLength; ++i)
+            animals.developerSequence[i] = static_cast<game::Animal>(book_.developerSequence[i]);
+        BookBuilder::BuildPickers(book_, animals, elements, m_.content->art, errors_);
+        BuildBarn(scene_, animals);
     }
 
     // One entry per animal, in content order (the order the statistics are stored by), each with
@@ -145,6 +166,7 @@ private:
             auto& entry = scene_.CreateObject(defs[i].name, &roster).AddComponent<game::AnimalPicture>();
             entry.animal = &m_.content->runners[i];
             entry.gameplaySprite = defs[i].picture;
+            entry.nameEntryId = defs[i].nameEntry;
             if (i < catalog_.Animals().size())
                 DescribeEntry(entry, catalog_.Animals()[i]);
             else if (const std::optional<int> value = AnimalValueOf(defs[i].name))
@@ -205,6 +227,7 @@ private:
         m_.ads->gameManager = m_.hub;
         m_.audio->gameManager = m_.hub;
         m_.pause->gameManager = m_.hub;
+        m_.abilities->gameManager = m_.hub;
         m_.audio->sounds = game::NamedSounds::MakeTable();
         WireCollectibles();
         WireLevels();
@@ -251,6 +274,8 @@ private:
         check.Require("SettingsManager.ui", m_.settings->ui);
         check.Require("AnimalManager.gameManager", m_.animals->gameManager);
         check.Require("AnimalManager.defaultTemplate", m_.animals->defaultTemplate);
+        check.Require("AnimalManager.indexTemplate", m_.animals->indexTemplate);
+        check.Require("AnimalManager.barnClosed", static_cast<bool>(m_.animals->barnClosed));
         check.Require("EndManager.gameManager", m_.end->gameManager);
         check.Require("EndHandler.gameManager", m_.endHandler->gameManager);
         check.Require("EndHandler.end_M", m_.endHandler->end_M);
@@ -262,6 +287,10 @@ private:
         check.Require("LevelManager.endLevelTemplate", m_.levels->endLevelTemplate);
         check.Require("LevelManager.gameManager", m_.levels->gameManager);
         for (const auto& [field, wired] : economy_->Wires()) check.Require(field, wired);
+        check.Require("AbilityControl.gameManager", m_.abilities->gameManager);
+        check.Require("AbilityControl.smashButton", m_.abilities->smashButton);
+        check.Require("AbilityControl.barkButton", m_.abilities->barkButton);
+        check.Require("UIManager.canvasGameplay", m_.ui->canvasGameplay);
         for (const engine::ContentError& error : check.Errors()) errors_.push_back(error);
     }
 
@@ -287,7 +316,8 @@ private:
     }
 
     void WireScreens(const UIElementIndex& elements) {
-        UIFieldTargets targets{m_.ui, m_.hub, m_.end, m_.ads, m_.settings, m_.levels, m_.save, m_.pause};
+        UIFieldTargets targets{m_.ui,     m_.hub,  m_.end,   m_.ads,     m_.settings,
+                               m_.levels, m_.save, m_.pause, m_.animals, m_.abilities};
         std::vector<engine::ContentError> unwired;
         UIFieldBinder::Wire(elements, targets, (options_.contentDir / UILayoutLoader::kFolder).string(), unwired);
         // The layout check has already named most of these; say each only once.
@@ -318,6 +348,7 @@ private:
     WorldTemplates world_;
     std::vector<UILayoutDef> layouts_;
     AnimalCatalog catalog_;
+    BookContent book_;
     const GameSceneOptions& options_;
     std::vector<engine::ContentError>& errors_;
     EconomyContent economyContent_;
@@ -336,8 +367,9 @@ std::vector<engine::ContentError> BuildGameScene(engine::Scene& scene, const Gam
     std::vector<UILayoutDef> layouts =
         UILayoutLoader::LoadFolder(options.contentDir / UILayoutLoader::kFolder, scene.operations(), errors);
     AnimalCatalog catalog = AnimalCatalog::Load(options.contentDir, errors);
-    GameSceneAssembly assembly(scene, BuildWorldTemplates(chunks), std::move(layouts), std::move(catalog), options,
-                               errors);
+    BookContent book = BookContent::Load(options.contentDir, errors);
+    GameSceneAssembly assembly(scene, BuildWorldTemplates(chunks), std::move(layouts), std::move(catalog),
+                               std::move(book), options, errors);
     scene.Instantiate(engine::Template{"Game", [&assembly](engine::GameObject& root) { assembly.Build(root); }}, {});
     for (const engine::ContentError& error : errors) scene.log().Warn("CONTENT: " + error.ToString());
     return errors;

@@ -9,6 +9,7 @@
 #include "scene/GameOperations.h"
 #include "scene/GameSceneBuilder.h"
 #include "scene/animals/AnimalCheck.h"
+#include "scene/book/BookContent.h"
 #include "scene/content/LinksContent.h"
 #include "scene/economy/EconomyContent.h"
 #include "scene/runner/AutoplayBot.h"
@@ -60,6 +61,11 @@ void RegisterContentChecks(engine::ContentChecker& checker) {
         std::vector<engine::ContentError> errors;
         EconomyContent::Load(dir, errors);
         AdsContent::Load(dir, errors);
+        return errors;
+    });
+    checker.Register("book", [](const std::filesystem::path& dir) {
+        std::vector<engine::ContentError> errors;
+        BookContent::Load(dir, errors);
         return errors;
     });
     checker.Register("strings", [](const std::filesystem::path& dir) {

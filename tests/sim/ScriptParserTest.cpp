@@ -88,7 +88,7 @@ TEST(ScriptParser, SkipsBlankAndCommentLinesButCountsThem) {
 
 constexpr const char* kKeyNeedsAName =
     "key needs one key name (known: Space, Up, Down, Left, Right, Escape, Return, Backspace, F11, A, B, D, P, S, "
-    "W, GamepadStart)";
+    "W, Shift, GamepadStart)";
 
 TEST(ScriptParser, ReportsEachMalformedLineWithItsNumber) {
     const std::vector<std::pair<const char*, const char*>> cases = {

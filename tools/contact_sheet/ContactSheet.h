@@ -1,6 +1,7 @@
 #pragma once
 // Lays animals out in a labelled grid: each cell shows the animal's sprite, its two goods and its
-// name, on alternating backgrounds so edges and transparency show.
+// name (or, for a look at runs, its five poses), on alternating backgrounds so edges and
+// transparency show.
 
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace tools {
 class ContactSheet {
 public:
     /// A sheet of the given animals.
-    explicit ContactSheet(std::vector<const scene::AnimalDef*> animals) : animals_(std::move(animals)) {}
+    explicit ContactSheet(std::vector<const scene::AnimalDef*> animals, bool poses = false)
+        : animals_(std::move(animals)), poses_(poses) {}
 
     /// The draw commands of the whole sheet.
     engine::DrawList Draw() const;
@@ -22,8 +24,10 @@ public:
 
 private:
     void DrawCell(engine::DrawList& list, const scene::AnimalDef& def, int index, engine::Rect cell) const;
+    void DrawPoses(engine::DrawList& list, const scene::AnimalDef& def, engine::Rect cell, float side) const;
 
     std::vector<const scene::AnimalDef*> animals_;
+    bool poses_ = false;
 };
 
 }  // namespace tools

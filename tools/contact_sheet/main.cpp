@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     app.add_option("--first", first, "first animal value to show (1 to 86)");
     app.add_option("--count", count, "how many animals to show");
     app.add_option("--width", width, "width of the PNG in pixels (16:9)");
+    bool poses = false;
+    app.add_flag("--poses", poses, "show each animal's five run poses instead of its picture and goods");
     CLI11_PARSE(app, argc, argv);
 
     std::vector<engine::ContentError> errors;
@@ -28,7 +30,7 @@ int main(int argc, char** argv) {
     std::vector<const scene::AnimalDef*> shown;
     for (const auto& def : catalog.Animals())
         if (def.animalType >= first && def.animalType < first + count) shown.push_back(&def);
-    const tools::ContactSheet sheet(shown);
+    const tools::ContactSheet sheet(shown, poses);
     engine::OffscreenBackend backend(nullptr, {width, width * 9 / 16});
     backend.Present(sheet.Draw());
     if (!backend.SaveScreenshot(out)) return 1;

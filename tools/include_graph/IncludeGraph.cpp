@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <regex>
 
 namespace tools {
 namespace {
@@ -23,6 +22,19 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
 const std::vector<std::string> kPlatformOnlyHeaders = {"SDL", "box2d/", "sqlite3.h"};
 
 bool IsSource(const fs::path& p) { return p.extension() == ".h" || p.extension() == ".cpp"; }
+
+// The header a line includes ("" when it includes none), and its opening quote or bracket.
+std::string IncludedHeader(const std::string& line, char& open) {
+    size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') return {};
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0) return {};
+    at = line.find_first_not_of(" \t", at + 7);
+    if (at == std::string::npos || (line[at] != '"' && line[at] != '<')) return {};
+    open = line[at];
+    const size_t close = line.find(open == '"' ? '"' : '>', at + 1);
+    return close == std::string::npos ? std::string() : line.substr(at + 1, close - at - 1);
+}
 
 }  // namespace
 
@@ -46,22 +58,20 @@ IncludeGraph::IncludeGraph(const fs::path& srcDir) : srcDir_(srcDir) {
 }
 
 void IncludeGraph::ReadFile(const fs::path& file, const std::string& unit) {
-    static const std::regex quoted(R"(^\s*#\s*include\s*"([^"]+)\")");
-    static const std::regex angled(R"(^\s*#\s*include\s*<([^>]+)>)");
     std::ifstream in(file);
     const std::string rel = fs::relative(file, srcDir_).generic_string();
     std::string line;
-    std::smatch m;
     while (std::getline(in, line)) {
-        if (std::regex_search(line, m, quoted)) {
-            const std::string header = m[1];
+        char open = 0;
+        const std::string header = IncludedHeader(line, open);
+        if (header.empty()) continue;
+        if (open == '"') {
             // Only project headers (a layer folder first) count; a sibling include stays in its unit.
             if (!kAllowed.contains(LayerOf(UnitOf(header)))) continue;
             includers_[header].insert(rel);
             const std::string to = UnitOf(header);
             if (to != unit) ++edges_[unit][to];
-        } else if (std::regex_search(line, m, angled) && LayerOf(unit) == "game") {
-            const std::string header = m[1];
+        } else if (LayerOf(unit) == "game") {
             for (const auto& prefix : kPlatformOnlyHeaders)
                 if (header.rfind(prefix, 0) == 0) systemViolations_.push_back(rel + " includes <" + header + ">");
         }

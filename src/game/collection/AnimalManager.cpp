@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "game/collection/AnimalPicture.h"
+#include "game/collection/IndexPicker.h"
 #include "game/run/GameManager.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
@@ -44,6 +45,9 @@ void AnimalManager::Awake() {
 
 void AnimalManager::Start() {
     Hub();
+    animalIndexPickers = scene().FindObjectsOfType<IndexPicker>(true);
+    InstantiateIndexes();
+    InstantiateInFavourites();
     currentPicked = 0;
     FindBarn();
 }
@@ -102,10 +106,14 @@ std::vector<AnimalPicture*> AnimalManager::UnlockedByName(const std::vector<Anim
     std::vector<AnimalPicture*> unlocked;
     for (AnimalPicture* entry : roster)
         if (entry && entry->unlocked) unlocked.push_back(entry);
-    std::stable_sort(unlocked.begin(), unlocked.end(), [](const AnimalPicture* a, const AnimalPicture* b) {
+    return ByName(std::move(unlocked));
+}
+
+std::vector<AnimalPicture*> AnimalManager::ByName(std::vector<AnimalPicture*> entries) {
+    std::stable_sort(entries.begin(), entries.end(), [](const AnimalPicture* a, const AnimalPicture* b) {
         return DictionaryLess(a->gameObject().name, b->gameObject().name);
     });
-    return unlocked;
+    return entries;
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 // it runs, its unlock state, its run statistics and its favourite mark. The entry's object name orders
 // runner cycling and the book.
 
+#include <cstdint>
+
 #include "game/collection/Animal.h"
 #include "game/collection/IndexGroup.h"
 #include "platform/core/Sprite.h"
@@ -47,6 +49,8 @@ public:
     int distanceRan = 0;
     /// Marked as a favourite.
     bool favorited = false;
+    /// The "String Table" entry of the animal's name, the one its runner's name label shows.
+    int64_t nameEntryId = 0;
 
     /// Finds the hub, the roster's owner and the entry's own image.
     void Start() override;

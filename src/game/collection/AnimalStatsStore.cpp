@@ -9,6 +9,7 @@
 
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
+#include "game/collection/Index.h"
 #include "game/run/GameManager.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
@@ -101,6 +102,7 @@ void AnimalStatsStore::LoadStats(AnimalManager& manager) {
 void AnimalStatsStore::ResetStats(AnimalManager& manager) {
     manager.favoritedAnimals.clear();
     ShowFavouriteCount(manager);
+    for (Index* copy : manager.allFavoriteIndexList) copy->gameObject().SetActive(false);
     engine::PreferencesStore* prefs = manager.scene().services().prefs;
     if (prefs) {
         for (size_t n = 0; n < manager.animals.size(); ++n) {

@@ -3,9 +3,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
+#include "game/collection/Index.h"
 #include "game/presentation/UIManager.h"
 #include "game/run/GameManager.h"
 #include "platform/scene/Scene.h"
@@ -66,11 +68,47 @@ void RegisterEntries(engine::Scene& scene) {
     onEntry("PickOrUnlockAnimal", &AnimalPicture::PickOrUnlockAnimal);
 }
 
+// The book's refreshes, the favourite control and the statistics panel's close.
+void RegisterBook(engine::Scene& scene) {
+    engine::OperationRegistry& ops = scene.operations();
+    auto onManager = [&scene, &ops](const std::string& name, void (AnimalManager::*op)()) {
+        ops.Register("AnimalManager." + name, [&scene, op](const std::string&) {
+            if (auto* animals = scene.Single<AnimalManager>()) (animals->*op)();
+        });
+    };
+    onManager("_UpdateIndex", &AnimalManager::_UpdateIndex);
+    onManager("_UpdateAllIndexes", &AnimalManager::_UpdateAllIndexes);
+    onManager("_UpdateMasterProgress", &AnimalManager::_UpdateMasterProgress);
+    onManager("_Favourited", &AnimalManager::_Favourited);
+    onManager("_CloseStats", &AnimalManager::_CloseStats);
+    // A book entry by its animal's name, as its own control would press it.
+    auto onIndex = [&scene, &ops](const std::string& name, void (Index::*op)()) {
+        ops.Register("Index." + name, [&scene, name, op](const std::string& argument) {
+            auto* animals = scene.Single<AnimalManager>();
+            for (Index* index : animals ? animals->allIndexList : std::vector<Index*>{})
+                if (index->myAnimal->gameObject().name == argument) return (index->*op)();
+            scene.log().Write("UI: Index." + name + " found no book entry of '" + argument + "'");
+        });
+    };
+    onIndex("_OpenStats", &Index::_OpenStats);
+    onIndex("_Checking", &Index::_Checking);
+    auto onDev = [&scene, &ops](const std::string& name, void (GameManager::*op)()) {
+        ops.Register("GameManager." + name, [&scene, op](const std::string&) {
+            if (GameManager* gm = GameManager::MyInstance(scene)) (gm->*op)();
+        });
+    };
+    onDev("_Dev1", &GameManager::_Dev1);
+    onDev("_Dev2", &GameManager::_Dev2);
+    onDev("_Dev3", &GameManager::_Dev3);
+    onDev("_Dev4", &GameManager::_Dev4);
+}
+
 }  // namespace
 
 void RegisterCollectionOperations(engine::Scene& scene) {
     RegisterSelection(scene);
     RegisterEntries(scene);
+    RegisterBook(scene);
 }
 
 }  // namespace game

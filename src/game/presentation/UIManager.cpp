@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "platform/animation/Animator.h"
+#include "platform/localization/LocalizationService.h"
 #include "platform/scene/Scene.h"
 
 namespace game {
@@ -78,7 +79,9 @@ void UIManager::_SetGameoverUI(const std::string& gameoverYESNO) {
     SetActive(backLevelPickerButton, !scoredRun);
     SetActive(mainMenuButton, scoredRun);
     SetActive(rewardedAdButton, scoredRun);
-    if (gameoverTitleText) gameoverTitleText->SetText(scoredRun ? "Gameover" : "Finished");
+    if (gameoverTitleText)
+        gameoverTitleText->SetText(engine::LocalizationService::Translate(scene().services().localization,
+                                                                          scoredRun ? "Gameover" : "Finished"));
 }
 
 void UIManager::TriggerStartTextAnim(const std::string& CAPS) { Trigger(animatorStartText.Get(), CAPS); }

@@ -15,8 +15,6 @@ namespace game {
 
 namespace {
 
-// How far below the feet the ground test still counts as standing, in world units.
-constexpr float kGroundSlack = 0.012f;
 // Length of the forward and downward gap probes, in world units.
 constexpr float kProbeLength = 0.2f;
 // At this distance from the runner the chaser is put back at the runner's maxDistancePoint.
@@ -26,13 +24,6 @@ constexpr float kLeash = 4.0f;
 constexpr float kPassedBy = 0.5f;
 // Share of a jump's take-off speed above which the chaser counts as still rising from that jump.
 constexpr float kStillRising = 0.5f;
-
-// How far code has moved the body's object since the physics world last placed the body: collider
-// bounds follow only at the next physics step, the object at once.
-engine::Vec2 TeleportShift(const engine::Ref<engine::Rigidbody2D>& body) {
-    if (!body) return {};
-    return body->gameObject().Position().XY() - body->Position();
-}
 
 }  // namespace
 
@@ -48,22 +39,26 @@ void Enemy::Start() {
 }
 
 void Enemy::Update() {
-    if (canMove) {
-        direction = 1.0f;
-        if (rb) rb->SetVelocity({speed, rb->Velocity().y});
-        if (IsGrounded()) {
-            engine::PhysicsWorld& physics = scene().System<engine::PhysicsWorld>();
-            const engine::Vec2 at = gameObject().Position().XY();
-            const bool wallAhead =
-                static_cast<bool>(physics.Raycast(at, {direction, 0.0f}, kProbeLength, platformLayerMask));
-            const bool groundAhead = static_cast<bool>(
-                physics.Raycast({at.x + direction, at.y}, {0.0f, -1.0f}, kProbeLength, platformLayerMask));
-            if (!wallAhead && !groundAhead) shouldJump = true;
-        }
-    } else if (rb) {
-        rb->SetVelocity({0.0f, 0.0f});
-    }
     if (distanceFromPlayer >= kLeash || HasPassedRunner()) PutBackBehindRunner();
+}
+
+void Enemy::Run() {
+    if (!canMove) {
+        if (rb) rb->SetVelocity({0.0f, 0.0f});
+        return;
+    }
+    direction = 1.0f;
+    if (rb) rb->SetVelocity({speed, rb->Velocity().y});
+    if (grounded && NoGroundAhead()) shouldJump = true;
+}
+
+bool Enemy::NoGroundAhead() {
+    engine::PhysicsWorld& physics = scene().System<engine::PhysicsWorld>();
+    const engine::Vec2 at = gameObject().Position().XY();
+    const bool wallAhead = static_cast<bool>(physics.Raycast(at, {direction, 0.0f}, kProbeLength, platformLayerMask));
+    const bool groundAhead =
+        static_cast<bool>(physics.Raycast({at.x + direction, at.y}, {0.0f, -1.0f}, kProbeLength, platformLayerMask));
+    return !wallAhead && !groundAhead;
 }
 
 bool Enemy::HasPassedRunner() const {
@@ -81,6 +76,9 @@ void Enemy::FixedUpdate() {
     IsFalling();
     IsGrounded();
     GetDistance();
+    // Running and the gap probes see the bodies where the last world step left them, as the frame
+    // step after it used to; a gap found now is jumped in this same step.
+    Run();
     if (grounded && shouldJump) JumpNow();
     if (gameManager && gameManager->startScreen && !canMove && rb) rb->SetVelocity({0.0f, 0.0f});
 }
@@ -90,19 +88,13 @@ void Enemy::OnTriggerStay2D(engine::Collider2D& other) {
 }
 
 bool Enemy::IsGrounded() {
-    grounded = false;
-    if (enemyCollider) {
-        const engine::Rect bounds = enemyCollider->Bounds();
-        grounded = static_cast<bool>(scene().System<engine::PhysicsWorld>().Raycast(
-            bounds.Center() + TeleportShift(rb), {0.0f, -1.0f}, bounds.h * 0.5f + kGroundSlack, platformLayerMask));
-    }
+    grounded = Ground().Cast(scene().System<engine::PhysicsWorld>());
     // The engine has no debug-line overlay yet, so the ray is not drawn.
     return grounded;
 }
 
 bool Enemy::IsFalling() {
-    const float vertical = rb ? rb->Velocity().y : 0.0f;
-    if (vertical < 0.0f && !grounded) {
+    if (Ground().Descending() && !grounded) {
         falling = true;
         grounded = false;
         return true;

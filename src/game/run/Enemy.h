@@ -2,6 +2,7 @@
 // The chaser's movement: it runs right at its own speed, jumps over gaps and walls on its own and is
 // put back behind the runner whenever it is four or more units away or has got ahead of it.
 
+#include "game/runner/GroundProbe.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -55,14 +56,15 @@ public:
 
     /// Finds its body, animator and the hub, and starts chasing unless the start screen shows.
     void Start() override;
-    /// Runs, probes for gaps ahead and puts the chaser back when it is too far behind.
+    /// Puts the chaser back when it is too far behind or has got ahead.
     void Update() override;
-    /// Updates the ground, fall and distance state and jumps when asked to.
+    /// Updates the ground, fall and distance state, runs, probes for gaps ahead and jumps.
     void FixedUpdate() override;
     /// Jumps while its own trigger zone touches ground.
     void OnTriggerStay2D(engine::Collider2D& other) override;
 
-    /// Casts the ground ray under enemyCollider; updates and returns grounded.
+    /// Casts the ground ray under enemyCollider; updates and returns grounded. The physics step
+    /// casts it once; the wall sensor reads grounded.
     bool IsGrounded();
     /// True while moving down and not grounded; drives the "Falling" flag.
     bool IsFalling();
@@ -70,8 +72,14 @@ public:
     void GetDistance();
     /// Jumps with half of jumpsSpeed upwards and a forward push.
     void JumpNow();
+    /// The ground test under enemyCollider, the runner's own.
+    GroundProbe Ground() const { return {rb, enemyCollider, platformLayerMask}; }
 
 private:
+    /// Runs at speed and asks for a jump when a gap lies ahead; stands still when it may not move.
+    void Run();
+    /// True when neither the forward ray nor the ray down one unit ahead meets ground.
+    bool NoGroundAhead();
     /// Moves the chaser to the runner's maxDistancePoint.
     void PutBackBehindRunner();
     /// True when the chaser is clearly ahead of the runner.

@@ -13,7 +13,8 @@ namespace game {
 void EnemyJumpTrigger::Start() { myEnemy = gameObject().GetComponentInParent<Enemy>(); }
 
 void EnemyJumpTrigger::OnTriggerStay2D(engine::Collider2D& other) {
-    if (!myEnemy || !myEnemy->IsGrounded()) return;
+    // The chaser's physics step has cast its ground ray already; it is not cast again per contact.
+    if (!myEnemy || !myEnemy->grounded) return;
     if (scene().System<engine::PhysicsWorld>().LayerName(other.gameObject().layer) != "Ground") return;
     myEnemy->JumpNow();
     Log("ENEMY: Agaisnt Wall");

@@ -236,6 +236,15 @@ public:
     /// Runs the animal shown in the statistics panel and remembers it.
     void _ChangeToAnimalFromStats();
 
+    /// Steps of the hidden developer sequence: each moves the counter on from the step before it,
+    /// or back to 0; the fourth, after the third, opens the developer panel.
+    void _Dev1();
+    void _Dev2();
+    void _Dev3();
+    void _Dev4();
+    /// Opens the developer panel and starts the sequence over.
+    void Trick();
+
 private:
     /// Runs started since the scene began; a chaser spawn sequence belongs to the run that started it.
     int runsStarted_ = 0;

@@ -11,6 +11,7 @@
 #include "game/run/GameManager.h"
 #include "game/world/LevelManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/localization/LocalizationService.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -21,20 +22,10 @@ namespace game {
 
 namespace {
 
-// How far below the feet the ground test still counts as standing, in world units.
-constexpr float kGroundSlack = 0.012f;
-
 // Seconds a press made in the air is kept: a tap just before touchdown jumps on landing.
 constexpr float kJumpBufferSeconds = 0.12f;
 // Slack for the float sum of physics steps, so a press exactly kJumpBufferSeconds early still counts.
 constexpr float kJumpBufferSlack = 1e-4f;
-
-// How far code has moved the body's object since the physics world last placed the body: collider
-// bounds follow only at the next physics step, the object at once.
-engine::Vec2 TeleportShift(const engine::Ref<engine::Rigidbody2D>& body) {
-    if (!body) return {};
-    return body->gameObject().Position().XY() - body->Position();
-}
 
 }  // namespace
 
@@ -90,11 +81,18 @@ void Player::FixedUpdate() {
     }
     if (!FLIGHT.gliding) rb->SetVelocity({speed, rb->Velocity().y});
     NoteLanding();
-    if (IsGrounded() && anim) anim->SetBool("Falling", false);
+    // Setting a velocity moves nothing before the world steps, so the cast above still holds.
+    if (grounded) {
+        if (anim) anim->SetBool("Falling", false);
+        DOUBLEJUMP.doubleJump = false;
+    }
     const bool requested = JumpRequested();
-    // A fresh press in the air is kept for a moment, so a tap just before touchdown is not lost.
-    if (requested && scene().input().PressedSinceLastStep()) pressAge = 0.0f;
-    if ((requested || PressBuffered()) && IsGrounded()) {
+    const bool freshPress = requested && scene().input().PressedSinceLastStep();
+    // A fresh press in the air is the double jump of a runner that has one left; otherwise it is
+    // kept for a moment, so a tap just before touchdown is not lost.
+    if (freshPress && AirJump()) return;
+    if (freshPress) pressAge = 0.0f;
+    if ((requested || PressBuffered()) && grounded) {
         Jump();
         return;
     }
@@ -142,21 +140,13 @@ void Player::IdleCatchUp() {
 }
 
 bool Player::IsGrounded() {
-    grounded = false;
-    if (playerCollider) {
-        const engine::Rect bounds = playerCollider->Bounds();
-        const engine::Vec2 centre = bounds.Center() + TeleportShift(rb);
-        const float length = bounds.h * 0.5f + kGroundSlack;
-        grounded = static_cast<bool>(
-            scene().System<engine::PhysicsWorld>().Raycast(centre, {0.0f, -1.0f}, length, platformLayerMask));
-    }
+    grounded = Ground().Cast(scene().System<engine::PhysicsWorld>());
     // The engine has no debug-line overlay yet, so the ray is not drawn.
     return grounded;
 }
 
 bool Player::IsFalling() {
-    const bool descending = rb && rb->Velocity().y < 0.0f;
-    if (descending && !grounded) {
+    if (Ground().Descending() && !grounded) {
         falling = true;
         grounded = false;
         return true;
@@ -174,8 +164,11 @@ void Player::EndTest() {
     if (!hub) return;
     if (hub->lvl_M) hub->lvl_M->testingLevel = false;
     if (hub->end_M && hub->end_M->roundTotalCoinsNumber) {
-        hub->end_M->roundTotalCoinsNumber->SetText("You earned a total of " +
-                                                   std::to_string(hub->end_M->roundTotalCoinsCollected) + " coins!");
+        std::string line =
+            engine::LocalizationService::Translate(scene().services().localization, "You earned a total of {0} coins!");
+        if (const auto at = line.find("{0}"); at != std::string::npos)
+            line.replace(at, 3, std::to_string(hub->end_M->roundTotalCoinsCollected));
+        hub->end_M->roundTotalCoinsNumber->SetText(line);
     }
 }
 

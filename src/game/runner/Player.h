@@ -5,10 +5,12 @@
 
 #include <vector>
 
+#include "game/runner/GroundProbe.h"
 #include "platform/core/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "platform/time/Coroutine.h"
 #include "platform/ui/UIText.h"
 
 namespace engine {
@@ -61,7 +63,7 @@ public:
         float doubleJumpSpeed = 2.5f;
         /// The runner may double-jump (the dino).
         bool canDoubleJump = false;
-        /// Not used by any operation.
+        /// The one jump in the air has been made since the feet last touched ground.
         bool doubleJump = false;
     };
 
@@ -154,10 +156,13 @@ public:
     /// Runs the idle catch-up of the chaser while moving.
     void Update() override;
 
-    /// Casts the ground ray under playerCollider; updates and returns grounded.
+    /// Casts the ground ray under playerCollider; updates and returns grounded. The physics step
+    /// casts it once; everything later in the step reads grounded.
     bool IsGrounded();
     /// True while moving down and not grounded; updates falling (and grounded).
     bool IsFalling();
+    /// The ground test under playerCollider, shared with the chaser and the autoplay bot.
+    GroundProbe Ground() const { return {rb, playerCollider, platformLayerMask}; }
     /// Stops the runner.
     void StopMovement();
     /// Lets the runner run again.
@@ -167,6 +172,26 @@ public:
     /// Ends the run: the single way every hazard, hole, catch and control loses.
     void Death();
 
+    /// Ends a glide: "Glide" off, not gliding, gravity scale 1.
+    void ResetGliding();
+    /// Starts a bark: "Bark" on, the bark collider on at radius 0, no bark until a cooldown ends,
+    /// and the StopBark sequence.
+    void StartBark();
+    /// Waits barkDuration, then switches the bark collider and "Bark" off.
+    engine::Coroutine StopBark();
+    /// Waits barkCooldown, then a bark may start again.
+    engine::Coroutine BarkCooldown();
+    /// Starts a smash: "Land" off, "Smash" on, the destroyer on, smashing, gravity scale 2.
+    void StartSmash();
+    /// Waits smashCooldown, then a smash may start again.
+    engine::Coroutine SmashCooldown();
+    /// Ends a smash: not smashing, "Smash" off, mass 1 (the gravity scale stays).
+    void StopSmash();
+    /// Switches the destroyer collider on and "Smash" off.
+    void EnableDestroyer();
+    /// Switches the destroyer collider off.
+    void DisableDestroyer();
+
 private:
     /// The hub: the cached reference, found again when it is unset.
     GameManager* Hub();
@@ -174,6 +199,9 @@ private:
     void SwitchOnAbilities();
     /// Jumps from rest with a vertical impulse of jumpsSpeed.
     void Jump();
+    /// The double jump: on a fresh press in the air, once per time in the air, for a runner that may
+    /// double-jump. True when it jumped.
+    bool AirJump();
     /// True when the pointer (or a jump key) is held and the press is not on a UI element.
     bool JumpRequested();
     /// True while the last press that has not jumped yet is at most kJumpBufferSeconds old.

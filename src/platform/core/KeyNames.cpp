@@ -6,10 +6,23 @@ namespace engine {
 namespace {
 
 constexpr std::pair<Key, std::string_view> kNames[] = {
-    {Key::Space, "Space"}, {Key::Up, "Up"},         {Key::Down, "Down"},     {Key::Left, "Left"},
-    {Key::Right, "Right"}, {Key::Escape, "Escape"}, {Key::Return, "Return"}, {Key::Backspace, "Backspace"},
-    {Key::F11, "F11"},     {Key::A, "A"},           {Key::B, "B"},           {Key::D, "D"},
-    {Key::P, "P"},         {Key::S, "S"},           {Key::W, "W"},           {Key::GamepadStart, "GamepadStart"},
+    {Key::Space, "Space"},
+    {Key::Up, "Up"},
+    {Key::Down, "Down"},
+    {Key::Left, "Left"},
+    {Key::Right, "Right"},
+    {Key::Escape, "Escape"},
+    {Key::Return, "Return"},
+    {Key::Backspace, "Backspace"},
+    {Key::F11, "F11"},
+    {Key::A, "A"},
+    {Key::B, "B"},
+    {Key::D, "D"},
+    {Key::P, "P"},
+    {Key::S, "S"},
+    {Key::W, "W"},
+    {Key::Shift, "Shift"},
+    {Key::GamepadStart, "GamepadStart"},
 };
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 namespace engine {
 
+std::string LocalizationService::Translate(const LocalizationService* service, const std::string& key) {
+    if (!service || !service->IsInitialized()) return key;
+    return service->GetStringByKey("String Table", key);
+}
+
 bool LocalizationService::SelectLocaleByCode(const std::string& code) {
     const auto& locales = Locales();
     for (size_t i = 0; i < locales.size(); ++i)

@@ -43,6 +43,10 @@ public:
     /// The text of an entry found by key, or the key itself.
     virtual std::string GetStringByKey(const std::string& table, const std::string& key) const = 0;
 
+    /// The text of the entry with this key in the "String Table" of the selected locale; the key
+    /// itself (the English text) without a service or before the strings are ready.
+    static std::string Translate(const LocalizationService* service, const std::string& key);
+
     /// Selects a locale by code; false when no locale has it.
     bool SelectLocaleByCode(const std::string& code);
     /// The selected locale's code (empty when none).

@@ -25,8 +25,9 @@ struct Collision2D {
     Rigidbody2D* rigidbody = nullptr;
     /// The receiving collider's body, or nullptr.
     Rigidbody2D* otherRigidbody = nullptr;
-    /// Contact points in world units; the first contactCount are set (0 to 2).
-    std::array<ContactPoint2D, 2> contacts{};
+    /// Contact points in world units; the first contactCount are set. The physics world sets up to
+    /// two; a contact described by hand may carry more.
+    std::array<ContactPoint2D, 4> contacts{};
     /// How many entries of contacts are set.
     int contactCount = 0;
     /// Unit normal pointing from the other collider towards the receiving one (up when landing on a floor).

@@ -45,6 +45,9 @@ std::optional<Key> MapKey(SDL_Keycode code) {
             return Key::S;
         case SDLK_w:
             return Key::W;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return Key::Shift;
         default:
             return std::nullopt;
     }

@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIGridLayout.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
@@ -112,6 +113,10 @@ void UISystem::CollectTree(GameObject& object, Rect parentLayout, UITransform to
         blocked = blocked || !panel->blocksInput;
     }
     out.push_back({&object, toScreen.Apply(layout), opacity, !blocked && HasRaycastTarget(object)});
+    // A grid places its children before they are laid out, so entries shown or hidden this frame
+    // already sit in their cells.
+    if (const UIGridLayout* grid = object.GetComponent<UIGridLayout>(); grid && grid->enabled)
+        grid->Arrange({layout.w, layout.h});
     for (GameObject* child : object.Children()) CollectTree(*child, layout, toScreen, opacity, blocked, out);
 }
 

@@ -10,6 +10,13 @@
 
 namespace scene {
 
+/// The destroyer collider a runner carries: the tag blocks test to know who may break them.
+enum class DestroyerKind {
+    None,  ///< No destroyer.
+    Pig,   ///< "Destructable/Pig", under the feet, on while smashing.
+    Goat,  ///< "Destructable/Goat", on the horns, always on.
+};
+
 /// An animal of the roster.
 struct AnimalDef {
     /// The entry's object name, which orders runner cycling and the book (the animal value name).
@@ -24,6 +31,9 @@ struct AnimalDef {
     int unlockCost = 0;
     /// The runner's ability kind.
     game::Player::MyCharacter ability = game::Player::MyCharacter::NoAbility;
+    /// Which destroyer collider the runner carries ("Destructable/Pig" under the feet for a smash,
+    /// "Destructable/Goat" on the horns), if any.
+    DestroyerKind destroyer = DestroyerKind::None;
     /// Run speed, units per second.
     float speed = 1.5f;
     /// Vertical jump impulse (N s) for a runner body of the catalogue's runner mass.

@@ -39,7 +39,7 @@ std::optional<AnimalDef> AnimalEntryReader::Read() {
     const std::size_t before = errors_.size();
     if (!reader_.RequireObject(at_)) return std::nullopt;
     reader_.RejectUnknownKeys(at_, {"name", "displayName", "animalType", "animalGroup", "unlockCost", "ability",
-                                    "speed", "jump", "goods", "look"});
+                                    "destroyer", "speed", "jump", "goods", "look"});
     AnimalDef def;
     def.line = reader_.Content().LineOf(at_);
     ReadIdentity(def);
@@ -68,6 +68,14 @@ void AnimalEntryReader::ReadIdentity(AnimalDef& def) {
 
 void AnimalEntryReader::ReadRunner(AnimalDef& def) {
     def.ability = ReadChoice<game::Player::MyCharacter>(at_, "ability", kAbilityNames);
+    def.destroyer = ReadChoice<DestroyerKind>(at_, "destroyer", kDestroyerNames, DestroyerKind::None);
+    // Only a smash switches the pig's destroyer on, and a smash breaks nothing without one.
+    const bool smashes = def.ability == game::Player::MyCharacter::Pig;
+    if (smashes && def.destroyer != DestroyerKind::Pig)
+        reader_.Error(at_ / "ability", "an animal with the ability \"Pig\" smashes and needs \"destroyer\": \"Pig\"");
+    if (!smashes && def.destroyer == DestroyerKind::Pig)
+        reader_.Error(at_ / "destroyer",
+                      "a pig destroyer is only switched on by a smash: it needs the ability \"Pig\"");
     def.speed = static_cast<float>(reader_.GetNumber(at_, "speed", kMinSpeed, kMaxSpeed).value_or(kMinSpeed));
     def.jump = static_cast<float>(reader_.GetNumber(at_, "jump", kMinJump, kMaxJump).value_or(kMinJump));
 }

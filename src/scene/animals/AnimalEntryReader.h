@@ -30,6 +30,9 @@ public:
     static constexpr std::array<std::string_view, 6> kAbilityNames{"NoAbility", "Chicken", "Pig",
                                                                    "Kobi",      "Kora",    "Dino"};
 
+    /// Content names of the destroyer kinds, in DestroyerKind order.
+    static constexpr std::array<std::string_view, 3> kDestroyerNames{"None", "Pig", "Goat"};
+
     /// A reader of the entry at `at`; `errors` is the list the content reader appends to.
     AnimalEntryReader(engine::ContentReader& reader, std::vector<engine::ContentError>& errors,
                       engine::ContentReader::Pointer at);

@@ -1,5 +1,7 @@
 #include "scene/art/AnimalLayout.h"
 
+#include <cmath>
+
 namespace scene {
 namespace {
 
@@ -236,6 +238,42 @@ Vec2 AnimalLayout::Neck() const {
     // A short neck is hidden by the head, so the collar goes under the chin instead.
     if (hasNeck && (neckTo - neckFrom).Length() > 14.0f * scale) return neckTo + (neckFrom - neckTo) * 0.35f;
     return {head.x - headRx * 0.15f, head.y + headRy * 0.85f};
+}
+
+namespace {
+
+// How far a leg swings from hanging straight down, in degrees, in a running frame and in the air.
+constexpr float kRunSwing = 24.0f;
+constexpr float kAirSwing = 32.0f;
+
+// The foot turned about the hip; positive degrees move it forward (to the right).
+Vec2 Swung(const LegPlacement& leg, float degrees) {
+    const float a = degrees * 3.14159265f / 180.0f;
+    const Vec2 v = leg.bottom - leg.top;
+    return leg.top + Vec2{v.x * std::cos(a) + v.y * std::sin(a), -v.x * std::sin(a) + v.y * std::cos(a)};
+}
+
+}  // namespace
+
+void AnimalLayout::SwingLegs(Pose pose) {
+    if (legs.empty() || pose == Pose::Stand || pose == Pose::Dead) return;
+    float meanX = 0.0f;
+    for (const LegPlacement& leg : legs) meanX += leg.top.x;
+    meanX /= static_cast<float>(legs.size());
+    const bool fourLegged = legs.size() >= 4;
+    for (size_t i = 0; i < legs.size(); ++i) {
+        LegPlacement& leg = legs[i];
+        const bool front = leg.top.x >= meanX;
+        float degrees = 0.0f;
+        if (pose == Pose::Air) {
+            degrees = front ? kAirSwing : -kAirSwing;
+        } else {
+            // Four legs trot in diagonal pairs (near front with far hind); two legs take turns.
+            const bool firstPair = fourLegged ? front != leg.far : i % 2 == 0;
+            degrees = (firstPair ? kRunSwing : -kRunSwing) * (pose == Pose::RunA ? 1.0f : -1.0f);
+        }
+        leg.bottom = Swung(leg, degrees);
+    }
 }
 
 void AnimalLayout::ScaleAbout(Vec2 anchor, float s) {

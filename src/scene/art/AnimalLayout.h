@@ -6,6 +6,7 @@
 
 #include "scene/animals/AnimalLook.h"
 #include "scene/art/ArtShape.h"
+#include "scene/art/Pose.h"
 
 namespace scene {
 
@@ -59,6 +60,9 @@ struct AnimalLayout {
 
     /// The layout of a look (its shape family, scaled by its size about the feet).
     static AnimalLayout For(const AnimalLook& look);
+    /// Swings the legs about their hips for a pose: a diagonal stride in the two running frames,
+    /// front legs reaching forward and hind legs back in the air. Standing and dead leave them.
+    void SwingLegs(Pose pose);
     /// The top of the head.
     engine::Vec2 HeadTop() const { return {head.x, head.y - headRy}; }
     /// Where a collar or scarf goes: between the head and the body.

@@ -26,20 +26,50 @@ float Hash01(int i, int salt) {
     return static_cast<float>(h % 10000u) / 10000.0f;
 }
 
+// How far a pose lifts the whole animal off the ground, in design units: the second running frame
+// bobs up (so a legless animal runs too), a leap rises a little more.
+float LiftOf(Pose pose) {
+    switch (pose) {
+        case Pose::RunB:
+            return 3.0f;
+        case Pose::Air:
+            return 4.0f;
+        case Pose::Stand:
+        case Pose::RunA:
+        case Pose::Dead:
+            return 0.0f;
+    }
+    return 0.0f;
+}
+
+// The picture moved up by some rows, or turned upside down (a dead animal lies on its back).
+Image Placed(const Image& source, int lift, bool upsideDown) {
+    Image placed(source.Width(), source.Height());
+    for (int y = 0; y < source.Height(); ++y) {
+        const int from = upsideDown ? source.Height() - 1 - y : y + lift;
+        if (from < 0 || from >= source.Height()) continue;
+        for (int x = 0; x < source.Width(); ++x) placed.Set(x, y, source.Get(x, from));
+    }
+    return placed;
+}
+
 }  // namespace
 
-Image AnimalPainter::Paint(const AnimalLook& look, int size) {
+Image AnimalPainter::Paint(const AnimalLook& look, int size, Pose pose) {
     Image big(size * kSupersample, size * kSupersample);
-    AnimalPainter painter(look, big);
+    AnimalPainter painter(look, pose, big);
     painter.PaintAll();
     Image out = ArtCanvas::Downsample(big, kSupersample);
     ArtCanvas::Fade(out, look.alpha);
-    return out;
+    if (pose == Pose::Stand || pose == Pose::RunA) return out;
+    const int lift = static_cast<int>(std::lround(LiftOf(pose) * static_cast<float>(size) / ArtCanvas::kUnits));
+    return Placed(out, lift, pose == Pose::Dead);
 }
 
-AnimalPainter::AnimalPainter(const AnimalLook& look, Image& target)
-    : look_(look), lay_(AnimalLayout::For(look)), target_(target), canvas_(target), line_(1.7f) {
+AnimalPainter::AnimalPainter(const AnimalLook& look, Pose pose, Image& target)
+    : look_(look), pose_(pose), lay_(AnimalLayout::For(look)), target_(target), canvas_(target), line_(1.7f) {
     AddCoatToTorso();
+    lay_.SwingLegs(pose);
 }
 
 void AnimalPainter::PaintAll() {
@@ -53,7 +83,10 @@ void AnimalPainter::PaintAll() {
     PaintHeadMask();
     PaintFace();
     PaintHornsFront();
-    PaintEyes();
+    if (pose_ == Pose::Dead)
+        PaintDeadEye();
+    else
+        PaintEyes();
     PaintAccessoriesFront();
 }
 

@@ -2,7 +2,7 @@
 // Paints an animal from its look recipe: side view, facing right, feet on the bottom edge. Parts go
 // on in layers (things behind the body, legs, body and head as one outlined silhouette, markings
 // clipped to the body, face, eyes, then what the animal wears), drawn at twice the size and
-// averaged down for smooth edges.
+// averaged down for smooth edges. A run shows it in poses: legs swung, lifted, or dead on its back.
 
 #include <vector>
 
@@ -22,11 +22,11 @@ public:
     /// Painting happens at this many times the size, then is averaged down.
     static constexpr int kSupersample = 2;
 
-    /// A size x size picture of the look (transparent background).
-    static engine::Image Paint(const AnimalLook& look, int size = kDefaultSize);
+    /// A size x size picture of the look (transparent background), standing or in a run's pose.
+    static engine::Image Paint(const AnimalLook& look, int size = kDefaultSize, Pose pose = Pose::Stand);
 
 private:
-    AnimalPainter(const AnimalLook& look, engine::Image& target);
+    AnimalPainter(const AnimalLook& look, Pose pose, engine::Image& target);
 
     void PaintAll();
     void AddCoatToTorso();
@@ -57,6 +57,7 @@ private:
     void PaintHeadMask();
     void PaintEyes();
     void PaintEye(engine::Vec2 at, float e);
+    void PaintDeadEye();
 
     // Accessories (AnimalPainterWear.cpp and AnimalPainterExtras.cpp).
     void PaintAccessoriesBehind();
@@ -82,6 +83,7 @@ private:
     float H(float f) const { return lay_.headRy * f; }
 
     const AnimalLook& look_;
+    Pose pose_;
     AnimalLayout lay_;
     engine::Image& target_;
     ArtCanvas canvas_;

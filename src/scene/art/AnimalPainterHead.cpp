@@ -217,6 +217,14 @@ void AnimalPainter::PaintEyes() {
     PaintEye(lay_.eye, e);
 }
 
+void AnimalPainter::PaintDeadEye() {
+    // A cross where the eye was.
+    const float e = EyeUnit() * 1.2f;
+    const Vec2 at = lay_.eye;
+    canvas_.Capsule(at + Vec2{-e, -e}, at + Vec2{e, e}, e * 0.32f, e * 0.32f, kBlack);
+    canvas_.Capsule(at + Vec2{-e, e}, at + Vec2{e, -e}, e * 0.32f, e * 0.32f, kBlack);
+}
+
 void AnimalPainter::PaintEye(Vec2 at, float e) {
     const Vec2 shine{-e * 0.3f, -e * 0.35f};
     switch (look_.eyes) {

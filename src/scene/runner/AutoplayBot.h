@@ -1,14 +1,15 @@
 #pragma once
-// A small bot that plays: it holds the jump key whenever the ground ahead of the runner ends, a wall
-// rises ahead or a hazard comes near, and (unless a script drives the session) it starts every run
-// from the start screen, returns to it after each death and keeps a summary of every run.
+// A small bot that plays: it holds the jump key whenever its JumpLookout sees the ground ahead of
+// the runner end, a wall rise ahead or a hazard come near, smashes when it comes down onto a pig
+// floor, and (unless a script drives the session) it starts every run from the start screen,
+// returns to it after each death and keeps a summary of every run. Tests that need someone to play
+// a run add it with jumpOnly set.
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -51,14 +52,8 @@ private:
     /// What the bot is waiting for.
     enum class Phase { StartScreen, Running, Dead };
 
-    /// True when the runner must leave the ground now to get past what lies ahead.
-    bool JumpNeeded(game::Player& runner);
-    /// The ground ends within the lead distance ahead of the feet.
-    bool HoleAhead(engine::Rect feet, float lead, int groundMask);
-    /// Ground rises in front of the feet within the lead distance.
-    bool WallAhead(engine::Rect feet, float lead, int groundMask);
-    /// A hazard zone is within the lead distance ahead.
-    bool HazardAhead(engine::Rect feet, float lead);
+    /// True when a smash now would break a pig floor below the falling runner.
+    bool SmashPays(game::Player& runner);
     /// Presses or releases the jump key.
     void Hold(bool hold);
     /// Leaves the game-over panel for the start screen.

@@ -12,7 +12,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "scene/runner/AnimalArt.h"
+#include "scene/art/RunSprites.h"
 #include "scene/runner/RunAnimator.h"
 #include "scene/world/Layers.h"
 
@@ -41,7 +41,7 @@ constexpr engine::Vec2 kCatchOffset{0.0f, (kCatchAboveFeet - kCatchBelowFeet) * 
 constexpr engine::Vec2 kSensorSize{0.05f, 0.08f};
 constexpr engine::Vec2 kSensorOffset{0.14f, 0.10f - kProbeHeight};
 // The sprite's feet are at the bottom of the body.
-constexpr float kSpriteLift = AnimalArt::kChaserSize.y * 0.5f - kProbeHeight;
+constexpr float kSpriteLift = kChaserSpriteSize.y * 0.5f - kProbeHeight;
 // Drawn just behind the runner.
 constexpr int kChaserSortingOrder = 19;
 
@@ -66,13 +66,12 @@ void AddWallSensor(engine::Scene& scene, engine::GameObject& root) {
 
 engine::GameObject& AddLook(engine::Scene& scene, engine::GameObject& root) {
     engine::GameObject& look = Child(scene, root, "Look", {0.0f, kSpriteLift});
-    auto& renderer =
-        look.AddComponent<engine::SpriteRenderer>(AnimalArt::ChaserSprite(Pose::Stand), kChaserSortingOrder);
+    auto& renderer = look.AddComponent<engine::SpriteRenderer>(MakeChaserSprite(Pose::Stand), kChaserSortingOrder);
     // The animator sits on the root, where the chaser's code looks for it.
     auto& animator = root.AddComponent<engine::Animator>();
     BuildRunAnimator(animator, renderer,
-                     {AnimalArt::ChaserSprite(Pose::Stand), AnimalArt::ChaserSprite(Pose::RunA),
-                      AnimalArt::ChaserSprite(Pose::RunB), AnimalArt::ChaserSprite(Pose::Air), nullptr});
+                     {MakeChaserSprite(Pose::Stand), MakeChaserSprite(Pose::RunA), MakeChaserSprite(Pose::RunB),
+                      MakeChaserSprite(Pose::Air), nullptr});
     return look;
 }
 

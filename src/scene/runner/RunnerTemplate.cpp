@@ -13,9 +13,10 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
-#include "scene/runner/AnimalArt.h"
+#include "scene/art/RunSprites.h"
 #include "scene/runner/RunAnimator.h"
 #include "scene/runner/RunnerNameTag.h"
+#include "scene/ui/LocalisedText.h"
 #include "scene/world/Layers.h"
 
 namespace scene {
@@ -36,33 +37,20 @@ constexpr float kNameTagHeight = 0.2f;
 constexpr engine::Vec2 kNameTagSize{220.0f, 44.0f};
 const engine::Color kNameTagBackground = engine::Color::FromHex(0x1E2446, 0.72f);
 constexpr int kNameTagSortingOrder = 7;
+// Destroyers: the pig's a thin box reaching a little below the feet, the goat's at the front of the head.
+constexpr engine::Vec3 kPigDestroyerAt{0.0f, -0.15f, 0.0f};
+constexpr engine::Vec2 kPigDestroyerSize{0.18f, 0.06f};
+constexpr engine::Vec3 kGoatDestroyerAt{0.11f, 0.04f, 0.0f};
+constexpr engine::Vec2 kGoatDestroyerSize{0.06f, 0.10f};
+// Seconds after a smash's landing before the pig may smash again.
+constexpr float kSmashCooldown = 2.0f;
 
-// A picture moved up by some pixels (a running bob), or turned upside down (dead); painted when shown.
-engine::SpritePtr MovedPicture(const engine::SpritePtr& picture, const char* pose, int lift, bool upsideDown) {
-    return std::make_shared<const engine::Sprite>(
-        picture->Name() + " " + pose, picture->Size(), [picture, lift, upsideDown] {
-            const engine::Image& source = picture->Pixels();
-            engine::Image moved(source.Width(), source.Height());
-            for (int y = 0; y < source.Height(); ++y) {
-                const int from = upsideDown ? source.Height() - 1 - y : y + lift;
-                if (from < 0 || from >= source.Height()) continue;
-                for (int x = 0; x < source.Width(); ++x) moved.Set(x, y, source.Get(x, from));
-            }
-            return moved;
-        });
-}
-
-// Pixels a running roster animal bobs up by on its second frame.
-constexpr int kRunBobPixels = 4;
-
+// Every pose painted from the animal's own look recipe, so the runner in a run looks like its picture
+// (standing, it is its picture).
 RunFrames RunnerFrames(const RunnerDef& def) {
-    if (def.picture)
-        return {def.picture, def.picture, MovedPicture(def.picture, "run", kRunBobPixels, false),
-                MovedPicture(def.picture, "air", kRunBobPixels / 2, false), MovedPicture(def.picture, "dead", 0, true)};
-    const RunnerLook& look = def.look;
-    return {AnimalArt::RunnerSprite(look, Pose::Stand), AnimalArt::RunnerSprite(look, Pose::RunA),
-            AnimalArt::RunnerSprite(look, Pose::RunB), AnimalArt::RunnerSprite(look, Pose::Air),
-            AnimalArt::RunnerSprite(look, Pose::Dead)};
+    const engine::SpritePtr stand = def.picture ? def.picture : MakePoseSprite(def.name, def.look, Pose::Stand);
+    return {stand, MakePoseSprite(def.name, def.look, Pose::RunA), MakePoseSprite(def.name, def.look, Pose::RunB),
+            MakePoseSprite(def.name, def.look, Pose::Air), MakePoseSprite(def.name, def.look, Pose::Dead)};
 }
 
 // The animator carries every flag the runner's code sets, starting cleared.
@@ -94,7 +82,7 @@ void AddHeartLoss(engine::Scene& scene, engine::GameObject& root, game::Player& 
     renderer.visible = false;
     auto& animator = effect.AddComponent<engine::Animator>();
     animator.AddState("Hidden", 1.0f, true);
-    animator.AddState("Loss", 0.6f).WithSprites(AnimalArt::HeartLossSprites(), 5.0f);
+    animator.AddState("Loss", 0.6f).WithSprites(MakeHeartLossSprites(), 5.0f);
     animator.AddAnyStateTransition("Loss").OnTrigger("LOSS").canTransitionToSelf = true;
     animator.AddTransition("Loss", "Hidden").AfterExitTime();
     animator.SetDefaultState("Hidden");
@@ -120,9 +108,24 @@ void AddNameLabel(engine::Scene& scene, engine::GameObject& root, const RunnerDe
     auto& box = label.AddComponent<engine::UIRect>(engine::UILayout::At({0.0f, 0.0f}, kNameTagSize, {}, {0.5f, 1.0f}));
     label.AddComponent<engine::UIImage>(nullptr, kNameTagBackground).raycastTarget = false;
     player.animalNameText = label.AddComponent<engine::UIText>(def.label.empty() ? def.name : def.label, 30.0f);
+    if (def.nameEntry != 0) ShowEntryIn(*player.animalNameText, def.nameEntry);
     tag.AddComponent<RunnerNameTag>().label = box;
     // Shown only while the player picks a runner.
     label.SetActive(false);
+}
+
+// The pig's destroyer sits under the feet and is switched on by a smash; the goat's sits on the horns
+// and is always on, so a goat butts through goat blocks as it runs.
+engine::BoxCollider2D& AddDestroyer(engine::Scene& scene, engine::GameObject& root, DestroyerKind kind) {
+    const bool pig = kind == DestroyerKind::Pig;
+    engine::GameObject& destroyer =
+        scene.CreateObject(pig ? "Destroyer" : "Horns", &root, pig ? kPigDestroyerAt : kGoatDestroyerAt);
+    destroyer.layer = root.layer;
+    destroyer.tag = pig ? "Destructable/Pig" : "Destructable/Goat";
+    auto& box = destroyer.AddComponent<engine::BoxCollider2D>(pig ? kPigDestroyerSize : kGoatDestroyerSize);
+    box.SetTrigger(true);
+    box.enabled = !pig;
+    return box;
 }
 
 // The ability colliders exist on every runner that may use them, switched off until used.
@@ -135,15 +138,8 @@ void AddAbilityColliders(engine::Scene& scene, engine::GameObject& root, const R
         circle.enabled = false;
         player.BARK.barkCollider = circle;
     }
-    if (def.ability == Kind::Pig) {
-        engine::GameObject& destroyer = scene.CreateObject("Destroyer", &root, {0.0f, -0.15f, 0.0f});
-        destroyer.layer = root.layer;
-        destroyer.tag = "Destructable/Pig";
-        auto& box = destroyer.AddComponent<engine::BoxCollider2D>(engine::Vec2{0.18f, 0.06f});
-        box.SetTrigger(true);
-        box.enabled = false;
-        player.SMASH.smashCollider = box;
-    }
+    if (def.destroyer != DestroyerKind::None) player.SMASH.smashCollider = AddDestroyer(scene, root, def.destroyer);
+    if (def.ability == Kind::Pig) player.SMASH.smashCooldown = kSmashCooldown;
 }
 
 void BuildRunner(const RunnerDef& def, engine::GameObject& root) {

@@ -20,6 +20,7 @@ constexpr float kAppearSeconds = 0.35f;
 constexpr float kBackdropInSeconds = 0.25f;
 constexpr float kBackdropOutSeconds = 0.3f;
 constexpr float kHeartBreakSeconds = 0.55f;
+constexpr float kChangedSeconds = 0.2f;
 
 void On(engine::Animator& animator, const char* from, const char* trigger, const char* to) {
     animator.AddTransition(from, to).OnTrigger(trigger);
@@ -46,6 +47,17 @@ void Popup(engine::Animator& a) {
     On(a, "Hidden", "END", "Hidden");
 }
 
+// A panel that opens and closes by its own triggers and takes presses only while open.
+void TakesPressesWhileOpen(engine::Animator& a, const char* hidden, const char* opening) {
+    engine::Ref<engine::Panel> panel(a.gameObject().GetComponent<engine::Panel>());
+    a.OnStateEnter(hidden, [panel] {
+        if (panel) panel->blocksInput = false;
+    });
+    a.OnStateEnter(opening, [panel] {
+        if (panel) panel->blocksInput = true;
+    });
+}
+
 void StartPrompt(engine::Animator& a) {
     a.AddState("PulseUp", kPulseSeconds).WithLook(TweenLook().Opacity(0.6f, 1.0f).Ease(Easing::EaseInOut));
     a.AddState("PulseDown", kPulseSeconds).WithLook(TweenLook().Opacity(1.0f, 0.6f).Ease(Easing::EaseInOut));
@@ -66,13 +78,7 @@ void StartPrompt(engine::Animator& a) {
     On(a, "PulseUp", "START", "PulseUp");
     On(a, "PulseDown", "START", "PulseDown");
     // A vanished prompt lets presses through to the game; a returning one takes them again.
-    engine::Ref<engine::Panel> panel(a.gameObject().GetComponent<engine::Panel>());
-    a.OnStateEnter("Hidden", [panel] {
-        if (panel) panel->blocksInput = false;
-    });
-    a.OnStateEnter("Appear", [panel] {
-        if (panel) panel->blocksInput = true;
-    });
+    TakesPressesWhileOpen(a, "Hidden", "Appear");
 }
 
 void Silhouette(engine::Animator& a) {
@@ -149,14 +155,36 @@ void RewardPrize(engine::Animator& a) {
     After(a, "Appear", "Shown");
 }
 
+void StatsPanel(engine::Animator& a) {
+    a.AddState("Hidden", 0.1f).WithLook(TweenLook().Opacity(0.0f, 0.0f));
+    a.AddState("Open", kEnterSeconds)
+        .WithLook(TweenLook().Opacity(0.0f, 1.0f).Scale(0.85f, 1.0f).Ease(Easing::EaseOut));
+    a.AddState("Shown", 0.0f);
+    a.AddState("Changed", kChangedSeconds).WithLook(TweenLook().Opacity(1.0f, 1.0f).Scale(1.06f, 1.0f));
+    a.AddState("Close", kExitSeconds).WithLook(TweenLook().Opacity(1.0f, 0.0f).Scale(1.0f, 0.92f).Ease(Easing::EaseIn));
+    a.SetDefaultState("Hidden");
+    for (const char* closed : {"Hidden", "Close"}) On(a, closed, "OPEN", "Open");
+    After(a, "Open", "Shown");
+    for (const char* open : {"Open", "Shown", "Changed"}) On(a, open, "CLOSE", "Close");
+    On(a, "Shown", "CHANGED", "Changed");
+    On(a, "Changed", "CHANGED", "Changed");
+    After(a, "Changed", "Shown");
+    After(a, "Close", "Hidden");
+    // Stale triggers are spent where they mean nothing.
+    On(a, "Shown", "OPEN", "Shown");
+    On(a, "Hidden", "CLOSE", "Hidden");
+    On(a, "Hidden", "CHANGED", "Hidden");
+    TakesPressesWhileOpen(a, "Hidden", "Open");
+}
+
 struct Preset {
     const char* name;
     void (*apply)(engine::Animator&);
 };
 
 constexpr Preset kPresets[] = {
-    {"popup", Popup},     {"startPrompt", StartPrompt}, {"silhouette", Silhouette},  {"heartBreak", HeartBreak},
-    {"shopBox", ShopBox}, {"rewardBox", RewardBox},     {"rewardPrize", RewardPrize}};
+    {"popup", Popup},     {"startPrompt", StartPrompt}, {"silhouette", Silhouette},   {"heartBreak", HeartBreak},
+    {"shopBox", ShopBox}, {"rewardBox", RewardBox},     {"rewardPrize", RewardPrize}, {"statsPanel", StatsPanel}};
 
 }  // namespace
 

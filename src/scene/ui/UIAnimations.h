@@ -15,6 +15,9 @@
 //   rewardBox    a reward box after an ad: "LAND" drops it in, "OPEN" shakes it open
 //                (states Hidden, Land, BobUp, BobDown, Open, Opened)
 //   rewardPrize  a reward box's prize: "APPEAR" pops it up (states Hidden, Appear, Shown)
+//   statsPanel   the statistics panel: "OPEN" scales and fades it in, "CHANGED" bumps it, "CLOSE"
+//                fades it out; it takes presses only while open (states Hidden, Open, Shown,
+//                Changed, Close)
 //
 // Every preset consumes a trigger that arrives in a state where it means nothing (a "FADE" while
 // already hidden), so a stale trigger never fires later by surprise.

@@ -12,6 +12,16 @@
 
 namespace scene {
 
+/// Rows of equal cells for an element's children.
+struct UIGridDef {
+    /// One cell's width and height in pixels.
+    engine::Vec2 cell{160.0f, 200.0f};
+    /// Gaps across and down.
+    engine::Vec2 spacing{16.0f, 16.0f};
+    /// Cells in a row.
+    int columns = 6;
+};
+
 /// A checked element description, ready for UILayoutBuilder.
 struct UIElementDef {
     /// The object name; game fields and operations find the element by it.
@@ -38,6 +48,8 @@ struct UIElementDef {
     bool active = true;
     /// Whether the pointer can hit the element's image (buttons: true, others: false unless set).
     std::optional<bool> raycast;
+    /// When set, the children sit in rows of cells whatever their own layout says.
+    std::optional<UIGridDef> grid;
     /// Child elements, drawn over this one in order.
     std::vector<UIElementDef> children;
     /// The file the element came from.

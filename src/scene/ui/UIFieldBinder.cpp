@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "game/collection/AnimalManager.h"
 #include "game/economy/AdManager.h"
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SettingsManager.h"
@@ -11,6 +12,7 @@
 #include "game/run/EndManager.h"
 #include "game/run/GameManager.h"
 #include "game/run/PauseMenu.h"
+#include "game/runner/AbilityControl.h"
 #include "game/world/LevelManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/localization/LocalizeStringEvent.h"
@@ -57,6 +59,14 @@ game::SaveManager* OwnerIn(const UIFieldTargets& t) {
 template <>
 game::PauseMenu* OwnerIn(const UIFieldTargets& t) {
     return t.pause;
+}
+template <>
+game::AnimalManager* OwnerIn(const UIFieldTargets& t) {
+    return t.animals;
+}
+template <>
+game::AbilityControl* OwnerIn(const UIFieldTargets& t) {
+    return t.abilities;
 }
 
 template <class T>
@@ -255,6 +265,41 @@ std::vector<UIField> OtherFields() {
         Plain("LevelManager", "pickerParent", &game::LevelManager::pickerParent),
         Plain("PauseMenu", "canvasPause", &game::PauseMenu::canvasPause),
         Plain("PauseMenu", "canvasQuitConfirm", &game::PauseMenu::canvasQuitConfirm),
+        Plain("AbilityControl", "smashButton", &game::AbilityControl::smashButton),
+        Plain("AbilityControl", "barkButton", &game::AbilityControl::barkButton),
+    };
+}
+
+std::vector<UIField> BookFields() {
+    using game::AnimalManager;
+    const char* o = "AnimalManager";
+    return {
+        Plain(o, "indexUnreal", &AnimalManager::indexUnreal),
+        Plain(o, "indexMagicalMisfits", &AnimalManager::indexMagicalMisfits),
+        Plain(o, "indexCluckinChaos", &AnimalManager::indexCluckinChaos),
+        Plain(o, "indexClassics", &AnimalManager::indexClassics),
+        Plain(o, "indexForestFriends", &AnimalManager::indexForestFriends),
+        Plain(o, "indexPrimePicks", &AnimalManager::indexPrimePicks),
+        Plain(o, "indexTinyAndAdorable", &AnimalManager::indexTinyAndAdorable),
+        Plain(o, "indexSafariSquad", &AnimalManager::indexSafariSquad),
+        Plain(o, "indexSlimeAndScale", &AnimalManager::indexSlimeAndScale),
+        Plain(o, "indexTheOddLot", &AnimalManager::indexTheOddLot),
+        Plain(o, "indexFavorites", &AnimalManager::indexFavorites),
+        Plain(o, "maxIndexProgressText", &AnimalManager::maxIndexProgressText),
+        Plain(o, "imageMaxIndexProgress", &AnimalManager::imageMaxIndexProgress),
+        Plain(o, "indexFavouriteText", &AnimalManager::indexFavouriteText),
+        Plain(o, "favouritedImage", &AnimalManager::favouritedImage),
+        Plain(o, "statAnimator", &AnimalManager::statAnimator),
+        Plain(o, "statAnimalImage", &AnimalManager::statAnimalImage),
+        Plain(o, "statNameText", &AnimalManager::statNameText),
+        Plain(o, "statRunsText", &AnimalManager::statRunsText),
+        Plain(o, "statCoinsText", &AnimalManager::statCoinsText),
+        Plain(o, "statTimeText", &AnimalManager::statTimeText),
+        Plain(o, "statDistanceText", &AnimalManager::statDistanceText),
+        Plain(o, "statRunsBar", &AnimalManager::statRunsBar),
+        Plain(o, "statCoinsBar", &AnimalManager::statCoinsBar),
+        Plain(o, "statTimeBar", &AnimalManager::statTimeBar),
+        Plain(o, "statDistanceBar", &AnimalManager::statDistanceBar),
     };
 }
 
@@ -334,6 +379,7 @@ const std::vector<UIField>& UIFieldBinder::Fields() {
     static const std::vector<UIField> fields = [] {
         std::vector<UIField> all = UIManagerFields();
         for (UIField& field : OtherFields()) all.push_back(std::move(field));
+        for (UIField& field : BookFields()) all.push_back(std::move(field));
         return all;
     }();
     return fields;

@@ -10,6 +10,8 @@ class SettingsManager;
 class SaveManager;
 class LevelManager;
 class PauseMenu;
+class AnimalManager;
+class AbilityControl;
 }  // namespace game
 
 namespace scene {
@@ -32,6 +34,10 @@ struct UIFieldTargets {
     game::SaveManager* save = nullptr;
     /// The pause panel and the quit question.
     game::PauseMenu* pause = nullptr;
+    /// The collection book's containers and counts, and the statistics panel.
+    game::AnimalManager* animals = nullptr;
+    /// The run screen's ability controls.
+    game::AbilityControl* abilities = nullptr;
 };
 
 }  // namespace scene

@@ -8,8 +8,10 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/UIGridLayout.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "scene/ui/LocalisedText.h"
 #include "scene/ui/UIAnimations.h"
 
 namespace scene {
@@ -35,6 +37,12 @@ void UILayoutBuilder::BuildElement(const UIElementDef& def, engine::GameObject& 
     index.Add(def.name, object);
     for (const std::string& alias : def.bind) index.Add(alias, object);
     AddAnimator(def, object);
+    if (def.grid) {
+        auto& grid = object.AddComponent<engine::UIGridLayout>();
+        grid.cellSize = def.grid->cell;
+        grid.spacing = def.grid->spacing;
+        grid.columns = def.grid->columns;
+    }
     for (const UIElementDef& child : def.children) BuildElement(child, object, index);
     if (auto* panel = object.GetComponent<engine::Panel>(); panel && def.hidden) {
         panel->opacity = 0.0f;
@@ -119,12 +127,7 @@ void UILayoutBuilder::AddBackground(const UIElementDef& def, engine::GameObject&
 
 void UILayoutBuilder::AddLocalisedText(const UIElementDef& def, engine::GameObject& textObject) {
     if (!def.textEntry) return;
-    auto& entry = textObject.AddComponent<engine::LocalizeStringEvent>();
-    entry.entryId = *def.textEntry;
-    engine::Ref<engine::UIText> text(textObject.GetComponent<engine::UIText>());
-    entry.onUpdate = [text](const std::string& shown) {
-        if (text) text->SetText(shown);
-    };
+    ShowEntryIn(*textObject.GetComponent<engine::UIText>(), *def.textEntry);
 }
 
 void UILayoutBuilder::AddAnimator(const UIElementDef& def, engine::GameObject& object) {

@@ -8,6 +8,7 @@
 #include "platform/content/ContentReader.h"
 #include "platform/content/JsonContent.h"
 #include "platform/scene/OperationRegistry.h"
+#include "scene/ui/ColorText.h"
 #include "scene/ui/UIAnimations.h"
 #include "scene/ui/UIArt.h"
 #include "scene/ui/UIFieldBinder.h"
@@ -27,16 +28,6 @@ std::string Joined(const std::vector<std::string>& names) {
     std::string out;
     for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
     return out;
-}
-
-std::optional<engine::Color> ParseColor(const std::string& text) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-    if (!std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
-        return std::nullopt;
-    const uint32_t rgb = static_cast<uint32_t>(std::stoul(text.substr(1, 6), nullptr, 16));
-    const float alpha =
-        text.size() == 9 ? static_cast<float>(std::stoul(text.substr(7, 2), nullptr, 16)) / 255.0f : 1.0f;
-    return engine::Color::FromHex(rgb, alpha);
 }
 
 std::optional<engine::TextAlign> ParseAlign(const std::string& text) {
@@ -64,9 +55,9 @@ public:
 private:
     std::optional<UIElementDef> Read(const Pointer& at, int depth) {
         if (!reader_.RequireObject(at)) return std::nullopt;
-        reader_.RejectUnknownKeys(
-            at, {"name", "kind", "anchor", "pivot", "offset", "size", "stretch", "margins", "style", "text",
-                 "textEntry", "onClick", "animator", "bind", "hidden", "active", "raycast", "children", "note"});
+        reader_.RejectUnknownKeys(at, {"name",    "kind",   "anchor",  "pivot",     "offset",   "size",     "stretch",
+                                       "margins", "style",  "text",    "textEntry", "onClick",  "animator", "bind",
+                                       "hidden",  "active", "raycast", "grid",      "children", "note"});
         UIElementDef def;
         def.file = file_;
         def.line = reader_.Content().LineOf(at);
@@ -82,6 +73,7 @@ private:
         ReadClicks(at, def);
         ReadAnimator(at, def);
         ReadFlags(at, def);
+        ReadGrid(at, def);
         if (reader_.Find(at / "children")) {
             if (depth >= kDeepest)
                 reader_.Error(at / "children", "elements nest deeper than " + std::to_string(kDeepest) + " levels");
@@ -142,10 +134,23 @@ private:
                           (*value)[3].get<float>()};
     }
 
+    // A container that places its children in rows of cells.
+    void ReadGrid(const Pointer& element, UIElementDef& def) {
+        if (!reader_.Find(element / "grid")) return;
+        const Pointer at = element / "grid";
+        if (!reader_.RequireObject(at) || !reader_.RequireFields(at, {"cell", "columns"})) return;
+        reader_.RejectUnknownKeys(at, {"cell", "spacing", "columns"});
+        UIGridDef grid;
+        grid.cell = ReadPair(at, "cell", 1.0, kFarthest).value_or(grid.cell);
+        grid.spacing = ReadPair(at, "spacing", 0.0, kFarthest).value_or(grid.spacing);
+        grid.columns = static_cast<int>(reader_.GetInt(at, "columns", 1, 100).value_or(grid.columns));
+        def.grid = grid;
+    }
+
     std::optional<engine::Color> ReadColor(const Pointer& at, const std::string& key) {
         const std::optional<std::string> text = reader_.GetString(at, key, std::string());
         if (!text || text->empty()) return std::nullopt;
-        std::optional<engine::Color> color = ParseColor(*text);
+        std::optional<engine::Color> color = ParseColorText(*text);
         if (!color) reader_.Error(at / key, "\"" + key + "\" must be a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
         return color;
     }

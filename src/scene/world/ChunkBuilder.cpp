@@ -10,6 +10,7 @@
 #include "platform/tilemap/TilemapCollider2D.h"
 #include "platform/tilemap/TilemapRenderer.h"
 #include "scene/world/ChunkLegend.h"
+#include "scene/world/DestructibleBuilder.h"
 #include "scene/world/DrawOrder.h"
 #include "scene/world/HazardBuilder.h"
 #include "scene/world/Layers.h"
@@ -35,6 +36,7 @@ ChunkBuilder::ChunkBuilder(const ChunkDef& def, const WorldArt& art, engine::Gam
       scene_(root.GetScene()),
       hazards_(art, root.GetScene()),
       slots_(art, root.GetScene()),
+      destructibles_(art, root.GetScene()),
       decorationLayer_(GameLayer(root.GetScene(), kDecorationLayer)) {}
 
 engine::Vec3 ChunkBuilder::CellCentre(int column, int row) {
@@ -47,39 +49,52 @@ engine::Vec3 ChunkBuilder::CellFeet(int column, int row) {
 
 void ChunkBuilder::Build(const engine::Template* continuation) {
     BuildMaps(continuation);
-    BuildTiles("Ground", false);
-    if (!def_.Find(ChunkCell::PigFloor).empty()) BuildTiles("Pig Floor", true);
+    BuildGround();
+    BuildPigFloors();
     BuildHoles();
     for (int row = 0; row < def_.Height(); ++row)
         for (int column = 0; column < def_.Width(); ++column) BuildCell(column, row, def_.At(column, row));
 }
 
-void ChunkBuilder::BuildTiles(const char* name, bool pigFloor) {
-    engine::GameObject& object = scene_.CreateObject(name, &root_, {});
+void ChunkBuilder::BuildGround() {
+    engine::GameObject& object = scene_.CreateObject("Ground", &root_, {});
     object.layer = GameLayer(scene_, kGroundLayer);
     auto& map = object.AddComponent<engine::Tilemap>();
     map.SetCellSize({kCell, kCell});
-    const ChunkCell wanted = pigFloor ? ChunkCell::PigFloor : ChunkCell::Ground;
     for (int row = 0; row < def_.Height(); ++row)
         for (int column = 0; column < def_.Width(); ++column) {
-            if (def_.At(column, row) != wanted) continue;
+            if (def_.At(column, row) != ChunkCell::Ground) continue;
             const bool covered = ChunkLegend::IsSolid(def_.At(column, row + 1));
-            const int tile = pigFloor ? kPigFloorTile : (covered ? kDirtTile : kGrassTile);
             // Tile cell y = row - 1 puts the bottom row's surface at the chunk origin.
-            map.SetTile({column, row - 1}, tile);
+            map.SetTile({column, row - 1}, covered ? kDirtTile : kGrassTile);
         }
-    // Earth below the bottom row, under pig floor too, so a broken floor leaves a dip and not a hole.
-    if (!pigFloor)
-        for (int column = 0; column < def_.Width(); ++column)
-            if (ChunkLegend::IsSolid(def_.At(column, 0)))
-                for (int depth = 1; depth <= kGroundDepth; ++depth) map.SetTile({column, -1 - depth}, kDirtTile);
-    if (!pigFloor && def_.kind == ChunkKind::Start) BuildRunUp(map);
+    // Earth below the bottom row, under pig floor and blocks too, so a broken floor leaves a dip and
+    // not a hole.
+    for (int column = 0; column < def_.Width(); ++column)
+        if (ChunkLegend::IsSolid(def_.At(column, 0)))
+            for (int depth = 1; depth <= kGroundDepth; ++depth) map.SetTile({column, -1 - depth}, kDirtTile);
+    if (def_.kind == ChunkKind::Start) BuildRunUp(map);
     object.AddComponent<engine::TilemapCollider2D>();
     auto& renderer = object.AddComponent<engine::TilemapRenderer>();
     renderer.sortingOrder = kTileOrder;
     renderer.SetTileSprite(kGrassTile, art_.grassTile);
     renderer.SetTileSprite(kDirtTile, art_.dirtTile);
-    renderer.SetTileSprite(kPigFloorTile, art_.pigFloorTile);
+}
+
+void ChunkBuilder::BuildPigFloors() {
+    for (int row = 0; row < def_.Height(); ++row) {
+        int column = 0;
+        while (column < def_.Width()) {
+            if (def_.At(column, row) != ChunkCell::PigFloor) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < def_.Width() && def_.At(column, row) == ChunkCell::PigFloor) ++column;
+            const engine::Vec3 corner{static_cast<float>(first) * kCell, static_cast<float>(row - 1) * kCell, 0.0f};
+            destructibles_.PigFloor(root_, corner, column - first);
+        }
+    }
 }
 
 void ChunkBuilder::BuildRunUp(engine::Tilemap& map) {
@@ -159,6 +174,11 @@ void ChunkBuilder::BuildCell(int column, int row, ChunkCell cell) {
             break;
         case ChunkCell::EndMarker:
             BuildEndMarker(column, row);
+            break;
+        case ChunkCell::PigBlock:
+        case ChunkCell::GoatBlock:
+            destructibles_.Block(root_, CellCentre(column, row), cell == ChunkCell::PigBlock,
+                                 cell == ChunkCell::GoatBlock);
             break;
         case ChunkCell::Air:
         case ChunkCell::Ground:

@@ -7,6 +7,7 @@
 
 #include "platform/scene/Template.h"
 #include "scene/world/ChunkDef.h"
+#include "scene/world/DestructibleBuilder.h"
 #include "scene/world/HazardBuilder.h"
 #include "scene/world/SlotBuilder.h"
 
@@ -20,7 +21,7 @@ namespace scene {
 
 struct WorldArt;
 
-/// Fills a chunk root: ground, pig floor, holes, hazards, checkpoints, slots, scenery, end marker, Maps.
+/// Fills a chunk root: ground, pig floors, blocks, holes, hazards, checkpoints, slots, scenery, end marker, Maps.
 class ChunkBuilder {
 public:
     /// Rows of ground added below bottom-row ground, so the course stands on solid earth.
@@ -29,7 +30,7 @@ public:
     /// the runner and the camera never shows the world's edge.
     static constexpr int kStartRunUp = 40;
     /// The tile ids of the ground tile maps.
-    enum Tile : int { kGrassTile = 1, kDirtTile = 2, kPigFloorTile = 3 };
+    enum Tile : int { kGrassTile = 1, kDirtTile = 2 };
 
     /// A builder that fills `root` (a fresh clone's root) with the chunk `def`.
     ChunkBuilder(const ChunkDef& def, const WorldArt& art, engine::GameObject& root);
@@ -43,8 +44,10 @@ public:
     static engine::Vec3 CellFeet(int column, int row);
 
 private:
-    /// One tile map with its collider and renderer: the ground, or the pig floor.
-    void BuildTiles(const char* name, bool pigFloor);
+    /// The ground tile map with its collider and renderer.
+    void BuildGround();
+    /// One breakable pig floor per run of pig floor cells in a row.
+    void BuildPigFloors();
     /// A kill zone per run of hole cells, with the shafts drawn.
     void BuildHoles();
     /// The dark shaft of one hole column, with water on top in a water hole.
@@ -68,6 +71,7 @@ private:
     engine::Scene& scene_;
     HazardBuilder hazards_;
     SlotBuilder slots_;
+    DestructibleBuilder destructibles_;
     int decorationLayer_;
 };
 

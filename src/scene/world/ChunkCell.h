@@ -7,7 +7,9 @@ namespace scene {
 enum class ChunkCell {
     Air,            ///< Nothing.
     Ground,         ///< A solid ground tile; bottom-row ground reaches down below the course.
-    PigFloor,       ///< A destructible floor tile.
+    PigFloor,       ///< A destructible floor tile: runs come in planks of two cells.
+    PigBlock,       ///< A single block a smashing pig breaks.
+    GoatBlock,      ///< A single block a goat's horns break.
     Trap,           ///< A trap hazard standing here.
     Dog,            ///< A dog hazard.
     Farmer,         ///< A farmer hazard: a tall character dressed in the chunk's theme.

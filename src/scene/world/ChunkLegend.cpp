@@ -15,6 +15,8 @@ constexpr std::array kLegend{
     LegendEntry{'.', ChunkCell::Air, "air"},
     LegendEntry{'#', ChunkCell::Ground, "ground"},
     LegendEntry{'=', ChunkCell::PigFloor, "pig floor"},
+    LegendEntry{'X', ChunkCell::PigBlock, "pig block"},
+    LegendEntry{'G', ChunkCell::GoatBlock, "goat block"},
     LegendEntry{'T', ChunkCell::Trap, "trap"},
     LegendEntry{'D', ChunkCell::Dog, "dog"},
     LegendEntry{'F', ChunkCell::Farmer, "farmer"},

@@ -17,8 +17,12 @@ public:
     static char Symbol(ChunkCell cell);
     /// Every character with its meaning, for messages: "'.' air, '#' ground, ...".
     static std::string Describe();
-    /// True for the cells that hold the runner up: ground and pig floor.
-    static bool IsSolid(ChunkCell cell) { return cell == ChunkCell::Ground || cell == ChunkCell::PigFloor; }
+    /// True for the cells that hold the runner up: ground, pig floor and blocks.
+    static bool IsSolid(ChunkCell cell) {
+        return cell == ChunkCell::Ground || cell == ChunkCell::PigFloor || IsBlock(cell);
+    }
+    /// True for a single breakable block.
+    static bool IsBlock(ChunkCell cell) { return cell == ChunkCell::PigBlock || cell == ChunkCell::GoatBlock; }
     /// True for the holes, which only the bottom row may hold.
     static bool IsHole(ChunkCell cell) { return cell == ChunkCell::Hole || cell == ChunkCell::WaterHole; }
 };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "scene/world/ChunkLegend.h"
+#include "scene/world/DestructibleBuilder.h"
 
 namespace scene {
 namespace {
@@ -186,6 +187,7 @@ void ChunkParser::CheckGrid(const ChunkDef& def) {
     }
     CheckEndMarker(def);
     CheckHoles(def);
+    CheckPigFloors(def);
     CheckFirstCheckpoint(def);
     CheckKindContent(def);
 }
@@ -212,6 +214,24 @@ void ChunkParser::CheckHoles(const ChunkDef& def) {
                                                "the bottom row)");
                 return;
             }
+}
+
+void ChunkParser::CheckPigFloors(const ChunkDef& def) {
+    for (int row = 0; row < def.Height(); ++row) {
+        int run = 0;
+        for (int column = 0; column <= def.Width(); ++column) {
+            if (column < def.Width() && def.At(column, row) == ChunkCell::PigFloor) {
+                ++run;
+                continue;
+            }
+            if (run % DestructibleBuilder::kCellsPerPlank != 0) {
+                Error(LineOfRow(def, row), "pig floor '=' ending in column " + std::to_string(column) + " is " +
+                                               std::to_string(run) + " cells long; it is laid in planks of two cells");
+                return;
+            }
+            run = 0;
+        }
+    }
 }
 
 void ChunkParser::CheckFirstCheckpoint(const ChunkDef& def) {

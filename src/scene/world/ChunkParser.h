@@ -40,6 +40,8 @@ private:
     void CheckEndMarker(const ChunkDef& def);
     /// Holes only in the bottom row.
     void CheckHoles(const ChunkDef& def);
+    /// Pig floor runs cover whole planks of two cells.
+    void CheckPigFloors(const ChunkDef& def);
     /// A checkpoint on solid ground near the left edge.
     void CheckFirstCheckpoint(const ChunkDef& def);
     /// The starter only (and exactly once) in the start chunk, the end checkpoint in the end chunk.

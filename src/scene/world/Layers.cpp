@@ -28,12 +28,14 @@ void DefineGameLayers(engine::PhysicsWorld& physics) {
     const int checkpoint = physics.DefineLayer(kCheckpointLayer);
     const int chaser = physics.DefineLayer(kChaserLayer);
     const int decoration = physics.DefineLayer(kDecorationLayer);
+    const int destructible = physics.DefineLayer(kDestructibleLayer);
 
     CollideOnlyWith(physics, hazardBody, {ground});
     CollideOnlyWith(physics, hazard, {player});
     CollideOnlyWith(physics, collectible, {player});
     CollideOnlyWith(physics, checkpoint, {player});
     CollideOnlyWith(physics, decoration, {});
+    CollideOnlyWith(physics, destructible, {player});
     // The chaser and the runner may meet: the chaser's catch zone is a trigger on the runner.
     physics.SetLayerCollision(chaser, player, true);
 }

@@ -8,6 +8,7 @@
 //   Collectible  pickup trigger zones: only the runner collects
 //   Checkpoint   checkpoint trigger zones: only the runner passes them
 //   Chaser       the chaser: it runs on the ground and ignores hazards, pickups and checkpoints
+//   Destructible the trigger zones of breakable blocks: only the runner's destroyers break them
 //   Decoration   scenery without colliders
 
 #include <string>
@@ -33,6 +34,8 @@ inline constexpr const char* kCollectibleLayer = "Collectible";
 inline constexpr const char* kCheckpointLayer = "Checkpoint";
 /// Layer of the chaser.
 inline constexpr const char* kChaserLayer = "Chaser";
+/// Layer of the trigger zones of breakable blocks.
+inline constexpr const char* kDestructibleLayer = "Destructible";
 /// Layer of scenery.
 inline constexpr const char* kDecorationLayer = "Decoration";
 

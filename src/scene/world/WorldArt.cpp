@@ -65,6 +65,27 @@ void PaintPigFloor(Image& img) {
     for (int i = 0; i < h / 2; ++i) img.Set(w / 3 + (i % 3), h / 2 + i / 1, Hex(0x7A5048));
 }
 
+// A wooden crate braced with a pink cross: a pig coming down hard breaks it.
+void PaintPigBlock(Image& img) {
+    const int w = img.Width(), h = img.Height();
+    img.FillRect(0, 0, w, h, Hex(0x7A4E2C));
+    img.FillRect(2, 2, w - 4, h - 4, Hex(0xC48A52));
+    for (int i = 2; i < w - 2; ++i) {
+        const int y = 2 + (i - 2) * (h - 5) / (w - 5);
+        img.FillRect(i, y, 1, 2, Hex(0xF08FA5));
+        img.FillRect(i, h - 1 - y - 1, 1, 2, Hex(0xF08FA5));
+    }
+}
+
+// A grey stone with a crack across it: a goat's horns break it.
+void PaintGoatBlock(Image& img) {
+    const int w = img.Width(), h = img.Height();
+    img.FillRect(0, 0, w, h, Hex(0x55585E));
+    img.FillRect(1, 1, w - 2, h - 2, Hex(0x9EA3AA));
+    img.FillRect(2, 2, w - 4, 2, Hex(0xC3C7CD));
+    for (int i = 0; i < h - 4; ++i) img.Set(w / 2 + ((i / 3) % 2 == 0 ? i % 3 : 2 - i % 3) - 1, 2 + i, Hex(0x4A4D52));
+}
+
 void PaintWater(Image& img) {
     const int w = img.Width(), h = img.Height();
     for (int y = 0; y < h; ++y) {
@@ -253,7 +274,9 @@ std::shared_ptr<const WorldArt> WorldArt::Create() {
     const Vec2 centre{0.5f, 0.5f}, feet{0.5f, 0.0f};
     art->grassTile = Make("Grass Tile", {cell, cell}, centre, PaintGrass);
     art->dirtTile = Make("Dirt Tile", {cell, cell}, centre, [](Image& img) { PaintDirt(img, 0); });
-    art->pigFloorTile = Make("Pig Floor Tile", {cell, cell}, centre, PaintPigFloor);
+    art->pigFloorTile = Make("Pig Floor Tile", {2.0f * cell, cell}, centre, PaintPigFloor);
+    art->pigBlock = Make("Pig Block", {cell, cell}, centre, PaintPigBlock);
+    art->goatBlock = Make("Goat Block", {cell, cell}, centre, PaintGoatBlock);
     art->water = Make("Water", {cell, 0.48f}, {0.5f, 1.0f}, PaintWater);
     art->pit = Make("Pit", {cell, 1.44f}, {0.5f, 1.0f}, PaintPit);
     art->coin = Make("Coin", {0.12f, 0.12f}, centre, PaintCoin);
@@ -285,6 +308,10 @@ std::shared_ptr<const WorldArt> WorldArt::Create() {
                     img = PersonArt::PaintTall(static_cast<game::ThemeTall>(theme), variant, img.Width(), img.Height());
                 }));
     return art;
+}
+
+engine::SpritePtr WorldArt::Painted(const std::string& name, Vec2 size, Vec2 pivot, std::function<void(Image&)> paint) {
+    return Make(name, size, pivot, std::move(paint));
 }
 
 const std::vector<engine::SpritePtr>& WorldArt::LooksOf(game::ThemeTall theme) const {

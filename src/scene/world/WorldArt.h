@@ -4,10 +4,13 @@
 // a renderer first asks, so headless runs pay nothing for art.
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/world/ThemeTall.h"
+#include "platform/core/Image.h"
 #include "platform/core/Sprite.h"
 
 namespace scene {
@@ -21,8 +24,12 @@ struct WorldArt {
     engine::SpritePtr grassTile;
     /// Ground cell below the surface.
     engine::SpritePtr dirtTile;
-    /// Destructible floor cell.
+    /// Destructible floor plank, two cells wide.
     engine::SpritePtr pigFloorTile;
+    /// A single block a smashing pig breaks: a pink-braced crate.
+    engine::SpritePtr pigBlock;
+    /// A single block a goat's horns break: a cracked grey stone.
+    engine::SpritePtr goatBlock;
     /// One column of water in a water hole, surface at the top.
     engine::SpritePtr water;
     /// One column of a hole's shaft, darkening with depth, top edge at the ground surface.
@@ -66,6 +73,9 @@ struct WorldArt {
 
     /// Makes every sprite (unpainted).
     static std::shared_ptr<const WorldArt> Create();
+    /// A sprite of a world size and pivot whose painter fills an image of its pixel size when first drawn.
+    static engine::SpritePtr Painted(const std::string& name, engine::Vec2 size, engine::Vec2 pivot,
+                                     std::function<void(engine::Image&)> paint);
     /// The looks of one theme.
     const std::vector<engine::SpritePtr>& LooksOf(game::ThemeTall theme) const;
 };

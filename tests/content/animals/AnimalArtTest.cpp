@@ -7,6 +7,7 @@
 #include "scene/art/AnimalPainter.h"
 #include "scene/art/AnimalSprites.h"
 #include "scene/art/GoodsPainter.h"
+#include "scene/art/RunSprites.h"
 
 using namespace scene;
 using engine::Image;
@@ -86,6 +87,54 @@ TEST(AnimalArt, SpritesHaveTheirWorldSizeAndPaintOnlyWhenAsked) {
     EXPECT_EQ(goods[1]->Name(), "goods golden egg");
     EXPECT_FALSE(goods[0]->Painted());
     EXPECT_GT(DifferingPixels(goods[0]->Pixels(), goods[1]->Pixels()), 100) << "gold goods stand out";
+}
+
+// Opaque pixels in the rows from `from` up to (not including) `to`.
+int OpaqueInRows(const Image& image, int from, int to) {
+    int n = 0;
+    for (int y = from; y < to; ++y)
+        for (int x = 0; x < image.Width(); ++x) n += image.Get(x, y).a > 0.5f;
+    return n;
+}
+
+TEST(AnimalArt, EveryShippedAnimalRunsInPosesOfItsOwnPicture) {
+    for (std::size_t i = 0; i < Shipped().Animals().size(); ++i) {
+        const AnimalLook& look = Shipped().Animals()[i].look;
+        SCOPED_TRACE(Shipped().Animals()[i].name);
+        const Image& stand = ShippedPictures()[i];
+        const Image runA = AnimalPainter::Paint(look, AnimalPainter::kDefaultSize, Pose::RunA);
+        const Image runB = AnimalPainter::Paint(look, AnimalPainter::kDefaultSize, Pose::RunB);
+        const Image air = AnimalPainter::Paint(look, AnimalPainter::kDefaultSize, Pose::Air);
+        const Image dead = AnimalPainter::Paint(look, AnimalPainter::kDefaultSize, Pose::Dead);
+        // The two running frames differ (legless animals bob), and a leap is not a stand.
+        EXPECT_GT(DifferingPixels(runA, runB), 60);
+        EXPECT_GT(DifferingPixels(stand, air), 60);
+        // Still the same animal: about as much of it in every pose.
+        for (const Image* pose : {&runA, &runB, &air, &dead})
+            EXPECT_NEAR(OpaquePixels(*pose), OpaquePixels(stand), OpaquePixels(stand) * 0.2);
+        // Dead, it lies on its back: what stood on the bottom rows is on the top rows.
+        EXPECT_EQ(OpaqueInRows(dead, 0, 8), OpaqueInRows(stand, 88, 96));
+    }
+}
+
+TEST(AnimalArt, RunSpritesHaveTheirWorldSizeAndPaintOnlyWhenAsked) {
+    const AnimalDef& chicken = Shipped().Animals().front();
+    const auto runA = MakePoseSprite(chicken.name, chicken.look, Pose::RunA);
+    EXPECT_EQ(runA->Size(), MakeAnimalSprite(chicken)->Size());
+    EXPECT_EQ(runA->Name(), "animal Chicken run-a");
+    const auto chaser = MakeChaserSprite(Pose::RunB);
+    EXPECT_EQ(chaser->Size(), kChaserSpriteSize);
+    const auto hearts = MakeHeartLossSprites();
+    ASSERT_EQ(hearts.size(), 3u);
+    for (const auto* sprite : {runA.get(), chaser.get(), hearts[0].get()}) EXPECT_FALSE(sprite->Painted());
+
+    EXPECT_EQ(
+        DifferingPixels(runA->Pixels(), AnimalPainter::Paint(chicken.look, AnimalPainter::kDefaultSize, Pose::RunA)),
+        0);
+    EXPECT_GT(DifferingPixels(chaser->Pixels(), MakeChaserSprite(Pose::Stand)->Pixels()), 30) << "the farmer runs";
+    // The heart fades as it rises.
+    EXPECT_GT(OpaquePixels(hearts[0]->Pixels()), 200);
+    EXPECT_LT(OpaquePixels(hearts[2]->Pixels()), OpaquePixels(hearts[0]->Pixels()));
 }
 
 TEST(GoodsArt, EveryShapePaintsSomethingOfItsOwn) {

@@ -162,7 +162,8 @@ nlohmann::json& Entry(nlohmann::json& root, int i) { return root["animals"][stat
 
 const BrokenCase kBroken[] = {
     {"unknown entry key", [](auto& r) { Entry(r, 5)["colour"] = "red"; }, 9,
-     "unknown key \"colour\" (allowed: name, displayName, animalType, animalGroup, unlockCost, ability, speed, jump, "
+     "unknown key \"colour\" (allowed: name, displayName, animalType, animalGroup, unlockCost, ability, destroyer, "
+     "speed, jump, "
      "goods, look)"},
     {"missing speed", [](auto& r) { Entry(r, 2).erase("speed"); }, 6, "missing key \"speed\""},
     {"too fast", [](auto& r) { Entry(r, 3)["speed"] = 2.5; }, 7, "\"speed\" must be a number from 1.3 to 1.9"},

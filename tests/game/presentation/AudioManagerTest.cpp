@@ -18,24 +18,24 @@ constexpr const char* kTheme = "Theme Sound";
 
 // The table entry of that name (the first one).
 game::Sound& Entry(SoundScene& s, const std::string& name) {
-    for (game::Sound& entry : s.player->sounds)
+    for (game::Sound& entry : s.sound->sounds)
         if (entry.name == name) return entry;
     ADD_FAILURE() << "no entry " << name;
-    return s.player->sounds.front();
+    return s.sound->sounds.front();
 }
 
 TEST(AudioManager, EveryEntryHasItsOwnVoiceAfterSetUp) {
     SoundScene s;
-    ASSERT_TRUE(s.player);
+    ASSERT_TRUE(s.sound);
     // The thirteen the game has always played, the fall into a hole and the runner's touchdown.
-    EXPECT_EQ(s.player->sounds.size(), 15u);
-    for (const game::Sound& entry : s.player->sounds) {
+    EXPECT_EQ(s.sound->sounds.size(), 15u);
+    for (const game::Sound& entry : s.sound->sounds) {
         SCOPED_TRACE(entry.name);
         ASSERT_TRUE(entry.source);
         EXPECT_EQ(entry.source->clip, entry.clip);
         EXPECT_FLOAT_EQ(entry.source->volume, entry.volume);
         EXPECT_EQ(entry.source->loop, entry.loop);
-        EXPECT_EQ(&entry.source->gameObject(), &s.player->gameObject());
+        EXPECT_EQ(&entry.source->gameObject(), &s.sound->gameObject());
     }
 }
 
@@ -52,12 +52,12 @@ TEST(AudioManager, TheSoundSwitchSilencesEffectsOnly) {
         SCOPED_TRACE(testing::Message() << "sound " << c.soundOn << ", soundFX " << c.soundFX);
         s.settings->sound = c.soundOn;
         const int before = s.Played("Coin Sound");
-        s.player->Play("Coin Sound", c.soundFX);
+        s.sound->Play("Coin Sound", c.soundFX);
         EXPECT_EQ(s.Played("Coin Sound") - before, c.heard ? 1 : 0);
     }
     // The scene bindings' form plays whatever the settings say.
     s.settings->sound = false;
-    s.player->Play("Jump Sound");
+    s.sound->Play("Jump Sound");
     EXPECT_EQ(s.Played("Jump Sound"), 1);
     // And the lookup every game part uses obeys the switch.
     game::AudioManager::PlayEffect(s.scene, "Shout Sound");
@@ -75,9 +75,9 @@ TEST(AudioManager, ARepeatedSoundRestartsOnItsOneVoiceInsteadOfLayering) {
     SoundScene s;
     s.Begin();
     const float coinSeconds = Entry(s, "Coin Sound").clip->Duration();
-    s.player->Play("Coin Sound", true);
+    s.sound->Play("Coin Sound", true);
     s.RunFor(coinSeconds * 0.6f);
-    s.player->Play("Coin Sound", true);
+    s.sound->Play("Coin Sound", true);
     EXPECT_EQ(s.Played("Coin Sound"), 2);
     EXPECT_EQ(s.VoicesPlaying("Coin Sound"), 1);
     // Restarted, not left to finish: it still sounds past the first play's end...
@@ -91,8 +91,8 @@ TEST(AudioManager, ARepeatedSoundRestartsOnItsOneVoiceInsteadOfLayering) {
 TEST(AudioManager, DifferentSoundsPlayTogether) {
     SoundScene s;
     s.Begin();
-    s.player->Play("Coin Sound", true);
-    s.player->Play("Jump Sound", true);
+    s.sound->Play("Coin Sound", true);
+    s.sound->Play("Jump Sound", true);
     EXPECT_EQ(s.VoicesPlaying("Coin Sound"), 1);
     EXPECT_EQ(s.VoicesPlaying("Jump Sound"), 1);
 }
@@ -103,11 +103,11 @@ TEST(AudioManager, OnlyTheFirstOfTwoEntriesWithOneNameIsPlayedAndUnknownNamesDoN
     game::Sound twin;
     twin.name = "Coin Sound";
     twin.clip = engine::ClipSynth::MakeClip("Twin", engine::ClipSynth::Tone(engine::Waveform::Sine, 440.0f, 0.2f));
-    s.player->sounds.push_back(twin);
-    s.player->Play("Coin Sound", true);
-    s.player->Play("coin sound", true);
-    s.player->Play("No Such Sound", true);
-    s.player->Stop("No Such Sound");
+    s.sound->sounds.push_back(twin);
+    s.sound->Play("Coin Sound", true);
+    s.sound->Play("coin sound", true);
+    s.sound->Play("No Such Sound", true);
+    s.sound->Stop("No Such Sound");
     EXPECT_EQ(s.Played("Coin Sound"), 1);
     EXPECT_EQ(s.Played("Twin"), 0);
     EXPECT_EQ(s.audio.PlayCounts().size(), 2u);  // the coin and the theme
@@ -115,10 +115,10 @@ TEST(AudioManager, OnlyTheFirstOfTwoEntriesWithOneNameIsPlayedAndUnknownNamesDoN
 
 TEST(AudioManager, MusicOnStartsTheThemeBeforeTheFirstFrame) {
     SoundScene s;
-    EXPECT_FALSE(s.player->currentTheme);
+    EXPECT_FALSE(s.sound->currentTheme);
     s.Begin();
-    ASSERT_TRUE(s.player->currentTheme);
-    EXPECT_EQ(s.player->currentTheme->name, kTheme);
+    ASSERT_TRUE(s.sound->currentTheme);
+    EXPECT_EQ(s.sound->currentTheme->name, kTheme);
     EXPECT_TRUE(s.settings->themePlaying);
     EXPECT_EQ(s.VoicesPlaying(kTheme), 1);
     EXPECT_TRUE(s.Logged("THEME: Theme number 1 is now playing"));
@@ -131,14 +131,14 @@ TEST(AudioManager, StoredMusicOffMeansNoThemeUntilMusicIsSwitchedOn) {
     SoundScene s([](engine::PreferencesStore& prefs) { prefs.SetInt("Music", 0); });
     ASSERT_FALSE(s.settings->music);
     s.RunFor(10.0f);
-    EXPECT_FALSE(s.player->currentTheme);
+    EXPECT_FALSE(s.sound->currentTheme);
     EXPECT_EQ(s.Played(kTheme), 0);
     EXPECT_FALSE(s.settings->themePlaying);
     EXPECT_FALSE(s.Logged("THEME:"));
     // Switching music on starts a new theme.
     s.settings->music = true;
-    s.player->PlayNewTheme();
-    ASSERT_TRUE(s.player->currentTheme);
+    s.sound->PlayNewTheme();
+    ASSERT_TRUE(s.sound->currentTheme);
     EXPECT_EQ(s.VoicesPlaying(kTheme), 1);
     EXPECT_TRUE(s.settings->themePlaying);
 }
@@ -147,7 +147,7 @@ TEST(AudioManager, SwitchingMusicOffStopsTheThemeAndNothingRestartsIt) {
     SoundScene s;
     s.Begin();
     s.settings->music = false;
-    s.player->StopThemes();
+    s.sound->StopThemes();
     EXPECT_EQ(s.VoicesPlaying(kTheme), 0);
     EXPECT_FALSE(s.settings->themePlaying);
     s.RunFor(3.0f);
@@ -155,7 +155,7 @@ TEST(AudioManager, SwitchingMusicOffStopsTheThemeAndNothingRestartsIt) {
     EXPECT_EQ(s.Played(kTheme), 1);
     EXPECT_FALSE(s.settings->themePlaying);
     // With music off, a new theme only stops the old one.
-    s.player->PlayNewTheme();
+    s.sound->PlayNewTheme();
     EXPECT_EQ(s.VoicesPlaying(kTheme), 0);
     EXPECT_EQ(s.Played(kTheme), 1);
 }
@@ -164,7 +164,7 @@ TEST(AudioManager, PlayNewThemeRestartsTheThemeFromTheBeginning) {
     SoundScene s;
     s.Begin();
     s.RunFor(1.0f);
-    s.player->PlayNewTheme();
+    s.sound->PlayNewTheme();
     EXPECT_EQ(s.Played(kTheme), 2);
     EXPECT_EQ(s.VoicesPlaying(kTheme), 1);
 }

@@ -1,161 +1,32 @@
 #include "RunFixture.h"
 
-#include "../support/TestServices.h"
-#include "game/economy/InterstitialAdsButton.h"
-#include "game/presentation/NamedSounds.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/CapsuleCollider2D.h"
-
 namespace run_test {
 
 RunFixture::RunFixture()
-    : prefs(engine::PreferencesStore::InMemory(log)),
-      scenePtr(std::make_unique<engine::Scene>(game_test::MakeServices(log, *prefs, audio))),
-      scene(*scenePtr) {
-    BuildScreens();
-    BuildManagers();
-    BuildRunner();
-    // The first frame runs every Start: three hearts and the start screen.
-    scene.Tick(kFrame);
-}
-
-void RunFixture::RunFor(float seconds) {
-    const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
-    for (int i = 0; i < frames; ++i) {
-        audio.Advance(kFrame);
-        scene.Tick(kFrame);
-    }
+    : log(game.log), prefs(game.install.prefs), audio(game.audio), scene(game.scene), stepper(game.stepper) {
+    gm = game.gm;
+    ui = game.screens;
+    end = game.end;
+    lvl = gm->lvl_M.Get();
+    settings = game.settings;
+    animals = game.animals;
+    picture = animals->currentAnimalPicture.Get();
+    coll = gm->coll_M.Get();
+    save = game.save;
+    ads = game.ads;
+    sound = game.sound;
+    player = gm->player.Get();
+    runner = &player->gameObject();
+    runnerAnim = runner->GetComponent<engine::Animator>();
+    runnerBody = runner->GetComponent<engine::Rigidbody2D>();
+    camera = gm->cameraObject.Get();
+    startMarker = gm->startPosition.Get();
+    respawnButton = gm->respawnButton.Get();
 }
 
 void RunFixture::StartRun() {
     gm->GameStart();
-    scene.Tick(kFrame);
-}
-
-engine::GameObject& RunFixture::Element(const std::string& name) { return scene.CreateObject(name, uiRoot_); }
-
-engine::Panel& RunFixture::NewPanel(const std::string& name) { return Element(name).AddComponent<engine::Panel>(); }
-
-engine::UIText& RunFixture::NewText(const std::string& name) { return Element(name).AddComponent<engine::UIText>(); }
-
-engine::Animator& RunFixture::NewAnimator(const std::string& name) {
-    return Element(name).AddComponent<engine::Animator>();
-}
-
-void RunFixture::BuildScreens() {
-    uiRoot_ = &scene.CreateObject("UI");
-    ui = &uiRoot_->AddComponent<game::UIManager>();
-    for (auto [field, name] : {std::pair{&ui->canvasStart, "canvasStart"},
-                               {&ui->canvasTop, "canvasTop"},
-                               {&ui->canvasBottom, "canvasBottom"},
-                               {&ui->canvasHeart1, "canvasHeart1"},
-                               {&ui->canvasHeart2, "canvasHeart2"},
-                               {&ui->canvasHeart3, "canvasHeart3"},
-                               {&ui->canvasBarnPicker, "canvasBarnPicker"},
-                               {&ui->canvasShop, "canvasShop"},
-                               {&ui->canvasReview, "canvasReview"},
-                               {&ui->canvasSihlouette, "canvasSihlouette"}})
-        *field = NewPanel(name);
-    engine::Panel& gameover = NewPanel("canvasGameover");
-    gameover.gameObject().AddComponent<engine::Animator>();
-    ui->canvasGameover = gameover;
-    engine::Panel& picker = NewPanel("canvasLevelPicker");
-    picker.gameObject().AddComponent<engine::Animator>();
-    ui->canvasLevelPicker = picker;
-    for (int page = 0; page < 3; ++page) ui->indexCanvases.emplace_back(NewPanel("indexPage" + std::to_string(page)));
-    for (auto [field, name] : {std::pair{&ui->coinNumber, "coinNumber"},
-                               {&ui->heartNumber, "heartNumber"},
-                               {&ui->diamondNumber, "diamondNumber"},
-                               {&ui->scoreNumber, "scoreNumber"},
-                               {&ui->shopCoinNumber, "shopCoinNumber"},
-                               {&ui->shopDiamondNumber, "shopDiamondNumber"},
-                               {&ui->gameoverTitleText, "gameoverTitleText"},
-                               {&ui->indexGroupText, "indexGroupText"}})
-        *field = NewText(name);
-    ui->animatorSihlouette = NewAnimator("animatorSihlouette");
-    ui->animatorStartText = NewAnimator("animatorStartText");
-    ui->mainMenuButton = Element("mainMenuButton");
-    ui->rewardedAdButton = Element("rewardedAdButton");
-    ui->backLevelPickerButton = Element("backLevelPickerButton");
-    ui->reviewOneGo = Element("reviewOneGo");
-    ui->reviewTwoGo = Element("reviewTwoGo");
-    ui->shoutGO = Element("shoutGO");
-    ui->shoutGO->SetActive(false);
-    respawnButton = &Element("respawnButton").AddComponent<engine::UIButton>();
-}
-
-void RunFixture::BuildManagers() {
-    engine::GameObject& managers = scene.CreateObject("Managers");
-    gm = &managers.AddComponent<game::GameManager>();
-    end = &managers.AddComponent<game::EndManager>();
-    lvl = &managers.AddComponent<game::LevelManager>();
-    settings = &managers.AddComponent<game::SettingsManager>();
-    animals = &managers.AddComponent<game::AnimalManager>();
-    coll = &managers.AddComponent<game::CollectibleManager>();
-    save = &managers.AddComponent<game::SaveManager>();
-    ads = &managers.AddComponent<game::AdManager>();
-    sound = &managers.AddComponent<game::AudioManager>();
-    sound->sounds = game::NamedSounds::MakeTable();
-    picture = &scene.CreateObject("Chicken").AddComponent<game::AnimalPicture>();
-
-    for (auto [field, name] : {std::pair{&end->roundTotalCoinsNumber, "roundTotalCoinsNumber"},
-                               {&end->roundTotalTimeNumber, "roundTotalTimeNumber"},
-                               {&end->roundTotalDistanceNumber, "roundTotalDistanceNumber"},
-                               {&end->roundCoinsNumber, "roundCoinsNumber"}})
-        *field = NewText(name);
-    gm->ui = ui;
-    gm->end_M = end;
-    gm->lvl_M = lvl;
-    gm->settings_M = settings;
-    gm->animal_M = animals;
-    gm->coll_M = coll;
-    gm->save_M = save;
-    gm->ad_M = ads;
-    gm->respawnButton = respawnButton;
-    gm->highScoreText = NewText("highScoreText");
-    gm->blocksRanScoreText = NewText("blocksRanScoreText");
-    gm->currentBlocksRanScoreText = NewText("currentBlocksRanScoreText");
-    gm->replayCountdown = NewText("replayCountdown");
-    gm->countdownObject = Element("countdownObject");
-    gm->countdownObject->SetActive(false);
-    startMarker = &scene.CreateObject("StartPosition", nullptr, {0.5f, 0.3f, 0.0f});
-    gm->startPosition = startMarker;
-    gm->playerParent = scene.CreateObject("Players");
-    camera = &scene.CreateObject("Camera", nullptr, {0.0f, 1.0f, -10.0f});
-    gm->cameraObject = camera;
-    lvl->gameManager = gm;
-    save->gameManager = gm;
-    save->adsManager = ads;
-    settings->gameManager = gm;
-    settings->ui = ui;
-    settings->tutorialGO = Element("tutorialGO");
-    settings->tutorialGO->SetActive(false);
-    settings->tutorialMaster = NewPanel("tutorialMaster");
-    ads->userAdCoinGO = Element("userAdCoinGO");
-    ads->userAdRanchGO = Element("userAdRanchGO");
-    ads->sponsorSihlouette = Element("sponsorSihlouette");
-    ads->sponsorSihlouette->SetActive(false);
-    ads->showInterstitialAdButton = Element("showInterstitialAdButton");
-    ads->showInterstitialAdButton->AddComponent<game::InterstitialAdsButton>();
-    animals->currentAnimalPicture = picture;
-}
-
-void RunFixture::BuildRunner() {
-    engine::GameObject& floor = scene.CreateObject("Floor", nullptr, {0.0f, -0.1f, 0.0f});
-    floor.AddComponent<engine::BoxCollider2D>(engine::Vec2{200.0f, 0.2f});
-    runner = &scene.CreateObject("Runner", gm->playerParent.Get(), {0.5f, 0.2f, 0.0f});
-    runner->tag = "Player";
-    runnerBody = &runner->AddComponent<engine::Rigidbody2D>();
-    runner->AddComponent<engine::CapsuleCollider2D>(engine::Vec2{0.2f, 0.3f});
-    runnerAnim = &runner->AddComponent<engine::Animator>();
-    player = &runner->AddComponent<game::Player>();
-    player->rb = runnerBody;
-    player->anim = runnerAnim;
-    player->gameManager = gm;
-    player->maxDistancePoint = scene.CreateObject("maxDistancePoint", runner, {-1.0f, 0.0f, 0.0f});
-    player->enemyChasePoint = scene.CreateObject("enemyChasePoint", runner, {-0.5f, 0.0f, 0.0f});
-    gm->player = player;
-    animals->activeAnimal = runner;
+    game.Step();
 }
 
 }  // namespace run_test

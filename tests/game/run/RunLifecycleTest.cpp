@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "HandWiredRun.h"
 #include "RunFixture.h"
 #include "platform/physics/RigidbodyConstraints2D.h"
 
@@ -30,8 +31,9 @@ TEST(RunStart, StartScreenAfterTheFirstFrame) {
     EXPECT_FALSE(f.player->moving);
 }
 
+// Hand-wired: the start text's animator has no states, so the trigger GameStart sets stays for the test to see.
 TEST(RunStart, GameStartSetsTheRunGoing) {
-    RunFixture f;
+    HandWiredRun f;
     f.end->roundDiamondsCollected = 4;
     f.end->roundTotalTime = 77;
     f.runnerBody->SetConstraints(RigidbodyConstraints2D::FreezePositionX | RigidbodyConstraints2D::FreezeRotation);
@@ -42,7 +44,7 @@ TEST(RunStart, GameStartSetsTheRunGoing) {
     EXPECT_FLOAT_EQ(f.camera->Position().x, cameraWorld.x);
     EXPECT_FLOAT_EQ(f.camera->Position().y, cameraWorld.y);
     EXPECT_FLOAT_EQ(f.camera->Position().z, cameraWorld.z);
-    f.scene.Tick(kFrame);
+    f.stepper.Step(kFrame);
 
     EXPECT_FALSE(f.gm->startScreen);
     EXPECT_TRUE(f.gm->recordScore);
@@ -106,8 +108,9 @@ TEST(RunScores, DistanceCountsCellsAndNeverGoesBelowZero) {
     EXPECT_EQ(DistanceShownAt(f, 1.0e12f), std::to_string(INT_MAX) + "m");
 }
 
+// Hand-wired: the distance text is left empty until a run records, and the start marker is at a known x.
 TEST(RunScores, LiveDistanceFollowsTheRunnerOnlyWhileRecording) {
-    RunFixture f;
+    HandWiredRun f;
     f.runner->SetPosition({1.0f, 0.2f, 0.0f});
     f.RunFor(0.1f);
     EXPECT_EQ(Text(f.gm->currentBlocksRanScoreText), "");  // start screen: nothing recorded
@@ -282,8 +285,8 @@ TEST(RunGameOver, GameOverReturnsToTheStartScreen) {
     EXPECT_FALSE(f.player->moving);
     EXPECT_FALSE(f.runnerAnim->GetBool("Run"));
     EXPECT_TRUE(f.runnerAnim->IsTriggerSet("Respawn"));
-    EXPECT_FLOAT_EQ(f.runner->Position().x, 0.5f);
-    EXPECT_FLOAT_EQ(f.runner->Position().y, 0.3f);
+    EXPECT_FLOAT_EQ(f.runner->Position().x, f.startMarker->Position().x);
+    EXPECT_FLOAT_EQ(f.runner->Position().y, f.startMarker->Position().y);
     EXPECT_FLOAT_EQ(f.ui->canvasTop->opacity, 1.0f);
     EXPECT_FLOAT_EQ(f.ui->canvasBottom->opacity, 0.0f);
     EXPECT_TRUE(f.ui->animatorStartText->IsTriggerSet("START"));
@@ -356,8 +359,9 @@ TEST(RunContinue, CountdownFreezesAtTimeScaleZero) {
     EXPECT_TRUE(f.player->moving);
 }
 
+// Hand-wired: no course, so no chunk's checkpoint is ever reached (the real start chunk has one).
 TEST(RunContinue, WithoutACheckpointTheRunContinuesFromTheStartPosition) {
-    RunFixture f;
+    HandWiredRun f;
     f.StartRun();
     f.runner->SetPosition({3.0f, -0.5f, 0.0f});  // fell into a hole
     f.gm->_DeathNow();

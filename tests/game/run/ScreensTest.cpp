@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "HandWiredRun.h"
 #include "RunFixture.h"
 
 using namespace run_test;
@@ -46,8 +47,9 @@ TEST(Screens, AnimatedShowRaisesTheSilhouetteAndStartsThePanel) {
     EXPECT_TRUE(f.ui->canvasLevelPicker->blocksInput);
 }
 
+// Hand-wired: a panel animator without an "END" state, so only the controller's own part shows.
 TEST(Screens, AnimatedHideReleasesInputAndLeavesTheOpacityToTheAnimation) {
-    RunFixture f;
+    HandWiredRun f;
     f.ui->_ShowAnimCanvas(f.ui->canvasLevelPicker);
     f.ui->_HideAnimCanvas(f.ui->canvasLevelPicker);
     EXPECT_TRUE(AnimatorOf(f.ui->canvasLevelPicker).IsTriggerSet("END"));
@@ -57,8 +59,9 @@ TEST(Screens, AnimatedHideReleasesInputAndLeavesTheOpacityToTheAnimation) {
     EXPECT_FLOAT_EQ(f.ui->canvasLevelPicker->opacity, 1.0f);
 }
 
+// Hand-wired: the silhouette's animator has no states, so the trigger stays set for the test to see.
 TEST(Screens, FadeReachesTheSilhouetteAfterTheDelay) {
-    RunFixture f;
+    HandWiredRun f;
     f.ui->Fade();
     EXPECT_FALSE(f.ui->animatorSihlouette->IsTriggerSet("FADE"));
     f.RunFor(0.1f);
@@ -66,7 +69,7 @@ TEST(Screens, FadeReachesTheSilhouetteAfterTheDelay) {
 }
 
 TEST(Screens, FadeWaitsWhileTimeIsStopped) {
-    RunFixture f;
+    HandWiredRun f;
     f.gm->_SetTimeScale(0);
     f.ui->Fade();
     f.RunFor(2.0f);

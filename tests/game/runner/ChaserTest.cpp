@@ -145,9 +145,13 @@ TEST_P(ChaserProbes, OnlyAClearForwardAndDownwardProbeAskForAJump) {
     game::Enemy& enemy = EnemyOf(chaser);
     chaser.SetPosition({5.0f, 0.03f, 0.0f});
     enemy.shouldJump = false;
+    enemy.rb->SetVelocity({0.0f, 0.0f});
     ASSERT_TRUE(enemy.IsGrounded());
-    enemy.Update();
-    EXPECT_EQ(enemy.shouldJump, GetParam().jumps);
+    // The probes run in the physics step, which jumps at once when they ask for it.
+    enemy.FixedUpdate();
+    const bool jumped = enemy.rb->Velocity().y > 0.5f;
+    EXPECT_EQ(jumped, GetParam().jumps);
+    EXPECT_FALSE(enemy.shouldJump);
 }
 
 INSTANTIATE_TEST_SUITE_P(Courses, ChaserProbes,

@@ -41,10 +41,7 @@ engine::GameObject& RunnerFixture::AddGround(float fromX, float toX, float top) 
 
 void RunnerFixture::RunFor(float seconds) {
     const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
-    for (int i = 0; i < frames; ++i) {
-        audio.Advance(kFrame);
-        scene.Tick(kFrame);
-    }
+    for (int i = 0; i < frames; ++i) stepper.Step(kFrame);
 }
 
 void RunnerFixture::StartRun() {

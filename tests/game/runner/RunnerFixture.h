@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/FrameStepper.h"
 #include "game/collection/AnimalManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/UIManager.h"
@@ -37,7 +38,7 @@ struct RunnerFixture {
     explicit RunnerFixture(game::Player::MyCharacter kind = game::Player::MyCharacter::Chicken, bool flatGround = true);
 
     /// Runs the first frame: every Start, three hearts and the start screen.
-    void Begin() { scene.Tick(kFrame); }
+    void Begin() { stepper.Step(kFrame); }
     /// Adds a solid ground box on the "Ground" layer whose top is at y = top.
     engine::GameObject& AddGround(float fromX, float toX, float top = 0.0f);
     /// Ticks whole frames for about `seconds` of unscaled time.
@@ -65,6 +66,8 @@ struct RunnerFixture {
     engine::SilentAudioService audio;
     std::unique_ptr<engine::Scene> scenePtr;
     engine::Scene& scene;
+    /// Steps frames in the app's order.
+    app::FrameStepper stepper{scene};
     engine::Template runnerTemplate;
     engine::Template chaserTemplate;
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <set>
 
-#include "ScreensFixture.h"
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
 #include "game/economy/AdManager.h"
@@ -15,15 +14,16 @@
 #include "game/economy/ShopManager.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
+#include "support/GameHarness.h"
 
 namespace {
 
-using screens_test::GameScene;
-using screens_test::kAdWait;
-using screens_test::kOpenGround;
+using GameScene = game_test::GameHarness;
+using game_test::kAdWait;
+using game_test::kOpenGround;
 
 struct Ads {
-    explicit Ads(uint64_t seed = 11) : game(seed), ads(*game::AdManager::MyInstance(game.scene)) {
+    explicit Ads(uint64_t seed = 11) : game({.seed = seed, .quickAds = true}), ads(*game::AdManager::MyInstance(game.scene)) {
         // The first loads follow the service's start.
         game.RunFor(0.5f);
     }
@@ -66,12 +66,12 @@ TEST(AdScenarioTest, TheThirdGameOverShowsAnInterstitialAndAFailedOneIsTriedAtTh
     EXPECT_EQ(a.ads.numberCurrentForInsterstitial, 2);
     EXPECT_FALSE(a.Sponsor());
 
-    a.game.ads.Config().failShows = true;
+    a.game.adService->Config().failShows = true;
     a.GameOver();
     EXPECT_TRUE(a.ads.showInterstitial);
     EXPECT_TRUE(a.Sponsor());
     a.game.RunFor(4.5f);
-    EXPECT_TRUE(a.game.ads.ShowingUnit().empty()) << "the sponsor's five seconds are not over";
+    EXPECT_TRUE(a.game.adService->ShowingUnit().empty()) << "the sponsor's five seconds are not over";
     a.game.RunFor(1.0f);
     // It did not play: the count and the due flag stay, and no boxes drop.
     EXPECT_EQ(a.ads.numberCurrentForInsterstitial, 3);
@@ -79,11 +79,11 @@ TEST(AdScenarioTest, TheThirdGameOverShowsAnInterstitialAndAFailedOneIsTriedAtTh
     EXPECT_TRUE(a.ads.boxesMade.empty());
     EXPECT_TRUE(a.game.log.Contains("Error showing Ad Unit Interstitial_Android"));
 
-    a.game.ads.Config().failShows = false;
+    a.game.adService->Config().failShows = false;
     a.GameOver();
     EXPECT_EQ(a.ads.numberCurrentForInsterstitial, 4);
     a.game.RunFor(5.1f);
-    EXPECT_EQ(a.game.ads.ShowingUnit(), "Interstitial_Android");
+    EXPECT_EQ(a.game.adService->ShowingUnit(), "Interstitial_Android");
     a.game.RunFor(kAdWait);
     EXPECT_EQ(a.ads.numberCurrentForInsterstitial, 0);
     EXPECT_FALSE(a.ads.showInterstitial);
@@ -91,7 +91,8 @@ TEST(AdScenarioTest, TheThirdGameOverShowsAnInterstitialAndAFailedOneIsTriedAtTh
     EXPECT_TRUE(a.game.Shown("canvasAdInterstitialBox"));
     EXPECT_TRUE(a.ads.adPackSihlouette->ActiveSelf());
     EXPECT_FALSE(a.Sponsor());
-    EXPECT_EQ(a.game.prefs->GetInt("numberCurrentForInsterstitial", -1), 4) << "stored at the show, reset in memory";
+    EXPECT_EQ(a.game.install.prefs->GetInt("numberCurrentForInsterstitial", -1), 4)
+        << "stored at the show, reset in memory";
 }
 
 TEST(AdScenarioTest, AFreshInstallShowsNoInterstitialWhileTheCountKeepsRising) {
@@ -102,7 +103,7 @@ TEST(AdScenarioTest, AFreshInstallShowsNoInterstitialWhileTheCountKeepsRising) {
     EXPECT_EQ(a.ads.numberCurrentForInsterstitial, 4);
     EXPECT_TRUE(a.ads.showInterstitial);
     EXPECT_FALSE(a.Sponsor());
-    EXPECT_EQ(a.game.ads.UnitState("Interstitial_Android"), "loaded");
+    EXPECT_EQ(a.game.adService->UnitState("Interstitial_Android"), "loaded");
     EXPECT_TRUE(a.ads.boxesMade.empty());
 }
 
@@ -211,13 +212,13 @@ TEST(AdScenarioTest, ALaterChoiceIsGrantedBeforeAPendingBoxAndEveryChoiceIsClear
 
 TEST(AdScenarioTest, ASkippedContinueGrantsNothingAndLeavesTheContinueOffered) {
     Ads a;
-    a.game.ads.Config().autoComplete = false;
+    a.game.adService->Config().autoComplete = false;
     a.Die();
     const int hearts = a.game.gm->totalHearts;
     EXPECT_EQ(a.game.ui().Press("rewardedAdButton"), std::nullopt);
     a.game.RunFor(0.3f);
-    ASSERT_EQ(a.game.ads.ShowingUnit(), "Rewarded_Android");
-    a.game.ads.Close(false);
+    ASSERT_EQ(a.game.adService->ShowingUnit(), "Rewarded_Android");
+    a.game.adService->Close(false);
     a.game.RunFor(0.3f);
     EXPECT_EQ(a.game.gm->totalHearts, hearts);
     EXPECT_EQ(a.ads.numberCurrentForRewardedClicked, 0);
@@ -226,7 +227,7 @@ TEST(AdScenarioTest, ASkippedContinueGrantsNothingAndLeavesTheContinueOffered) {
     // The continue is still there: watched this time, it continues the run.
     EXPECT_EQ(a.game.ui().Press("rewardedAdButton"), std::nullopt);
     a.game.RunFor(0.3f);
-    a.game.ads.Close(true);
+    a.game.adService->Close(true);
     a.game.RunFor(0.3f);
     EXPECT_EQ(a.game.gm->totalHearts, hearts + 1);
     a.game.RunFor(3.5f);
@@ -259,9 +260,9 @@ TEST(AdScenarioTest, SeveralLoadsAndOnePressShowOneAd) {
     }
     EXPECT_EQ(a.game.ui().Press("userAdCoinGO"), std::nullopt);
     a.game.RunFrames(2);
-    EXPECT_EQ(a.game.ads.ShowingUnit(), "Rewarded_Android");
+    EXPECT_EQ(a.game.adService->ShowingUnit(), "Rewarded_Android");
     a.game.RunFor(kAdWait);
-    EXPECT_TRUE(a.game.ads.ShowingUnit().empty());
+    EXPECT_TRUE(a.game.adService->ShowingUnit().empty());
     EXPECT_EQ(a.game.log.Count("ADS: Rewarded ad completed"), 1u);
     EXPECT_GT(a.game.gm->totalCoins, 0);
     EXPECT_TRUE(a.game.Shown("canvasAdRewardedPrize"));

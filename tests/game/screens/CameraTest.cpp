@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ScreensFixture.h"
+#include "support/GameHarness.h"
 #include "game/presentation/CameraFollow.h"
 #include "game/runner/Player.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using screens_test::GameScene;
+using GameScene = game_test::GameHarness;
 
 // The view's centre above the ground it frames (the ground a bit above the bottom of the view).
 constexpr float kFraming = (0.5f - 0.28f) * 3.2f;

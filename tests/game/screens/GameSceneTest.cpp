@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "../support/TestServices.h"
-#include "ScreensFixture.h"
 #include "game/collection/AnimalManager.h"
 #include "game/economy/AdManager.h"
 #include "game/persistence/SaveManager.h"
@@ -24,12 +22,12 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
-#include "scene/GameSceneBuilder.h"
+#include "support/GameHarness.h"
 
 namespace {
 
-using screens_test::GameScene;
-using screens_test::kOpenGround;
+using GameScene = game_test::GameHarness;
+using game_test::kOpenGround;
 
 template <class Owner, class T>
 void ExpectWired(const Owner& owner, const std::vector<std::pair<engine::Ref<T> Owner::*, const char*>>& fields) {
@@ -105,9 +103,9 @@ TEST(GameSceneTest, EveryInterfaceFieldIsWired) {
                                             {&U::shopBoxFarm, "shopBoxFarm"},
                                             {&U::reviewOneGo, "reviewOneGo"},
                                             {&U::reviewTwoGo, "reviewTwoGo"}});
-    // The collection book's pages may still be empty; the shop has one message per outcome and
+    // The book has a page per group and one of favourites; the shop has one message per outcome and
     // both box displays have their localised title.
-    EXPECT_TRUE(ui.indexCanvases.empty());
+    EXPECT_EQ(ui.indexCanvases.size(), 11u);
     EXPECT_EQ(ui.shopPromptGos.size(), 5u);
     EXPECT_TRUE(ui.shopBoxLocalText);
     EXPECT_TRUE(ui.shopBoxFarmLocalText);
@@ -185,8 +183,8 @@ TEST(GameSceneTest, RunsSixHundredFramesOnTheStartScreenAndInARun) {
     EXPECT_FALSE(game.gm->startScreen);
     // Ten seconds of running: the runner got somewhere, or lost the run on the way.
     EXPECT_TRUE(game.gm->blocksRanScore > 20 || game.gm->deathScreen);
-    EXPECT_FALSE(game.log.Contains("CONTENT:"));
-    EXPECT_FALSE(game.log.Contains("LVL MANAGER: No start level"));
+    EXPECT_TRUE(game.errors.empty());
+    EXPECT_TRUE(game.gm->lvl_M->mapStart);
 }
 
 TEST(GameSceneTest, StartScreenShowsPromptAndBestScoresButNoRunBar) {
@@ -262,7 +260,7 @@ TEST(GameSceneTest, DeathOpensTheGameoverPanelAndMenuReturnsToTheStart) {
 }
 
 TEST(GameSceneTest, ContinueGrantsAnExtraLifeOncePerRun) {
-    GameScene game;
+    GameScene game({.quickAds = true});
     game.Tap(kOpenGround);
     game.RunFor(0.5f);
     game.scene.operations().Call("GameManager._DeathNow");
@@ -271,7 +269,7 @@ TEST(GameSceneTest, ContinueGrantsAnExtraLifeOncePerRun) {
 
     // The continue shows an extra-life ad; watched to its end, it grants the life.
     EXPECT_EQ(game.ui().Press("rewardedAdButton"), std::nullopt);
-    game.RunFor(screens_test::kAdWait);
+    game.RunFor(game_test::kAdWait);
     EXPECT_EQ(game.gm->totalHearts, hearts + 1);
     EXPECT_TRUE(game.log.Contains("ADS: You earned an extra life!"));
     EXPECT_FALSE(game.PanelNamed("canvasGameover").blocksInput);
@@ -327,10 +325,10 @@ TEST(GameSceneTest, EscapeNeverQuitsByItselfAndBothQuitButtonsDo) {
         if (c.inRun) game.Tap(kOpenGround);
         game.RunFor(0.5f);
         for (int i = 0; i < 3; ++i) PressKey(game, engine::Key::Escape);
-        EXPECT_FALSE(game.scene.QuitRequested()) << c.what;
+        EXPECT_FALSE(game.QuitRequested()) << c.what;
         EXPECT_TRUE(game.Shown(c.inRun ? "canvasPause" : "canvasQuitConfirm")) << c.what;
         EXPECT_EQ(game.ui().Press(c.quitButton), std::nullopt) << c.what;
-        EXPECT_TRUE(game.scene.QuitRequested()) << c.what;
+        EXPECT_TRUE(game.QuitRequested()) << c.what;
         EXPECT_TRUE(game.log.Contains("Saved Game")) << c.what;
     }
 }
@@ -379,16 +377,11 @@ TEST(GameSceneTest, AWireLeftUnsetIsAContentErrorNotSilence) {
     std::filesystem::remove_all(dir / "chunks");
     std::filesystem::create_directory(dir / "chunks");
 
-    engine::DebugLog log;
-    auto prefs = engine::PreferencesStore::InMemory(log);
-    engine::SilentAudioService audio;
-    engine::Scene scene(game_test::MakeServices(log, *prefs, audio));
-    scene::GameSceneOptions options;
-    options.contentDir = dir;
-    const auto errors = scene::BuildGameScene(scene, options);
+    const game_test::GameHarness game({.contentDir = dir, .firstFrame = false});
+    const auto& errors = game.errors;
     std::filesystem::remove_all(dir);
 
     const engine::ContentError unwired{"scene", 0, "LevelManager.startLevel is not wired"};
     EXPECT_NE(std::find(errors.begin(), errors.end(), unwired), errors.end());
-    EXPECT_TRUE(log.Contains("CONTENT: scene: LevelManager.startLevel is not wired"));
+    EXPECT_TRUE(game.log.Contains("CONTENT: scene: LevelManager.startLevel is not wired"));
 }

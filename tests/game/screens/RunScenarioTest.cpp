@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "ScreensFixture.h"
 #include "game/run/Enemy.h"
 #include "game/runner/Player.h"
 #include "scene/runner/AutoplayBot.h"
+#include "support/GameHarness.h"
 
 namespace {
 
-using screens_test::GameScene;
-using screens_test::kOpenGround;
+using GameScene = game_test::GameHarness;
+using game_test::kOpenGround;
 
 // A seed whose first chunks a jumping runner crosses for many seconds.
 constexpr uint64_t kPlayedSeed = 3;
@@ -34,7 +34,7 @@ class NoInputRun : public ::testing::TestWithParam<int> {};
 // Nobody touches the screen after the start: a hole, the hazards or the chaser end the run; a
 // runner stopped against a step is not left standing there while the timer runs on.
 TEST_P(NoInputRun, EndsByItselfWithinThirtySeconds) {
-    GameScene game(static_cast<uint64_t>(GetParam()));
+    GameScene game({.seed = static_cast<uint64_t>(GetParam())});
     game.Tap(kOpenGround);
     ASSERT_FALSE(game.gm->startScreen);
     for (int frame = 0; frame < 30 * 60 && !game.gm->deathScreen; ++frame) game.RunFrames(1);
@@ -45,7 +45,7 @@ TEST_P(NoInputRun, EndsByItselfWithinThirtySeconds) {
 INSTANTIATE_TEST_SUITE_P(Seeds, NoInputRun, ::testing::Range(1, 51));
 
 TEST(RunScenario, ARunAfterADeathAndMenuGetsItsOwnChaserAndShout) {
-    GameScene game(kPlayedSeed);
+    GameScene game({.seed = kPlayedSeed});
     game.gm->playerSneak = 0;
     AddJumpingBot(game);
     game.Tap(kOpenGround);
@@ -72,7 +72,7 @@ TEST(RunScenario, ARunAfterADeathAndMenuGetsItsOwnChaserAndShout) {
 }
 
 TEST(RunScenario, AfterAContinuedRunTheNextRunIsNotCaughtAtItsStart) {
-    GameScene game(kPlayedSeed);
+    GameScene game({.seed = kPlayedSeed, .quickAds = true});
     game.gm->playerSneak = 0;
     AddJumpingBot(game);
     game.Tap(kOpenGround);
@@ -81,7 +81,7 @@ TEST(RunScenario, AfterAContinuedRunTheNextRunIsNotCaughtAtItsStart) {
     game.scene.operations().Call("GameManager._DeathNow");
     game.RunFor(0.6f);
     ASSERT_EQ(game.ui().Press("rewardedAdButton"), std::nullopt);
-    game.RunFor(screens_test::kAdWait + 4.0f);
+    game.RunFor(game_test::kAdWait + 4.0f);
     ASSERT_TRUE(game.gm->player->moving) << "the continued run is under way";
     ASSERT_NE(LiveChaser(game), nullptr);
 
@@ -97,7 +97,7 @@ TEST(RunScenario, AfterAContinuedRunTheNextRunIsNotCaughtAtItsStart) {
 // The first run's one-second link is still waiting when the next run starts: it must not count
 // beside the new run's own chain.
 TEST(RunScenario, AQuickRestartCountsOneASecond) {
-    GameScene game(kPlayedSeed);
+    GameScene game({.seed = kPlayedSeed});
     AddJumpingBot(game);
     game.Tap(kOpenGround);
     game.RunFor(2.1f);
@@ -110,6 +110,26 @@ TEST(RunScenario, AQuickRestartCountsOneASecond) {
     ASSERT_FALSE(game.gm->deathScreen);
     EXPECT_EQ(game.gm->score, 5);
     EXPECT_EQ(game.screens->scoreNumber->text, "5s");
+}
+
+// A script plays on the harness as `--script` plays it in the app, and the dump it reads is the app's.
+TEST(RunScenario, AScriptStartsARunAndItsExpectationsHold) {
+    GameScene game;
+    const std::vector<std::string> failures = game.Play(R"(
+at 0.2 expect game.startScreen == true
+at 0.5 click startScreenButton
+at 1.0 hold
+at 1.4 release
+at 3.0 expect game.startScreen == false
+at 3.0 expect runner.moving == true
+)");
+    EXPECT_TRUE(failures.empty()) << failures.front();
+    EXPECT_FALSE(game.State()["game"]["startScreen"].get<bool>());
+    EXPECT_TRUE(game.State()["runner"]["moving"].get<bool>());
+    // A failed expectation is reported with its line.
+    const std::vector<std::string> failed = game.Play("at 6.0 expect game.startScreen == true\n");
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_NE(failed.front().find(":1:"), std::string::npos) << failed.front();
 }
 
 }  // namespace

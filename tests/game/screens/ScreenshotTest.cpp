@@ -6,14 +6,14 @@
 
 #include <set>
 
-#include "ScreensFixture.h"
+#include "support/GameHarness.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OffscreenBackend.h"
 #include "platform/render/WorldPass.h"
 
 namespace {
 
-using screens_test::GameScene;
+using GameScene = game_test::GameHarness;
 
 // The frame of the scene as the app draws it: the world, then the interface.
 engine::DrawList Frame(GameScene& game) {

@@ -7,16 +7,16 @@
 #include <map>
 #include <set>
 
-#include "ScreensFixture.h"
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
 #include "game/economy/ShopItem.h"
 #include "game/economy/ShopManager.h"
 #include "platform/localization/LocalizeStringEvent.h"
+#include "support/GameHarness.h"
 
 namespace {
 
-using screens_test::GameScene;
+using GameScene = game_test::GameHarness;
 
 struct Shop {
     Shop() : shop(*game::ShopManager::MyInstance(game.scene)), roster(*game.gm->animal_M) {}
@@ -52,7 +52,7 @@ struct Shop {
                                               [](const game::AnimalPicture* a) { return !a->unlocked; }));
     }
 
-    GameScene game{7};
+    GameScene game{{.seed = 7, .quickAds = true}};
     game::ShopManager& shop;
     game::AnimalManager& roster;
 };

@@ -153,8 +153,9 @@ TEST(ChunkContent, TheCourseUsesEveryKindOfContent) {
             }
     for (const ChunkCell cell :
          {ChunkCell::Trap, ChunkCell::Dog, ChunkCell::Farmer, ChunkCell::Kid, ChunkCell::Cat, ChunkCell::Hole,
-          ChunkCell::WaterHole, ChunkCell::PigFloor, ChunkCell::GoodsSlot, ChunkCell::CoinSlot, ChunkCell::HeartSlot,
-          ChunkCell::BestCoinSlot, ChunkCell::BestHeartSlot, ChunkCell::Starter, ChunkCell::EndCheckpoint})
+          ChunkCell::WaterHole, ChunkCell::PigFloor, ChunkCell::PigBlock, ChunkCell::GoatBlock, ChunkCell::GoodsSlot,
+          ChunkCell::CoinSlot, ChunkCell::HeartSlot, ChunkCell::BestCoinSlot, ChunkCell::BestHeartSlot,
+          ChunkCell::Starter, ChunkCell::EndCheckpoint})
         EXPECT_TRUE(used.count(cell)) << "no chunk uses '" << scene::ChunkLegend::Symbol(cell) << "'";
     EXPECT_GE(farmerThemes.size(), 5u);
     EXPECT_EQ(RealWorld().Levels.size(), levels.size());

@@ -95,7 +95,7 @@ TEST(CollectibleSlots, AHeartSlotPaysCoinsOrDiamondsWhileHeartsAreFull) {
         f.Begin();
         f.gm->totalHearts = c.hearts;
         const auto slots = MakeSlots(f, ChunkCell::HeartSlot, 200);
-        f.scene.Tick(kFrame);
+        f.stepper.Step(kFrame);
         const int plain = CountShowing(slots, c.plain), rare = CountShowing(slots, c.rare);
         EXPECT_EQ(plain + rare, 200);
         EXPECT_GT(rare, 20);
@@ -120,7 +120,7 @@ TEST(CollectibleSlots, BestSlotsShowTheirBestObject) {
         f.Begin();
         f.gm->totalHearts = c.hearts;
         const auto slots = MakeSlots(f, c.kind, 10);
-        f.scene.Tick(kFrame);
+        f.stepper.Step(kFrame);
         EXPECT_EQ(CountShowing(slots, c.shown), 10);
     }
 }
@@ -148,7 +148,7 @@ TEST(Pickups, EachKindPaysAndCountsInTheRunTallies) {
         f.Begin();
         f.gm->totalHearts = c.hearts;
         engine::GameObject& pickup = *MakeSlots(f, c.slot, 1).front()->gameObject().FindChild(c.pickup);
-        f.scene.Tick(kFrame);
+        f.stepper.Step(kFrame);
         pickup.SetActive(true);
 
         Collect(f, pickup);
@@ -185,7 +185,7 @@ TEST(Pickups, AHeartWithFullHeartsPaysTwoToSevenCoins) {
     f.Begin();
     const auto slots = MakeSlots(f, ChunkCell::HeartSlot, 1);
     engine::GameObject& heart = *slots.front()->heartGO;
-    f.scene.Tick(kFrame);
+    f.stepper.Step(kFrame);
     int lowest = 100, highest = 0;
     for (int i = 0; i < 300; ++i) {
         heart.SetActive(true);
@@ -206,7 +206,7 @@ TEST(Pickups, OnlyTheRunnerCollectsAndAPickupWithoutAKindStays) {
     WorldFixture f;
     f.Begin();
     engine::GameObject& coin = *MakeSlots(f, ChunkCell::CoinSlot, 1).front()->coinGO;
-    f.scene.Tick(kFrame);
+    f.stepper.Step(kFrame);
     coin.SetActive(true);
     f.runner->tag = "Chaser";
     Collect(f, coin);
@@ -252,7 +252,7 @@ TEST(CollectibleSlots, ChangingTheRunnerRedressesEverySlot) {
     pig.collectibleItems = {std::make_shared<engine::Sprite>("Truffle", engine::Vec2{0.1f, 0.1f}, nullptr),
                             std::make_shared<engine::Sprite>("Golden Truffle", engine::Vec2{0.1f, 0.1f}, nullptr)};
     f.gm->player = pig;
-    f.scene.Tick(kFrame);
+    f.stepper.Step(kFrame);
     for (const game::Collectibles* slot : slots) {
         EXPECT_EQ(Shown(*slot), std::vector<std::string>{"Goods"});
         EXPECT_EQ(slot->activePlayer.Get(), &pig);

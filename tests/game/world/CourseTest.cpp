@@ -6,12 +6,12 @@
 
 #include <cmath>
 
-#include "AttentiveJumper.h"
 #include "WorldFixture.h"
 #include "game/runner/Checkpoint.h"
 #include "game/runner/Obstacles.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "scene/runner/AutoplayBot.h"
 #include "scene/runner/RunnerDef.h"
 #include "scene/world/Layers.h"
 
@@ -87,7 +87,8 @@ TEST(Course, AnAttentivePlayerRunsTheStreamedCourseForMinutesWithEveryRunner) {
         SCOPED_TRACE(f.runner->name);
         f.AddRealStreamer();
         f.Begin();
-        f.scene.CreateObject("Player's Thumb").AddComponent<AttentiveJumper>().runner = f.player;
+        // The bot only jumps: the test starts the run.
+        f.scene.CreateObject("Player's Thumb").AddComponent<scene::AutoplayBot>().jumpOnly = true;
         StartRunning(f);
 
         f.RunFor(180.0f);

@@ -62,7 +62,7 @@ TEST(LevelStreamer, TheLookAheadIsADistanceNotADirection) {
     EXPECT_EQ(lvl.LevelsToRecycle.size(), 3u);
     // Just past it, the runner is near the end and a chunk comes, one per frame at most.
     f.runner->SetPosition(lvl.lastEndPosition + engine::Vec3{5.0f, 0, 0});
-    f.scene.Tick(kFrame);
+    f.stepper.Step(kFrame);
     EXPECT_EQ(lvl.LevelsToRecycle.size(), 4u);
 }
 
@@ -84,7 +84,7 @@ TEST(LevelStreamer, KeepsTheNewestFourAndNeverTheStartChunk) {
     lvl.SpawnNewLevel();
     EXPECT_TRUE(oldest->IsDestroying());
     EXPECT_EQ(lvl.LevelsToRecycle.size(), 5u);
-    f.scene.Tick(kFrame);
+    f.stepper.Step(kFrame);
     EXPECT_FALSE(oldest);
     EXPECT_EQ(f.LiveChunks().size(), 5u);
     EXPECT_TRUE(lvl.mapStart);
@@ -117,7 +117,7 @@ TEST(LevelStreamer, RestartTearsTheCourseDownAndLaysTwoChunks) {
     const size_t deletedBefore = f.log.Count("LVL DELETED");
 
     lvl.RestartLevels();
-    f.scene.Tick(kFrame);
+    f.stepper.Step(kFrame);
 
     EXPECT_EQ(f.log.Count("LVL DELETED"), deletedBefore + 3);
     ASSERT_EQ(f.LiveChunks().size(), 2u);
@@ -136,7 +136,7 @@ TEST(LevelStreamer, ALevelTestEndsTheCourseAtTheStartOfTheEndChunk) {
     ASSERT_GE(castle, 0);
 
     lvl.SpawnSpecificLevel(castle);
-    f.scene.Tick(kFrame);
+    f.stepper.Step(kFrame);
 
     EXPECT_TRUE(lvl.testingLevel);
     // The tested chunk and the end chunk are listed; the continuation between them is not.
@@ -157,9 +157,9 @@ TEST(LevelStreamer, ASecondLevelTestLeavesTheFirstTestsContinuation) {
     WorldFixture f;
     game::LevelManager& lvl = f.AddRealStreamer();
     lvl.SpawnSpecificLevel(LevelIndex("castle-blue"));
-    f.scene.Tick(kFrame);
+    f.stepper.Step(kFrame);
     lvl.SpawnSpecificLevel(LevelIndex("meadow"));
-    f.scene.Tick(kFrame);
+    f.stepper.Step(kFrame);
 
     std::vector<std::string> names;
     for (engine::GameObject* chunk : f.LiveChunks()) names.push_back(chunk->name);
@@ -167,7 +167,7 @@ TEST(LevelStreamer, ASecondLevelTestLeavesTheFirstTestsContinuation) {
 
     // Only a restart clears it.
     lvl.RestartLevels();
-    f.scene.Tick(kFrame);
+    f.stepper.Step(kFrame);
     for (engine::GameObject* chunk : f.LiveChunks()) EXPECT_NE(chunk->name, "castle-blue-keep");
 }
 

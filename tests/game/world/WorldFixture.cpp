@@ -142,10 +142,7 @@ game::LevelManager& WorldFixture::AddStreamer(std::vector<const engine::Template
 
 void WorldFixture::RunFor(float seconds) {
     const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
-    for (int i = 0; i < frames; ++i) {
-        audio.Advance(kFrame);
-        scene.Tick(kFrame);
-    }
+    for (int i = 0; i < frames; ++i) stepper.Step(kFrame);
 }
 
 std::vector<engine::GameObject*> WorldFixture::LiveChunks() const {

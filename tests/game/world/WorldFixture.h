@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameStepper.h"
 #include "game/collection/AnimalManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/run/EndManager.h"
@@ -49,7 +50,7 @@ struct WorldFixture {
     /// Adds the level streamer with every real level template.
     game::LevelManager& AddRealStreamer() { return AddStreamer(RealWorld().Levels); }
     /// Runs the first frame: every Start (three hearts, the runner registered as the active animal).
-    void Begin() { scene.Tick(kFrame); }
+    void Begin() { stepper.Step(kFrame); }
     /// Ticks whole frames for about `seconds`.
     void RunFor(float seconds);
     /// How many times a named sound was played.
@@ -65,6 +66,8 @@ struct WorldFixture {
     engine::SilentAudioService audio;
     std::unique_ptr<engine::Scene> scenePtr;
     engine::Scene& scene;
+    /// Steps frames in the app's order.
+    app::FrameStepper stepper{scene};
 
     game::GameManager* gm = nullptr;
     game::EndManager* end = nullptr;

@@ -192,3 +192,12 @@ TEST(LocalizeStringEventWithoutService, DoesNothing) {
     scene.Tick(1.0f / 60.0f);
     EXPECT_FALSE(called);
 }
+
+TEST_F(Localization, TranslateByKeyShowsTheKeyUntilTheStringsAreReady) {
+    EXPECT_EQ(LocalizationService::Translate(nullptr, "Gameover"), "Gameover");
+    EXPECT_EQ(LocalizationService::Translate(&loc, "Gameover"), "Gameover") << "before initialisation";
+    Ready();
+    ASSERT_TRUE(loc.SelectLocaleByCode("de"));
+    EXPECT_EQ(LocalizationService::Translate(&loc, "Gameover"), "Spiel vorbei");
+    EXPECT_EQ(LocalizationService::Translate(&loc, "No such entry"), "No such entry");
+}

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -52,6 +53,12 @@ TEST(PrefsAcrossProcesses, AKilledWriterNeverLeavesAHalfWrittenFlush) {
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended on its own";
+        // A writer slow to start (a sanitizer build on a busy machine) may die before it made the
+        // file: nothing was written, which is a whole outcome too.
+        if (!std::filesystem::exists(file)) {
+            ASSERT_EQ(lastGeneration, 0) << "a save that existed went missing";
+            continue;
+        }
 
         ASSERT_EQ(prefs_test::IntegrityCheck(file), "ok");
         DebugLog log;

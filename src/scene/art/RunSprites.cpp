@@ -1,0 +1,42 @@
+#include "scene/art/RunSprites.h"
+
+#include <cmath>
+
+#include "scene/art/AnimalPainter.h"
+#include "scene/art/AnimalSprites.h"
+#include "scene/art/ChaserPainter.h"
+#include "scene/art/HeartLossPainter.h"
+
+namespace scene {
+
+namespace {
+
+// Pixels painted per world unit for the chaser and the effects.
+constexpr float kPixelsPerUnit = 200.0f;
+
+int Pixels(float worldUnits) { return static_cast<int>(std::lround(worldUnits * kPixelsPerUnit)); }
+
+}  // namespace
+
+engine::SpritePtr MakePoseSprite(const std::string& animal, const AnimalLook& look, Pose pose) {
+    return std::make_shared<const engine::Sprite>(
+        "animal " + animal + " " + PoseName(pose), kAnimalSpriteSize,
+        [look, pose] { return AnimalPainter::Paint(look, AnimalPainter::kDefaultSize, pose); });
+}
+
+engine::SpritePtr MakeChaserSprite(Pose pose) {
+    return std::make_shared<const engine::Sprite>(std::string("chaser ") + PoseName(pose), kChaserSpriteSize, [pose] {
+        return ChaserPainter::Paint(pose, Pixels(kChaserSpriteSize.x), Pixels(kChaserSpriteSize.y));
+    });
+}
+
+std::vector<engine::SpritePtr> MakeHeartLossSprites() {
+    std::vector<engine::SpritePtr> frames;
+    for (int frame = 0; frame < HeartLossPainter::kFrames; ++frame)
+        frames.push_back(std::make_shared<const engine::Sprite>("heart-loss", kHeartLossSpriteSize, [frame] {
+            return HeartLossPainter::Paint(frame, Pixels(kHeartLossSpriteSize.x));
+        }));
+    return frames;
+}
+
+}  // namespace scene

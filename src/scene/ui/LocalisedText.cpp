@@ -1,0 +1,22 @@
+#include "scene/ui/LocalisedText.h"
+
+#include <string>
+
+#include "platform/localization/LocalizeStringEvent.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/UIText.h"
+
+namespace scene {
+
+engine::LocalizeStringEvent& ShowEntryIn(engine::UIText& text, int64_t entry) {
+    auto& binding = text.gameObject().AddComponent<engine::LocalizeStringEvent>();
+    binding.entryId = entry;
+    engine::Ref<engine::UIText> shown(&text);
+    binding.onUpdate = [shown](const std::string& words) {
+        if (shown) shown->SetText(words);
+    };
+    return binding;
+}
+
+}  // namespace scene

@@ -1,0 +1,17 @@
+#pragma once
+// A text element that shows one "String Table" entry in the player's language, and shows it again
+// whenever the language changes.
+
+#include <cstdint>
+
+namespace engine {
+class LocalizeStringEvent;
+class UIText;
+}  // namespace engine
+
+namespace scene {
+
+/// Binds a text to an entry (0: bound later with SetEntry); returns the binding on the text's object.
+engine::LocalizeStringEvent& ShowEntryIn(engine::UIText& text, int64_t entry);
+
+}  // namespace scene

@@ -1,0 +1,134 @@
+#include "GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include "app/AppDump.h"
+#include "app/AppScriptCommands.h"
+#include "app/ScriptHost.h"
+#include "scene/GameSceneBuilder.h"
+#include "sim/ScriptParser.h"
+#include "sim/ScriptRunner.h"
+#include "sim/StateDump.h"
+
+namespace game_test {
+
+namespace {
+
+// A script run ends this long after its last command, as the headless app's does.
+constexpr double kScriptTail = 1.0;
+
+engine::Services ServicesOf(Install& install, engine::RandomSource& random, engine::AdService* ads) {
+    engine::Services services;
+    services.ads = ads;
+    services.log = &install.log;
+    services.random = &random;
+    services.clock = &install.clock;
+    services.prefs = install.prefs.get();
+    services.audio = &install.audio;
+    services.device = &install.device;
+    return services;
+}
+
+std::unique_ptr<engine::SimulatedAdService> QuickAds(bool wanted, engine::DebugLog& log) {
+    if (!wanted) return nullptr;
+    engine::SimulatedAdSettings settings;
+    settings.initDelay = 0.05f;
+    settings.loadDelay = 0.1f;
+    settings.defaultDuration = kAdSeconds;
+    settings.durationByUnit["Interstitial_Android"] = kAdSeconds;
+    settings.autoComplete = true;
+    return std::make_unique<engine::SimulatedAdService>(log, settings);
+}
+
+Install& FilledBeforeLoad(Install& install, const std::function<void(engine::PreferencesStore&)>& fill) {
+    if (fill) fill(*install.prefs);
+    return install;
+}
+
+}  // namespace
+
+GameHarness::GameHarness(HarnessOptions options) : GameHarness(nullptr, options) {}
+
+GameHarness::GameHarness(Install& shared, HarnessOptions options) : GameHarness(&shared, options) {}
+
+GameHarness::GameHarness(Install* shared, HarnessOptions options)
+    : ownInstall_(shared ? nullptr : std::make_unique<Install>()),
+      install(FilledBeforeLoad(shared ? *shared : *ownInstall_, options.beforeLoad)),
+      log(install.log),
+      audio(install.audio),
+      random(options.seed),
+      adService(QuickAds(options.quickAds, install.log)),
+      scenePtr(std::make_unique<engine::Scene>(ServicesOf(install, random, adService.get()))),
+      scene(*scenePtr),
+      stepper(scene) {
+    scene::GameSceneOptions build;
+    build.contentDir = options.contentDir;
+    errors = scene::BuildGameScene(scene, build);
+    dump_ = app::MakeStateDump(scene);
+    FindManagers();
+    if (options.firstFrame) Step();
+}
+
+GameHarness::~GameHarness() = default;
+
+void GameHarness::FindManagers() {
+    gm = game::GameManager::MyInstance(scene);
+    screens = game::UIManager::MyInstance(scene);
+    end = scene.FindObjectOfType<game::EndManager>(true);
+    counter = scene.FindObjectOfType<game::EndHandler>(true);
+    animals = scene.FindObjectOfType<game::AnimalManager>(true);
+    settings = scene.FindObjectOfType<game::SettingsManager>(true);
+    save = scene.FindObjectOfType<game::SaveManager>(true);
+    ads = game::AdManager::MyInstance(scene);
+    sound = scene.FindObjectOfType<game::AudioManager>(true);
+}
+
+void GameHarness::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+}
+
+void GameHarness::Tap(engine::Vec2 at) {
+    scene.input().PointerMove(at);
+    scene.input().PointerDown(at);
+    Step();
+    scene.input().PointerUp();
+    Step();
+}
+
+std::vector<std::string> GameHarness::Play(std::string_view script) {
+    sim::ScriptParser parser;
+    app::TeachAppCommands(parser);
+    sim::ScriptParseResult parsed = parser.ParseText(script);
+    if (!parsed.Ok()) return parsed.errors;
+    app::ScriptHost host(scene, stepper, *dump_);
+    sim::ScriptRunner runner(std::move(parsed.commands), host);
+    // "ad" closes a quick launch's simulated ad; nothing is drawn here, so "screenshot" is the app's.
+    runner.SetExtraHandler("ad", app::AdCommandHandler(scene.services().ads));
+    stepper.SetScript(&runner);
+    const double end = runner.LastCommandTime() + kScriptTail;
+    while (!stepper.QuitRequested() && !(runner.Finished() && scene.time().UnscaledNow() >= end)) Step();
+    stepper.SetScript(nullptr);
+    if (stepper.QuitRequested()) runner.EndedEarly("the app quit");
+    return runner.Failures();
+}
+
+nlohmann::json GameHarness::State() const { return dump_->Build(); }
+
+engine::Panel& GameHarness::PanelNamed(const std::string& name) {
+    engine::GameObject* element = ui().FindElement(name);
+    engine::Panel* panel = element ? element->GetComponent<engine::Panel>() : nullptr;
+    if (!panel) {
+        ADD_FAILURE() << "no panel named " << name;
+        static engine::Panel none;
+        return none;
+    }
+    return *panel;
+}
+
+bool GameHarness::Shown(const std::string& panel) {
+    const engine::Panel& p = PanelNamed(panel);
+    // The start prompt breathes between 0.6 and full opacity; anything well above nothing is shown.
+    return p.opacity > 0.5f && p.blocksInput;
+}
+
+}  // namespace game_test
