@@ -1,5 +1,6 @@
 #include "app/GameDump.h"
 
+#include "app/SettingsDump.h"
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
 #include "game/collection/IndexGroup.h"
@@ -26,6 +27,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/UIText.h"
 #include "sim/StateDump.h"
 
@@ -285,6 +287,29 @@ json BookSection(engine::Scene& scene) {
     return out;
 }
 
+// The developer panel: the hidden sequence's counter, whether the panel and the level picker are
+// open, the two claim steppers with their shown amounts, and the ads switch's label.
+json DevSection(engine::Scene& scene) {
+    auto* gm = scene.FindObjectOfType<game::GameManager>(true);
+    if (!gm) return nullptr;
+    const game::GameManager::Dev& dev = gm->DEVELOPER;
+    auto shown = [](const engine::Ref<engine::GameObject>& object) {
+        if (!object || !object->ActiveInHierarchy()) return false;
+        const auto* panel = object->GetComponent<engine::Panel>();
+        return !panel || panel->opacity > 0.0f;
+    };
+    json out = {{"devNumber", dev.devNumber},
+                {"panelOpen", shown(dev.devMode)},
+                {"levelSelectorOpen", shown(dev.levelSelector)},
+                {"currentCoinNumber", dev.currentCoinNumber},
+                {"currentDiamondNumber", dev.currentDiamondNumber},
+                {"isInDeveloperMode", dev.isInDeveloperMode}};
+    PutText(out, "coinNumberText", dev.coinNumberText);
+    PutText(out, "diamondNumberText", dev.diamondNumberText);
+    PutText(out, "adsText", dev.adsText);
+    return out;
+}
+
 json BarnSection(engine::Scene& scene) {
     auto* animals = scene.FindObjectOfType<game::AnimalManager>(true);
     if (!animals) return nullptr;
@@ -388,10 +413,12 @@ void AddGameDumpSections(engine::Scene& scene, sim::StateDump& dump) {
     dump.AddSection("pause", [&scene] { return PauseSection(scene); });
     dump.AddSection("book", [&scene] { return BookSection(scene); });
     dump.AddSection("barn", [&scene] { return BarnSection(scene); });
+    dump.AddSection("dev", [&scene] { return DevSection(scene); });
     dump.AddSection("sounds", [&scene] { return SoundsSection(scene); });
     dump.AddSection("shop", [&scene] { return ShopSection(scene); });
     dump.AddSection("ads", [&scene] { return AdsSection(scene); });
     dump.AddSection("time", [&scene] { return TimeSection(scene); });
+    AddSettingsDumpSections(scene, dump);
 }
 
 }  // namespace app

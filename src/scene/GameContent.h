@@ -28,6 +28,10 @@ public:
     engine::Template rewardBox;
     /// One entry of the collection book.
     engine::Template bookEntry;
+    /// One line of the credits list.
+    engine::Template creditLine;
+    /// One numbered button of the level picker.
+    engine::Template levelPickerButton;
     /// Icons and boxes of the screens.
     UIArt art;
 };

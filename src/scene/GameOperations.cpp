@@ -3,11 +3,16 @@
 #include "game/collection/CollectionOperations.h"
 #include "game/economy/EconomyOperations.h"
 #include "game/persistence/SaveManager.h"
+#include "game/persistence/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/CameraFollow.h"
+#include "game/presentation/LocalizationManager.h"
+#include "game/run/DeveloperOperations.h"
 #include "game/run/PauseMenu.h"
 #include "game/run/RunOperations.h"
 #include "game/runner/AbilityControl.h"
+#include "game/world/CameraZoom.h"
+#include "game/world/LevelPicker.h"
 
 namespace scene {
 
@@ -15,11 +20,16 @@ void RegisterGameOperations(engine::Scene& scene) {
     game::RegisterRunOperations(scene);
     game::RegisterCollectionOperations(scene);
     game::RegisterEconomyOperations(scene);
+    game::RegisterDeveloperOperations(scene);
     game::AudioManager::RegisterOperations(scene);
     game::CameraFollow::RegisterOperations(scene);
     game::SaveManager::RegisterOperations(scene);
     game::PauseMenu::RegisterOperations(scene);
+    game::SettingsManager::RegisterOperations(scene);
+    game::LocalizationManager::RegisterOperations(scene);
     game::AbilityControl::RegisterOperations(scene);
+    game::CameraZoom::RegisterOperations(scene);
+    game::LevelPicker::RegisterOperations(scene);
 }
 
 }  // namespace scene

@@ -10,6 +10,7 @@
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/CameraFollow.h"
+#include "game/presentation/LocalizationManager.h"
 #include "game/presentation/NamedSounds.h"
 #include "game/presentation/UIManager.h"
 #include "game/run/EndHandler.h"
@@ -31,13 +32,16 @@
 #include "scene/animals/AnimalNames.h"
 #include "scene/book/BookBuilder.h"
 #include "scene/book/BookContent.h"
+#include "scene/dev/DeveloperScreens.h"
 #include "scene/economy/EconomyBuilder.h"
 #include "scene/economy/RewardBoxTemplate.h"
 #include "scene/runner/ChaserTemplate.h"
 #include "scene/runner/RunnerTemplate.h"
+#include "scene/settings/SettingsBuilder.h"
 #include "scene/ui/UIFieldBinder.h"
 #include "scene/ui/UILayoutBuilder.h"
 #include "scene/ui/UILayoutLoader.h"
+#include "scene/world/BackdropBuilder.h"
 #include "scene/world/BarnBuilder.h"
 #include "scene/world/ChunkLibrary.h"
 #include "scene/world/Layers.h"
@@ -75,6 +79,7 @@ struct Managers {
     game::LevelManager* levels = nullptr;
     game::PauseMenu* pause = nullptr;
     game::AbilityControl* abilities = nullptr;
+    game::LocalizationManager* languages = nullptr;
     engine::GameObject* startPosition = nullptr;
     engine::GameObject* playerParent = nullptr;
     engine::GameObject* mapParent = nullptr;
@@ -119,9 +124,11 @@ public:
         m_.audio = &MakeManager<game::AudioManager>(scene_, "AudioManager");
         m_.pause = &MakeManager<game::PauseMenu>(scene_, "PauseMenu");
         m_.abilities = &MakeManager<game::AbilityControl>(scene_, "AbilityControl");
+        m_.languages = &MakeManager<game::LocalizationManager>(scene_, "LocalizationManager");
         MakeCamera();
         const UIElementIndex elements = UILayoutBuilder(scene_, m_.content->art).Build(layouts_);
         MakeBook(elements);
+        DeveloperScreens::StartPatterns(elements);
         // The streamer comes last: its Awake lays the course, after everything it reaches exists.
         m_.levels = &MakeManager<game::LevelManager>(scene_, "LevelManager");
         WireManagers();
@@ -142,6 +149,8 @@ private:
         for (const RunnerDef& def : m_.content->runnerDefs) m_.content->runners.push_back(MakeRunnerTemplate(def));
         m_.content->chaser = MakeChaserTemplate();
         m_.content->bookEntry = BookBuilder::EntryTemplate(m_.content->art);
+        m_.content->creditLine = SettingsBuilder::CreditLine();
+        m_.content->levelPickerButton = DeveloperScreens::PickerButtonTemplate(m_.content->art);
     }
 
     // The book's entry template, its group pickers, the developer sequence, and the barn the book's
@@ -210,6 +219,7 @@ private:
         auto& follow = m_.camera->AddComponent<game::CameraFollow>();
         follow.groundLayerMask = GroundMask(scene_);
         follow.gameManager = m_.hub;
+        BuildBackdrop(*m_.camera, *m_.playerParent);
     }
 
     void WireManagers() {
@@ -244,13 +254,14 @@ private:
         hub.coll_M = m_.collectibles;
         hub.save_M = m_.save;
         hub.ad_M = m_.ads;
+        hub.local_M = m_.languages;
         hub.startPosition = m_.startPosition;
         hub.playerParent = m_.playerParent;
         hub.cameraObject = m_.camera;
     }
 
-    // Every wire the game's code relies on; the managers of screens still to come (the language
-    // choice) join this list when they exist.
+    // Every wire the game's code relies on; the managers of screens still to come join this list
+    // when they exist.
     void CheckWiring() {
         WiringCheck check("scene");
         const game::GameManager& hub = *m_.hub;
@@ -263,6 +274,7 @@ private:
         check.Require("GameManager.coll_M", hub.coll_M);
         check.Require("GameManager.save_M", hub.save_M);
         check.Require("GameManager.ad_M", hub.ad_M);
+        check.Require("GameManager.local_M", hub.local_M);
         check.Require("GameManager.startPosition", hub.startPosition);
         check.Require("GameManager.playerParent", hub.playerParent);
         check.Require("GameManager.cameraObject", hub.cameraObject);
@@ -272,6 +284,9 @@ private:
         check.Require("SaveManager.settings", m_.save->settings);
         check.Require("SettingsManager.gameManager", m_.settings->gameManager);
         check.Require("SettingsManager.ui", m_.settings->ui);
+        check.Require("SettingsManager.creditTemplate", m_.settings->creditTemplate);
+        check.Require("SettingsManager.creditParent", m_.settings->creditParent);
+        check.RequireSome("SettingsManager.creditedNames", m_.settings->creditedNames);
         check.Require("AnimalManager.gameManager", m_.animals->gameManager);
         check.Require("AnimalManager.defaultTemplate", m_.animals->defaultTemplate);
         check.Require("AnimalManager.indexTemplate", m_.animals->indexTemplate);
@@ -286,6 +301,13 @@ private:
         check.Require("LevelManager.startLevel", m_.levels->startLevel);
         check.Require("LevelManager.endLevelTemplate", m_.levels->endLevelTemplate);
         check.Require("LevelManager.gameManager", m_.levels->gameManager);
+        check.Require("LevelManager.levelPickerTemplate", m_.levels->levelPickerTemplate);
+        check.Require("LevelManager.pickerParent", m_.levels->pickerParent);
+        check.Require("GameManager.DEVELOPER.devMode", hub.DEVELOPER.devMode);
+        check.Require("GameManager.DEVELOPER.levelSelector", hub.DEVELOPER.levelSelector);
+        check.Require("GameManager.DEVELOPER.adsText", hub.DEVELOPER.adsText);
+        check.Require("GameManager.DEVELOPER.coinNumberText", hub.DEVELOPER.coinNumberText);
+        check.Require("GameManager.DEVELOPER.diamondNumberText", hub.DEVELOPER.diamondNumberText);
         for (const auto& [field, wired] : economy_->Wires()) check.Require(field, wired);
         check.Require("AbilityControl.gameManager", m_.abilities->gameManager);
         check.Require("AbilityControl.smashButton", m_.abilities->smashButton);
@@ -311,6 +333,7 @@ private:
         levels.startLevel = world.startLevel;
         levels.Levels = world.Levels;
         levels.endLevelTemplate = world.endLevelTemplate;
+        levels.levelPickerTemplate = &m_.content->levelPickerButton;
         levels.gameManager = m_.hub;
         if (auto* follow = m_.camera->GetComponent<game::CameraFollow>()) follow->levels = m_.levels;
     }
@@ -325,6 +348,7 @@ private:
             if (std::find(errors_.begin(), errors_.end(), error) == errors_.end()) errors_.push_back(std::move(error));
         // The continue control starts in the form of a scored run, the only kind there is so far.
         m_.ui->_SetGameoverUI("YES");
+        SettingsBuilder::Wire(*m_.settings, m_.content->creditLine, elements, options_.contentDir, errors_);
         StartCountUpAfterEntry(elements.Find("canvasGameover"));
     }
 

@@ -69,7 +69,11 @@ void RegisterContentChecks(engine::ContentChecker& checker) {
         return errors;
     });
     checker.Register("strings", [](const std::filesystem::path& dir) {
-        return engine::StringTableLoader::LoadFolder(dir / "strings").errors;
+        engine::StringTableLoader::FolderResult strings = engine::StringTableLoader::LoadFolder(dir / "strings");
+        for (engine::ContentError& missing :
+             engine::StringTableLoader::MissingEntries(strings.locales, dir / "strings"))
+            strings.errors.push_back(std::move(missing));
+        return strings.errors;
     });
     RegisterChunkCheck(checker);
     RegisterAnimalCheck(checker);

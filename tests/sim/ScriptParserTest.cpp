@@ -87,7 +87,7 @@ TEST(ScriptParser, SkipsBlankAndCommentLinesButCountsThem) {
 }
 
 constexpr const char* kKeyNeedsAName =
-    "key needs one key name (known: Space, Up, Down, Left, Right, Escape, Return, Backspace, F11, A, B, D, P, S, "
+    "key needs one key name (known: Space, Up, Down, Left, Right, Escape, Return, Backspace, F11, A, B, D, P, R, S, T, "
     "W, Shift, GamepadStart)";
 
 TEST(ScriptParser, ReportsEachMalformedLineWithItsNumber) {

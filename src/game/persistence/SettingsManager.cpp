@@ -30,6 +30,7 @@ void SettingsManager::Awake() {
 }
 
 void SettingsManager::Start() {
+    InstantiateCredits();
     ShowSwitch(soundGO, soundGO2, sound);
     ShowSwitch(musicGO, musicGO2, music);
     themePlaying = music;
@@ -112,11 +113,11 @@ void SettingsManager::PromptReview(int numberOfDeaths) {
         // An equal second number never gets its own prompt.
         if (promptReviewOne) return;
         promptReviewOne = true;
-        StoreFlagSet("promptReviewOne");
+        StoreFlagSet(kPromptOneKey);
         ShowReviewPrompt(true);
     } else if (numberOfDeaths == numberForPromptTwo && !promptReviewTwo) {
         promptReviewTwo = true;
-        StoreFlagSet("promptReviewTwo");
+        StoreFlagSet(kPromptTwoKey);
         ShowReviewPrompt(false);
     }
 }

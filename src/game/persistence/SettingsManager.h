@@ -3,15 +3,23 @@
 // prompts, the one-time tutorial, and the saving, loading and resetting of all of them.
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/Template.h"
 #include "platform/time/Coroutine.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UIText.h"
 
+namespace engine {
+class Scene;
+}  // namespace engine
+
 namespace game {
+
+class Credits;
 
 class GameManager;
 class UIManager;
@@ -72,6 +80,14 @@ public:
     engine::Ref<engine::GameObject> vibrationGO;
     /// The off look of the vibration switch.
     engine::Ref<engine::GameObject> vibrationGO2;
+    /// One credits line (carries a Credits component).
+    const engine::Template* creditTemplate = nullptr;
+    /// Where the credits lines are cloned.
+    engine::Ref<engine::GameObject> creditParent;
+    /// The cloned lines, in cloning order.
+    std::vector<engine::Ref<Credits>> allCredits;
+    /// The names to credit, in order (scene value).
+    std::vector<std::string> creditedNames;
     /// The tutorial has been played.
     bool tutorialPlayed = false;
     /// The tutorial's content.
@@ -79,10 +95,53 @@ public:
     /// The tutorial panel.
     engine::Ref<engine::Panel> tutorialMaster;
 
+    /// The outside pages the settings screen opens (scene values, from the game's fixed list).
+    struct Links {
+        std::string privacyPolicy;
+        std::string termsOfService;
+        std::string discord;
+        std::string patreon;
+        std::string socials;
+        std::string reviewAppStore;
+        std::string reviewPlayStore;
+    };
+    /// The outside pages.
+    Links links;
+
+    /// Registers the settings screen's operations ("SettingsManager.ToggleSound", ...).
+    static void RegisterOperations(engine::Scene& scene);
+
     /// Shows the version, finds the hub and the screens, and loads the stored settings.
     void Awake() override;
     /// Shows each switch in its stored state.
     void Start() override;
+
+    /// Flips the sound effects switch, shows its look and stores it at once.
+    void ToggleSound();
+    /// Flips the music switch (stopping or starting the theme), shows its look and stores it at once.
+    void ToggleMusic();
+    /// Flips the vibration switch, shows its look and stores it at once.
+    void ToggleVibration();
+    /// Vibrates once when vibration is on, never in the web build.
+    void VibrateNow();
+    /// Opens the store review page for this platform and ends the review prompts for good.
+    void OpenReview();
+    /// Opens the privacy policy page.
+    void OpenPrivacyPolicy();
+    /// Opens the terms of service page.
+    void OpenTermsOfService();
+    /// Opens the invitation to the game's chat server.
+    void OpenDiscord();
+    /// Opens the maker's supporter page.
+    void OpenPatreon();
+    /// Opens the maker's link page.
+    void OpenSocials();
+    /// Clones one credits line per credited name under creditParent.
+    void InstantiateCredits();
+    /// Moves one random credits line to the top of the list.
+    void _RandomFirstCredit();
+    /// Plays the tutorial sequence (it shows nothing once played).
+    void StartTutorial();
 
     /// Shows a review prompt when the all-time death count reaches one of the prompt numbers.
     void PromptReview(int numberOfDeaths);
@@ -102,6 +161,10 @@ private:
     void ShowReviewPrompt(bool first);
     /// Writes a flag to the preferences store as 1.
     void StoreFlagSet(const char* key);
+    /// Writes a switch to the preferences store as 1 or 0.
+    void StoreSwitch(const char* key, bool on);
+    /// Opens one address of the fixed list through the device.
+    void OpenLink(const std::string& url);
     /// Shows a switch's on look (and hides its off look) or the reverse.
     static void ShowSwitch(const engine::Ref<engine::GameObject>& onLook,
                            const engine::Ref<engine::GameObject>& offLook, bool on);

@@ -8,6 +8,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/localization/LocalizationService.h"
+#include "platform/localization/LocalizeStringEvent.h"
 #include "platform/scene/Scene.h"
 
 namespace game {
@@ -16,6 +17,9 @@ namespace {
 
 // How long the silhouette waits before fading, so a closing panel's animation starts first.
 constexpr float kFadeDelaySeconds = 0.05f;
+// "String Table" entries of the end-of-run title: after a scored run and after a level test.
+constexpr int64_t kGameoverTitleEntry = 101;
+constexpr int64_t kFinishedTitleEntry = 102;
 
 void Trigger(engine::Animator* animator, const std::string& name) {
     if (animator) animator->SetTrigger(name);
@@ -79,7 +83,11 @@ void UIManager::_SetGameoverUI(const std::string& gameoverYESNO) {
     SetActive(backLevelPickerButton, !scoredRun);
     SetActive(mainMenuButton, scoredRun);
     SetActive(rewardedAdButton, scoredRun);
-    if (gameoverTitleText)
+    if (!gameoverTitleText) return;
+    // A bound title follows later language changes too; an unbound one is translated once.
+    if (auto* bound = gameoverTitleText->gameObject().GetComponent<engine::LocalizeStringEvent>())
+        bound->SetEntry("String Table", scoredRun ? kGameoverTitleEntry : kFinishedTitleEntry);
+    else
         gameoverTitleText->SetText(engine::LocalizationService::Translate(scene().services().localization,
                                                                           scoredRun ? "Gameover" : "Finished"));
 }

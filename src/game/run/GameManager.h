@@ -244,6 +244,24 @@ public:
     void _Dev4();
     /// Opens the developer panel and starts the sequence over.
     void Trick();
+    /// Claims the stepped amount: "COIN" adds 100 coins a step, "DIAMOND" 100 diamonds a step.
+    void _DevClaimCurrency(const std::string& currency);
+    /// Steps a claim amount: "COINADD", "COINSUB", "DIAMONDADD" or "DIAMONDSUB"; both wrap around.
+    void _DevChangeNumberCurrency(const std::string& currencyOperator);
+    /// Unlocks every animal of the roster, in roster order.
+    void _DevUnlockAllAnimals();
+    /// Near-endless hearts; the heart display catches up at the next resource change.
+    void _DevGodmode();
+    /// Switches interstitial ads off, or back on, with the switch's label.
+    void _DevAdsNone();
+    /// Zeroes the interstitial and rewarded-click counters of the ads.
+    void _DevAdsResetCounters();
+    /// Opens the level picker.
+    void _DevEnableLevelSelector();
+    /// Kept for the panel's bindings; does nothing.
+    void DeveloperMode();
+    /// Kept for the panel's bindings; does nothing.
+    void _Cheat();
 
 private:
     /// Runs started since the scene began; a chaser spawn sequence belongs to the run that started it.

@@ -1,7 +1,12 @@
-// The hidden sequence that opens the developer panel: four steps in order, any step out of order
-// starts it over.
+// The hidden developer panel: the four-step sequence that opens it (any step out of order starts it
+// over) and its cheats for testing.
 
+#include "game/collection/AnimalManager.h"
+#include "game/collection/AnimalPicture.h"
+#include "game/economy/AdManager.h"
+#include "game/presentation/UIManager.h"
 #include "game/run/GameManager.h"
+#include "platform/ui/Panel.h"
 
 namespace game {
 
@@ -9,6 +14,24 @@ namespace {
 
 // Moves the counter from the step before to this one, or back to 0.
 void Step(int& counter, int step) { counter = counter == step - 1 ? step : 0; }
+
+// Steps a claim amount up (cycling 0 to 98) or down (cycling 99 to 1).
+void StepAmount(int& amount, bool up) {
+    if (up) {
+        amount += 1;
+        if (amount >= 99) amount = 0;
+    } else {
+        amount -= 1;
+        if (amount <= 0) amount = 99;
+    }
+}
+
+// Coins are claimed in steps of 100; the panel shows diamonds in steps of 25.
+constexpr int kCoinStep = 100;
+constexpr int kDiamondShownStep = 25;
+// Diamonds are claimed at 100 a step, four times what the panel shows.
+constexpr int kDiamondClaimStep = 100;
+constexpr int kGodHearts = 99999;
 
 }  // namespace
 
@@ -28,7 +51,53 @@ void GameManager::_Dev4() {
 void GameManager::Trick() {
     DEVELOPER.devNumber = 0;
     DEVELOPER.devMode->SetActive(true);
+    // The panel may have been closed before: opening it again shows it.
+    if (auto* panel = DEVELOPER.devMode->GetComponent<engine::Panel>()) ui->_ShowCanvas(panel);
     Log("DEV: the developer panel is open");
 }
+
+void GameManager::_DevChangeNumberCurrency(const std::string& currencyOperator) {
+    if (currencyOperator == "COINADD" || currencyOperator == "COINSUB") {
+        StepAmount(DEVELOPER.currentCoinNumber, currencyOperator == "COINADD");
+        DEVELOPER.coinNumberText->SetText(std::to_string(DEVELOPER.currentCoinNumber * kCoinStep));
+    } else if (currencyOperator == "DIAMONDADD" || currencyOperator == "DIAMONDSUB") {
+        StepAmount(DEVELOPER.currentDiamondNumber, currencyOperator == "DIAMONDADD");
+        DEVELOPER.diamondNumberText->SetText(std::to_string(DEVELOPER.currentDiamondNumber * kDiamondShownStep));
+    }
+}
+
+void GameManager::_DevClaimCurrency(const std::string& currency) {
+    if (currency == "COIN")
+        ModifyResource("ADD", "COIN", DEVELOPER.currentCoinNumber * kCoinStep);
+    else if (currency == "DIAMOND")
+        ModifyResource("ADD", "DIAMOND", DEVELOPER.currentDiamondNumber * kDiamondClaimStep);
+}
+
+void GameManager::_DevUnlockAllAnimals() {
+    for (AnimalPicture* entry : animal_M->animals) entry->RewardAnimal();
+}
+
+void GameManager::_DevGodmode() { totalHearts = kGodHearts; }
+
+void GameManager::_DevAdsNone() {
+    if (!_playInsterstitialAds) {
+        _playInsterstitialAds = true;
+        DEVELOPER.adsText->SetText("Disable Ads");
+    } else {
+        DEVELOPER.adsText->SetText("Enable Ads");
+        _playInsterstitialAds = false;
+    }
+}
+
+void GameManager::_DevAdsResetCounters() {
+    ad_M->numberCurrentForInsterstitial = 0;
+    ad_M->numberCurrentForRewardedClicked = 0;
+}
+
+void GameManager::_DevEnableLevelSelector() { DEVELOPER.levelSelector->SetActive(true); }
+
+void GameManager::DeveloperMode() {}
+
+void GameManager::_Cheat() {}
 
 }  // namespace game

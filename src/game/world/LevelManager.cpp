@@ -6,6 +6,7 @@
 #include "game/run/GameManager.h"
 #include "game/runner/Player.h"
 #include "game/world/CollectibleManager.h"
+#include "game/world/LevelPicker.h"
 #include "game/world/Maps.h"
 #include "platform/scene/Scene.h"
 
@@ -30,8 +31,16 @@ void LevelManager::Awake() {
 }
 
 void LevelManager::Start() {
-    // The picker buttons are cloned by the level picker screen once it exists; the streamer only
-    // offers Levels in the order the buttons are numbered.
+    // A course laid by hand for a test has no picker to fill.
+    if (!levelPickerTemplate || !pickerParent) return;
+    // The buttons are numbered from 1 while the indices start at 0.
+    for (size_t i = 0; i < Levels.size(); ++i) {
+        engine::GameObject& button = scene().Instantiate(*levelPickerTemplate, {}, pickerParent.Get());
+        button.name = "levelPickerButton" + std::to_string(i + 1);
+        LevelPicker& picker = *button.GetComponent<LevelPicker>();
+        picker.level = static_cast<int>(i);
+        picker.UpdateText(std::to_string(i + 1));
+    }
 }
 
 void LevelManager::Update() {

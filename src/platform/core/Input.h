@@ -10,7 +10,27 @@ namespace engine {
 
 /// Keyboard keys the game and the platform care about; GamepadStart is a game controller's Start
 /// button, which arrives as a key too; Shift is either shift key.
-enum class Key { Space, Up, Down, Left, Right, Escape, Return, Backspace, F11, A, B, D, P, S, W, Shift, GamepadStart };
+enum class Key {
+    Space,
+    Up,
+    Down,
+    Left,
+    Right,
+    Escape,
+    Return,
+    Backspace,
+    F11,
+    A,
+    B,
+    D,
+    P,
+    R,
+    S,
+    T,
+    W,
+    Shift,
+    GamepadStart
+};
 
 /// Pointer and keyboard state for the current frame.
 class Input {

@@ -46,22 +46,32 @@ void JsonLocalizationService::SelectLocale(int index) {
     NotifyChanged();
 }
 
-const StringTable* JsonLocalizationService::SelectedTable(const std::string& table) const {
-    if (selected_ < 0) return nullptr;
-    const auto& tables = locales_[selected_].tables;
+const StringTable* JsonLocalizationService::TableOf(int locale, const std::string& table) const {
+    if (locale < 0 || locale >= static_cast<int>(locales_.size())) return nullptr;
+    const auto& tables = locales_[locale].tables;
     auto it = tables.find(table);
     return it == tables.end() ? nullptr : &it->second;
 }
 
+template <class Lookup>
+const StringEntry* JsonLocalizationService::FindWithFallback(const std::string& table, Lookup find) const {
+    // An entry a translation lacks shows the base locale's (the first, English) text, never nothing.
+    for (int locale : {selected_, 0}) {
+        const StringTable* t = TableOf(locale, table);
+        if (const StringEntry* e = t ? find(*t) : nullptr) return e;
+    }
+    return nullptr;
+}
+
 std::string JsonLocalizationService::GetString(const std::string& table, int64_t entryId) const {
-    const StringTable* t = SelectedTable(table);
-    const StringEntry* e = t ? t->FindById(entryId) : nullptr;
+    if (selected_ < 0) return "#missing " + std::to_string(entryId);
+    const StringEntry* e = FindWithFallback(table, [entryId](const StringTable& t) { return t.FindById(entryId); });
     return e ? e->text : "#missing " + std::to_string(entryId);
 }
 
 std::string JsonLocalizationService::GetStringByKey(const std::string& table, const std::string& key) const {
-    const StringTable* t = SelectedTable(table);
-    const StringEntry* e = t ? t->FindByKey(key) : nullptr;
+    if (selected_ < 0) return key;
+    const StringEntry* e = FindWithFallback(table, [&key](const StringTable& t) { return t.FindByKey(key); });
     return e ? e->text : key;
 }
 

@@ -41,7 +41,9 @@ public:
 
 private:
     void Load();
-    const StringTable* SelectedTable(const std::string& table) const;
+    const StringTable* TableOf(int locale, const std::string& table) const;
+    template <class Lookup>
+    const StringEntry* FindWithFallback(const std::string& table, Lookup find) const;
 
     DebugLog& log_;
     std::string folder_;

@@ -126,4 +126,25 @@ StringTableLoader::FolderResult StringTableLoader::LoadFolder(const std::filesys
     return result;
 }
 
+std::vector<ContentError> StringTableLoader::MissingEntries(const std::vector<LocaleStrings>& locales,
+                                                            const std::filesystem::path& folder) {
+    std::vector<ContentError> errors;
+    if (locales.empty()) return errors;
+    const LocaleStrings& base = locales.front();
+    for (size_t n = 1; n < locales.size(); ++n) {
+        const LocaleStrings& other = locales[n];
+        const std::string file = (folder / (other.code + ".json")).string();
+        for (const auto& [tableName, table] : base.tables) {
+            auto found = other.tables.find(tableName);
+            for (const StringEntry& entry : table.Entries()) {
+                if (found != other.tables.end() && found->second.FindById(entry.id)) continue;
+                errors.push_back({file, 0,
+                                  "\"" + tableName + "\" has no entry " + std::to_string(entry.id) + " (\"" +
+                                      entry.key + "\"); the " + base.name + " text is shown instead"});
+            }
+        }
+    }
+    return errors;
+}
+
 }  // namespace engine

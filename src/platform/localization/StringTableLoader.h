@@ -44,6 +44,10 @@ public:
     static FileResult LoadFile(const std::filesystem::path& path);
     /// Reads every .json file of a folder.
     static FolderResult LoadFolder(const std::filesystem::path& folder);
+    /// Every entry of the base locale (the first, English) that another locale lacks, one error each,
+    /// named by the lacking locale's file in `folder`. Such an entry shows the base locale's text.
+    static std::vector<ContentError> MissingEntries(const std::vector<LocaleStrings>& locales,
+                                                    const std::filesystem::path& folder);
 };
 
 }  // namespace engine

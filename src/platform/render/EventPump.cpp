@@ -41,8 +41,12 @@ std::optional<Key> MapKey(SDL_Keycode code) {
             return Key::D;
         case SDLK_p:
             return Key::P;
+        case SDLK_r:
+            return Key::R;
         case SDLK_s:
             return Key::S;
+        case SDLK_t:
+            return Key::T;
         case SDLK_w:
             return Key::W;
         case SDLK_LSHIFT:

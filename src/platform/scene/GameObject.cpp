@@ -55,6 +55,13 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     if (keepWorldPosition) SetPosition(world);
 }
 
+void GameObject::SetAsFirstSibling() {
+    if (!parent_) return;
+    std::vector<GameObject*>& siblings = parent_->children_;
+    auto at = std::find(siblings.begin(), siblings.end(), this);
+    std::rotate(siblings.begin(), at, at + 1);
+}
+
 void GameObject::DetachChild(GameObject* child) {
     children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
 }

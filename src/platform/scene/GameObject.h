@@ -66,6 +66,8 @@ public:
     void SetParent(GameObject* parent, bool keepWorldPosition = true);
     /// The direct children in order.
     const std::vector<GameObject*>& Children() const { return children_; }
+    /// Moves the object to the first place among its parent's children (grids and lists show it first).
+    void SetAsFirstSibling();
     /// A direct child by name, or a path "a/b/c" of names; nullptr when missing.
     GameObject* FindChild(std::string_view nameOrPath) const;
     /// The first descendant (depth first) with that name; nullptr when missing.

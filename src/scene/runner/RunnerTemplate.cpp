@@ -1,6 +1,7 @@
 #include "scene/runner/RunnerTemplate.h"
 
 #include "game/runner/HitFlash.h"
+#include "game/world/ColliderRefresher.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CapsuleCollider2D.h"
@@ -27,6 +28,9 @@ using Kind = game::Player::MyCharacter;
 
 // The runner's solid body: a capsule about two cells tall, centred on the object.
 constexpr engine::Vec2 kCapsuleSize{0.20f, 0.30f};
+// How much taller the capsule stands at every other refresh, and how often it changes.
+constexpr float kCapsuleRefreshGrowth = 0.002f;
+constexpr float kCapsuleRefreshSeconds = 1.0f;
 // The ground-test footprint: as tall as the capsule, a little narrower, so its bottom is the feet.
 constexpr engine::Vec2 kFeetSize{0.16f, 0.30f};
 // Drawn above the body's solid runners and scenery.
@@ -153,6 +157,13 @@ void BuildRunner(const RunnerDef& def, engine::GameObject& root) {
     auto& capsule = root.AddComponent<engine::CapsuleCollider2D>(kCapsuleSize);
     // No friction, so the runner slides along a wall instead of sticking to it.
     capsule.SetMaterial({0.0f, 0.0f});
+    // Every second of a run the capsule swaps between two heights a hair apart, so its contacts are
+    // rebuilt and it never hangs on a stale one at a seam between tiles.
+    auto& refresher = root.AddComponent<game::ColliderRefresher>();
+    refresher.xNumber = kCapsuleSize.x;
+    refresher.yNumberSmall = kCapsuleSize.y;
+    refresher.yNumberLarge = kCapsuleSize.y + kCapsuleRefreshGrowth;
+    refresher.timer = kCapsuleRefreshSeconds;
     const RunFrames frames = RunnerFrames(def);
     auto& renderer = root.AddComponent<engine::SpriteRenderer>(frames.stand, kRunnerSortingOrder);
 

@@ -122,6 +122,20 @@ void PaintCircle(Image& img) {
     paint.Fill(UIPainter::Outline(UIPainter::Circle(c, 60.0f), 8.0f), Hex(0xF2B632));
 }
 
+// Soft dots on a staggered lattice; a dot cut by the right edge is drawn again at the left one, so
+// the tile repeats without a seam when a menu background scrolls it.
+void PaintPattern(Image& img) {
+    const float w = static_cast<float>(img.Width()), h = static_cast<float>(img.Height());
+    const Color dot = Hex(0xFFFFFF, 0.25f);
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column) {
+            const float x = (static_cast<float>(column) + (row % 2 == 0 ? 0.25f : 0.75f)) * w / 4.0f;
+            const float y = (static_cast<float>(row) + 0.5f) * h / 4.0f;
+            img.FillEllipse(x, y, w / 20.0f, h / 20.0f, dot);
+            img.FillEllipse(x - w, y, w / 20.0f, h / 20.0f, dot);
+        }
+}
+
 struct IconRecipe {
     const char* name;
     int width;
@@ -158,6 +172,7 @@ const std::vector<IconRecipe>& Recipes() {
         {"circle", kIcon, PaintCircle},
         {"farmBox", kIcon, [](Image& i) { PaintCrate(i, Hex(0xD89A52), Hex(0xA8682C), Hex(0xE2473B)); }},
         {"ranchBox", kIcon, [](Image& i) { PaintCrate(i, Hex(0x7A4E2D), Hex(0x55341C), Hex(0xF5C242)); }},
+        {"pattern", kIcon, PaintPattern},
     };
     return recipes;
 }

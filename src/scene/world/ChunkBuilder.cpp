@@ -37,6 +37,7 @@ ChunkBuilder::ChunkBuilder(const ChunkDef& def, const WorldArt& art, engine::Gam
       hazards_(art, root.GetScene()),
       slots_(art, root.GetScene()),
       destructibles_(art, root.GetScene()),
+      scenery_(root.GetScene()),
       decorationLayer_(GameLayer(root.GetScene(), kDecorationLayer)) {}
 
 engine::Vec3 ChunkBuilder::CellCentre(int column, int row) {
@@ -54,6 +55,7 @@ void ChunkBuilder::Build(const engine::Template* continuation) {
     BuildHoles();
     for (int row = 0; row < def_.Height(); ++row)
         for (int column = 0; column < def_.Width(); ++column) BuildCell(column, row, def_.At(column, row));
+    scenery_.Walls(root_, def_);
 }
 
 void ChunkBuilder::BuildGround() {
@@ -180,6 +182,12 @@ void ChunkBuilder::BuildCell(int column, int row, ChunkCell cell) {
             destructibles_.Block(root_, CellCentre(column, row), cell == ChunkCell::PigBlock,
                                  cell == ChunkCell::GoatBlock);
             break;
+        case ChunkCell::Bale:
+            scenery_.Bale(root_, CellCentre(column, row));
+            break;
+        case ChunkCell::Wall:
+        case ChunkCell::WallEntry:
+        case ChunkCell::WallExit:
         case ChunkCell::Air:
         case ChunkCell::Ground:
         case ChunkCell::PigFloor:
@@ -218,6 +226,8 @@ void ChunkBuilder::BuildScenery(int column, int row, ChunkCell cell) {
     engine::GameObject& object = scene_.CreateObject(look.name, &root_, CellFeet(column, row));
     object.layer = decorationLayer_;
     object.AddComponent<engine::SpriteRenderer>(look.sprite, look.order);
+    // Flowers and bushes spring up as the runner brushes past.
+    if (cell == ChunkCell::Flower || cell == ChunkCell::Bush) scenery_.Bounce(object, look.sprite->Size());
 }
 
 void ChunkBuilder::BuildEndMarker(int column, int row) {

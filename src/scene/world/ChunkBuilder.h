@@ -9,6 +9,7 @@
 #include "scene/world/ChunkDef.h"
 #include "scene/world/DestructibleBuilder.h"
 #include "scene/world/HazardBuilder.h"
+#include "scene/world/SceneryBuilder.h"
 #include "scene/world/SlotBuilder.h"
 
 namespace engine {
@@ -72,6 +73,7 @@ private:
     HazardBuilder hazards_;
     SlotBuilder slots_;
     DestructibleBuilder destructibles_;
+    SceneryBuilder scenery_;
     int decorationLayer_;
 };
 

@@ -30,6 +30,10 @@ enum class ChunkCell {
     Tree,           ///< Scenery: a tree.
     Fence,          ///< Scenery: a fence post.
     EndMarker,      ///< "LevelEndPosition": the next chunk begins at the top-left corner of this cell.
+    Wall,           ///< A wall tile drawn in front of the course, hidden while the runner is inside.
+    WallEntry,      ///< The zone at the mouth of a covered stretch: the walls hide.
+    WallExit,       ///< The zone at the far end of a covered stretch: the walls show again.
+    Bale,           ///< A loose hay bale: it lands on the ground, and the runner passes through it.
 };
 
 }  // namespace scene

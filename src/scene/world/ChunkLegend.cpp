@@ -37,6 +37,10 @@ constexpr std::array kLegend{
     LegendEntry{'Y', ChunkCell::Tree, "tree"},
     LegendEntry{'|', ChunkCell::Fence, "fence"},
     LegendEntry{'>', ChunkCell::EndMarker, "end marker"},
+    LegendEntry{'W', ChunkCell::Wall, "wall in front"},
+    LegendEntry{'[', ChunkCell::WallEntry, "walls hide"},
+    LegendEntry{']', ChunkCell::WallExit, "walls show"},
+    LegendEntry{'B', ChunkCell::Bale, "hay bale"},
 };
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 namespace scene {
 
-/// Trees, far behind everything.
+/// The farthest parallax layer of the backdrop; the nearer ones follow it.
+inline constexpr int kBackdropOrder = -30;
+/// Trees, far behind everything on the course.
 inline constexpr int kTreeOrder = -8;
 /// Bushes, flowers and fences.
 inline constexpr int kSceneryOrder = -5;
@@ -19,5 +21,7 @@ inline constexpr int kWaterOrder = 2;
 inline constexpr int kHazardOrder = 3;
 /// Pickups.
 inline constexpr int kPickupOrder = 5;
+/// The walls of a covered stretch, in front of the runner.
+inline constexpr int kWallOrder = 30;
 
 }  // namespace scene

@@ -29,6 +29,8 @@ void DefineGameLayers(engine::PhysicsWorld& physics) {
     const int chaser = physics.DefineLayer(kChaserLayer);
     const int decoration = physics.DefineLayer(kDecorationLayer);
     const int destructible = physics.DefineLayer(kDestructibleLayer);
+    const int sceneryTrigger = physics.DefineLayer(kSceneryTriggerLayer);
+    const int prop = physics.DefineLayer(kPropLayer);
 
     CollideOnlyWith(physics, hazardBody, {ground});
     CollideOnlyWith(physics, hazard, {player});
@@ -36,6 +38,8 @@ void DefineGameLayers(engine::PhysicsWorld& physics) {
     CollideOnlyWith(physics, checkpoint, {player});
     CollideOnlyWith(physics, decoration, {});
     CollideOnlyWith(physics, destructible, {player});
+    CollideOnlyWith(physics, sceneryTrigger, {player});
+    CollideOnlyWith(physics, prop, {ground, player});
     // The chaser and the runner may meet: the chaser's catch zone is a trigger on the runner.
     physics.SetLayerCollision(chaser, player, true);
 }

@@ -10,6 +10,8 @@
 //   Chaser       the chaser: it runs on the ground and ignores hazards, pickups and checkpoints
 //   Destructible the trigger zones of breakable blocks: only the runner's destroyers break them
 //   Decoration   scenery without colliders
+//   SceneryTrigger  the zones of swaying decorations and of covered stretches: only the runner
+//   Prop         loose props that rest on the ground (and touch the runner until they land)
 
 #include <string>
 
@@ -38,6 +40,10 @@ inline constexpr const char* kChaserLayer = "Chaser";
 inline constexpr const char* kDestructibleLayer = "Destructible";
 /// Layer of scenery.
 inline constexpr const char* kDecorationLayer = "Decoration";
+/// Layer of the trigger zones of decorations and covered stretches.
+inline constexpr const char* kSceneryTriggerLayer = "SceneryTrigger";
+/// Layer of loose props.
+inline constexpr const char* kPropLayer = "Prop";
 
 /// Defines every game layer (in a fixed order, so the numbers are the same in every scene) and the
 /// collision matrix between them. Calling it again changes nothing.

@@ -52,7 +52,10 @@ TEST(SaveStoreTest, ASaveWritesEveryKeyAndTheNextLaunchReadsThemBack) {
         game.save->TIME.adCoinRewardCurrentDelay = 9.5f;
         game.save->TIME.adCoinRewardDisabled = true;
         game.save->SaveData();
-        EXPECT_EQ(install.Keys(), persistence_test::SavedKeySet(*game.animals));
+        // The language selector stores its position at start, apart from the save.
+        std::set<std::string> expected = persistence_test::SavedKeySet(*game.animals);
+        expected.insert("localeNumber");
+        EXPECT_EQ(install.Keys(), expected);
         EXPECT_EQ(install.prefs->GetString("timeNowStr"), "2026-03-14 12:00:00");
     }
     Launch again(install);

@@ -26,6 +26,7 @@ engine::Services ServicesOf(Install& install, engine::RandomSource& random, engi
     services.prefs = install.prefs.get();
     services.audio = &install.audio;
     services.device = &install.device;
+    services.localization = &install.localization;
     return services;
 }
 

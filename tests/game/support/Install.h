@@ -1,7 +1,8 @@
 #pragma once
 // What stays on the device between launches of the game: the log, a clock the test sets, the
 // preferences store (in memory unless a test opens a file), the silent audio and the headless
-// device. A test fills or reads the store around launches, as a player's phone keeps it.
+// device (allowed to open the game's fixed links) and the shipped string tables, ready at the first
+// frame. A test fills or reads the store around launches, as a player's phone keeps it.
 
 #include <memory>
 #include <set>
@@ -11,6 +12,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/DebugLog.h"
 #include "platform/device/HeadlessDeviceServices.h"
+#include "platform/localization/JsonLocalizationService.h"
 #include "platform/prefs/PreferencesStore.h"
 
 namespace game_test {
@@ -29,7 +31,8 @@ struct Install {
     engine::ManualClock clock{Noon()};
     std::unique_ptr<engine::PreferencesStore> prefs;
     engine::SilentAudioService audio;
-    engine::HeadlessDeviceServices device{log, {}};
+    engine::HeadlessDeviceServices device;
+    engine::JsonLocalizationService localization{log};
 };
 
 }  // namespace game_test

@@ -70,7 +70,7 @@ TEST_F(Localization, LocalesAreInPickerOrderAndSelectionChangesStrings) {
     Ready();
     std::vector<std::string> codes;
     for (const LocaleInfo& l : loc.Locales()) codes.push_back(l.code);
-    EXPECT_EQ(codes, (std::vector<std::string>{"en", "de", "fr", "es"}));
+    EXPECT_EQ(codes, (std::vector<std::string>{"en", "de", "fr", "es", "pt-BR"}));
     EXPECT_EQ(loc.Locales()[1].name, "Deutsch");
     EXPECT_EQ(loc.SelectedIndex(), 0);
     EXPECT_EQ(loc.GetString("String Table", 3), "Settings");
@@ -87,7 +87,7 @@ TEST_F(Localization, LocalesAreInPickerOrderAndSelectionChangesStrings) {
 TEST_F(Localization, OutOfRangeSelectionIsIgnoredWithALogLine) {
     Ready();
     loc.SelectLocale(2);
-    for (int bad : {-1, 4, 100}) loc.SelectLocale(bad);
+    for (int bad : {-1, 5, 100}) loc.SelectLocale(bad);
     EXPECT_EQ(loc.SelectedIndex(), 2);
     EXPECT_EQ(log.Count("selection ignored"), 3u);
 }
@@ -132,6 +132,24 @@ TEST_F(Localization, BrokenFilesAreSkippedAndLoggedWithTheirLine) {
     ASSERT_EQ(loc.Locales().size(), 1u);
     EXPECT_FALSE(loc.LoadErrors().empty());
     EXPECT_TRUE(log.Contains(broken.string() + ":3: unknown key \"nmae\""));
+}
+
+TEST_F(Localization, AnEntryATranslationLacksShowsTheEnglishText) {
+    TempFolder folder;
+    folder.Write("en.json",
+                 "{\"formatVersion\": 1, \"locale\": \"en\", \"name\": \"English\", \"order\": 0,\n"
+                 " \"tables\": {\"String Table\": [{\"id\": 1, \"key\": \"Play\", \"text\": \"Play\"},\n"
+                 " {\"id\": 2, \"key\": \"Quit\", \"text\": \"Quit\"}]}}");
+    folder.Write("de.json",
+                 "{\"formatVersion\": 1, \"locale\": \"de\", \"name\": \"Deutsch\", \"order\": 1,\n"
+                 " \"tables\": {\"String Table\": [{\"id\": 1, \"key\": \"Play\", \"text\": \"Spielen\"}]}}");
+    loc.StartInitialization(folder.Path().string());
+    loc.Pump();
+    loc.SelectLocale(1);
+    EXPECT_EQ(loc.GetString("String Table", 1), "Spielen");
+    EXPECT_EQ(loc.GetString("String Table", 2), "Quit");
+    EXPECT_EQ(loc.GetStringByKey("String Table", "Quit"), "Quit");
+    EXPECT_EQ(loc.GetString("String Table", 3), "#missing 3");
 }
 
 TEST_F(Localization, AnEmptyFolderStillFinishesInitialising) {

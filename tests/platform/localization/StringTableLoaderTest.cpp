@@ -123,11 +123,31 @@ TEST(StringTableLoader, AFolderKeepsGoodLocalesInOrderAndReportsTheRest) {
     EXPECT_TRUE(missing.locales.empty());
 }
 
+TEST(StringTableLoader, EveryEntryATranslationLacksIsReportedAgainstItsFile) {
+    TempFolder folder;
+    folder.Write("xx.json", ValidFile());
+    // "yy" lacks entry 2, "zz" lacks the whole table.
+    folder.Write("yy.json", Replace(Replace(Replace(ValidFile(), "\"xx\"", "\"yy\""), "\"order\": 0", "\"order\": 1"),
+                                    ",\n      {\"id\": 2, \"key\": \"Quit\", \"text\": \"Stop\"}", ""));
+    folder.Write("zz.json",
+                 "{\"formatVersion\": 1, \"locale\": \"zz\", \"name\": \"Z\", \"order\": 2, \"tables\": {}}");
+    auto result = StringTableLoader::LoadFolder(folder.Path());
+    ASSERT_EQ(result.locales.size(), 3u);
+    std::vector<std::string> lines;
+    for (const auto& e : StringTableLoader::MissingEntries(result.locales, "strings")) lines.push_back(e.ToString());
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "strings/yy.json: \"String Table\" has no entry 2 (\"Quit\"); the Test text is shown instead",
+                  "strings/zz.json: \"String Table\" has no entry 1 (\"Play\"); the Test text is shown instead",
+                  "strings/zz.json: \"String Table\" has no entry 2 (\"Quit\"); the Test text is shown instead"}));
+}
+
 TEST(StringTableLoader, TheShippedTablesLoadCleanlyWithTheSameEntriesEverywhere) {
     auto result = StringTableLoader::LoadFolder(std::string(CD_CONTENT_DIR) + "/strings");
     for (const auto& e : result.errors) ADD_FAILURE() << e.ToString();
-    ASSERT_EQ(result.locales.size(), 4u);
+    ASSERT_EQ(result.locales.size(), 5u);
     EXPECT_EQ(result.locales[0].code, "en");
+    EXPECT_TRUE(StringTableLoader::MissingEntries(result.locales, "strings").empty());
     const StringTable& english = result.locales[0].tables.at("String Table");
     for (const LocaleStrings& locale : result.locales) {
         SCOPED_TRACE(locale.code);

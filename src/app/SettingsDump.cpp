@@ -1,0 +1,80 @@
+#include "app/SettingsDump.h"
+
+#include "game/persistence/Credits.h"
+#include "game/persistence/SettingsManager.h"
+#include "game/presentation/LocalizationManager.h"
+#include "platform/localization/LocalizationService.h"
+#include "platform/scene/Scene.h"
+#include "sim/StateDump.h"
+
+namespace app {
+
+namespace {
+
+using nlohmann::json;
+
+// Which look a switch shows: "on", "off", or what is odd about it ("both", "none").
+json SwitchLook(const engine::Ref<engine::GameObject>& onLook, const engine::Ref<engine::GameObject>& offLook) {
+    const bool on = onLook && onLook->ActiveSelf();
+    const bool off = offLook && offLook->ActiveSelf();
+    if (on != off) return on ? "on" : "off";
+    return on ? "both" : "none";
+}
+
+json SettingsSection(engine::Scene& scene) {
+    auto* settings = scene.Single<game::SettingsManager>();
+    if (!settings) return nullptr;
+    json credits = json::array();
+    if (settings->creditParent)
+        for (const engine::GameObject* line : settings->creditParent->Children())
+            if (const auto* credit = line->GetComponent<game::Credits>())
+                credits.push_back(credit->creditNameText ? json(credit->creditNameText->text) : json(nullptr));
+    return {{"sound", settings->sound},
+            {"music", settings->music},
+            {"vibration", settings->vibration},
+            {"reviewed", settings->reviewed},
+            {"promptReviewOne", settings->promptReviewOne},
+            {"promptReviewTwo", settings->promptReviewTwo},
+            {"tutorialPlayed", settings->tutorialPlayed},
+            {"themePlaying", settings->themePlaying},
+            {"soundLook", SwitchLook(settings->soundGO, settings->soundGO2)},
+            {"musicLook", SwitchLook(settings->musicGO, settings->musicGO2)},
+            {"vibrationLook", SwitchLook(settings->vibrationGO, settings->vibrationGO2)},
+            {"tutorialShown", settings->tutorialMaster && settings->tutorialMaster->opacity > 0.0f},
+            {"numberForPromptOne", settings->numberForPromptOne},
+            {"numberForPromptTwo", settings->numberForPromptTwo},
+            {"versionNumber", settings->versionNumber ? json(settings->versionNumber->text) : json(nullptr)},
+            {"credits", credits}};
+}
+
+json LocaleSection(engine::Scene& scene) {
+    auto* languages = scene.Single<game::LocalizationManager>();
+    const engine::LocalizationService* service = scene.services().localization;
+    json out = json::object();
+    if (languages) {
+        out["localeNumber"] = languages->localeNumber;
+        out["changingLocale"] = languages->changingLocale;
+    }
+    json codes = json::array();
+    if (service) {
+        for (const engine::LocaleInfo& locale : service->Locales()) codes.push_back(locale.code);
+        out["position"] = service->SelectedIndex();
+        out["code"] = service->SelectedCode();
+        out["initialized"] = service->IsInitialized();
+    } else {
+        out["position"] = -1;
+        out["code"] = nullptr;
+        out["initialized"] = false;
+    }
+    out["codes"] = codes;
+    return out;
+}
+
+}  // namespace
+
+void AddSettingsDumpSections(engine::Scene& scene, sim::StateDump& dump) {
+    dump.AddSection("settings", [&scene] { return SettingsSection(scene); });
+    dump.AddSection("locale", [&scene] { return LocaleSection(scene); });
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#include "game/world/ColliderRefresher.h"
+
+#include "game/run/GameManager.h"
+#include "platform/physics/CapsuleCollider2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace game {
+
+void ColliderRefresher::Start() {
+    gameManager = GameManager::MyInstance(scene());
+    capsule = gameObject().GetComponent<engine::CapsuleCollider2D>();
+    InvokeRepeating("Refresh", timer, timer, [this] { Refresh(); });
+}
+
+void ColliderRefresher::Refresh() {
+    if (gameManager->startScreen || gameManager->deathScreen) return;
+    // Exact comparison on purpose: only the small height itself turns large.
+    const bool small = capsule->Size().y == yNumberSmall;
+    capsule->SetSize({xNumber, small ? yNumberLarge : yNumberSmall});
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#include "scene/settings/SettingsBuilder.h"
+
+#include "game/persistence/Credits.h"
+#include "game/persistence/SettingsManager.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIText.h"
+#include "scene/content/LinksContent.h"
+#include "scene/ui/UIElementIndex.h"
+
+namespace scene {
+
+namespace {
+
+// The review prompts come after the fifth and the fifteenth run lost.
+constexpr int kPromptOneDeaths = 5;
+constexpr int kPromptTwoDeaths = 15;
+
+constexpr engine::Vec2 kCreditLineSize{520.0f, 40.0f};
+constexpr float kCreditFontSize = 26.0f;
+const engine::Color kCreditColor = engine::Color::FromHex(0x3A2A1A);
+
+const std::vector<std::string>& CreditedNames() {
+    static const std::vector<std::string> names = {
+        "Game design: the Critter Dash team", "Code: the Critter Dash team",
+        "Art: painted by the game itself",    "Sound: synthesised by the game itself",
+        "Testing: our families and friends",  "Thanks to every supporter and player"};
+    return names;
+}
+
+std::string LinkOrReport(const LinksContent& content, const char* name, std::vector<engine::ContentError>& errors) {
+    auto it = content.links.find(name);
+    if (it != content.links.end()) return it->second;
+    errors.push_back({"scene", 0, std::string("links.json has no \"") + name + "\" for the settings screen"});
+    return {};
+}
+
+}  // namespace
+
+engine::Template SettingsBuilder::CreditLine() {
+    return engine::Template{"Credit", [](engine::GameObject& root) {
+                                root.AddComponent<engine::UIRect>(engine::UILayout::Centered(kCreditLineSize));
+                                auto& text = root.AddComponent<engine::UIText>("", kCreditFontSize, kCreditColor);
+                                root.AddComponent<game::Credits>().creditNameText = &text;
+                            }};
+}
+
+void SettingsBuilder::Wire(game::SettingsManager& settings, const engine::Template& creditLine,
+                           const UIElementIndex& elements, const std::filesystem::path& contentDir,
+                           std::vector<engine::ContentError>& errors) {
+    settings.numberForPromptOne = kPromptOneDeaths;
+    settings.numberForPromptTwo = kPromptTwoDeaths;
+    settings.creditTemplate = &creditLine;
+    settings.creditParent = elements.Find(kCreditParent);
+    settings.creditedNames = CreditedNames();
+    std::vector<engine::ContentError> linkErrors;
+    const LinksContent content = LinksContent::Load(contentDir, linkErrors);
+    game::SettingsManager::Links& links = settings.links;
+    links.privacyPolicy = LinkOrReport(content, "privacyPolicy", errors);
+    links.termsOfService = LinkOrReport(content, "termsOfService", errors);
+    links.discord = LinkOrReport(content, "discord", errors);
+    links.patreon = LinkOrReport(content, "patreon", errors);
+    links.socials = LinkOrReport(content, "socials", errors);
+    links.reviewAppStore = LinkOrReport(content, "reviewAppStore", errors);
+    links.reviewPlayStore = LinkOrReport(content, "reviewPlayStore", errors);
+}
+
+}  // namespace scene
