@@ -17,6 +17,7 @@
 #include "platform/localization/JsonLocalizationService.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "scene/content/LinksContent.h"
+#include "scene/economy/EconomyContent.h"
 
 namespace app {
 
@@ -44,6 +45,7 @@ AppServices::AppServices(const AppOptions& options)
     std::vector<engine::ContentError> errors;
     const auto links = scene::LinksContent::Load(options.contentDir, errors);
     for (const auto& e : errors) log_->Warn("CONTENT: " + e.ToString());
+    errors.clear();
     if (options.headless)
         device_ = std::make_unique<engine::HeadlessDeviceServices>(*log_, links.Addresses());
     else
@@ -53,7 +55,9 @@ AppServices::AppServices(const AppOptions& options)
     localization->StartInitialization((std::filesystem::path(options.contentDir) / "strings").string());
     localization_ = std::move(localization);
 
-    engine::SimulatedAdService::Settings adSettings;
+    // The simulated ads behave as content/ads.json says; headless runs have nobody to close an ad.
+    engine::SimulatedAdService::Settings adSettings = scene::AdsContent::Load(options.contentDir, errors).simulated;
+    for (const auto& e : errors) log_->Warn("CONTENT: " + e.ToString());
     adSettings.autoComplete = options.headless;
     ads_ = std::make_unique<engine::SimulatedAdService>(*log_, adSettings);
 }

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/AppDump.h"
+#include "app/AppScriptCommands.h"
 #include "app/ScriptHost.h"
 #include "platform/ads/SimulatedAdService.h"
 #include "platform/core/DebugLog.h"
@@ -34,6 +35,7 @@ Application::~Application() = default;
 bool Application::LoadScript() {
     if (options_.scriptFile.empty()) return true;
     sim::ScriptParser parser;
+    TeachAppCommands(parser);
     auto parsed = parser.ParseFile(options_.scriptFile);
     if (!parsed.Ok()) {
         for (const auto& e : parsed.errors) std::cerr << e << "\n";
@@ -94,18 +96,7 @@ int Application::Finish() {
             code = 1;
         }
     }
-    if (!options_.screenshotFile.empty()) {
-        if (window_) {
-            if (!window_->SaveScreenshot(options_.screenshotFile)) code = 1;
-        } else {
-            engine::OffscreenBackend offscreen(&services_.log());
-            DrawFrame(offscreen);
-            if (!offscreen.SaveScreenshot(options_.screenshotFile)) {
-                std::cerr << "critterdash: could not write the screenshot " << options_.screenshotFile << "\n";
-                code = 1;
-            }
-        }
-    }
+    if (!options_.screenshotFile.empty() && !SaveScreenshot(options_.screenshotFile)) code = 1;
     if (script_) {
         for (const auto& f : script_->Failures()) std::cerr << f << "\n";
         if (!script_->Failures().empty()) code = 1;
@@ -113,6 +104,15 @@ int Application::Finish() {
                   << script_->Failures().size() << " failed\n";
     }
     return code;
+}
+
+bool Application::SaveScreenshot(const std::string& file) {
+    if (window_) return window_->SaveScreenshot(file);
+    engine::OffscreenBackend offscreen(&services_.log());
+    DrawFrame(offscreen);
+    if (offscreen.SaveScreenshot(file)) return true;
+    std::cerr << "critterdash: could not write the screenshot " << file << "\n";
+    return false;
 }
 
 int Application::Run() {
@@ -125,6 +125,11 @@ int Application::Run() {
     if (!commands_.empty() || !options_.scriptFile.empty()) {
         host_ = std::make_unique<ScriptHost>(*scene_, *stepper_, *dump_);
         script_ = std::make_unique<sim::ScriptRunner>(commands_, *host_);
+        script_->SetExtraHandler("ad", AdCommandHandler(services_.ads()));
+        script_->SetExtraHandler("screenshot", [this](const sim::ScriptCommand& command) -> std::optional<std::string> {
+            if (SaveScreenshot(command.args.at(0))) return std::nullopt;
+            return "could not write the screenshot " + command.args.at(0);
+        });
         stepper_->SetScript(script_.get());
     }
     Uint64 last = SDL_GetPerformanceCounter();

@@ -35,6 +35,8 @@ public:
 
 private:
     bool LoadScript();
+    /// A PNG of the frame on screen (drawn offscreen when headless); false when it could not be written.
+    bool SaveScreenshot(const std::string& file);
     void OpenDisplay();
     void BuildScene();
     void RegisterDumpSections();

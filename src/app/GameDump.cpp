@@ -5,6 +5,10 @@
 #include "game/collection/AnimalPicture.h"
 #include "game/collection/IndexGroup.h"
 #include "game/collection/IndexPicker.h"
+#include "game/economy/AdManager.h"
+#include "game/economy/InterstitialAdsReward.h"
+#include "game/economy/ShopManager.h"
+#include "game/persistence/SaveManager.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/UIManager.h"
@@ -16,6 +20,7 @@
 #include "game/runner/AbilityControl.h"
 #include "game/runner/Player.h"
 #include "game/world/LevelManager.h"
+#include "platform/ads/SimulatedAdService.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioService.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -321,6 +326,79 @@ json PauseSection(engine::Scene& scene) {
     return {{"paused", menu->Paused()}, {"askingToQuit", menu->AskingToQuit()}};
 }
 
+json ShopSection(engine::Scene& scene) {
+    auto* shop = scene.FindObjectOfType<game::ShopManager>(true);
+    if (!shop) return nullptr;
+    return {{"lastPrompt", shop->lastPrompt},
+            {"lastBoxResult", shop->lastBoxResult},
+            {"lastBoxPrize", shop->lastBoxPrize},
+            {"boxACoinReward", shop->boxACoinReward}};
+}
+
+json RewardBoxesJson(const game::AdManager& ads) {
+    json boxes = json::array();
+    for (const engine::Ref<engine::GameObject>& box : ads.boxesMade) {
+        auto* reward = box ? box->GetComponentInChildren<game::InterstitialAdsReward>(true) : nullptr;
+        if (!reward) continue;
+        boxes.push_back({{"name", box->name},
+                         {"prizeKind", reward->prizeKind},
+                         {"prize", reward->prize},
+                         {"pressable", reward->selfImage && reward->selfImage->raycastTarget}});
+    }
+    return boxes;
+}
+
+json AdsSection(engine::Scene& scene) {
+    auto* ads = scene.FindObjectOfType<game::AdManager>(true);
+    if (!ads) return nullptr;
+    json out = {{"numberRequiredForInsterstitial", ads->numberRequiredForInsterstitial},
+                {"numberCurrentForInsterstitial", ads->numberCurrentForInsterstitial},
+                {"showInterstitial", ads->showInterstitial},
+                {"goldMin", ads->goldMin},
+                {"goldMax", ads->goldMax},
+                {"diamondMin", ads->diamondMin},
+                {"diamondMax", ads->diamondMax},
+                {"animalChances", ads->animalChances},
+                {"numberOfRewardedPerSessionAllowed", ads->numberOfRewardedPerSessionAllowed},
+                {"numberCurrentForRewardedClicked", ads->numberCurrentForRewardedClicked},
+                {"extraLife", ads->extraLife},
+                {"extraCoins", ads->extraCoins},
+                {"extraBox", ads->extraBox},
+                {"extraRanchBox", ads->extraRanchBox},
+                {"noAdsLoaded", ads->noAdsLoaded},
+                {"sponsorShown", ads->sponsorSihlouette && ads->sponsorSihlouette->ActiveSelf()},
+                {"userAdCoinShown", ads->userAdCoinGO && ads->userAdCoinGO->ActiveSelf()},
+                {"userAdRanchShown", ads->userAdRanchGO && ads->userAdRanchGO->ActiveSelf()},
+                {"boxesMade", RewardBoxesJson(*ads)}};
+    if (auto* service = dynamic_cast<engine::SimulatedAdService*>(scene.services().ads)) {
+        out["units"] = service->UnitStates();
+        out["showing"] = service->ShowingUnit();
+        out["initialized"] = service->IsInitialized();
+    }
+    return out;
+}
+
+json TimeSection(engine::Scene& scene) {
+    auto* save = scene.FindObjectOfType<game::SaveManager>(true);
+    if (!save) return nullptr;
+    const game::TimeKeeper& t = save->TIME;
+    return {{"timeNowStr", t.timeNowStr},
+            {"savedTimeStr", t.savedTimeStr},
+            {"timePassedInSeconds", t.timePassedInSeconds},
+            {"adBoxRewardDisabled", t.adBoxRewardDisabled},
+            {"adBoxRewardStartTimeText", t.adBoxRewardStartTimeText},
+            {"adBoxRewardNextTimeText", t.adBoxRewardNextTimeText},
+            {"adBoxRewardDefaultDelay", t.adBoxRewardDefaultDelay},
+            {"adBoxRewardCurrentDelay", t.adBoxRewardCurrentDelay},
+            {"adBoxRewardTimePassedInSeconds", t.adBoxRewardTimePassedInSeconds},
+            {"adCoinRewardDisabled", t.adCoinRewardDisabled},
+            {"adCoinRewardStartTimeText", t.adCoinRewardStartTimeText},
+            {"adCoinRewardNextTimeText", t.adCoinRewardNextTimeText},
+            {"adCoinRewardDefaultDelay", t.adCoinRewardDefaultDelay},
+            {"adCoinRewardCurrentDelay", t.adCoinRewardCurrentDelay},
+            {"adCoinRewardTimePassedInSeconds", t.adCoinRewardTimePassedInSeconds}};
+}
+
 }  // namespace
 
 void AddGameDumpSections(engine::Scene& scene, sim::StateDump& dump) {
@@ -337,6 +415,9 @@ void AddGameDumpSections(engine::Scene& scene, sim::StateDump& dump) {
     dump.AddSection("barn", [&scene] { return BarnSection(scene); });
     dump.AddSection("dev", [&scene] { return DevSection(scene); });
     dump.AddSection("sounds", [&scene] { return SoundsSection(scene); });
+    dump.AddSection("shop", [&scene] { return ShopSection(scene); });
+    dump.AddSection("ads", [&scene] { return AdsSection(scene); });
+    dump.AddSection("time", [&scene] { return TimeSection(scene); });
     AddSettingsDumpSections(scene, dump);
 }
 

@@ -24,6 +24,8 @@ public:
     std::deque<engine::Template> runners;
     /// The chaser cloned a few seconds into every run.
     engine::Template chaser;
+    /// The reward box dropped three at a time after an interstitial ad.
+    engine::Template rewardBox;
     /// One entry of the collection book.
     engine::Template bookEntry;
     /// One line of the credits list.

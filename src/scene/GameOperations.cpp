@@ -1,7 +1,7 @@
 #include "scene/GameOperations.h"
 
 #include "game/collection/CollectionOperations.h"
-#include "game/economy/ExtraLifeReward.h"
+#include "game/economy/EconomyOperations.h"
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
@@ -19,8 +19,8 @@ namespace scene {
 void RegisterGameOperations(engine::Scene& scene) {
     game::RegisterRunOperations(scene);
     game::RegisterCollectionOperations(scene);
+    game::RegisterEconomyOperations(scene);
     game::RegisterDeveloperOperations(scene);
-    game::ExtraLifeReward::RegisterOperation(scene);
     game::AudioManager::RegisterOperations(scene);
     game::CameraFollow::RegisterOperations(scene);
     game::SaveManager::RegisterOperations(scene);

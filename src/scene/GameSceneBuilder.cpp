@@ -1,6 +1,7 @@
 #include "scene/GameSceneBuilder.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
@@ -32,6 +33,8 @@
 #include "scene/book/BookBuilder.h"
 #include "scene/book/BookContent.h"
 #include "scene/dev/DeveloperScreens.h"
+#include "scene/economy/EconomyBuilder.h"
+#include "scene/economy/RewardBoxTemplate.h"
 #include "scene/runner/ChaserTemplate.h"
 #include "scene/runner/RunnerTemplate.h"
 #include "scene/settings/SettingsBuilder.h"
@@ -100,7 +103,9 @@ public:
           catalog_(std::move(catalog)),
           book_(std::move(book)),
           options_(options),
-          errors_(errors) {}
+          errors_(errors),
+          economyContent_(EconomyContent::Load(options.contentDir, errors)),
+          adsContent_(AdsContent::Load(options.contentDir, errors)) {}
 
     void Build(engine::GameObject& root) {
         MakeContent(root);
@@ -114,6 +119,8 @@ public:
         m_.end = &MakeManager<game::EndManager>(scene_, "EndManager");
         m_.endHandler = &MakeManager<game::EndHandler>(scene_, "EndHandler");
         m_.ads = &MakeManager<game::AdManager>(scene_, "AdManager");
+        economy_.emplace(scene_, m_.content->art, economyContent_, adsContent_, errors_);
+        economy_->MakeShop();
         m_.audio = &MakeManager<game::AudioManager>(scene_, "AudioManager");
         m_.pause = &MakeManager<game::PauseMenu>(scene_, "PauseMenu");
         m_.abilities = &MakeManager<game::AbilityControl>(scene_, "AbilityControl");
@@ -126,6 +133,8 @@ public:
         m_.levels = &MakeManager<game::LevelManager>(scene_, "LevelManager");
         WireManagers();
         WireScreens(elements);
+        m_.content->rewardBox = MakeRewardBoxTemplate(m_.content->art);
+        economy_->Wire(elements, *m_.hub, *m_.ads, *m_.save, m_.content->rewardBox);
         CheckWiring();
     }
 
@@ -248,8 +257,8 @@ private:
         hub.cameraObject = m_.camera;
     }
 
-    // Every wire the game's code relies on; the managers of screens still to come (the shop) join
-    // this list when they exist.
+    // Every wire the game's code relies on; the managers of screens still to come join this list
+    // when they exist.
     void CheckWiring() {
         WiringCheck check("scene");
         const game::GameManager& hub = *m_.hub;
@@ -300,6 +309,7 @@ private:
         const auto* follow = m_.camera->GetComponent<game::CameraFollow>();
         check.Require("CameraFollow", follow);
         if (follow) check.Require("CameraFollow.gameManager", follow->gameManager);
+        for (const auto& [field, wired] : economy_->Wires()) check.Require(field, wired);
         check.Require("AbilityControl.gameManager", m_.abilities->gameManager);
         check.Require("AbilityControl.smashButton", m_.abilities->smashButton);
         check.Require("AbilityControl.barkButton", m_.abilities->barkButton);
@@ -366,6 +376,9 @@ private:
     BookContent book_;
     const GameSceneOptions& options_;
     std::vector<engine::ContentError>& errors_;
+    EconomyContent economyContent_;
+    AdsContent adsContent_;
+    std::optional<EconomyBuilder> economy_;
     Managers m_;
 };
 

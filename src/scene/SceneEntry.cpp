@@ -11,6 +11,7 @@
 #include "scene/animals/AnimalCheck.h"
 #include "scene/book/BookContent.h"
 #include "scene/content/LinksContent.h"
+#include "scene/economy/EconomyContent.h"
 #include "scene/runner/AutoplayBot.h"
 #include "scene/ui/LayoutCheck.h"
 #include "scene/world/ChunkCheck.h"
@@ -54,6 +55,12 @@ void RegisterContentChecks(engine::ContentChecker& checker) {
     checker.Register("links", [](const std::filesystem::path& dir) {
         std::vector<engine::ContentError> errors;
         LinksContent::Load(dir, errors);
+        return errors;
+    });
+    checker.Register("economy", [](const std::filesystem::path& dir) {
+        std::vector<engine::ContentError> errors;
+        EconomyContent::Load(dir, errors);
+        AdsContent::Load(dir, errors);
         return errors;
     });
     checker.Register("book", [](const std::filesystem::path& dir) {

@@ -6,6 +6,10 @@
 #include "platform/scene/Ref.h"
 #include "platform/ui/UIText.h"
 
+#ifndef CD_WEB_VERSION
+#define CD_WEB_VERSION 0
+#endif
+
 namespace game {
 
 /// The hub's stored values; GameManager implements it, reached by Scene::Single<StoredProgress>().
@@ -13,8 +17,8 @@ class StoredProgress {
 public:
     /// Web-build switch read by the ads and the settings.
     struct Itch {
-        /// True in the build that runs in a web page.
-        bool webVersion = false;
+        /// True in the build that runs in a web page (the build setting CD_WEB_VERSION).
+        bool webVersion = CD_WEB_VERSION != 0;
     };
 
     virtual ~StoredProgress() = default;

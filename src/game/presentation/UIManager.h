@@ -17,7 +17,7 @@
 namespace engine {
 class Scene;
 class Animator;
-class LocalizedText;
+class LocalizeStringEvent;
 }  // namespace engine
 
 namespace game {
@@ -114,9 +114,9 @@ public:
     /// Name of the animal won from the farm box.
     engine::Ref<engine::UIText> animalNameFarmBox;
     /// Ranch box reward text looked up in the string table.
-    engine::Ref<engine::LocalizedText> shopBoxLocalText;
+    engine::Ref<engine::LocalizeStringEvent> shopBoxLocalText;
     /// Farm box reward text looked up in the string table.
-    engine::Ref<engine::LocalizedText> shopBoxFarmLocalText;
+    engine::Ref<engine::LocalizeStringEvent> shopBoxFarmLocalText;
 
     /// Rewarded-ad offer panel.
     engine::Ref<engine::Panel> canvasAdRewarded;

@@ -32,8 +32,8 @@ void Player::Death() {
     if (gm->respawnButton) {
         const AdManager* ads = AdManager::MyInstance(scene());
         const bool continuesLeft = ads && ads->numberCurrentForRewardedClicked < ads->numberOfRewardedPerSessionAllowed;
-        gm->respawnButton->enabled = continuesLeft;
-        // Interactable too, so the button also shows its disabled tint.
+        // Greyed out, not switched off: a press on a used-up continue still says why it cannot act.
+        gm->respawnButton->enabled = true;
         gm->respawnButton->interactable = continuesLeft;
     }
     Log("PLAYER DEAD");

@@ -18,7 +18,17 @@ const Color kCloseText{0.08f, 0.08f, 0.1f, 1.0f};
 }  // namespace
 
 SimulatedAdService::SimulatedAdService(DebugLog& log, SimulatedAdSettings settings)
-    : log_(log), settings_(std::move(settings)) {}
+    : log_(log), settings_(std::move(settings)), fillDraws_(settings_.fillSeed) {}
+
+std::string SimulatedAdService::UnitState(const std::string& unitId) const {
+    auto it = unitStates_.find(unitId);
+    return it == unitStates_.end() ? std::string("none") : it->second;
+}
+
+bool SimulatedAdService::Fills() {
+    if (settings_.fillRate >= 1.0f) return true;
+    return std::uniform_real_distribution<float>(0.0f, 1.0f)(fillDraws_) < settings_.fillRate;
+}
 
 void SimulatedAdService::Queue(float delay, std::function<void()> deliver) {
     pending_.push_back({now_ + std::max(0.0f, delay), nextOrder_++, std::move(deliver)});
@@ -78,6 +88,7 @@ void SimulatedAdService::FinishInitialization(ListenerRef<AdsInitializationListe
 
 void SimulatedAdService::Load(const std::string& unitId, AdsLoadListener* listener) {
     log_.Write("ADS load " + unitId);
+    if (!unitId.empty() && !IsLoaded(unitId)) unitStates_[unitId] = "loading";
     ListenerRef<AdsLoadListener> ref(listener);
     Queue(settings_.loadDelay, [this, ref, unitId] { FinishLoad(unitId, ref); });
 }
@@ -92,15 +103,20 @@ void SimulatedAdService::FinishLoad(const std::string& unitId, ListenerRef<AdsLo
         error = AdsLoadError::InitializationFailed;
         message = "ads are not initialised";
     } else if (settings_.failLoads || settings_.failLoadUnits.count(unitId)) {
-        error = AdsLoadError::NoFill;
+        error = settings_.loadFailure;
         message = "simulated load failure";
+    } else if (!Fills()) {
+        error = AdsLoadError::NoFill;
+        message = "no ad to fill the unit";
     }
     if (!message.empty()) {
+        if (!unitId.empty() && !IsLoaded(unitId)) unitStates_[unitId] = "failed";
         log_.Write("ADS load failed " + unitId + ": " + ToString(error));
         if (auto* l = listener.Get()) l->OnAdFailedToLoad(unitId, error, message);
         return;
     }
     loaded_.insert(unitId);
+    unitStates_[unitId] = "loaded";
     log_.Write("ADS loaded " + unitId);
     if (auto* l = listener.Get()) l->OnAdLoaded(unitId);
 }
@@ -115,9 +131,10 @@ void SimulatedAdService::StartShow(const std::string& unitId, ListenerRef<AdsSho
     if (!initialized_) return FailShow(unitId, listener, AdsShowError::NotInitialized, "ads are not initialised");
     if (showing_) return FailShow(unitId, listener, AdsShowError::AlreadyShowing, "another ad is showing");
     if (!IsLoaded(unitId)) return FailShow(unitId, listener, AdsShowError::NotReady, "the unit is not loaded");
-    if (settings_.failShows) return FailShow(unitId, listener, AdsShowError::VideoPlayerError, "simulated failure");
+    if (settings_.failShows) return FailShow(unitId, listener, settings_.showFailure, "simulated failure");
     // A shown ad is used up; the game loads the unit again for the next time.
     loaded_.erase(unitId);
+    unitStates_[unitId] = "showing";
     showing_ = Shown{unitId, listener, DurationOf(unitId), 0.0f};
     log_.Write("ADS show start " + unitId);
     if (auto* l = listener.Get()) l->OnShowStart(unitId);
@@ -144,6 +161,7 @@ void SimulatedAdService::Finish(AdsShowCompletionState state) {
     if (!showing_) return;
     Shown ended = std::move(*showing_);
     showing_.reset();
+    if (!IsLoaded(ended.unit)) unitStates_[ended.unit] = "shown";
     log_.Write("ADS show complete " + ended.unit + " " + ToString(state));
     Queue(0.0f, [ended, state] {
         if (auto* l = ended.listener.Get()) l->OnShowComplete(ended.unit, state);

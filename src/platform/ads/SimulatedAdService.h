@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,7 +35,8 @@ public:
     bool IsSupported() const override { return settings_.supported; }
     /// Succeeds after initDelay unless the settings or an empty game id make it fail.
     void Initialize(const std::string& gameId, bool testMode, AdsInitializationListener* listener) override;
-    /// Loads after loadDelay unless the settings make the unit fail (NoFill).
+    /// Loads after loadDelay unless the settings or the fill rate make the unit fail; a failure is also
+    /// reported after loadDelay, as a network would, so an adapter retrying at once never spins.
     void Load(const std::string& unitId, AdsLoadListener* listener) override;
     /// Opens the overlay at the next Pump; fails for units not loaded (NotReady).
     void Show(const std::string& unitId, AdsShowListener* listener) override;
@@ -53,6 +56,10 @@ public:
     SimulatedAdSettings& Config() { return settings_; }
     /// True when a unit is loaded and not yet shown.
     bool IsLoaded(const std::string& unitId) const { return loaded_.count(unitId) > 0; }
+    /// Where a unit stands: "none" (never asked for), "loading", "loaded", "failed", "showing" or "shown".
+    std::string UnitState(const std::string& unitId) const;
+    /// Every unit asked for so far, with its state.
+    const std::map<std::string, std::string>& UnitStates() const { return unitStates_; }
     /// The unit on screen (empty when none).
     std::string ShowingUnit() const { return showing_ ? showing_->unit : std::string(); }
     /// Seconds left until the showing ad has run its length (0 when none shows or it has ended).
@@ -85,6 +92,7 @@ private:
                   const std::string& message);
     void Finish(AdsShowCompletionState state);
     float DurationOf(const std::string& unitId) const;
+    bool Fills();
 
     DebugLog& log_;
     SimulatedAdSettings settings_;
@@ -94,6 +102,8 @@ private:
     bool initialized_ = false;
     std::set<std::string> loaded_;
     std::optional<Shown> showing_;
+    std::map<std::string, std::string> unitStates_;
+    std::mt19937 fillDraws_;
 };
 
 }  // namespace engine

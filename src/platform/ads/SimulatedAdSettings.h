@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "platform/ads/AdTypes.h"
+
 namespace engine {
 
 /// Settings of SimulatedAdService; times are unscaled seconds.
@@ -17,10 +19,18 @@ struct SimulatedAdSettings {
     float loadDelay = 0.5f;
     /// Every load fails (NoFill).
     bool failLoads = false;
-    /// These units fail to load (NoFill).
+    /// These units fail to load.
     std::set<std::string> failLoadUnits;
-    /// Every show of a loaded unit fails (VideoPlayerError).
+    /// Share of loads that find an ad (0 to 1); the rest fail with NoFill after the load delay.
+    float fillRate = 1.0f;
+    /// What a failed load reports (the settings' failures; an unfilled load is always NoFill).
+    AdsLoadError loadFailure = AdsLoadError::NoFill;
+    /// Every show of a loaded unit fails.
     bool failShows = false;
+    /// What a failed show reports.
+    AdsShowError showFailure = AdsShowError::VideoPlayerError;
+    /// Seed of the fill draws, so a run with a fill rate below 1 repeats.
+    unsigned fillSeed = 1;
     /// Length of an ad whose unit has no entry below (a rewarded ad).
     float defaultDuration = 5.0f;
     /// Lengths by unit (interstitials are shorter, say 3 s).

@@ -18,7 +18,11 @@ bool UIButton::RemoveListener(int id) {
 }
 
 bool UIButton::Click() {
-    if (!IsInteractable()) return false;
+    if (!IsInteractable()) {
+        // Only a press on a button that is there but greyed out is refused; a hidden one hears nothing.
+        if (onRefused && gameObject().ActiveInHierarchy()) onRefused();
+        return false;
+    }
     // A listener may add or remove listeners, or destroy the button; run the ones present now.
     const auto snapshot = listeners_;
     for (const auto& entry : snapshot)

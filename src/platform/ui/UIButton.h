@@ -27,11 +27,16 @@ public:
     int AddListener(std::function<void()> listener);
     /// Removes one listener; false when the id is unknown.
     bool RemoveListener(int id);
+    /// Runs instead of the listeners when a press finds the button not clickable, so the game can say
+    /// why (a greyed-out continue explains that this run's continues are used up).
+    std::function<void()> onRefused;
+
     /// Removes every listener.
     void RemoveAllListeners() { listeners_.clear(); }
     /// How many listeners are attached.
     size_t ListenerCount() const { return listeners_.size(); }
     /// Runs the listeners (in the order added) when the button can be clicked; returns whether it did.
+    /// A button that cannot be clicked runs onRefused instead.
     bool Click();
     /// True when enabled, interactable and every Panel above allows interaction.
     bool IsInteractable() const;

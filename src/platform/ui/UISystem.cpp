@@ -48,7 +48,8 @@ void UISystem::BeginPress(Vec2 at) {
     GameObject* hit = HitTest(at);
     lastPressOnUI_ = hit != nullptr;
     UIButton* button = ButtonAt(hit);
-    held_.Reset(button && button->IsInteractable() ? button : nullptr);
+    // A greyed-out button is held too: its release is refused, and it may say why.
+    held_.Reset(button);
 }
 
 void UISystem::EndPress(Vec2 at) {
@@ -137,7 +138,11 @@ std::optional<std::string> UISystem::Press(GameObject& element) {
     if (element.IsDestroying() || !element.ActiveInHierarchy()) return name + " is inactive";
     UIButton* button = element.GetComponent<UIButton>();
     if (!button || !button->enabled) return name + " has no button";
-    if (!button->IsInteractable()) return name + " is not interactable";
+    if (!button->IsInteractable()) {
+        // The press still reaches the button, which may say why it cannot act.
+        button->Click();
+        return name + " is not interactable";
+    }
     if (auto refusal = PanelRefusal(element)) return refusal;
     if (auto refusal = CoverRefusal(element)) return refusal;
     button->Click();

@@ -110,6 +110,51 @@ void HeartBreak(engine::Animator& a) {
     After(a, "Break", "Hidden");
 }
 
+// A shop box display: "OPENED" drops the box in, shakes it and bursts it open onto its reward, which
+// stays until "CLOSE". The scene puts the box sounds on these states' key frames.
+void ShopBox(engine::Animator& a) {
+    a.AddState("Idle", 0.0f);
+    a.AddState("Drop", 0.35f).WithLook(TweenLook().Opacity(0.0f, 1.0f).Scale(0.5f, 1.0f).Ease(Easing::EaseOut));
+    a.AddState("Shake", 0.8f).WithLook(TweenLook().Scale(1.0f, 1.12f).Offset({-6.0f, 0.0f}, {6.0f, 0.0f}));
+    a.AddState("Burst", 0.25f).WithLook(TweenLook().Scale(1.12f, 1.0f).Offset({0.0f, 0.0f}, {0.0f, 0.0f}));
+    a.AddState("Reward", 0.0f);
+    a.SetDefaultState("Idle");
+    a.AddAnyStateTransition("Drop").OnTrigger("OPENED");
+    After(a, "Drop", "Shake");
+    After(a, "Shake", "Burst");
+    After(a, "Burst", "Reward");
+    On(a, "Reward", "CLOSE", "Idle");
+    On(a, "Idle", "CLOSE", "Idle");
+}
+
+// A reward box after an ad: "LAND" drops it in, it bobs until "OPEN" shakes it open.
+void RewardBox(engine::Animator& a) {
+    a.AddState("Hidden", 0.0f).WithLook(TweenLook().Opacity(0.0f, 0.0f));
+    a.AddState("Land", 0.45f)
+        .WithLook(TweenLook().Opacity(0.0f, 1.0f).Offset({0.0f, -260.0f}, {0.0f, 0.0f}).Ease(Easing::EaseIn));
+    a.AddState("BobUp", 0.7f).WithLook(TweenLook().Scale(1.0f, 1.05f).Ease(Easing::EaseInOut));
+    a.AddState("BobDown", 0.7f).WithLook(TweenLook().Scale(1.05f, 1.0f).Ease(Easing::EaseInOut));
+    a.AddState("Open", 0.6f).WithLook(TweenLook().Scale(1.0f, 1.2f).Offset({-5.0f, 0.0f}, {5.0f, 0.0f}));
+    a.AddState("Opened", 0.0f).WithLook(TweenLook().Scale(1.2f, 1.2f).Offset({0.0f, 0.0f}, {0.0f, 0.0f}));
+    a.SetDefaultState("Hidden");
+    On(a, "Hidden", "LAND", "Land");
+    After(a, "Land", "BobUp");
+    After(a, "BobUp", "BobDown");
+    After(a, "BobDown", "BobUp");
+    for (const char* from : {"Land", "BobUp", "BobDown"}) On(a, from, "OPEN", "Open");
+    After(a, "Open", "Opened");
+}
+
+// The prize of a reward box: hidden until "APPEAR" pops it up.
+void RewardPrize(engine::Animator& a) {
+    a.AddState("Hidden", 0.0f).WithLook(TweenLook().Opacity(0.0f, 0.0f));
+    a.AddState("Appear", 0.4f).WithLook(TweenLook().Opacity(0.0f, 1.0f).Scale(0.2f, 1.0f).Ease(Easing::EaseOut));
+    a.AddState("Shown", 0.0f);
+    a.SetDefaultState("Hidden");
+    On(a, "Hidden", "APPEAR", "Appear");
+    After(a, "Appear", "Shown");
+}
+
 void StatsPanel(engine::Animator& a) {
     a.AddState("Hidden", 0.1f).WithLook(TweenLook().Opacity(0.0f, 0.0f));
     a.AddState("Open", kEnterSeconds)
@@ -137,11 +182,9 @@ struct Preset {
     void (*apply)(engine::Animator&);
 };
 
-constexpr Preset kPresets[] = {{"popup", Popup},
-                               {"startPrompt", StartPrompt},
-                               {"silhouette", Silhouette},
-                               {"heartBreak", HeartBreak},
-                               {"statsPanel", StatsPanel}};
+constexpr Preset kPresets[] = {
+    {"popup", Popup},     {"startPrompt", StartPrompt}, {"silhouette", Silhouette},   {"heartBreak", HeartBreak},
+    {"shopBox", ShopBox}, {"rewardBox", RewardBox},     {"rewardPrize", RewardPrize}, {"statsPanel", StatsPanel}};
 
 }  // namespace
 

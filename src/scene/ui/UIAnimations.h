@@ -10,6 +10,11 @@
 //                (states Hidden, Show, Shown, Fade)
 //   heartBreak   a heart icon just lost: "BREAK" shows it, swelling, dropping and fading away
 //                (states Hidden, Break)
+//   shopBox      a shop box display: "OPENED" drops, shakes and bursts it onto its reward until
+//                "CLOSE" (states Idle, Drop, Shake, Burst, Reward)
+//   rewardBox    a reward box after an ad: "LAND" drops it in, "OPEN" shakes it open
+//                (states Hidden, Land, BobUp, BobDown, Open, Opened)
+//   rewardPrize  a reward box's prize: "APPEAR" pops it up (states Hidden, Appear, Shown)
 //   statsPanel   the statistics panel: "OPEN" scales and fades it in, "CHANGED" bumps it, "CLOSE"
 //                fades it out; it takes presses only while open (states Hidden, Open, Shown,
 //                Changed, Close)

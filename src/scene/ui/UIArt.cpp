@@ -142,6 +142,19 @@ struct IconRecipe {
     std::function<void(Image&)> paint;
 };
 
+// A wooden crate with a ribbon: the farm box in warm wood, the ranch box in dark wood with gold.
+void PaintCrate(Image& img, Color wood, Color plank, Color ribbon) {
+    UIPainter paint(img);
+    paint.Fill(UIPainter::RoundedBox({14.0f, 34.0f, 100.0f, 84.0f}, 10.0f), Lighten(wood, -0.35f));
+    paint.Fill(UIPainter::RoundedBox({18.0f, 38.0f, 92.0f, 76.0f}, 8.0f), wood);
+    for (const float y : {56.0f, 78.0f, 100.0f})
+        paint.Fill(UIPainter::RoundedBox({18.0f, y, 92.0f, 4.0f}, 2.0f), plank);
+    paint.Fill(UIPainter::RoundedBox({10.0f, 22.0f, 108.0f, 22.0f}, 8.0f), Lighten(wood, 0.12f));
+    paint.Fill(UIPainter::RoundedBox({56.0f, 22.0f, 16.0f, 96.0f}, 4.0f), ribbon);
+    paint.Fill(UIPainter::Ellipse({52.0f, 16.0f}, 13.0f, 9.0f), ribbon);
+    paint.Fill(UIPainter::Ellipse({76.0f, 16.0f}, 13.0f, 9.0f), ribbon);
+}
+
 const std::vector<IconRecipe>& Recipes() {
     static const std::vector<IconRecipe> recipes{
         {"coin", kIcon, PaintCoin},
@@ -157,6 +170,8 @@ const std::vector<IconRecipe>& Recipes() {
         {"goldGoods", kIcon, [](Image& i) { PaintEgg(i, Hex(0xFFE680), Hex(0xE8A921), Hex(0x9E6C0C)); }},
         {"bubble", kIcon * 2, PaintBubble},
         {"circle", kIcon, PaintCircle},
+        {"farmBox", kIcon, [](Image& i) { PaintCrate(i, Hex(0xD89A52), Hex(0xA8682C), Hex(0xE2473B)); }},
+        {"ranchBox", kIcon, [](Image& i) { PaintCrate(i, Hex(0x7A4E2D), Hex(0x55341C), Hex(0xF5C242)); }},
         {"pattern", kIcon, PaintPattern},
     };
     return recipes;

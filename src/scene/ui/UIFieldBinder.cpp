@@ -15,6 +15,7 @@
 #include "game/runner/AbilityControl.h"
 #include "game/world/LevelManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/localization/LocalizeStringEvent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UIButton.h"
@@ -153,7 +154,6 @@ UIField List(const char* name, std::vector<engine::Ref<T>> game::UIManager::*fie
 std::vector<UIField> UIManagerFields() {
     using game::UIManager;
     const char* o = "UIManager";
-    // shopBoxLocalText and shopBoxFarmLocalText wait for a localised-text component type.
     return {
         Plain(o, "canvasStart", &UIManager::canvasStart),
         Plain(o, "animatorStartText", &UIManager::animatorStartText),
@@ -199,6 +199,8 @@ std::vector<UIField> UIManagerFields() {
         Plain(o, "shopBoxFarmRewardText", &UIManager::shopBoxFarmRewardText),
         Plain(o, "animalNameBox", &UIManager::animalNameBox),
         Plain(o, "animalNameFarmBox", &UIManager::animalNameFarmBox),
+        Plain(o, "shopBoxLocalText", &UIManager::shopBoxLocalText),
+        Plain(o, "shopBoxFarmLocalText", &UIManager::shopBoxFarmLocalText),
         Plain(o, "canvasAdRewarded", &UIManager::canvasAdRewarded),
         Plain(o, "canvasAdInterstitial", &UIManager::canvasAdInterstitial),
         Plain(o, "canvasAdUser", &UIManager::canvasAdUser),

@@ -79,7 +79,8 @@ TEST(Unlocking, PickingALockedEntryOpensTheShopAndChangesNothing) {
     engine::GameObject* runner = game.animals->activeAnimal.Get();
 
     game.Entry("Zebra").PickOrUnlockAnimal();
-    game.RunFrames(1);
+    // The shop comes in with its animation.
+    game.RunFrames(30);
     EXPECT_EQ(ui->canvasShop->opacity, 1.0f);
     EXPECT_TRUE(ui->canvasShop->blocksInput);
     EXPECT_EQ(game.animals->activeAnimal.Get(), runner);

@@ -59,7 +59,11 @@ std::string BusyScript() {
             << "at " << t + 0.65 << " click resumeButton\n"
             << "at " << t + 0.75 << " call GameManager._DeathNow\n"
             << "at " << t + 0.9 << " click mainMenuButton\n";
-        if (cycle % 2 == 1) out << "at " << t + 1.05 << " call SaveManager._EraseAll\n";
+        // An erase switches interstitial ads on; they are switched off again, so no sponsor wait
+        // covers the start screen between the cycles.
+        if (cycle % 2 == 1)
+            out << "at " << t + 1.05 << " call SaveManager._EraseAll\n"
+                << "at " << t + 1.06 << " call GameManager._PlayInterstitialAds false\n";
     }
     return out.str();
 }

@@ -27,9 +27,10 @@ TEST(InterstitialCount, TheThirdGameOverStartsTheSponsorBackdrop) {
     EXPECT_TRUE(f.ads->sponsorSihlouette->ActiveSelf());
     EXPECT_EQ(f.Stored("numberCurrentForInsterstitial"), 3);
 
-    // Without the ad the counter stays due, so the next game over tries again.
+    // Five seconds later the ad is asked for; with no ad service nothing shows, and the counter
+    // stays due, so the next game over tries again.
     f.RunFor(5.1f);
-    EXPECT_TRUE(f.log.Contains("the ad is skipped"));
+    EXPECT_TRUE(f.log.Contains("Showing Ad: Interstitial_Android"));
     f.log.ClearCapture();
     f.ads->OpenInterstitialPanel();
     EXPECT_TRUE(f.log.Contains("Playing Interstitial Ad"));

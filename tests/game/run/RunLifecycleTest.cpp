@@ -384,7 +384,8 @@ TEST(RunContinue, ContinuesAreLimitedPerRun) {
     f.gm->StartCoroutine(f.gm->Replay());
     f.RunFor(3.1f);
     f.gm->_DeathNow();
-    EXPECT_FALSE(f.respawnButton->enabled);
+    // Greyed out but still there, so a press can say why it cannot act.
+    EXPECT_TRUE(f.respawnButton->enabled);
     EXPECT_FALSE(f.respawnButton->interactable);
 
     f.gm->GameOver();

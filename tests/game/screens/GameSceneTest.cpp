@@ -103,10 +103,12 @@ TEST(GameSceneTest, EveryInterfaceFieldIsWired) {
                                             {&U::shopBoxFarm, "shopBoxFarm"},
                                             {&U::reviewOneGo, "reviewOneGo"},
                                             {&U::reviewTwoGo, "reviewTwoGo"}});
-    // The two localised box texts wait for a localised-text component; the shop's list may be empty.
-    // The book has a page per group and one of favourites.
+    // The book has a page per group and one of favourites; the shop has one message per outcome and
+    // both box displays have their localised title.
     EXPECT_EQ(ui.indexCanvases.size(), 11u);
-    EXPECT_TRUE(ui.shopPromptGos.empty());
+    EXPECT_EQ(ui.shopPromptGos.size(), 5u);
+    EXPECT_TRUE(ui.shopBoxLocalText);
+    EXPECT_TRUE(ui.shopBoxFarmLocalText);
 
     // The silhouette's animation is the one on its panel; the continue control is one object.
     EXPECT_EQ(&ui.animatorSihlouette->gameObject(), &ui.canvasSihlouette->gameObject());
@@ -169,7 +171,7 @@ TEST(GameSceneTest, ManagersRunnerAndCourseAreWiredTogether) {
     EXPECT_EQ(hub.totalHearts, 3);
     EXPECT_EQ(game.screens->heartNumber->text, "3");
     EXPECT_FALSE(game.scene.FindObjectOfType<game::AudioManager>()->sounds.empty());
-    EXPECT_TRUE(game.scene.operations().Has("ExtraLifeReward.Grant"));
+    EXPECT_TRUE(game.scene.operations().Has("RewardedAdsButton.ShowAd"));
 }
 
 TEST(GameSceneTest, RunsSixHundredFramesOnTheStartScreenAndInARun) {
@@ -258,14 +260,16 @@ TEST(GameSceneTest, DeathOpensTheGameoverPanelAndMenuReturnsToTheStart) {
 }
 
 TEST(GameSceneTest, ContinueGrantsAnExtraLifeOncePerRun) {
-    GameScene game;
+    GameScene game({.quickAds = true});
     game.Tap(kOpenGround);
     game.RunFor(0.5f);
     game.scene.operations().Call("GameManager._DeathNow");
     game.RunFor(0.6f);
     const int hearts = game.gm->totalHearts;
 
+    // The continue shows an extra-life ad; watched to its end, it grants the life.
     EXPECT_EQ(game.ui().Press("rewardedAdButton"), std::nullopt);
+    game.RunFor(game_test::kAdWait);
     EXPECT_EQ(game.gm->totalHearts, hearts + 1);
     EXPECT_TRUE(game.log.Contains("ADS: You earned an extra life!"));
     EXPECT_FALSE(game.PanelNamed("canvasGameover").blocksInput);
@@ -280,7 +284,10 @@ TEST(GameSceneTest, ContinueGrantsAnExtraLifeOncePerRun) {
     // The one continue of this run is used: the next death offers none.
     game.scene.operations().Call("GameManager._DeathNow");
     game.RunFor(0.6f);
+    // Greyed out, it says why when pressed.
     EXPECT_NE(game.ui().Press("rewardedAdButton"), std::nullopt);
+    EXPECT_TRUE(game.Shown("canvasNoContinue"));
+    EXPECT_EQ(game.ui().Press("noContinueOkButton"), std::nullopt);
     EXPECT_EQ(game.ui().Press("mainMenuButton"), std::nullopt);
 }
 

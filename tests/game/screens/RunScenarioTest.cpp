@@ -72,7 +72,7 @@ TEST(RunScenario, ARunAfterADeathAndMenuGetsItsOwnChaserAndShout) {
 }
 
 TEST(RunScenario, AfterAContinuedRunTheNextRunIsNotCaughtAtItsStart) {
-    GameScene game({.seed = kPlayedSeed});
+    GameScene game({.seed = kPlayedSeed, .quickAds = true});
     game.gm->playerSneak = 0;
     AddJumpingBot(game);
     game.Tap(kOpenGround);
@@ -81,7 +81,7 @@ TEST(RunScenario, AfterAContinuedRunTheNextRunIsNotCaughtAtItsStart) {
     game.scene.operations().Call("GameManager._DeathNow");
     game.RunFor(0.6f);
     ASSERT_EQ(game.ui().Press("rewardedAdButton"), std::nullopt);
-    game.RunFor(4.0f);
+    game.RunFor(game_test::kAdWait + 4.0f);
     ASSERT_TRUE(game.gm->player->moving) << "the continued run is under way";
     ASSERT_NE(LiveChaser(game), nullptr);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppDump.h"
+#include "app/AppScriptCommands.h"
 #include "app/ScriptHost.h"
 #include "scene/GameSceneBuilder.h"
 #include "sim/ScriptParser.h"
@@ -16,8 +17,9 @@ namespace {
 // A script run ends this long after its last command, as the headless app's does.
 constexpr double kScriptTail = 1.0;
 
-engine::Services ServicesOf(Install& install, engine::RandomSource& random) {
+engine::Services ServicesOf(Install& install, engine::RandomSource& random, engine::AdService* ads) {
     engine::Services services;
+    services.ads = ads;
     services.log = &install.log;
     services.random = &random;
     services.clock = &install.clock;
@@ -26,6 +28,17 @@ engine::Services ServicesOf(Install& install, engine::RandomSource& random) {
     services.device = &install.device;
     services.localization = &install.localization;
     return services;
+}
+
+std::unique_ptr<engine::SimulatedAdService> QuickAds(bool wanted, engine::DebugLog& log) {
+    if (!wanted) return nullptr;
+    engine::SimulatedAdSettings settings;
+    settings.initDelay = 0.05f;
+    settings.loadDelay = 0.1f;
+    settings.defaultDuration = kAdSeconds;
+    settings.durationByUnit["Interstitial_Android"] = kAdSeconds;
+    settings.autoComplete = true;
+    return std::make_unique<engine::SimulatedAdService>(log, settings);
 }
 
 Install& FilledBeforeLoad(Install& install, const std::function<void(engine::PreferencesStore&)>& fill) {
@@ -45,7 +58,8 @@ GameHarness::GameHarness(Install* shared, HarnessOptions options)
       log(install.log),
       audio(install.audio),
       random(options.seed),
-      scenePtr(std::make_unique<engine::Scene>(ServicesOf(install, random))),
+      adService(QuickAds(options.quickAds, install.log)),
+      scenePtr(std::make_unique<engine::Scene>(ServicesOf(install, random, adService.get()))),
       scene(*scenePtr),
       stepper(scene) {
     scene::GameSceneOptions build;
@@ -83,10 +97,14 @@ void GameHarness::Tap(engine::Vec2 at) {
 }
 
 std::vector<std::string> GameHarness::Play(std::string_view script) {
-    sim::ScriptParseResult parsed = sim::ScriptParser().ParseText(script);
+    sim::ScriptParser parser;
+    app::TeachAppCommands(parser);
+    sim::ScriptParseResult parsed = parser.ParseText(script);
     if (!parsed.Ok()) return parsed.errors;
     app::ScriptHost host(scene, stepper, *dump_);
     sim::ScriptRunner runner(std::move(parsed.commands), host);
+    // "ad" closes a quick launch's simulated ad; nothing is drawn here, so "screenshot" is the app's.
+    runner.SetExtraHandler("ad", app::AdCommandHandler(scene.services().ads));
     stepper.SetScript(&runner);
     const double end = runner.LastCommandTime() + kScriptTail;
     while (!stepper.QuitRequested() && !(runner.Finished() && scene.time().UnscaledNow() >= end)) Step();

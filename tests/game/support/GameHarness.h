@@ -23,6 +23,7 @@
 #include "game/run/EndHandler.h"
 #include "game/run/EndManager.h"
 #include "game/run/GameManager.h"
+#include "platform/ads/SimulatedAdService.h"
 #include "platform/content/ContentError.h"
 #include "platform/core/RandomSource.h"
 #include "platform/scene/Scene.h"
@@ -39,6 +40,10 @@ namespace game_test {
 inline constexpr float kFrame = 1.0f / 60.0f;
 /// A spot of the start screen away from every control: a press there starts a run.
 inline constexpr engine::Vec2 kOpenGround{640.0f, 420.0f};
+/// How long a quick simulated ad runs (it closes itself, watched, at its end).
+inline constexpr float kAdSeconds = 1.0f;
+/// Time enough for a quick ad to show, run and close, and its reward to be granted.
+inline constexpr float kAdWait = kAdSeconds + 0.2f;
 
 /// How a harness launches the game.
 struct HarnessOptions {
@@ -50,6 +55,9 @@ struct HarnessOptions {
     std::function<void(engine::PreferencesStore&)> beforeLoad = {};
     /// Run the first frame (every Start: three hearts and the start screen) before the test goes on.
     bool firstFrame = true;
+    /// Give the launch a simulated ad service, quick to start and load, each ad watched to its end
+    /// by itself after `kAdSeconds` (without one, no ad ever shows).
+    bool quickAds = false;
 };
 
 /// One launch of the game scene, headless.
@@ -96,6 +104,8 @@ public:
     engine::DebugLog& log;
     engine::SilentAudioService& audio;
     engine::RandomSource random;
+    /// The simulated ads of a `quickAds` launch (null otherwise).
+    std::unique_ptr<engine::SimulatedAdService> adService;
     std::unique_ptr<engine::Scene> scenePtr;
     engine::Scene& scene;
     app::FrameStepper stepper;

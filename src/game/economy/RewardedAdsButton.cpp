@@ -1,0 +1,204 @@
+// The rewarded adapter: one press shows one ad, a completed ad grants the chosen reward, a skipped
+// one grants nothing, and an ad that cannot play says so.
+
+#include "game/economy/RewardedAdsButton.h"
+
+#include "game/collection/AnimalManager.h"
+#include "game/economy/AdManager.h"
+#include "game/economy/PrizeText.h"
+#include "game/economy/ShopManager.h"
+#include "game/persistence/SaveManager.h"
+#include "game/presentation/UIManager.h"
+#include "game/run/GameManager.h"
+#include "platform/ads/AdService.h"
+#include "platform/scene/Scene.h"
+
+namespace game {
+
+namespace {
+
+// The coin ad pays up to this many below goldMax and diamondMax.
+constexpr int kCoinAdCoinSpread = 25;
+constexpr int kCoinAdDiamondSpread = 5;
+
+RewardedAdsButton* Named(engine::Scene& scene, const std::string& name) {
+    engine::GameObject* object = scene.Find(name);
+    RewardedAdsButton* adapter = object ? object->GetComponent<RewardedAdsButton>() : nullptr;
+    if (!adapter) scene.log().Write("ADS: no rewarded ad adapter named '" + name + "'");
+    return adapter;
+}
+
+}  // namespace
+
+void RewardedAdsButton::RegisterOperations(engine::Scene& scene) {
+    scene.operations().Register("RewardedAdsButton._ShowAdAnimalsStillLeftToUnlock", [&scene](const std::string& name) {
+        if (RewardedAdsButton* adapter = Named(scene, name)) adapter->_ShowAdAnimalsStillLeftToUnlock();
+    });
+    scene.operations().Register("RewardedAdsButton.ShowAd", [&scene](const std::string& name) {
+        if (RewardedAdsButton* adapter = Named(scene, name)) adapter->ShowAd();
+    });
+}
+
+void RewardedAdsButton::Awake() {
+    _adUnitId = _androidAdUnitId;
+    gameManager = GameManager::MyInstance(scene());
+    adManager = AdManager::MyInstance(scene());
+}
+
+void RewardedAdsButton::Start() {
+    if (!_showAdButton) return;
+    if (refusedNotice) {
+        engine::Ref<engine::Panel> notice = refusedNotice;
+        engine::Ref<UIManager> ui = gameManager->ui;
+        _showAdButton->onRefused = [notice, ui] { ui->_ShowCanvas(notice); };
+    }
+    // The web build loads nothing, so its offers are bound at once and grant their reward directly.
+    if (gameManager->ITCHIO.webVersion) {
+        BindShowButton();
+        return;
+    }
+    // Until an ad has loaded a press says there is none, unless ads are off: then it grants at once.
+    waitListener_ = _showAdButton->AddListener([this] {
+        if (showListener_ != 0) return;
+        if (gameManager->_playAds)
+            ShowNoAd();
+        else
+            ShowAd();
+    });
+}
+
+void RewardedAdsButton::OnDestroy() {
+    if (!_showAdButton) return;
+    _showAdButton->RemoveListener(showListener_);
+    _showAdButton->RemoveListener(waitListener_);
+    _showAdButton->onRefused = nullptr;
+}
+
+void RewardedAdsButton::LoadAd() {
+    if (gameManager->ITCHIO.webVersion) return;
+    Log("Loading Ad: " + _adUnitId);
+    if (engine::AdService* service = scene().services().ads) service->Load(_adUnitId, this);
+}
+
+void RewardedAdsButton::ShowAd() {
+    if (gameManager->ITCHIO.webVersion) {
+        RewardAd();
+        Log("ITCHIO: No ads for you!");
+        return;
+    }
+    if (!gameManager->_playAds) {
+        RewardAd();
+        Log("ADS: No ads for you!");
+        return;
+    }
+    if (adText) adText->SetText("Watch an ad for rewards?");
+    if (engine::AdService* service = scene().services().ads) service->Show(_adUnitId, this);
+}
+
+void RewardedAdsButton::_ShowAdAnimalsStillLeftToUnlock() {
+    AnimalManager& roster = *gameManager->animal_M;
+    roster.CheckIfAllAnimalsUnlocked();
+    if (roster.allUnlocked) {
+        gameManager->shop_M->ShopPrompt("BOX COMPLETE");
+        Log("BOX: We already have all of them unlocked");
+    } else {
+        ShowAd();
+    }
+    gameManager->save_M->StartAdBoxCooldown();
+}
+
+void RewardedAdsButton::RewardAd() {
+    AdManager& ads = *adManager;
+    if (ads.extraLife) {
+        GrantExtraLife();
+    } else if (ads.extraCoins) {
+        GrantCoins();
+    } else if (ads.extraRanchBox) {
+        gameManager->ui->ShowSihlouette();
+        gameManager->shop_M->OpenBox("BOXB", false);
+    } else if (ads.extraBox) {
+        ads.InitiateBoxReward();
+        gameManager->ui->_ShowCanvas(gameManager->ui->canvasAdInterstitialBox);
+    } else {
+        Log("ADS: Rewarded Ad type not selected!");
+    }
+    ads.ResetRewardedType();
+}
+
+void RewardedAdsButton::GrantExtraLife() {
+    GameManager& hub = *gameManager;
+    hub.StartCoroutine(hub.Replay());
+    hub.ModifyResource("ADD", "HEART", 1);
+    Log("ADS: You earned an extra life!");
+    hub.ui->_HideAnimCanvas(hub.ui->canvasGameover);
+    hub.ui->Fade();
+}
+
+void RewardedAdsButton::GrantCoins() {
+    const AdManager& ads = *adManager;
+    engine::RandomSource& random = scene().random();
+    const int coins = random.Range(ads.goldMax - kCoinAdCoinSpread, ads.goldMax);
+    const int diamonds = random.Range(ads.diamondMax - kCoinAdDiamondSpread, ads.diamondMax);
+    gameManager->ModifyResource("ADD", "COIN", coins);
+    gameManager->ModifyResource("ADD", "DIAMOND", diamonds);
+    UIManager& ui = *gameManager->ui;
+    ui._ShowCanvas(ui.canvasAdRewardedPrize);
+    ui.RewardedCoinRewardText->SetText(PrizeText(coins));
+    ui.RewardedDiamondRewardText->SetText(PrizeText(diamonds));
+    gameManager->save_M->StartAdCoinCooldown();
+}
+
+void RewardedAdsButton::OnAdLoaded(const std::string& unitId) {
+    const AdManager& ads = *adManager;
+    adManager->noAdsLoaded = false;
+    Log("Ad Loaded: " + unitId);
+    if (adText) {
+        adText->SetText(ads.extraLife       ? "Watch an ad for an extra heart?"
+                        : ads.extraCoins    ? "Watch an ad for coins?"
+                        : ads.extraRanchBox ? "Watch an ad for a ranch box?"
+                                            : "Watch an ad for rewards?");
+    }
+    if (unitId == _adUnitId) BindShowButton();
+}
+
+void RewardedAdsButton::BindShowButton() {
+    // Bound once, however many loads arrive, so one press shows one ad.
+    if (!_showAdButton || showListener_ != 0) return;
+    showListener_ = _showAdButton->AddListener([this] { ShowAd(); });
+}
+
+void RewardedAdsButton::OnAdFailedToLoad(const std::string& unitId, engine::AdsLoadError error,
+                                         const std::string& message) {
+    Log("Error loading Ad Unit " + unitId + ": " + engine::ToString(error) + " - " + message);
+    adManager->noAdsLoaded = true;
+    LoadAd();
+}
+
+void RewardedAdsButton::OnShowStart(const std::string&) {}
+
+void RewardedAdsButton::OnShowClick(const std::string&) {}
+
+void RewardedAdsButton::OnShowComplete(const std::string& unitId, engine::AdsShowCompletionState state) {
+    if (unitId != _adUnitId) return;
+    if (state == engine::AdsShowCompletionState::Completed) {
+        Log("ADS: Rewarded ad completed");
+        RewardAd();
+    } else {
+        Log("ADS: Rewarded ad skipped, no reward");
+        // A continue offered and not watched stays offered. The run's count of continues rises only
+        // when a granted continue's replay begins, so a skipped one was never counted: lowering the
+        // count here would bank an extra continue for every skipped ad.
+    }
+    LoadAd();
+}
+
+void RewardedAdsButton::OnShowFailure(const std::string& unitId, engine::AdsShowError error,
+                                      const std::string& message) {
+    Log("Error showing Ad Unit " + unitId + ": " + engine::ToString(error) + " - " + message);
+    ShowNoAd();
+    LoadAd();
+}
+
+void RewardedAdsButton::ShowNoAd() { gameManager->ui->_ShowCanvas(gameManager->ui->canvasAdNone); }
+
+}  // namespace game

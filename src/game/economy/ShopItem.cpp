@@ -1,0 +1,96 @@
+// Buying an offer: boxes are paid and opened, animal offers are paid and unlocked, and every refusal
+// says why on the shop's message panel.
+
+#include "game/economy/ShopItem.h"
+
+#include "game/collection/AnimalPicture.h"
+#include "game/economy/ShopManager.h"
+#include "game/run/GameManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace game {
+
+void ShopItem::RegisterOperations(engine::Scene& scene) {
+    scene.operations().Register("ShopItem.PurchaseItem", [&scene](const std::string& offer) {
+        engine::GameObject* object = scene.Find(offer);
+        ShopItem* item = object ? object->GetComponent<ShopItem>() : nullptr;
+        if (!item) {
+            scene.log().Write("SHOP: no offer named '" + offer + "'");
+            return;
+        }
+        item->PurchaseItem();
+    });
+}
+
+void ShopItem::Start() {
+    if (!gameManager) gameManager = GameManager::MyInstance(scene());
+    ui = gameManager->ui;
+    shop = gameManager->shop_M;
+    SetValues();
+}
+
+void ShopItem::SetValues() {
+    const bool diamonds = shopItem == Item::BoxB || (shopItem == Item::Animal && currencyItem == Currency::Diamond);
+    if (miniImage) miniImage->sprite = diamonds ? shop->diamondSprite : shop->coinSprite;
+    if (costText) costText->SetText(std::to_string(cost));
+    if (isBox || !animalUnlocked || !picture) return;
+    picture->sprite = animalUnlocked->gameplaySprite;
+    picture->color = engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
+    picture->preserveAspect = true;
+}
+
+void ShopItem::PurchaseItem() {
+    if (isBox) {
+        PurchaseBox();
+        return;
+    }
+    if (shopItem != Item::Animal) return;
+    if (!animalUnlocked) {
+        shop->ShopPrompt("NO SCRIPT");
+    } else if (animalUnlocked->unlocked) {
+        shop->ShopPrompt("ALREADY UNLOCKED");
+    } else {
+        PurchaseNow();
+    }
+}
+
+void ShopItem::PurchaseBox() {
+    if (shopItem != Item::BoxA && shopItem != Item::BoxB) return;
+    const bool ranch = shopItem == Item::BoxB;
+    const int balance = ranch ? gameManager->totalDiamonds : gameManager->totalCoins;
+    if (balance < cost) {
+        // Either box says "not enough coins", whatever it is paid with.
+        shop->ShopPrompt("NO COIN");
+        Log("SHOP: Not enough money");
+        return;
+    }
+    gameManager->ModifyResource("SUB", ranch ? "DIAMOND" : "COIN", cost);
+    shop->OpenBox(ranch ? "BOXB" : "BOXA", true);
+}
+
+void ShopItem::PurchaseNow() {
+    const bool diamonds = currencyItem == Currency::Diamond;
+    const int balance = diamonds ? gameManager->totalDiamonds : gameManager->totalCoins;
+    if (balance < cost) {
+        shop->ShopPrompt(diamonds ? "NO DIAMOND" : "NO COIN");
+        Log(diamonds ? "SHOP: Not enough diamonds" : "SHOP: Not enough money");
+        return;
+    }
+    gameManager->ModifyResource("SUB", diamonds ? "DIAMOND" : "COIN", cost);
+    GiveReward();
+}
+
+void ShopItem::GiveReward() {
+    if (animalUnlocked->unlocked) {
+        shop->ShopPrompt("ALREADY UNLOCKED");
+        return;
+    }
+    shop->ShopPrompt("PURCHASED");
+    // The offer's price is the whole price: the animal is unlocked without charging its coin unlock
+    // cost on top, so a paid offer always delivers its animal.
+    animalUnlocked->RewardAnimal();
+    if (animalUnlocked->currentSprite) animalUnlocked->currentSprite->sprite = animalUnlocked->gameplaySprite;
+}
+
+}  // namespace game

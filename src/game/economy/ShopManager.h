@@ -1,0 +1,91 @@
+#pragma once
+// The shop controller: opens farm boxes (coins) and ranch boxes (diamonds), draws what they hold from
+// the animals still locked, shows the box result panel and the shop's message panel. The offers on
+// the shop screen are ShopItems; the ranch-box ad opens its free box through OpenBox as well.
+
+#include <functional>
+#include <string>
+
+#include "platform/core/Sprite.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace engine {
+class Scene;
+}  // namespace engine
+
+namespace game {
+
+class GameManager;
+class UIManager;
+class AnimalManager;
+class AnimalPicture;
+
+/// Opens boxes and shows the shop's messages and box results.
+class ShopManager : public engine::Component {
+public:
+    /// The hub, found before the first frame.
+    engine::Ref<GameManager> gameManager;
+    /// The screens, taken from the hub.
+    engine::Ref<UIManager> ui;
+    /// The roster, taken from the hub.
+    engine::Ref<AnimalManager> animal_M;
+    /// The coin icon.
+    engine::SpritePtr coinSprite;
+    /// The diamond icon.
+    engine::SpritePtr diamondSprite;
+    /// Reference amount of a farm box's coin prize: it pays this less 200 to this less 101 (scene value).
+    int boxACoinReward = 500;
+    /// The string-table entry that names an animal (0 when it has none); set by the scene.
+    std::function<long long(const AnimalPicture&)> nameEntryOf;
+    /// The farm box's title entries: for an animal prize ("You got a new animal!") and for coins or
+    /// diamonds ("Your prize"); 0 leaves the title as it is. Set by the scene.
+    long long animalTitleEntry = 0;
+    long long currencyTitleEntry = 0;
+
+    /// The last message code shown, for the dump ("" before any).
+    std::string lastPrompt;
+    /// The last box result code shown ("BOXA SUCCESS", ...; "" before any).
+    std::string lastBoxResult;
+    /// The prize of the last box result (an animal's name or an amount).
+    std::string lastBoxPrize;
+
+    /// The scene's ShopManager, or nullptr.
+    static ShopManager* MyInstance(engine::Scene& scene);
+    /// Registers "ShopManager.OpenBox" (argument "BOXA" or "BOXB"), "ShopManager.ShopPrompt" and
+    /// "ShopManager._CloseBoxResult".
+    static void RegisterOperations(engine::Scene& scene);
+
+    /// Finds the hub and takes the screens and roster from it.
+    void Start() override;
+    /// Opens a box named "BOXA" (farm) or "BOXB" (ranch); hideBox closes the shop panel for the result.
+    void OpenBox(const std::string& boxNameCAPS, bool hideBox);
+    /// Unlocks a random locked animal as the box's prize, or says every animal is unlocked.
+    void GiveBox(const std::string& boxName, bool hideShop);
+    /// Rebuilds the roster's pool of locked animals, in roster order.
+    void ReloadAnimalList();
+    /// Shows the message panel with the one message object of that code.
+    void ShopPrompt(const std::string& promptCAPS);
+    /// Shows the box result panel with the display and reward text of that code.
+    void ShopPromptBox(const std::string& promptCAPS, const std::string& prize, bool hideShop);
+    /// The result panel's collect control: both box displays close, and a box bought in the shop
+    /// brings the shop back.
+    void _CloseBoxResult();
+
+private:
+    /// The farm box's draw: an animal (1-25), nothing (26-30), diamonds (31-90) or coins (91-100).
+    void OpenFarmBox(bool hideBox);
+    /// A currency prize of the farm box: the amount added, the icon shown, the result panel.
+    void PayFarmBox(const char* resource, int amount, bool hideBox);
+    /// Points one box's localised name at the animal's entry and shows its picture.
+    void ShowAnimalPrize(const std::string& boxName, const AnimalPicture& prize);
+    /// Points the farm box's title at one entry and shows it.
+    void ShowFarmTitle(long long entry);
+    /// Vibrates when vibration is on.
+    void VibrateNow();
+
+    // The last result closed the shop panel, so collecting it opens the shop again.
+    bool shopHiddenForResult_ = false;
+};
+
+}  // namespace game

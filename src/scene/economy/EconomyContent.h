@@ -1,0 +1,71 @@
+#pragma once
+// The economy's numbers from content/economy.json (box and animal offers, box and ad prizes, how
+// often interstitial ads come, how many continues a run has, the offer cooldowns) and the ad
+// settings from content/ads.json (game ids, unit ids, test mode, and how the simulated service
+// behaves).
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/ads/SimulatedAdSettings.h"
+#include "platform/content/ContentError.h"
+
+namespace scene {
+
+/// One offer of the shop screen, placed on the layout element of its name.
+struct OfferDef {
+    /// The layout element the offer lives on (its children "<element>Cost", "<element>Picture" and
+    /// "<element>Icon" show price, picture and currency; "<element>Buy" buys it).
+    std::string element;
+    /// "farmBox", "ranchBox" or "animal".
+    std::string kind;
+    /// The roster name of an animal offer.
+    std::string animal;
+    /// True when an animal offer is paid in diamonds.
+    bool diamonds = false;
+    /// The price.
+    int cost = 0;
+};
+
+/// The numbers of the shop and the ad rewards.
+struct EconomyContent {
+    /// The file read, inside the content folder.
+    static constexpr const char* kFileName = "economy.json";
+
+    std::vector<OfferDef> offers;
+    int boxACoinReward = 500;
+    int goldMin = 25;
+    int goldMax = 60;
+    int diamondMin = 1;
+    int diamondMax = 6;
+    int animalChances = 10;
+    int numberRequiredForInsterstitial = 3;
+    int numberOfRewardedPerSessionAllowed = 1;
+    int adBoxRewardDefaultDelay = 900;
+    int adCoinRewardDefaultDelay = 15;
+
+    /// Reads the file; problems are appended as file:line errors and the defaults stay.
+    static EconomyContent Load(const std::filesystem::path& contentDir, std::vector<engine::ContentError>& errors);
+};
+
+/// The ad settings.
+struct AdsContent {
+    /// The file read, inside the content folder.
+    static constexpr const char* kFileName = "ads.json";
+
+    std::string androidGameId;
+    std::string iOSGameId;
+    bool testMode = true;
+    std::string rewardedAndroid = "Rewarded_Android";
+    std::string rewardedIOS = "Rewarded_iOS";
+    std::string interstitialAndroid = "Interstitial_Android";
+    std::string interstitialIOS = "Interstitial_iOS";
+    /// How the simulated ad service behaves (ad lengths are set per unit).
+    engine::SimulatedAdSettings simulated;
+
+    /// Reads the file; problems are appended as file:line errors and the defaults stay.
+    static AdsContent Load(const std::filesystem::path& contentDir, std::vector<engine::ContentError>& errors);
+};
+
+}  // namespace scene
