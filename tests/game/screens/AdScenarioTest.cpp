@@ -23,7 +23,8 @@ using game_test::kAdWait;
 using game_test::kOpenGround;
 
 struct Ads {
-    explicit Ads(uint64_t seed = 11) : game({.seed = seed, .quickAds = true}), ads(*game::AdManager::MyInstance(game.scene)) {
+    explicit Ads(uint64_t seed = 11)
+        : game({.seed = seed, .quickAds = true}), ads(*game::AdManager::MyInstance(game.scene)) {
         // The first loads follow the service's start.
         game.RunFor(0.5f);
     }
@@ -267,6 +268,44 @@ TEST(AdScenarioTest, SeveralLoadsAndOnePressShowOneAd) {
     EXPECT_GT(a.game.gm->totalCoins, 0);
     EXPECT_TRUE(a.game.Shown("canvasAdRewardedPrize"));
     EXPECT_FALSE(a.ads.userAdCoinGO->ActiveSelf()) << "the coin ad cools down";
+}
+
+}  // namespace
+
+namespace {
+
+// The web build: set before the first frame, as the build setting sets it for every component.
+struct WebAds {
+    WebAds() : game({.seed = 11, .firstFrame = false, .quickAds = true}) {
+        game.gm->ITCHIO.webVersion = true;
+        game.Step();
+        game.RunFor(0.5f);
+    }
+    GameScene game;
+};
+
+TEST(AdScenarioTest, TheWebBuildGrantsRewardsAtOnceAndShowsNoAd) {
+    WebAds web;
+    EXPECT_EQ(web.game.ui().Press("userAdCoinGO"), std::nullopt);
+    web.game.RunFrames(2);
+    EXPECT_TRUE(web.game.adService->ShowingUnit().empty()) << "no ad in a web page";
+    EXPECT_GT(web.game.gm->totalCoins, 0) << "the coin reward is granted at once";
+    EXPECT_TRUE(web.game.log.Contains("ITCHIO: No ads for you!"));
+}
+
+TEST(AdScenarioTest, TheWebBuildNeverShowsAnInterstitial) {
+    WebAds web;
+    game::AdManager& ads = *game::AdManager::MyInstance(web.game.scene);
+    ads.gameManager->_playInsterstitialAds = true;
+    for (int run = 0; run < 4; ++run) {
+        web.game.Tap(kOpenGround);
+        web.game.RunFor(0.5f);
+        web.game.scene.operations().Call("GameManager._DeathNow");
+        web.game.RunFor(0.6f);
+        EXPECT_EQ(web.game.ui().Press("mainMenuButton"), std::nullopt);
+        web.game.RunFor(6.0f);
+        EXPECT_TRUE(web.game.adService->ShowingUnit().empty()) << "game over " << run + 1;
+    }
 }
 
 }  // namespace
