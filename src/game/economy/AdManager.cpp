@@ -3,9 +3,9 @@
 
 #include "game/economy/AdManager.h"
 
-#include "game/hub/StoredProgress.h"
 #include "game/economy/InterstitialAdsButton.h"
 #include "game/economy/InterstitialAdsReward.h"
+#include "game/hub/StoredProgress.h"
 #include "game/presentation/UIManager.h"
 #include "game/run/GameManager.h"
 #include "platform/animation/Animator.h"
@@ -89,7 +89,7 @@ engine::Coroutine AdManager::StartSponsors() {
         co_return;
     }
     if (!hub._playInsterstitialAds || !showInterstitial) co_return;
-    if (sponsorSihlouette) sponsorSihlouette->SetActive(true);
+    sponsorSihlouette->SetActive(true);
     co_await engine::WaitForSeconds(kSponsorSeconds);
     if (auto* adapter = showInterstitialAdButton->GetComponent<InterstitialAdsButton>()) adapter->ShowAd();
     StoreInterstitialCount();
@@ -100,8 +100,7 @@ void AdManager::InitiateBoxReward() {
     ui._HideCanvas(ui.canvasTop);
     for (const engine::Ref<engine::GameObject>* marker : {&boxPos1, &boxPos2, &boxPos3}) DropBoxAt(*marker);
     for (const engine::Ref<engine::GameObject>& box : boxesMade)
-        if (InterstitialAdsReward* reward = box ? RewardOf(*box) : nullptr)
-            if (reward->anim) reward->anim->SetTrigger("LAND");
+        if (InterstitialAdsReward* reward = box ? RewardOf(*box) : nullptr) reward->anim->SetTrigger("LAND");
 }
 
 void AdManager::DropBoxAt(const engine::Ref<engine::GameObject>& marker) {
@@ -138,7 +137,7 @@ void AdManager::_CloseBoxReward() {
     UIManager& ui = *gameManager->ui;
     ui._HideCanvas(ui.canvasAdInterstitialPrize);
     ui._HideCanvas(ui.canvasAdInterstitialBox);
-    if (adPackSihlouette) adPackSihlouette->SetActive(false);
+    adPackSihlouette->SetActive(false);
     if (gameManager->startScreen) ui._ShowCanvas(ui.canvasTop);
 }
 

@@ -58,8 +58,8 @@ void InterstitialAdsButton::OnShowComplete(const std::string&, engine::AdsShowCo
     ui._ShowCanvas(ui.canvasAdInterstitialBox);
     ads.showInterstitial = false;
     ads.numberCurrentForInsterstitial = 0;
-    if (ads.adPackSihlouette) ads.adPackSihlouette->SetActive(true);
-    if (ads.sponsorSihlouette) ads.sponsorSihlouette->SetActive(false);
+    ads.adPackSihlouette->SetActive(true);
+    ads.sponsorSihlouette->SetActive(false);
     LoadAd();
 }
 
@@ -67,7 +67,7 @@ void InterstitialAdsButton::OnShowFailure(const std::string& unitId, engine::Ads
                                           const std::string& message) {
     Log("Error showing Ad Unit " + unitId + ": " + engine::ToString(error) + " - " + message);
     // The sponsor backdrop does not stay up over the start screen when no ad follows it.
-    if (adManager->sponsorSihlouette) adManager->sponsorSihlouette->SetActive(false);
+    adManager->sponsorSihlouette->SetActive(false);
     LoadAd();
 }
 

@@ -53,7 +53,7 @@ void InterstitialAdsReward::Awake() {
 
 void InterstitialAdsReward::_OpenInterstitialBox() {
     if (!prizeKind.empty()) return;
-    if (anim) anim->SetTrigger("OPEN");
+    anim->SetTrigger("OPEN");
     adManager->DisableOtherBoxes();
     UIManager& ui = *gameManager->ui;
     ScaleIcon(*ui.interstitialCurrency, 1.0f);
@@ -103,8 +103,8 @@ void InterstitialAdsReward::PayCurrency(bool diamonds) {
 void InterstitialAdsReward::_StartOtherAnim() { StartCoroutine(_EnableBackBox()); }
 
 engine::Coroutine InterstitialAdsReward::_EnableBackBox() {
-    if (boxImage) boxImage->enabled = true;
-    if (itemPrize) itemPrize->SetTrigger("APPEAR");
+    boxImage->enabled = true;
+    itemPrize->SetTrigger("APPEAR");
     co_await engine::WaitForSeconds(kPrizePanelSeconds);
     UIManager& ui = *gameManager->ui;
     ui._ShowCanvas(ui.canvasAdInterstitialPrize);

@@ -32,8 +32,8 @@ void ShopItem::Start() {
 
 void ShopItem::SetValues() {
     const bool diamonds = shopItem == Item::BoxB || (shopItem == Item::Animal && currencyItem == Currency::Diamond);
-    if (miniImage) miniImage->sprite = diamonds ? shop->diamondSprite : shop->coinSprite;
-    if (costText) costText->SetText(std::to_string(cost));
+    miniImage->sprite = diamonds ? shop->diamondSprite : shop->coinSprite;
+    costText->SetText(std::to_string(cost));
     if (isBox || !animalUnlocked || !picture) return;
     picture->sprite = animalUnlocked->gameplaySprite;
     picture->color = engine::Color{1.0f, 1.0f, 1.0f, 1.0f};

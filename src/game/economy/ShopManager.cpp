@@ -67,11 +67,11 @@ void ShopManager::OpenBox(const std::string& boxNameCAPS, bool hideBox) {
     if (boxNameCAPS == "BOXA") {
         ReloadAnimalList();
         OpenFarmBox(hideBox);
-        if (ui->shopBoxFarmAnim) ui->shopBoxFarmAnim->SetTrigger("OPENED");
+        ui->shopBoxFarmAnim->SetTrigger("OPENED");
     } else if (boxNameCAPS == "BOXB") {
         ReloadAnimalList();
         GiveBox("BOXB", hideBox);
-        if (ui->shopBoxAnim) ui->shopBoxAnim->SetTrigger("OPENED");
+        ui->shopBoxAnim->SetTrigger("OPENED");
     }
     animal_M->GetAllUnlocked();
 }

@@ -10,10 +10,10 @@
 
 #include "game/collection/AnimalManager.h"
 #include "game/economy/AdManager.h"
-#include "game/hub/RunState.h"
-#include "game/run/GameManager.h"
 #include "game/economy/ShopManager.h"
+#include "game/hub/RunState.h"
 #include "game/persistence/SaveManager.h"
+#include "game/run/GameManager.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
 
@@ -176,13 +176,11 @@ void SaveManager::StartAdBoxCooldown() {
 
 void SaveManager::StartAdCoinCooldown() {
     BeginCooldown(CoinCooldown(TIME), scene().clock().Now(), Prefs(), kCoinNextTimeKey);
-    FindManagers();
-    if (adsManager) SetActive(adsManager->userAdCoinGO, false);
+    SetActive(adsManager->userAdCoinGO, false);
 }
 
 void SaveManager::_ToggleUserAds(bool toggle) {
-    AdManager* ads = adsManager ? adsManager.Get() : AdManager::MyInstance(scene());
-    if (!ads) return;
+    AdManager* ads = adsManager.Get();
     if (!toggle) {
         SetActive(ads->userAdRanchGO, false);
         SetActive(ads->userAdCoinGO, false);

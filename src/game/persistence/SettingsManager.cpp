@@ -3,7 +3,6 @@
 
 #include "game/persistence/SettingsManager.h"
 
-#include "game/hub/HubReferences.h"
 #include "game/hub/ResourceLedger.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/UIManager.h"
@@ -25,8 +24,6 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 void SettingsManager::Awake() {
     if (versionNumber) versionNumber->text = "v. " + engine::DeviceServices::AppVersion();
-    if (!gameManager) gameManager = scene().Single<HubReferences>();
-    Screens();
     LoadSettings();
 }
 
@@ -88,7 +85,7 @@ void SettingsManager::ResetSettings() {
     ShowSwitch(soundGO, soundGO2, true);
     music = true;
     ShowSwitch(musicGO, musicGO2, true);
-    if (AudioManager* audio = scene().Single<AudioManager>()) audio->PlayNewTheme();
+    scene().Single<AudioManager>()->PlayNewTheme();
     vibration = true;
     ShowSwitch(vibrationGO, vibrationGO2, true);
     reviewed = promptReviewOne = promptReviewTwo = false;
@@ -100,13 +97,7 @@ void SettingsManager::ResetSettings() {
         prefs->DeleteKey(key);
 }
 
-UIManager* SettingsManager::Screens() {
-    if (!ui) {
-        if (!gameManager) gameManager = scene().Single<HubReferences>();
-        if (gameManager) ui = gameManager->ui;
-    }
-    return ui.Get();
-}
+UIManager& SettingsManager::Screens() { return *ui; }
 
 void SettingsManager::PromptReview(int numberOfDeaths) {
     if (reviewed) return;
@@ -124,11 +115,10 @@ void SettingsManager::PromptReview(int numberOfDeaths) {
 }
 
 void SettingsManager::ShowReviewPrompt(bool first) {
-    UIManager* screens = Screens();
-    if (!screens) return;
-    if (screens->reviewOneGo) screens->reviewOneGo->SetActive(first);
-    if (screens->reviewTwoGo) screens->reviewTwoGo->SetActive(!first);
-    screens->_ShowCanvas(screens->canvasReview);
+    UIManager& screens = Screens();
+    screens.reviewOneGo->SetActive(first);
+    screens.reviewTwoGo->SetActive(!first);
+    screens._ShowCanvas(screens.canvasReview);
 }
 
 void SettingsManager::StoreFlagSet(const char* key) {
@@ -137,15 +127,13 @@ void SettingsManager::StoreFlagSet(const char* key) {
 
 engine::Coroutine SettingsManager::NewTutorial() {
     co_await engine::WaitForSeconds(kTutorialDelaySeconds);
-    UIManager* screens = Screens();
     if (!tutorialPlayed) {
-        if (tutorialGO) tutorialGO->SetActive(true);
-        if (screens) screens->_ShowCanvas(tutorialMaster);
+        tutorialGO->SetActive(true);
+        Screens()._ShowCanvas(tutorialMaster);
     }
     co_await engine::WaitForSeconds(kTutorialShownSeconds);
-    screens = Screens();
-    if (screens) screens->_HideCanvas(tutorialMaster);
-    if (tutorialGO) tutorialGO->SetActive(false);
+    Screens()._HideCanvas(tutorialMaster);
+    tutorialGO->SetActive(false);
     // Stored with the next save, not now.
     tutorialPlayed = true;
 }

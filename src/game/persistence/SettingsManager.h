@@ -105,7 +105,7 @@ public:
     /// Registers the settings screen's operations ("SettingsManager.ToggleSound", ...).
     static void RegisterOperations(engine::Scene& scene);
 
-    /// Shows the version, finds the hub and the screens, and loads the stored settings.
+    /// Shows the version and loads the stored settings.
     void Awake() override;
     /// Shows each switch in its stored state.
     void Start() override;
@@ -149,8 +149,8 @@ public:
     void ResetSettings();
 
 private:
-    /// The screens controller, taken from the hub when not wired.
-    UIManager* Screens();
+    /// The screens controller (wired by the scene builder).
+    UIManager& Screens();
     /// Shows the review panel with one of its two messages.
     void ShowReviewPrompt(bool first);
     /// Writes a flag to the preferences store as 1.

@@ -3,10 +3,10 @@
 
 #include <functional>
 
+#include "game/hub/StoredProgress.h"
 #include "game/persistence/Credits.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
-#include "game/hub/StoredProgress.h"
 #include "game/run/GameManager.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/prefs/PreferencesStore.h"
@@ -53,12 +53,12 @@ void SettingsManager::ToggleVibration() {
 void SettingsManager::ToggleMusic() {
     music = !music;
     ShowSwitch(musicGO, musicGO2, music);
-    AudioManager* audio = scene().Single<AudioManager>();
+    AudioManager& audio = *scene().Single<AudioManager>();
     if (!music) {
         themePlaying = false;
-        if (audio) audio->StopThemes();
-    } else if (audio) {
-        audio->PlayNewTheme();
+        audio.StopThemes();
+    } else {
+        audio.PlayNewTheme();
     }
     StoreSwitch(kMusicKey, music);
 }

@@ -31,8 +31,8 @@ void Enemy::Start() {
     rb = gameObject().GetComponent<engine::Rigidbody2D>();
     anim = gameObject().GetComponent<engine::Animator>();
     gameManager = GameManager::MyInstance(scene());
-    if (anim) anim->SetBool("Run", true);
-    if (!gameManager || gameManager->startScreen) return;
+    anim->SetBool("Run", true);
+    if (gameManager->startScreen) return;
     Player* runner = gameManager->player ? gameManager->player.Get() : Player::MyInstance(scene());
     if (runner) playerTarget = runner->gameObject();
     canMove = true;
@@ -44,11 +44,11 @@ void Enemy::Update() {
 
 void Enemy::Run() {
     if (!canMove) {
-        if (rb) rb->SetVelocity({0.0f, 0.0f});
+        rb->SetVelocity({0.0f, 0.0f});
         return;
     }
     direction = 1.0f;
-    if (rb) rb->SetVelocity({speed, rb->Velocity().y});
+    rb->SetVelocity({speed, rb->Velocity().y});
     if (grounded && NoGroundAhead()) shouldJump = true;
 }
 
@@ -101,10 +101,10 @@ bool Enemy::IsFalling() {
     }
     if (grounded) {
         falling = false;
-        if (anim) anim->SetBool("Falling", false);
+        anim->SetBool("Falling", false);
         return false;
     }
-    if (anim) anim->SetBool("Falling", true);
+    anim->SetBool("Falling", true);
     falling = false;
     return false;
 }
@@ -117,7 +117,6 @@ void Enemy::GetDistance() {
 
 void Enemy::JumpNow() {
     shouldJump = false;
-    if (!rb) return;
     // Ground staying in a trigger asks for a jump at every physics step, and the wall sensor and the
     // chaser's own handler may both ask in the same step: pushes that stacked up would fling the
     // chaser several units into the sky. A chaser still rising fast from a jump is not pushed again.

@@ -70,7 +70,8 @@ void Player::FixedUpdate() {
     GameManager* hub = Hub();
     // On the start screen and after death the physics engine alone moves the body.
     // A press kept from the air never outlives the stretch of running it was made in.
-    if (!hub || hub->startScreen || hub->gameOver || !rb) {
+    // A body-less stand-in (the world tests' runner) never runs itself.
+    if (hub->startScreen || hub->gameOver || !rb) {
         pressAge = -1.0f;
         return;
     }
@@ -83,7 +84,7 @@ void Player::FixedUpdate() {
     NoteLanding();
     // Setting a velocity moves nothing before the world steps, so the cast above still holds.
     if (grounded) {
-        if (anim) anim->SetBool("Falling", false);
+        anim->SetBool("Falling", false);
         DOUBLEJUMP.doubleJump = false;
     }
     const bool requested = JumpRequested();
@@ -106,7 +107,7 @@ void Player::Jump() {
     rb->SetVelocity({0.0f, 0.0f});
     const engine::Vec2 rest = rb->Velocity();
     rb->AddForce({1.5f * rest.x, jumpsSpeed}, engine::ForceMode2D::Impulse);
-    if (anim) anim->SetBool("Falling", true);
+    anim->SetBool("Falling", true);
     AudioManager::PlayEffect(scene(), SoundId::Jump);
 }
 
@@ -127,7 +128,6 @@ void Player::Update() {
 
 void Player::IdleCatchUp() {
     GameManager* hub = Hub();
-    if (!hub) return;
     hub->timeSinceLastClick += scene().time().DeltaTime();
     if (hub->timeSinceLastClick < hub->timeToShowEnemy) {
         hub->teleported = false;
@@ -161,9 +161,8 @@ void Player::ResumeMovement() { moving = true; }
 
 void Player::EndTest() {
     GameManager* hub = Hub();
-    if (!hub) return;
-    if (hub->lvl_M) hub->lvl_M->testingLevel = false;
-    if (hub->end_M && hub->end_M->roundTotalCoinsNumber) {
+    hub->lvl_M->testingLevel = false;
+    if (hub->end_M->roundTotalCoinsNumber) {
         std::string line =
             engine::LocalizationService::Translate(scene().services().localization, "You earned a total of {0} coins!");
         if (const auto at = line.find("{0}"); at != std::string::npos)

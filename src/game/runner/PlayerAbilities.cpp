@@ -31,13 +31,13 @@ std::string Decimal(float value) {
 }  // namespace
 
 void Player::ResetGliding() {
-    if (anim) anim->SetBool("Glide", false);
+    anim->SetBool("Glide", false);
     FLIGHT.gliding = false;
-    if (rb) rb->SetGravityScale(1.0f);
+    rb->SetGravityScale(1.0f);
 }
 
 void Player::StartBark() {
-    if (anim) anim->SetBool("Bark", true);
+    anim->SetBool("Bark", true);
     if (BARK.barkCollider) {
         BARK.barkCollider->enabled = true;
         BARK.barkCollider->SetRadius(0.0f);
@@ -50,7 +50,7 @@ void Player::StartBark() {
 engine::Coroutine Player::StopBark() {
     co_await engine::WaitForSeconds(BARK.barkDuration);
     if (BARK.barkCollider) BARK.barkCollider->enabled = false;
-    if (anim) anim->SetBool("Bark", false);
+    anim->SetBool("Bark", false);
     Log("DOG: The bark lasted " + Decimal(BARK.barkDuration) + " s");
 }
 
@@ -61,15 +61,13 @@ engine::Coroutine Player::BarkCooldown() {
 }
 
 void Player::StartSmash() {
-    if (anim) {
-        anim->SetBool("Land", false);
-        anim->SetBool("Smash", true);
-    }
+    anim->SetBool("Land", false);
+    anim->SetBool("Smash", true);
     if (SMASH.smashCollider) SMASH.smashCollider->enabled = true;
     SMASH.smashing = true;
     Log("PIG: Activated Smash");
     SMASH.canSmash = false;
-    if (rb) rb->SetGravityScale(kSmashGravityScale);
+    rb->SetGravityScale(kSmashGravityScale);
 }
 
 engine::Coroutine Player::SmashCooldown() {
@@ -80,14 +78,14 @@ engine::Coroutine Player::SmashCooldown() {
 
 void Player::StopSmash() {
     SMASH.smashing = false;
-    if (anim) anim->SetBool("Smash", false);
+    anim->SetBool("Smash", false);
     // The mass, not the gravity scale: that stays until a glide ends.
-    if (rb) rb->SetMass(1.0f);
+    rb->SetMass(1.0f);
 }
 
 void Player::EnableDestroyer() {
     if (SMASH.smashCollider) SMASH.smashCollider->enabled = true;
-    if (anim) anim->SetBool("Smash", false);
+    anim->SetBool("Smash", false);
 }
 
 void Player::DisableDestroyer() {
@@ -95,13 +93,13 @@ void Player::DisableDestroyer() {
 }
 
 bool Player::AirJump() {
-    if (!DOUBLEJUMP.canDoubleJump || DOUBLEJUMP.doubleJump || grounded || !rb) return false;
+    if (!DOUBLEJUMP.canDoubleJump || DOUBLEJUMP.doubleJump || grounded) return false;
     DOUBLEJUMP.doubleJump = true;
     pressAge = -1.0f;
     // Whatever the fall, the second jump starts level, so it always lifts by the same height.
     rb->SetVelocity({rb->Velocity().x, 0.0f});
     rb->AddForce({0.0f, DOUBLEJUMP.doubleJumpSpeed}, engine::ForceMode2D::Impulse);
-    if (anim) anim->SetBool("Falling", true);
+    anim->SetBool("Falling", true);
     AudioManager::PlayEffect(scene(), SoundId::Jump);
     return true;
 }

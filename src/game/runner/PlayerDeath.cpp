@@ -15,13 +15,10 @@ namespace game {
 
 void Player::Death() {
     GameManager* gm = gameManager ? gameManager.Get() : GameManager::MyInstance(scene());
-    if (!gm) return;
     gm->deathScreen = true;
     moving = false;
-    if (gm->ui) {
-        gm->ui->ShowSihlouette();
-        gm->ui->_ShowAnimCanvas(gm->ui->canvasGameover);
-    }
+    gm->ui->ShowSihlouette();
+    gm->ui->_ShowAnimCanvas(gm->ui->canvasGameover);
     if (anim) anim->SetTrigger("Death");
     gm->gameOver = true;
     gm->StopChaser();
