@@ -55,7 +55,9 @@ void ChunkBuilder::Build(const engine::Template* continuation) {
     BuildHoles();
     for (int row = 0; row < def_.Height(); ++row)
         for (int column = 0; column < def_.Width(); ++column) BuildCell(column, row, def_.At(column, row));
-    scenery_.Walls(root_, def_);
+    const ThemeLook& look = art_.ThemeOf(def_.theme);
+    scenery_.Walls(root_, def_, look.wall);
+    scenery_.Backdrop(root_, def_, look.backdrop);
 }
 
 void ChunkBuilder::BuildGround() {
@@ -79,8 +81,9 @@ void ChunkBuilder::BuildGround() {
     object.AddComponent<engine::TilemapCollider2D>();
     auto& renderer = object.AddComponent<engine::TilemapRenderer>();
     renderer.sortingOrder = kTileOrder;
-    renderer.SetTileSprite(kGrassTile, art_.grassTile);
-    renderer.SetTileSprite(kDirtTile, art_.dirtTile);
+    const ThemeLook& look = art_.ThemeOf(def_.theme);
+    renderer.SetTileSprite(kGrassTile, look.surface);
+    renderer.SetTileSprite(kDirtTile, look.fill);
 }
 
 void ChunkBuilder::BuildPigFloors() {

@@ -300,6 +300,7 @@ std::shared_ptr<const WorldArt> WorldArt::Create() {
     art->bush = Make("Bush", {0.32f, 0.18f}, feet, PaintBush);
     art->tree = Make("Tree", {0.48f, 0.80f}, feet, PaintTree);
     art->fence = Make("Fence", {0.16f, 0.16f}, feet, PaintFence);
+    art->themeLooks = MakeThemeLooks(art->grassTile, art->dirtTile);
     for (int theme = 0; theme < 7; ++theme)
         for (int variant = 0; variant < PersonArt::kLooksPerTheme; ++variant)
             art->tallLooks[static_cast<size_t>(theme)].push_back(Make(
@@ -312,6 +313,11 @@ std::shared_ptr<const WorldArt> WorldArt::Create() {
 
 engine::SpritePtr WorldArt::Painted(const std::string& name, Vec2 size, Vec2 pivot, std::function<void(Image&)> paint) {
     return Make(name, size, pivot, std::move(paint));
+}
+
+const ThemeLook& WorldArt::ThemeOf(game::ThemeTall theme) const {
+    const auto index = static_cast<size_t>(theme);
+    return themeLooks[index < themeLooks.size() ? index : 0];
 }
 
 const std::vector<engine::SpritePtr>& WorldArt::LooksOf(game::ThemeTall theme) const {
