@@ -125,6 +125,16 @@ void ChunkBuilder::BuildHoles() {
         }
         const float left = static_cast<float>(first) * kCell, right = static_cast<float>(column) * kCell;
         hazards_.Hole(root_, (left + right) * 0.5f, right - left, cell == ChunkCell::WaterHole);
+        MarkHoleEdges(left, right);
+    }
+}
+
+void ChunkBuilder::MarkHoleEdges(float left, float right) {
+    // Striped posts at both lips, so a gap reads as a gap even where its shaft is hard to see.
+    for (const auto& [x, sprite] : {std::pair{left, art_.holeEdge}, std::pair{right, art_.holeEdgeFar}}) {
+        engine::GameObject& post = scene_.CreateObject("Hole Edge", &root_, {x, 0.0f, 0.0f});
+        post.layer = decorationLayer_;
+        post.AddComponent<engine::SpriteRenderer>(sprite, kFlagOrder);
     }
 }
 

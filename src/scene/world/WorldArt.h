@@ -69,6 +69,14 @@ struct WorldArt {
     engine::SpritePtr tree;
     /// Scenery.
     engine::SpritePtr fence;
+    /// The red triangle over every hazard.
+    engine::SpritePtr dangerMark;
+    /// The outlined disc behind every pickup.
+    engine::SpritePtr pickupRing;
+    /// The striped post at the near lip of a hole, pennant toward the gap.
+    engine::SpritePtr holeEdge;
+    /// The same post for the far lip, pennant pointing back over the gap.
+    engine::SpritePtr holeEdgeFar;
     /// Ground, walls and backdrop pieces of each chunk theme, indexed by ThemeTall value.
     std::array<ThemeLook, kThemeCount> themeLooks;
     /// Looks of tall characters, indexed by ThemeTall value.
