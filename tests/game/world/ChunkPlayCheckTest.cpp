@@ -98,6 +98,33 @@ TEST(ChunkPlayCheck, AWallTooHighToClimbIsReportedAsACatch) {
     }
 }
 
+TEST(ChunkPlayCheck, AGapThatOnlyAJumpOnOneExactStepClearsIsReportedAsFramePerfect) {
+    // Five cells of hole for a slow, low jumper: at this pace a press one step earlier lands in the
+    // hole and one step later takes off from beyond the lip.
+    const scene::ChunkLibrary library = LibraryWith(
+        "format 1\nname ledge\nkind level\ngrid\n"
+        "..............................\n"
+        "..............................\n"
+        "....P.........................\n"
+        "##############_____##########>\n");
+    scene::RunnerDef runner = RealExtremes().front();
+    runner.speed = 1.38f;
+    runner.jumpStrength = 2.91f;
+    const auto problems = scene::ChunkPlayCheck(library, {runner}, 300).CheckAll();
+    ASSERT_EQ(problems.size(), 1u);
+    SCOPED_TRACE(problems.front().ToString());
+    EXPECT_TRUE(problems.front().framePerfect);
+    // Reported where the runner stands when it must press: just before the lip.
+    EXPECT_EQ(problems.front().line, 7);
+    EXPECT_GE(problems.front().column, 11);
+    EXPECT_LE(problems.front().column, 15);
+    EXPECT_NE(problems.front().ToString().find("one exact physics step"), std::string::npos);
+
+    // The same gap at a pace with room to spare is fair.
+    runner.speed = 1.45f;
+    EXPECT_TRUE(scene::ChunkPlayCheck(library, {runner}, 300).CheckAll().empty());
+}
+
 TEST(ChunkPlayCheck, EveryShippedChunkCanBeRunThroughByTheRostersExtremes) {
     int tries = 0;
     const auto problems = scene::ChunkPlayCheck(RealLibrary(), RealExtremes()).CheckAll(&tries);
