@@ -132,7 +132,7 @@ void ChunkBuilder::BuildHoles() {
 void ChunkBuilder::MarkHoleEdges(float left, float right) {
     // Striped posts at both lips, so a gap reads as a gap even where its shaft is hard to see.
     for (const auto& [x, sprite] : {std::pair{left, art_.holeEdge}, std::pair{right, art_.holeEdgeFar}}) {
-        engine::GameObject& post = scene_.CreateObject("Hole Edge", &root_, {x, 0.0f, 0.0f});
+        engine::GameObject& post = scene_.CreateObject(sprite->Name(), &root_, {x, 0.0f, 0.0f});
         post.layer = decorationLayer_;
         post.AddComponent<engine::SpriteRenderer>(sprite, kFlagOrder);
     }
