@@ -287,15 +287,16 @@ void PaintTimber(Image& img) {
 
 // --- farm ---------------------------------------------------------------------------------------
 
-void PaintBarn(Brush b) {
-    const Color red = Hex(0xB8402F), white = Hex(0xF1EBDD);
-    b.Rect(0.10f, 0.38f, 0.80f, 0.62f, red);
-    b.Tri({0.04f, 0.40f}, {0.96f, 0.40f}, {0.50f, 0.05f}, Hex(0x8E2F23));
-    b.Tri({0.14f, 0.40f}, {0.86f, 0.40f}, {0.50f, 0.12f}, red);
-    b.Rect(0.34f, 0.58f, 0.32f, 0.42f, white);
-    b.Rect(0.37f, 0.61f, 0.26f, 0.39f, Hex(0x7E2A20));
-    b.Tri({0.37f, 0.61f}, {0.63f, 0.61f}, {0.63f, 0.66f}, white);
-    b.Rect(0.44f, 0.26f, 0.12f, 0.10f, white);
+// A grain silo: not a barn, so it is never taken for the start screen's barn.
+void PaintSilo(Brush b) {
+    const Color body = Hex(0xB9C2C9), band = Hex(0x8E98A1), roof = Hex(0x6F7C88);
+    b.Oval(0.50f, 0.24f, 0.33f, 0.13f, roof);  // the dome, its lower half hidden by the body
+    b.Rect(0.46f, 0.06f, 0.08f, 0.06f, roof);
+    b.Rect(0.18f, 0.24f, 0.64f, 0.76f, body);
+    b.Rect(0.18f, 0.24f, 0.10f, 0.76f, Hex(0xD6DDE2));  // the lit side
+    for (int i = 0; i < 6; ++i) b.Rect(0.18f, 0.32f + i * 0.12f, 0.64f, 0.02f, band);
+    b.Rect(0.16f, 0.23f, 0.68f, 0.03f, roof);
+    b.Rect(0.40f, 0.80f, 0.20f, 0.20f, Hex(0x5B4A3A));  // the hatch
 }
 
 void PaintHaystack(Brush b) {
@@ -338,7 +339,7 @@ std::array<ThemeLook, kThemeCount> MakeThemeLooks(const engine::SpritePtr& grass
     farm = {grass,
             dirt,
             timber,
-            {Piece("Barn", {1.10f, 1.00f}, PaintBarn), Piece("Haystack", {0.50f, 0.36f}, PaintHaystack)}};
+            {Piece("Silo", {0.50f, 1.20f}, PaintSilo), Piece("Haystack", {0.50f, 0.36f}, PaintHaystack)}};
 
     looks[static_cast<size_t>(game::ThemeTall::Hazmat)] = {Tile("Lab Surface", PaintLabSurface),
                                                            Tile("Lab Fill", PaintLabFill),

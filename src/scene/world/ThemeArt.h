@@ -1,6 +1,6 @@
 #pragma once
 // The looks of the chunk themes beyond their tall characters: the ground's surface and fill tiles,
-// the front of a covered stretch, and the pieces that stand behind the course (a barn, a castle
+// the front of a covered stretch, and the pieces that stand behind the course (a silo, a castle
 // wall, a saloon front, a lab wall, an office tower, a mine's timber frame). Painted on first draw.
 
 #include <array>
