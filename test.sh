@@ -11,6 +11,8 @@ echo "== build"
 "$root/scripts/build.sh" "$root/build" -DCD_BUILD_TESTS=ON -DCD_BUILD_BENCH=ON
 echo "== content check"
 "$root/build/src/app/critterdash" --check-content
+echo "== chunk check"
+"$root/build/src/app/critterdash" --check-chunks
 echo "== tests"
 ctest --test-dir "$root/build" --output-on-failure --timeout 600 -j "$jobs"
 

@@ -72,6 +72,10 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     cli.add_option("--screenshot", o.screenshotFile, "Write a PNG of the last frame at the end")
         ->check(OutputFileCheck);
     cli.add_flag("--check-content", o.checkContent, "Load every content file, report errors with file:line, exit");
+    cli.add_flag("--check-chunks", o.checkChunks,
+                 "Prove every chunk can be run through by the roster's extreme runners, report each that cannot, exit");
+    cli.add_option("--chunk-tries", o.chunkTries, "Tries per chunk and runner of --check-chunks (default 600)")
+        ->check(CLI::Range(1, 1000000));
     cli.add_option("--content-dir", o.contentDir, "The content folder")->check(CLI::ExistingDirectory);
     cli.add_flag("--autoplay", o.autoplay, "A small bot holds the pointer when a jump is needed");
     try {

@@ -27,6 +27,10 @@ struct AppOptions {
     std::string screenshotFile;
     /// Load every content file, report errors and exit.
     bool checkContent = false;
+    /// Run every chunk with the roster's extreme runners, report chunks that cannot be run through, exit.
+    bool checkChunks = false;
+    /// Tries per chunk and runner of --check-chunks before it gives up on a chunk.
+    int chunkTries = 600;
     /// The content folder.
     std::string contentDir;
     /// Let a small bot play.

@@ -6,6 +6,7 @@
 #include "app/AppOptions.h"
 #include "app/Application.h"
 #include "app/ContentCheck.h"
+#include "scene/chunkrun/ChunkPlayCheck.h"
 
 int main(int argc, char** argv) {
 #ifdef SIGXFSZ
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     auto options = app::ParseOptions(argc, argv, exitCode);
     if (!options) return exitCode;
     if (options->checkContent) return app::CheckContent(options->contentDir, std::cout) ? 0 : 1;
+    if (options->checkChunks)
+        return scene::CheckChunksPlayable(options->contentDir, std::cout, options->chunkTries) ? 0 : 1;
     // Broken content would build a broken game (no start chunk: the runner falls for ever), so the game
     // refuses it as the check does.
     if (!app::ContentUsable(options->contentDir, std::cerr)) return 1;

@@ -55,7 +55,9 @@ void ChunkBuilder::Build(const engine::Template* continuation) {
     BuildHoles();
     for (int row = 0; row < def_.Height(); ++row)
         for (int column = 0; column < def_.Width(); ++column) BuildCell(column, row, def_.At(column, row));
-    scenery_.Walls(root_, def_);
+    const ThemeLook& look = art_.ThemeOf(def_.theme);
+    scenery_.Walls(root_, def_, look.wall);
+    scenery_.Backdrop(root_, def_, look.backdrop);
 }
 
 void ChunkBuilder::BuildGround() {
@@ -79,8 +81,9 @@ void ChunkBuilder::BuildGround() {
     object.AddComponent<engine::TilemapCollider2D>();
     auto& renderer = object.AddComponent<engine::TilemapRenderer>();
     renderer.sortingOrder = kTileOrder;
-    renderer.SetTileSprite(kGrassTile, art_.grassTile);
-    renderer.SetTileSprite(kDirtTile, art_.dirtTile);
+    const ThemeLook& look = art_.ThemeOf(def_.theme);
+    renderer.SetTileSprite(kGrassTile, look.surface);
+    renderer.SetTileSprite(kDirtTile, look.fill);
 }
 
 void ChunkBuilder::BuildPigFloors() {
@@ -122,6 +125,16 @@ void ChunkBuilder::BuildHoles() {
         }
         const float left = static_cast<float>(first) * kCell, right = static_cast<float>(column) * kCell;
         hazards_.Hole(root_, (left + right) * 0.5f, right - left, cell == ChunkCell::WaterHole);
+        MarkHoleEdges(left, right);
+    }
+}
+
+void ChunkBuilder::MarkHoleEdges(float left, float right) {
+    // Striped posts at both lips, so a gap reads as a gap even where its shaft is hard to see.
+    for (const auto& [x, sprite] : {std::pair{left, art_.holeEdge}, std::pair{right, art_.holeEdgeFar}}) {
+        engine::GameObject& post = scene_.CreateObject(sprite->Name(), &root_, {x, 0.0f, 0.0f});
+        post.layer = decorationLayer_;
+        post.AddComponent<engine::SpriteRenderer>(sprite, kFlagOrder);
     }
 }
 

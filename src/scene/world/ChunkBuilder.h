@@ -53,6 +53,8 @@ private:
     void BuildHoles();
     /// The dark shaft of one hole column, with water on top in a water hole.
     void BuildShaft(int column, bool water);
+    /// Marks both lips of a hole spanning left to right.
+    void MarkHoleEdges(float left, float right);
     /// The start chunk's flat ground left of its origin.
     void BuildRunUp(engine::Tilemap& map);
     /// What one grid cell holds besides tiles and holes.

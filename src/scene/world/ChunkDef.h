@@ -29,6 +29,8 @@ struct ChunkDef {
     int nameLine = 0;
     /// Looks of the tall characters in this chunk.
     game::ThemeTall theme = game::ThemeTall::Farmer;
+    /// File line of the grid's top row, for messages about a cell.
+    int gridFirstLine = 0;
     /// Rows of cells from the bottom (row 0, ground level) up; every row is equally wide.
     std::vector<std::vector<ChunkCell>> rows;
 
@@ -38,6 +40,8 @@ struct ChunkDef {
     int Height() const { return static_cast<int>(rows.size()); }
     /// The cell at a column and a row counted from the bottom; air outside the grid.
     ChunkCell At(int column, int row) const;
+    /// File line of a row counted from the bottom.
+    int LineOfRow(int row) const { return gridFirstLine + Height() - 1 - row; }
     /// Every cell of a kind as (column, row) pairs, row by row from the bottom, left to right.
     std::vector<std::pair<int, int>> Find(ChunkCell cell) const;
 };

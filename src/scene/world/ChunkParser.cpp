@@ -89,6 +89,7 @@ std::optional<ChunkDef> ChunkParser::Parse(std::string_view text, const std::str
     }
     parser.CheckHeader(def, lastHeaderLine);
     if (parser.gridLine_ != 0) parser.CheckGrid(def);
+    def.gridFirstLine = parser.gridFirstLine_;
     if (errors.size() != parser.errorsBefore_) return std::nullopt;
     return def;
 }

@@ -5,6 +5,8 @@ namespace scene {
 
 /// The farthest parallax layer of the backdrop; the nearer ones follow it.
 inline constexpr int kBackdropOrder = -30;
+/// The theme's pieces behind the course (a silo, a castle wall), in front of the parallax layers.
+inline constexpr int kBackdropPieceOrder = -12;
 /// Trees, far behind everything on the course.
 inline constexpr int kTreeOrder = -8;
 /// Bushes, flowers and fences.

@@ -20,6 +20,8 @@ namespace {
 // Hole kill zones sit this far below the surface: deep enough that only a fall reaches them.
 constexpr float kHoleZoneCentre = -0.60f;
 constexpr float kHoleZoneHeight = 0.32f;
+// The danger mark floats this far above a hazard's figure.
+constexpr float kDangerMarkGap = 0.04f;
 
 const char* ThemeName(game::ThemeTall theme) {
     switch (theme) {
@@ -132,6 +134,10 @@ engine::GameObject& HazardBuilder::Character(engine::GameObject& parent, const c
     trigger.SetOffset({0.0f, zone.y * 0.5f});
     hazard.AddComponent<engine::SpriteRenderer>(sprite, kHazardOrder);
     hazard.AddComponent<game::Obstacles>();
+    // A red triangle over every hazard: what hurts is pointed, what pays is round.
+    const engine::Vec3 markAt{0.0f, sprite->Size().y + kDangerMarkGap, 0.0f};
+    scene_.CreateObject("Danger Mark", &hazard, markAt)
+        .AddComponent<engine::SpriteRenderer>(art_.dangerMark, kHazardOrder);
 
     // Solid feet let the body settle on the ground; their layer touches nothing but the ground.
     engine::GameObject& feetObject = scene_.CreateObject("Feet", &hazard, {});

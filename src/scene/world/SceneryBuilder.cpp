@@ -27,21 +27,11 @@ constexpr float kBounceStretch = 1.25f;
 constexpr engine::Vec2 kBaleSize{0.24f, 0.18f};
 // Bales are laid a little above the ground, so they land on it as their chunk is laid.
 constexpr float kBaleDrop = 0.04f;
+// Room left at either end of a chunk and between two backdrop pieces.
+constexpr float kBackdropMargin = 0.3f;
+constexpr float kBackdropGap = 0.9f;
 
 engine::Color Hex(uint32_t rgb) { return engine::Color::FromHex(rgb); }
-
-// Weathered boards of a mine's timber front: one cell, joining its neighbours.
-const engine::SpritePtr& WallSprite() {
-    static const engine::SpritePtr sprite =
-        WorldArt::Painted("Wall", {kCell, kCell}, {0.0f, 0.0f}, [](engine::Image& img) {
-            const int w = img.Width(), h = img.Height();
-            img.FillRect(0, 0, w, h, Hex(0x6B4A2E));
-            img.FillRect(0, 0, w, 2, Hex(0x4A321E));
-            img.FillRect(w / 2, 0, 2, h, Hex(0x4A321E));
-            img.FillRect(2, h / 2, w / 2 - 4, 2, Hex(0x86603C));
-        });
-    return sprite;
-}
 
 const engine::SpritePtr& BaleSprite() {
     static const engine::SpritePtr sprite =
@@ -73,7 +63,10 @@ void WallZone(engine::Scene& scene, engine::GameObject& walls, const ChunkDef& d
 }  // namespace
 
 SceneryBuilder::SceneryBuilder(engine::Scene& scene)
-    : scene_(scene), triggerLayer_(GameLayer(scene, kSceneryTriggerLayer)), propLayer_(GameLayer(scene, kPropLayer)) {}
+    : scene_(scene),
+      triggerLayer_(GameLayer(scene, kSceneryTriggerLayer)),
+      propLayer_(GameLayer(scene, kPropLayer)),
+      decorationLayer_(GameLayer(scene, kDecorationLayer)) {}
 
 void SceneryBuilder::Bounce(engine::GameObject& decoration, engine::Vec2 size) {
     engine::GameObject& zoneObject = decoration;
@@ -94,7 +87,7 @@ void SceneryBuilder::Bounce(engine::GameObject& decoration, engine::Vec2 size) {
     decoration.AddComponent<game::DecorationTriggers>();
 }
 
-void SceneryBuilder::Walls(engine::GameObject& chunk, const ChunkDef& def) {
+void SceneryBuilder::Walls(engine::GameObject& chunk, const ChunkDef& def, const engine::SpritePtr& wallTile) {
     if (def.Find(ChunkCell::Wall).empty()) return;
     engine::GameObject& walls = scene_.CreateObject("Walls", &chunk, {});
     auto& map = walls.AddComponent<engine::Tilemap>();
@@ -102,11 +95,28 @@ void SceneryBuilder::Walls(engine::GameObject& chunk, const ChunkDef& def) {
     for (const auto& [column, row] : def.Find(ChunkCell::Wall)) map.SetTile({column, row - 1}, kWallTile);
     auto& renderer = walls.AddComponent<engine::TilemapRenderer>();
     renderer.sortingOrder = kWallOrder;
-    renderer.SetTileSprite(kWallTile, WallSprite());
+    renderer.SetTileSprite(kWallTile, wallTile);
     for (const auto& [column, row] : def.Find(ChunkCell::WallEntry))
         WallZone(scene_, walls, def, column, true, triggerLayer_);
     for (const auto& [column, row] : def.Find(ChunkCell::WallExit))
         WallZone(scene_, walls, def, column, false, triggerLayer_);
+}
+
+void SceneryBuilder::Backdrop(engine::GameObject& chunk, const ChunkDef& def,
+                              const std::vector<engine::SpritePtr>& pieces) {
+    if (pieces.empty()) return;
+    // Pieces stand in turn along the chunk, each in a stretch of its own, so they never overlap.
+    const float width = static_cast<float>(def.Width()) * kCell;
+    float x = kBackdropMargin;
+    for (size_t i = 0; x < width - kBackdropMargin; ++i) {
+        const engine::SpritePtr& piece = pieces[i % pieces.size()];
+        const float half = piece->Size().x * 0.5f;
+        if (x + 2.0f * half > width - kBackdropMargin) break;
+        engine::GameObject& object = scene_.CreateObject(piece->Name(), &chunk, {x + half, 0.0f, 0.0f});
+        object.layer = decorationLayer_;
+        object.AddComponent<engine::SpriteRenderer>(piece, kBackdropPieceOrder);
+        x += 2.0f * half + kBackdropGap;
+    }
 }
 
 void SceneryBuilder::Bale(engine::GameObject& chunk, engine::Vec3 centre) {

@@ -55,6 +55,8 @@ engine::GameObject& SlotBuilder::Pickup(engine::GameObject& slot, const char* na
     engine::GameObject& pickup = scene_.CreateObject(name, &slot, {});
     pickup.layer = layer_;
     pickup.AddComponent<engine::SpriteRenderer>(look.sprite, kPickupOrder);
+    // Round and outlined, whatever the pickup: nothing that hurts is drawn round.
+    scene_.CreateObject("Ring", &pickup, {}).AddComponent<engine::SpriteRenderer>(art_.pickupRing, kPickupOrder - 1);
     auto& zone = pickup.AddComponent<engine::CircleCollider2D>(kPickupRadius);
     zone.SetTrigger(true);
     auto& item = pickup.AddComponent<game::CollectedItems>();

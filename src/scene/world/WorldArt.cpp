@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "scene/world/MarkerArt.h"
 #include "scene/world/PersonArt.h"
 
 namespace scene {
@@ -300,6 +301,16 @@ std::shared_ptr<const WorldArt> WorldArt::Create() {
     art->bush = Make("Bush", {0.32f, 0.18f}, feet, PaintBush);
     art->tree = Make("Tree", {0.48f, 0.80f}, feet, PaintTree);
     art->fence = Make("Fence", {0.16f, 0.16f}, feet, PaintFence);
+    art->dangerMark = Make("Danger Mark", {0.10f, 0.09f}, {0.5f, 0.0f}, PaintDangerMark);
+    art->pickupRing = Make("Pickup Ring", {0.16f, 0.16f}, centre, PaintPickupRing);
+    art->holeEdge = Make("Hole Edge", {0.08f, 0.18f}, {0.4f, 0.0f}, PaintHoleEdge);
+    art->holeEdgeFar = Make("Hole Edge Far", {0.08f, 0.18f}, {0.6f, 0.0f}, [](Image& img) {
+        Image near(img.Width(), img.Height());
+        PaintHoleEdge(near);
+        for (int y = 0; y < img.Height(); ++y)
+            for (int x = 0; x < img.Width(); ++x) img.Set(img.Width() - 1 - x, y, near.Get(x, y));
+    });
+    art->themeLooks = MakeThemeLooks(art->grassTile, art->dirtTile);
     for (int theme = 0; theme < 7; ++theme)
         for (int variant = 0; variant < PersonArt::kLooksPerTheme; ++variant)
             art->tallLooks[static_cast<size_t>(theme)].push_back(Make(
@@ -312,6 +323,11 @@ std::shared_ptr<const WorldArt> WorldArt::Create() {
 
 engine::SpritePtr WorldArt::Painted(const std::string& name, Vec2 size, Vec2 pivot, std::function<void(Image&)> paint) {
     return Make(name, size, pivot, std::move(paint));
+}
+
+const ThemeLook& WorldArt::ThemeOf(game::ThemeTall theme) const {
+    const auto index = static_cast<size_t>(theme);
+    return themeLooks[index < themeLooks.size() ? index : 0];
 }
 
 const std::vector<engine::SpritePtr>& WorldArt::LooksOf(game::ThemeTall theme) const {

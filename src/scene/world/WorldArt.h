@@ -12,6 +12,7 @@
 #include "game/world/ThemeTall.h"
 #include "platform/core/Image.h"
 #include "platform/core/Sprite.h"
+#include "scene/world/ThemeArt.h"
 
 namespace scene {
 
@@ -68,6 +69,16 @@ struct WorldArt {
     engine::SpritePtr tree;
     /// Scenery.
     engine::SpritePtr fence;
+    /// The red triangle over every hazard.
+    engine::SpritePtr dangerMark;
+    /// The outlined disc behind every pickup.
+    engine::SpritePtr pickupRing;
+    /// The striped post at the near lip of a hole, pennant toward the gap.
+    engine::SpritePtr holeEdge;
+    /// The same post for the far lip, pennant pointing back over the gap.
+    engine::SpritePtr holeEdgeFar;
+    /// Ground, walls and backdrop pieces of each chunk theme, indexed by ThemeTall value.
+    std::array<ThemeLook, kThemeCount> themeLooks;
     /// Looks of tall characters, indexed by ThemeTall value.
     std::array<std::vector<engine::SpritePtr>, 7> tallLooks;
 
@@ -76,6 +87,8 @@ struct WorldArt {
     /// A sprite of a world size and pivot whose painter fills an image of its pixel size when first drawn.
     static engine::SpritePtr Painted(const std::string& name, engine::Vec2 size, engine::Vec2 pivot,
                                      std::function<void(engine::Image&)> paint);
+    /// The ground, walls and backdrop of a chunk theme.
+    const ThemeLook& ThemeOf(game::ThemeTall theme) const;
     /// The looks of one theme.
     const std::vector<engine::SpritePtr>& LooksOf(game::ThemeTall theme) const;
 };

@@ -1,0 +1,67 @@
+#pragma once
+// critterdash --check-chunks: every streamable chunk, with its continuation, is run by the roster's
+// slowest, fastest, lowest- and highest-jumping runners under the real physics, and each chunk that
+// one of them cannot get through (or only with a press on one exact step) is reported at its cell.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "scene/animals/AnimalDef.h"
+#include "scene/chunkrun/ChunkTrial.h"
+#include "scene/runner/RunnerDef.h"
+#include "scene/world/ChunkLibrary.h"
+#include "scene/world/WorldTemplates.h"
+
+namespace scene {
+
+/// A chunk that a runner cannot get through fairly.
+struct ChunkPlayProblem {
+    std::string file;
+    /// File line and column of the cell where the furthest try failed.
+    int line = 0;
+    int column = 0;
+    std::string chunk;
+    std::string runner;
+    /// A way through exists but needs a press on one exact step.
+    bool framePerfect = false;
+    /// How the furthest try ended.
+    TrialEnd end = TrialEnd::Through;
+    int tries = 0;
+
+    /// "file:line:column: what is wrong".
+    std::string ToString() const;
+};
+
+/// The runners that bound the roster: slowest, fastest, lowest and highest jump (each once).
+std::vector<RunnerDef> RosterExtremes(const std::vector<AnimalDef>& roster, float mass);
+
+/// Runs the chunks of a library with a few runners.
+class ChunkPlayCheck {
+public:
+    /// Tries per chunk and runner unless told otherwise.
+    static constexpr int kDefaultMaxTries = 600;
+
+    ChunkPlayCheck(const ChunkLibrary& library, std::vector<RunnerDef> runners, int maxTries = kDefaultMaxTries);
+
+    /// The problems of one streamable chunk (with its continuation) for every runner.
+    std::vector<ChunkPlayProblem> CheckLevel(const ChunkDef& level, int* tries = nullptr) const;
+    /// The problems of every streamable chunk, in file-name order; `tries` counts every try run.
+    std::vector<ChunkPlayProblem> CheckAll(int* tries = nullptr) const;
+
+private:
+    /// The cell of a chunk laid in a try where a try failed.
+    ChunkPlayProblem Locate(const std::vector<const ChunkDef*>& chunks, const TrialLayout& layout,
+                            const TrialResult& failed) const;
+
+    const ChunkLibrary& library_;
+    WorldTemplates world_;
+    std::vector<RunnerDef> runners_;
+    int maxTries_;
+};
+
+/// Runs the check on a content folder and prints every problem and a summary; true when all pass.
+bool CheckChunksPlayable(const std::string& contentDir, std::ostream& out,
+                         int maxTries = ChunkPlayCheck::kDefaultMaxTries);
+
+}  // namespace scene

@@ -1,0 +1,41 @@
+#include "scene/world/MarkerArt.h"
+
+#include <algorithm>
+
+namespace scene {
+
+using engine::Color;
+
+namespace {
+
+Color Hex(uint32_t rgb, float alpha = 1.0f) { return Color::FromHex(rgb, alpha); }
+
+}  // namespace
+
+void PaintDangerMark(engine::Image& img) {
+    const float w = static_cast<float>(img.Width()), h = static_cast<float>(img.Height());
+    img.FillTriangle({0.0f, 0.0f}, {w, 0.0f}, {w * 0.5f, h}, Hex(0xFFFFFF));
+    img.FillTriangle({w * 0.12f, h * 0.08f}, {w * 0.88f, h * 0.08f}, {w * 0.5f, h * 0.86f}, Hex(0xE0302A));
+    const int bar = std::max(2, img.Width() / 9);
+    img.FillRect(img.Width() / 2 - bar / 2, static_cast<int>(h * 0.16f), bar, static_cast<int>(h * 0.34f),
+                 Hex(0xFFFFFF));
+    img.FillRect(img.Width() / 2 - bar / 2, static_cast<int>(h * 0.56f), bar, bar, Hex(0xFFFFFF));
+}
+
+void PaintPickupRing(engine::Image& img) {
+    const float c = static_cast<float>(img.Width()) * 0.5f;
+    img.FillEllipse(c, c, c, c, Hex(0x2A2A3A, 0.85f));
+    img.FillEllipse(c, c, c * 0.84f, c * 0.84f, Hex(0xFFFFFF, 0.9f));
+    img.FillEllipse(c, c, c * 0.72f, c * 0.72f, Hex(0xFFF6D8, 0.55f));
+}
+
+void PaintHoleEdge(engine::Image& img) {
+    const int w = img.Width(), h = img.Height();
+    const int post = std::max(3, w / 3);
+    for (int y = 0; y < h; ++y) img.FillRect(0, y, post, 1, (y / 5) % 2 ? Hex(0x222222) : Hex(0xF2C230));
+    // A small pennant pointing at the gap.
+    img.FillTriangle({static_cast<float>(post), 0.0f}, {static_cast<float>(w), h * 0.15f},
+                     {static_cast<float>(post), h * 0.3f}, Hex(0xE0302A));
+}
+
+}  // namespace scene

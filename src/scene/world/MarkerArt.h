@@ -1,0 +1,16 @@
+#pragma once
+// Marks that tell the course's things apart by shape as well as colour: a red triangle over every
+// hazard, a round outlined disc behind every pickup, a striped post at each lip of a hole.
+
+#include "platform/core/Image.h"
+
+namespace scene {
+
+/// A red triangle pointing down, white-edged, with a dark "!" in it.
+void PaintDangerMark(engine::Image& img);
+/// A pale round disc with a dark outline.
+void PaintPickupRing(engine::Image& img);
+/// A post in yellow and black stripes with a small flag, standing at the lip of a hole.
+void PaintHoleEdge(engine::Image& img);
+
+}  // namespace scene
