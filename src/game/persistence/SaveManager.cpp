@@ -34,8 +34,10 @@
 #include "game/collection/AnimalPicture.h"
 #include "game/collection/AnimalStatsStore.h"
 #include "game/economy/AdManager.h"
+#include "game/hub/ResourceLedger.h"
+#include "game/hub/RunState.h"
+#include "game/hub/StoredProgress.h"
 #include "game/persistence/SettingsManager.h"
-#include "game/run/GameManager.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
@@ -130,11 +132,13 @@ void SaveManager::OnApplicationFocus(bool focused) {
 void SaveManager::OnApplicationQuit() { SaveData(); }
 
 void SaveManager::FindManagers() {
-    if (!gameManager) gameManager = GameManager::MyInstance(scene());
+    if (!gameManager) gameManager = scene().Single<StoredProgress>();
     if (!adsManager) adsManager = AdManager::MyInstance(scene());
     if (!animalManager) animalManager = scene().Single<AnimalManager>();
     if (!settings) settings = scene().Single<SettingsManager>();
 }
+
+ResourceLedger& SaveManager::Ledger() const { return *scene().Single<ResourceLedger>(); }
 
 engine::PreferencesStore* SaveManager::Prefs() const { return scene().services().prefs; }
 
@@ -173,9 +177,10 @@ void SaveManager::SaveAds(engine::PreferencesStore& prefs) {
 }
 
 void SaveManager::SaveCurrency(engine::PreferencesStore& prefs) {
-    prefs.SetInt("totalCoins", gameManager->totalCoins);
+    const ResourceLedger& ledger = Ledger();
+    prefs.SetInt("totalCoins", ledger.totalCoins);
     prefs.SetInt("totalHearts", kSavedHearts);
-    prefs.SetInt("totalDiamonds", gameManager->totalDiamonds);
+    prefs.SetInt("totalDiamonds", ledger.totalDiamonds);
     Log(CurrencyReport("SAVED"));
 }
 
@@ -220,17 +225,17 @@ void SaveManager::LoadAds(engine::PreferencesStore& prefs) {
 }
 
 void SaveManager::LoadCurrency(engine::PreferencesStore& prefs) {
-    GameManager& hub = *gameManager;
-    hub.totalCoins = std::clamp(prefs.GetInt("totalCoins", 0), 0, kMaxCurrency);
+    ResourceLedger& ledger = Ledger();
+    ledger.totalCoins = std::clamp(prefs.GetInt("totalCoins", 0), 0, kMaxCurrency);
     const int hearts = prefs.GetInt("totalHearts", kSavedHearts);
-    hub.totalHearts = hearts >= 1 && hearts <= kSavedHearts ? hearts : kSavedHearts;
-    hub.totalDiamonds = std::clamp(prefs.GetInt("totalDiamonds", 0), 0, kMaxCurrency);
-    hub.UpdateResources();
+    ledger.totalHearts = hearts >= 1 && hearts <= kSavedHearts ? hearts : kSavedHearts;
+    ledger.totalDiamonds = std::clamp(prefs.GetInt("totalDiamonds", 0), 0, kMaxCurrency);
+    ledger.UpdateResources();
     Log(CurrencyReport("LOADED"));
 }
 
 void SaveManager::LoadPlayer(engine::PreferencesStore& prefs) {
-    GameManager& hub = *gameManager;
+    StoredProgress& hub = *gameManager;
     hub.highScore = ReadCount(prefs, "highScore");
     SetText(hub.highScoreText, std::to_string(hub.highScore) + "s");
     hub.blocksRanHighScore = ReadCount(prefs, "blocksRanHighScore");
@@ -247,7 +252,7 @@ void SaveManager::EraseData() {
     scene().time().SetTimeScale(1.0f);
     // The whole game-over bookkeeping runs first, its interstitial count included; the counter is
     // zeroed just below.
-    gameManager->GameOver();
+    scene().Single<RunState>()->GameOver();
     SaveTime();
     FreeCooldowns();
     ResetHub();
@@ -274,21 +279,23 @@ void SaveManager::FreeCooldowns() {
 
 void SaveManager::ResetHub() {
     if (adsManager) adsManager->numberCurrentForInsterstitial = 0;
-    GameManager& hub = *gameManager;
+    StoredProgress& hub = *gameManager;
     hub._playAds = true;
     hub._playInsterstitialAds = true;
-    hub.totalCoins = 0;
-    hub.totalHearts = kSavedHearts;
-    hub.totalDiamonds = 0;
-    hub.UpdateResources();
+    ResourceLedger& ledger = Ledger();
+    ledger.totalCoins = 0;
+    ledger.totalHearts = kSavedHearts;
+    ledger.totalDiamonds = 0;
+    ledger.UpdateResources();
     hub.highScore = 0;
     SetText(hub.highScoreText, "0s");
     hub.blocksRanHighScore = 0;
     SetText(hub.blocksRanScoreText, "0m");
     hub.alltimeDeaths = 0;
     hub.playerSneak = 0;
-    hub.recordScore = false;
-    SetText(hub.replayCountdown, "0");
+    RunState& run = *scene().Single<RunState>();
+    run.recordScore = false;
+    SetText(run.replayCountdown, "0");
 }
 
 void SaveManager::_QuitGame() {
@@ -302,7 +309,7 @@ void SaveManager::_QuitGame() {
 }
 
 std::string SaveManager::AdsReport(const char* heading) const {
-    const GameManager& hub = *gameManager;
+    const StoredProgress& hub = *gameManager;
     const AdManager* ads = adsManager.Get();
     std::string text = std::string(heading) + ": Ads\n\n";
     text += std::string(" - Play Ads = ") + TrueFalse(hub._playAds) + "\n";
@@ -313,13 +320,13 @@ std::string SaveManager::AdsReport(const char* heading) const {
 }
 
 std::string SaveManager::CurrencyReport(const char* heading) const {
-    const GameManager& hub = *gameManager;
-    return std::string(heading) + ": Currency\n\n - " + std::to_string(hub.totalCoins) + " coins\n - " +
-           std::to_string(hub.totalHearts) + " hearts\n - " + std::to_string(hub.totalDiamonds) + " diamonds\n";
+    const ResourceLedger& ledger = Ledger();
+    return std::string(heading) + ": Currency\n\n - " + std::to_string(ledger.totalCoins) + " coins\n - " +
+           std::to_string(ledger.totalHearts) + " hearts\n - " + std::to_string(ledger.totalDiamonds) + " diamonds\n";
 }
 
 std::string SaveManager::PlayerReport(const char* heading) const {
-    const GameManager& hub = *gameManager;
+    const StoredProgress& hub = *gameManager;
     return std::string(heading) + ": Player\n\n - " + std::to_string(hub.highScore) + " time highscore\n - " +
            std::to_string(hub.blocksRanHighScore) + " distance highscore\n - " + std::to_string(hub.alltimeDeaths) +
            " all time Deaths\n - " + std::to_string(hub.playerSneak) + " seconds of extra sneak\n";

@@ -11,9 +11,9 @@
 #include "game/collection/AnimalManager.h"
 #include "game/economy/AdManager.h"
 #include "game/economy/ShopManager.h"
+#include "game/hub/HubReferences.h"
 #include "game/hub/RunState.h"
 #include "game/persistence/SaveManager.h"
-#include "game/run/GameManager.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
 
@@ -151,7 +151,7 @@ void SaveManager::AdBoxUpdater() {
     if (!CountDown(BoxCooldown(TIME), scene().time().DeltaTime())) return;
     FindManagers();
     // The pool is rebuilt first, so an animal unlocked meanwhile counts as unlocked.
-    if (gameManager && gameManager->shop_M) gameManager->shop_M->ReloadAnimalList();
+    if (ShopManager* shop = scene().Single<HubReferences>()->shop_M.Get()) shop->ReloadAnimalList();
     // A free ranch box is only offered while some animal is still locked.
     if (adsManager && animalManager && !animalManager->animalsNormalLocked.empty())
         ShowOfferOnStartScreen(adsManager->userAdRanchGO);
