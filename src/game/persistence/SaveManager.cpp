@@ -62,13 +62,9 @@ float ReadRemainder(const engine::PreferencesStore& prefs, const char* key, int 
     return std::min(stored, static_cast<float>(longest));
 }
 
-void SetText(const engine::Ref<engine::UIText>& text, const std::string& value) {
-    if (text) text->text = value;
-}
+void SetText(const engine::Ref<engine::UIText>& text, const std::string& value) { text->text = value; }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) { object->SetActive(active); }
 
 }  // namespace
 
@@ -100,11 +96,11 @@ void SaveManager::Update() {
 
 void SaveManager::SaveProgress() {
     FindManagers();
-    AdManager* ads = adsManager.Get();
-    const int counter = ads ? ads->numberCurrentForInsterstitial : 0;
+    AdManager& ads = *adsManager;
+    const int counter = ads.numberCurrentForInsterstitial;
     SaveData();
     // Play goes on: the next game over must still count from where it was.
-    if (ads) ads->numberCurrentForInsterstitial = counter;
+    ads.numberCurrentForInsterstitial = counter;
 }
 
 void SaveManager::ShowWhetherSaving() {
@@ -155,22 +151,18 @@ void SaveManager::SaveData() {
     SaveAds(*prefs);
     SaveCurrency(*prefs);
     SavePlayer(*prefs);
-    if (animalManager) {
-        animalManager->SaveAnimals();
-        AnimalStatsStore::SaveStats(*animalManager);
-    }
-    if (settings) settings->SaveSettings();
+    animalManager->SaveAnimals();
+    AnimalStatsStore::SaveStats(*animalManager);
+    settings->SaveSettings();
 }
 
 void SaveManager::SaveAds(engine::PreferencesStore& prefs) {
-    if (adsManager) {
-        AdManager& ads = *adsManager;
-        // One game over short of an interstitial is saved one further away, so quitting just before
-        // it does not bring the ad at the next start's first game over.
-        if (ads.numberCurrentForInsterstitial == ads.numberRequiredForInsterstitial - 1)
-            --ads.numberCurrentForInsterstitial;
-        prefs.SetInt(AdManager::kInterstitialCountKey, ads.numberCurrentForInsterstitial);
-    }
+    AdManager& ads = *adsManager;
+    // One game over short of an interstitial is saved one further away, so quitting just before it
+    // does not bring the ad at the next start's first game over.
+    if (ads.numberCurrentForInsterstitial == ads.numberRequiredForInsterstitial - 1)
+        --ads.numberCurrentForInsterstitial;
+    prefs.SetInt(AdManager::kInterstitialCountKey, ads.numberCurrentForInsterstitial);
     prefs.SetInt("_playInsterstitialAds", ResourceLedger::boolToInt(gameManager->_playInsterstitialAds));
     prefs.SetInt("_playAds", ResourceLedger::boolToInt(gameManager->_playAds));
     Log(AdsReport("SAVED"));
@@ -201,23 +193,19 @@ void SaveManager::LoadData() {
     TIME.adCoinRewardCurrentDelay = ReadRemainder(*prefs, "adCoinRewardCurrentDelay", TIME.adCoinRewardDefaultDelay);
     TIME.adCoinRewardDisabled = ResourceLedger::intToBool(prefs->GetInt("adCoinRewardDisabled", 0));
     LoadTime();
-    if (adsManager) {
-        if (TIME.adBoxRewardDisabled) SetActive(adsManager->userAdRanchGO, false);
-        if (TIME.adCoinRewardDisabled) SetActive(adsManager->userAdCoinGO, false);
-    }
+    if (TIME.adBoxRewardDisabled) SetActive(adsManager->userAdRanchGO, false);
+    if (TIME.adCoinRewardDisabled) SetActive(adsManager->userAdCoinGO, false);
     LoadAds(*prefs);
     LoadCurrency(*prefs);
     LoadPlayer(*prefs);
-    if (animalManager) {
-        animalManager->animals = scene().FindObjectsOfType<AnimalPicture>(true);
-        animalManager->LoadAnimals();
-        AnimalStatsStore::LoadStats(*animalManager);
-    }
-    if (settings) settings->LoadSettings();
+    animalManager->animals = scene().FindObjectsOfType<AnimalPicture>(true);
+    animalManager->LoadAnimals();
+    AnimalStatsStore::LoadStats(*animalManager);
+    settings->LoadSettings();
 }
 
 void SaveManager::LoadAds(engine::PreferencesStore& prefs) {
-    if (adsManager) adsManager->numberCurrentForInsterstitial = ReadCount(prefs, AdManager::kInterstitialCountKey);
+    adsManager->numberCurrentForInsterstitial = ReadCount(prefs, AdManager::kInterstitialCountKey);
     // A fresh install starts with interstitial ads switched off.
     gameManager->_playInsterstitialAds = ResourceLedger::intToBool(prefs.GetInt("_playInsterstitialAds", 0));
     gameManager->_playAds = ResourceLedger::intToBool(prefs.GetInt("_playAds", 1));
@@ -256,12 +244,10 @@ void SaveManager::EraseData() {
     SaveTime();
     FreeCooldowns();
     ResetHub();
-    if (animalManager) {
-        animalManager->ResetAnimals();
-        animalManager->ResetBarn();
-        AnimalStatsStore::ResetStats(*animalManager);
-    }
-    if (settings) settings->ResetSettings();
+    animalManager->ResetAnimals();
+    animalManager->ResetBarn();
+    AnimalStatsStore::ResetStats(*animalManager);
+    settings->ResetSettings();
     if (prefs) prefs->DeleteAll();
     // The reset state is written back, so the store holds a complete fresh save.
     SaveData();
@@ -272,13 +258,12 @@ void SaveManager::FreeCooldowns() {
     TIME.adBoxRewardDisabled = false;
     TIME.adCoinRewardCurrentDelay = 0.0f;
     TIME.adCoinRewardDisabled = false;
-    if (!adsManager) return;
     SetActive(adsManager->userAdRanchGO, false);
     SetActive(adsManager->userAdCoinGO, false);
 }
 
 void SaveManager::ResetHub() {
-    if (adsManager) adsManager->numberCurrentForInsterstitial = 0;
+    adsManager->numberCurrentForInsterstitial = 0;
     StoredProgress& hub = *gameManager;
     hub._playAds = true;
     hub._playInsterstitialAds = true;
@@ -310,12 +295,12 @@ void SaveManager::_QuitGame() {
 
 std::string SaveManager::AdsReport(const char* heading) const {
     const StoredProgress& hub = *gameManager;
-    const AdManager* ads = adsManager.Get();
+    const AdManager& ads = *adsManager;
     std::string text = std::string(heading) + ": Ads\n\n";
     text += std::string(" - Play Ads = ") + TrueFalse(hub._playAds) + "\n";
     text += std::string(" - Play Interstitial ads = ") + TrueFalse(hub._playInsterstitialAds) + "\n";
-    text += " - Interstitial ad counter " + std::to_string(ads ? ads->numberCurrentForInsterstitial : 0) + "/" +
-            std::to_string(ads ? ads->numberRequiredForInsterstitial : 0) + "\n";
+    text += " - Interstitial ad counter " + std::to_string(ads.numberCurrentForInsterstitial) + "/" +
+            std::to_string(ads.numberRequiredForInsterstitial) + "\n";
     return text;
 }
 
