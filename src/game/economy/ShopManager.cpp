@@ -27,19 +27,14 @@ constexpr int kFarmDiamondTop = 90;
 constexpr int kFarmDiamondsLowest = 2;
 constexpr int kFarmDiamondsHighest = 6;
 
-void SetText(const engine::Ref<engine::UIText>& field, const std::string& text) {
-    if (field) field->SetText(text);
-}
+void SetText(const engine::Ref<engine::UIText>& field, const std::string& text) { field->SetText(text); }
 
 void ShowSprite(const engine::Ref<engine::UIImage>& image, const engine::SpritePtr& sprite) {
-    if (!image) return;
     image->sprite = sprite;
     image->color = engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) { object->SetActive(active); }
 
 }  // namespace
 
