@@ -24,7 +24,6 @@ bool AbilityKeyPressed(const engine::Input& input) {
 }
 
 void SetShown(const engine::Ref<engine::UIButton>& button, bool shown, bool available) {
-    if (!button) return;
     if (button->gameObject().ActiveSelf() != shown) button->gameObject().SetActive(shown);
     button->interactable = available;
 }
