@@ -66,7 +66,9 @@ struct SavedGame {
 };
 
 // Coins change between saves, so every save has a value that differs.
-void ChangeSomething(SavedGame& game, int round) { game.save->gameManager->totalCoins = round % 99999; }
+void ChangeSomething(SavedGame& game, int round) {
+    game.scene->Single<game::ResourceLedger>()->totalCoins = round % 99999;
+}
 
 void BM_SaveDataOnPause(benchmark::State& state) {
     ScratchFolder folder;

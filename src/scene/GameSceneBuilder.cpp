@@ -136,9 +136,17 @@ public:
         m_.content->rewardBox = MakeRewardBoxTemplate(m_.content->art);
         economy_->Wire(elements, *m_.hub, *m_.ads, *m_.save, m_.content->rewardBox);
         CheckWiring();
+        if (incomplete_) LeaveAsleep();
     }
 
 private:
+    // A scene with a wire or an interface element missing is only built to say what is missing (the
+    // game refuses such content): nothing in it wakes, so no component meets the gap.
+    void LeaveAsleep() {
+        for (engine::GameObject* object : scene_.Objects())
+            if (!object->Parent()) object->SetActive(false);
+    }
+
     void MakeContent(engine::GameObject& root) {
         m_.content = &root.AddComponent<GameContent>();
         m_.content->world = std::move(world_);
@@ -315,6 +323,7 @@ private:
         check.Require("AbilityControl.barkButton", m_.abilities->barkButton);
         check.Require("UIManager.canvasGameplay", m_.ui->canvasGameplay);
         for (const engine::ContentError& error : check.Errors()) errors_.push_back(error);
+        if (!check.Errors().empty()) incomplete_ = true;
     }
 
     void WireCollectibles() {
@@ -347,8 +356,9 @@ private:
         // The layout check has already named most of these; say each only once.
         for (engine::ContentError& error : unwired)
             if (std::find(errors_.begin(), errors_.end(), error) == errors_.end()) errors_.push_back(std::move(error));
+        if (!unwired.empty()) incomplete_ = true;
         // The continue control starts in the form of a scored run, the only kind there is so far.
-        m_.ui->_SetGameoverUI("YES");
+        if (!incomplete_) m_.ui->_SetGameoverUI("YES");
         SettingsBuilder::Wire(*m_.settings, m_.content->creditLine, elements, options_.contentDir, errors_);
         StartCountUpAfterEntry(elements.Find("canvasGameover"));
     }
@@ -380,6 +390,8 @@ private:
     AdsContent adsContent_;
     std::optional<EconomyBuilder> economy_;
     Managers m_;
+    /// A wire or an interface element is missing: the scene is left asleep.
+    bool incomplete_ = false;
 };
 
 }  // namespace

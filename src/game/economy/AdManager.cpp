@@ -5,9 +5,10 @@
 
 #include "game/economy/InterstitialAdsButton.h"
 #include "game/economy/InterstitialAdsReward.h"
+#include "game/hub/HubReferences.h"
+#include "game/hub/RunState.h"
 #include "game/hub/StoredProgress.h"
 #include "game/presentation/UIManager.h"
-#include "game/run/GameManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
@@ -48,7 +49,7 @@ void AdManager::RegisterOperations(engine::Scene& scene) {
 }
 
 void AdManager::Start() {
-    if (!gameManager) gameManager = GameManager::MyInstance(scene());
+    if (!gameManager) gameManager = scene().Single<HubReferences>();
 }
 
 void AdManager::_RewardedAdType(const std::string& allCAPS) {
@@ -79,7 +80,7 @@ void AdManager::OpenInterstitialPanel() {
 }
 
 engine::Coroutine AdManager::StartSponsors() {
-    GameManager& hub = *gameManager;
+    const StoredProgress& hub = *scene().Single<StoredProgress>();
     if (hub.ITCHIO.webVersion) {
         Log("ITCHIO: This is the itchio version, ads not visibile!");
         co_return;
@@ -138,7 +139,7 @@ void AdManager::_CloseBoxReward() {
     ui._HideCanvas(ui.canvasAdInterstitialPrize);
     ui._HideCanvas(ui.canvasAdInterstitialBox);
     adPackSihlouette->SetActive(false);
-    if (gameManager->startScreen) ui._ShowCanvas(ui.canvasTop);
+    if (scene().Single<RunState>()->startScreen) ui._ShowCanvas(ui.canvasTop);
 }
 
 void AdManager::StoreInterstitialCount() {

@@ -17,8 +17,7 @@ class Scene;
 
 namespace game {
 
-class GameManager;
-class StoredProgress;
+class HubReferences;
 
 /// Decides what ads give and when an interstitial ad is due.
 class AdManager : public engine::Component {
@@ -26,8 +25,8 @@ public:
     /// Stored key of the game-over count toward the next interstitial ad.
     static constexpr const char* kInterstitialCountKey = "numberCurrentForInsterstitial";
 
-    /// The hub, found before the first frame.
-    engine::Ref<GameManager> gameManager;
+    /// The hub's references (the screens), found before the first frame.
+    engine::Ref<HubReferences> gameManager;
     /// The reward boxes cloned so far (until DestroyBoxReward).
     std::vector<engine::Ref<engine::GameObject>> boxesMade;
     /// One reward box; its children carry an InterstitialAdsReward.

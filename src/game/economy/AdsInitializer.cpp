@@ -2,14 +2,14 @@
 
 #include "game/economy/InterstitialAdsButton.h"
 #include "game/economy/RewardedAdsButton.h"
-#include "game/run/GameManager.h"
+#include "game/hub/StoredProgress.h"
 #include "platform/ads/AdService.h"
 #include "platform/scene/Scene.h"
 
 namespace game {
 
 void AdsInitializer::Awake() {
-    const GameManager* hub = GameManager::MyInstance(scene());
+    const StoredProgress* hub = scene().Single<StoredProgress>();
     if (hub && hub->ITCHIO.webVersion) {
         Log("ITCHIO: This is the itchio version, ads not visibile!");
         return;

@@ -7,7 +7,8 @@
 #include "game/economy/RewardedAdsButton.h"
 #include "game/economy/ShopItem.h"
 #include "game/economy/ShopManager.h"
-#include "game/run/GameManager.h"
+#include "game/hub/ResourceLedger.h"
+#include "game/hub/StoredProgress.h"
 #include "platform/scene/Scene.h"
 
 namespace game {
@@ -21,7 +22,7 @@ void RegisterEconomyOperations(engine::Scene& scene) {
     // The developer switch of interstitial ads ("true" or "false"), for testers and scripts.
     scene.operations().Register("GameManager._PlayInterstitialAds", [&scene](const std::string& onOff) {
         if (onOff != "true" && onOff != "false") return;
-        if (GameManager* hub = GameManager::MyInstance(scene)) hub->_playInsterstitialAds = onOff == "true";
+        if (StoredProgress* stored = scene.Single<StoredProgress>()) stored->_playInsterstitialAds = onOff == "true";
     });
     // The resource ledger for testers and scripts: "ADD COIN 300", "SUB DIAMOND 5", "ADD HEART 1".
     scene.operations().Register("GameManager.ModifyResource", [&scene](const std::string& argument) {
@@ -33,7 +34,7 @@ void RegisterEconomyOperations(engine::Scene& scene) {
                               argument + "'");
             return;
         }
-        if (GameManager* hub = GameManager::MyInstance(scene)) hub->ModifyResource(math, resource, amount);
+        if (ResourceLedger* ledger = scene.Single<ResourceLedger>()) ledger->ModifyResource(math, resource, amount);
     });
 }
 

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "game/economy/AdManager.h"
+#include "game/hub/HubReferences.h"
+#include "game/hub/StoredProgress.h"
 #include "game/persistence/SaveManager.h"
 #include "game/presentation/UIManager.h"
-#include "game/run/GameManager.h"
 #include "platform/ads/AdService.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/prefs/PreferencesStore.h"
@@ -14,7 +15,7 @@
 namespace game {
 
 void InterstitialAdsButton::Awake() {
-    gameManager = GameManager::MyInstance(scene());
+    gameManager = scene().Single<HubReferences>();
     adManager = AdManager::MyInstance(scene());
     const engine::DeviceServices* device = scene().services().device;
     const bool iPhone = device && device->Platform() == engine::PlatformKind::IPhone;
@@ -29,7 +30,7 @@ void InterstitialAdsButton::Start() {
 }
 
 void InterstitialAdsButton::LoadAd() {
-    if (gameManager->ITCHIO.webVersion) return;
+    if (scene().Single<StoredProgress>()->ITCHIO.webVersion) return;
     Log("Loading Ad: " + _adUnitId);
     if (engine::AdService* service = scene().services().ads) service->Load(_adUnitId, this);
 }

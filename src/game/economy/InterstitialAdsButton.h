@@ -11,7 +11,7 @@
 
 namespace game {
 
-class GameManager;
+class HubReferences;
 class AdManager;
 
 /// Loads and shows the interstitial ad unit.
@@ -21,8 +21,8 @@ public:
     std::string _androidAdUnitId = "Interstitial_Android";
     /// The unit id on iPhone (setting).
     std::string _iOsAdUnitId = "Interstitial_iOS";
-    /// The hub.
-    engine::Ref<GameManager> gameManager;
+    /// The hub's references (the screens).
+    engine::Ref<HubReferences> gameManager;
     /// The ad bookkeeping.
     engine::Ref<AdManager> adManager;
     /// The unit id in use.

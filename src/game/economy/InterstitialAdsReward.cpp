@@ -8,8 +8,9 @@
 #include "game/economy/AdManager.h"
 #include "game/economy/PrizeText.h"
 #include "game/economy/ShopManager.h"
+#include "game/hub/HubReferences.h"
+#include "game/hub/ResourceLedger.h"
 #include "game/presentation/UIManager.h"
-#include "game/run/GameManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UIRect.h"
@@ -48,7 +49,7 @@ void InterstitialAdsReward::RegisterOperations(engine::Scene& scene) {
 
 void InterstitialAdsReward::Awake() {
     if (!adManager) adManager = AdManager::MyInstance(scene());
-    if (!gameManager) gameManager = GameManager::MyInstance(scene());
+    if (!gameManager) gameManager = scene().Single<HubReferences>();
 }
 
 void InterstitialAdsReward::_OpenInterstitialBox() {
@@ -92,7 +93,7 @@ void InterstitialAdsReward::PayCurrency(bool diamonds) {
     const ShopManager& shop = *gameManager->shop_M;
     const engine::SpritePtr& icon = diamonds ? shop.diamondSprite : shop.coinSprite;
     if (prizeImage) ShowIcon(*prizeImage, icon);
-    gameManager->ModifyResource("ADD", diamonds ? "DIAMOND" : "COIN", amount);
+    scene().Single<ResourceLedger>()->ModifyResource("ADD", diamonds ? "DIAMOND" : "COIN", amount);
     UIManager& ui = *gameManager->ui;
     ui.interstitialRewardText->SetText(PrizeText(amount));
     ShowIcon(*ui.interstitialCurrency, icon);

@@ -16,15 +16,15 @@ class Scene;
 namespace game {
 
 class AdManager;
-class GameManager;
+class HubReferences;
 
 /// A reward box's prize draw and reveal.
 class InterstitialAdsReward : public engine::Component {
 public:
     /// The ad bookkeeping, found before the first frame.
     engine::Ref<AdManager> adManager;
-    /// The hub, found before the first frame.
-    engine::Ref<GameManager> gameManager;
+    /// The hub's references (screens, roster, shop), found before the first frame.
+    engine::Ref<HubReferences> gameManager;
     /// The box's pressable image.
     engine::Ref<engine::UIImage> selfImage;
     /// Enabled when the prize appears.

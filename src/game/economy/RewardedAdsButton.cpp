@@ -7,9 +7,12 @@
 #include "game/economy/AdManager.h"
 #include "game/economy/PrizeText.h"
 #include "game/economy/ShopManager.h"
+#include "game/hub/HubReferences.h"
+#include "game/hub/ResourceLedger.h"
+#include "game/hub/RunState.h"
+#include "game/hub/StoredProgress.h"
 #include "game/persistence/SaveManager.h"
 #include "game/presentation/UIManager.h"
-#include "game/run/GameManager.h"
 #include "platform/ads/AdService.h"
 #include "platform/scene/Scene.h"
 
@@ -41,7 +44,7 @@ void RewardedAdsButton::RegisterOperations(engine::Scene& scene) {
 
 void RewardedAdsButton::Awake() {
     _adUnitId = _androidAdUnitId;
-    gameManager = GameManager::MyInstance(scene());
+    gameManager = scene().Single<HubReferences>();
     adManager = AdManager::MyInstance(scene());
 }
 
@@ -53,14 +56,14 @@ void RewardedAdsButton::Start() {
         _showAdButton->onRefused = [notice, ui] { ui->_ShowCanvas(notice); };
     }
     // The web build loads nothing, so its offers are bound at once and grant their reward directly.
-    if (gameManager->ITCHIO.webVersion) {
+    if (Stored().ITCHIO.webVersion) {
         BindShowButton();
         return;
     }
     // Until an ad has loaded a press says there is none, unless ads are off: then it grants at once.
     waitListener_ = _showAdButton->AddListener([this] {
         if (showListener_ != 0) return;
-        if (gameManager->_playAds)
+        if (Stored()._playAds)
             ShowNoAd();
         else
             ShowAd();
@@ -75,18 +78,18 @@ void RewardedAdsButton::OnDestroy() {
 }
 
 void RewardedAdsButton::LoadAd() {
-    if (gameManager->ITCHIO.webVersion) return;
+    if (Stored().ITCHIO.webVersion) return;
     Log("Loading Ad: " + _adUnitId);
     if (engine::AdService* service = scene().services().ads) service->Load(_adUnitId, this);
 }
 
 void RewardedAdsButton::ShowAd() {
-    if (gameManager->ITCHIO.webVersion) {
+    if (Stored().ITCHIO.webVersion) {
         RewardAd();
         Log("ITCHIO: No ads for you!");
         return;
     }
-    if (!gameManager->_playAds) {
+    if (!Stored()._playAds) {
         RewardAd();
         Log("ADS: No ads for you!");
         return;
@@ -126,12 +129,12 @@ void RewardedAdsButton::RewardAd() {
 }
 
 void RewardedAdsButton::GrantExtraLife() {
-    GameManager& hub = *gameManager;
-    hub.StartCoroutine(hub.Replay());
-    hub.ModifyResource("ADD", "HEART", 1);
+    scene().Single<RunState>()->StartReplay();
+    scene().Single<ResourceLedger>()->ModifyResource("ADD", "HEART", 1);
     Log("ADS: You earned an extra life!");
-    hub.ui->_HideAnimCanvas(hub.ui->canvasGameover);
-    hub.ui->Fade();
+    UIManager& ui = *gameManager->ui;
+    ui._HideAnimCanvas(ui.canvasGameover);
+    ui.Fade();
 }
 
 void RewardedAdsButton::GrantCoins() {
@@ -139,8 +142,9 @@ void RewardedAdsButton::GrantCoins() {
     engine::RandomSource& random = scene().random();
     const int coins = random.Range(ads.goldMax - kCoinAdCoinSpread, ads.goldMax);
     const int diamonds = random.Range(ads.diamondMax - kCoinAdDiamondSpread, ads.diamondMax);
-    gameManager->ModifyResource("ADD", "COIN", coins);
-    gameManager->ModifyResource("ADD", "DIAMOND", diamonds);
+    ResourceLedger& ledger = *scene().Single<ResourceLedger>();
+    ledger.ModifyResource("ADD", "COIN", coins);
+    ledger.ModifyResource("ADD", "DIAMOND", diamonds);
     UIManager& ui = *gameManager->ui;
     ui._ShowCanvas(ui.canvasAdRewardedPrize);
     ui.RewardedCoinRewardText->SetText(PrizeText(coins));
@@ -198,6 +202,8 @@ void RewardedAdsButton::OnShowFailure(const std::string& unitId, engine::AdsShow
     ShowNoAd();
     LoadAd();
 }
+
+const StoredProgress& RewardedAdsButton::Stored() const { return *scene().Single<StoredProgress>(); }
 
 void RewardedAdsButton::ShowNoAd() { gameManager->ui->_ShowCanvas(gameManager->ui->canvasAdNone); }
 

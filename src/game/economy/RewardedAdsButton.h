@@ -19,14 +19,15 @@ class Scene;
 
 namespace game {
 
-class GameManager;
+class HubReferences;
+class StoredProgress;
 class AdManager;
 
 /// Loads and shows the rewarded ad unit and grants the pending reward.
 class RewardedAdsButton : public engine::Component, public engine::AdsLoadListener, public engine::AdsShowListener {
 public:
-    /// The hub, found on creation.
-    engine::Ref<GameManager> gameManager;
+    /// The hub's references (screens, roster, shop, save store), found on creation.
+    engine::Ref<HubReferences> gameManager;
     /// The ad bookkeeping, found on creation.
     engine::Ref<AdManager> adManager;
     /// The control that shows the ad once the unit has loaded (unset for offers that call ShowAd
@@ -81,6 +82,8 @@ private:
     void BindShowButton();
     /// Shows the no-ad notice.
     void ShowNoAd();
+    /// The hub's stored switches: the web build and ads on or off.
+    const StoredProgress& Stored() const;
 
     int showListener_ = 0;
     int waitListener_ = 0;

@@ -5,7 +5,8 @@
 
 #include "game/collection/AnimalPicture.h"
 #include "game/economy/ShopManager.h"
-#include "game/run/GameManager.h"
+#include "game/hub/HubReferences.h"
+#include "game/hub/ResourceLedger.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -24,7 +25,7 @@ void ShopItem::RegisterOperations(engine::Scene& scene) {
 }
 
 void ShopItem::Start() {
-    if (!gameManager) gameManager = GameManager::MyInstance(scene());
+    if (!gameManager) gameManager = scene().Single<HubReferences>();
     ui = gameManager->ui;
     shop = gameManager->shop_M;
     SetValues();
@@ -58,26 +59,28 @@ void ShopItem::PurchaseItem() {
 void ShopItem::PurchaseBox() {
     if (shopItem != Item::BoxA && shopItem != Item::BoxB) return;
     const bool ranch = shopItem == Item::BoxB;
-    const int balance = ranch ? gameManager->totalDiamonds : gameManager->totalCoins;
+    ResourceLedger& ledger = *scene().Single<ResourceLedger>();
+    const int balance = ranch ? ledger.totalDiamonds : ledger.totalCoins;
     if (balance < cost) {
         // Either box says "not enough coins", whatever it is paid with.
         shop->ShopPrompt("NO COIN");
         Log("SHOP: Not enough money");
         return;
     }
-    gameManager->ModifyResource("SUB", ranch ? "DIAMOND" : "COIN", cost);
+    ledger.ModifyResource("SUB", ranch ? "DIAMOND" : "COIN", cost);
     shop->OpenBox(ranch ? "BOXB" : "BOXA", true);
 }
 
 void ShopItem::PurchaseNow() {
     const bool diamonds = currencyItem == Currency::Diamond;
-    const int balance = diamonds ? gameManager->totalDiamonds : gameManager->totalCoins;
+    ResourceLedger& ledger = *scene().Single<ResourceLedger>();
+    const int balance = diamonds ? ledger.totalDiamonds : ledger.totalCoins;
     if (balance < cost) {
         shop->ShopPrompt(diamonds ? "NO DIAMOND" : "NO COIN");
         Log(diamonds ? "SHOP: Not enough diamonds" : "SHOP: Not enough money");
         return;
     }
-    gameManager->ModifyResource("SUB", diamonds ? "DIAMOND" : "COIN", cost);
+    ledger.ModifyResource("SUB", diamonds ? "DIAMOND" : "COIN", cost);
     GiveReward();
 }
 

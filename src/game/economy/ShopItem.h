@@ -13,7 +13,7 @@ class Scene;
 
 namespace game {
 
-class GameManager;
+class HubReferences;
 class UIManager;
 class ShopManager;
 class AnimalPicture;
@@ -26,8 +26,8 @@ enum class Currency { Coin = 0, Diamond = 1 };
 /// An offer of the shop.
 class ShopItem : public engine::Component {
 public:
-    /// The hub, found before the first frame.
-    engine::Ref<GameManager> gameManager;
+    /// The hub's references (screens, shop), found before the first frame.
+    engine::Ref<HubReferences> gameManager;
     /// The screens, taken from the hub.
     engine::Ref<UIManager> ui;
     /// The shop, taken from the hub.

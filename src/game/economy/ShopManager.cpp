@@ -4,9 +4,10 @@
 
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
+#include "game/hub/HubReferences.h"
+#include "game/hub/ResourceLedger.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/UIManager.h"
-#include "game/run/GameManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/localization/LocalizeStringEvent.h"
@@ -26,19 +27,14 @@ constexpr int kFarmDiamondTop = 90;
 constexpr int kFarmDiamondsLowest = 2;
 constexpr int kFarmDiamondsHighest = 6;
 
-void SetText(const engine::Ref<engine::UIText>& field, const std::string& text) {
-    if (field) field->SetText(text);
-}
+void SetText(const engine::Ref<engine::UIText>& field, const std::string& text) { field->SetText(text); }
 
 void ShowSprite(const engine::Ref<engine::UIImage>& image, const engine::SpritePtr& sprite) {
-    if (!image) return;
     image->sprite = sprite;
     image->color = engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) { object->SetActive(active); }
 
 }  // namespace
 
@@ -57,7 +53,7 @@ void ShopManager::RegisterOperations(engine::Scene& scene) {
 }
 
 void ShopManager::Start() {
-    if (!gameManager) gameManager = GameManager::MyInstance(scene());
+    if (!gameManager) gameManager = scene().Single<HubReferences>();
     ui = gameManager->ui;
     animal_M = gameManager->animal_M;
 }
@@ -96,7 +92,7 @@ void ShopManager::OpenFarmBox(bool hideBox) {
 
 void ShopManager::PayFarmBox(const char* resource, int amount, bool hideBox) {
     const bool diamonds = std::string(resource) == "DIAMOND";
-    gameManager->ModifyResource("ADD", resource, amount);
+    scene().Single<ResourceLedger>()->ModifyResource("ADD", resource, amount);
     ShowSprite(ui->shopBoxFarmRewardImage, diamonds ? diamondSprite : coinSprite);
     SetText(ui->animalNameFarmBox, "");
     // Coins or diamonds are no new animal: the farm box says "Your prize" instead.

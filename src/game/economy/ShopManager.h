@@ -16,7 +16,7 @@ class Scene;
 
 namespace game {
 
-class GameManager;
+class HubReferences;
 class UIManager;
 class AnimalManager;
 class AnimalPicture;
@@ -24,8 +24,8 @@ class AnimalPicture;
 /// Opens boxes and shows the shop's messages and box results.
 class ShopManager : public engine::Component {
 public:
-    /// The hub, found before the first frame.
-    engine::Ref<GameManager> gameManager;
+    /// The hub's references (screens, roster, settings), found before the first frame.
+    engine::Ref<HubReferences> gameManager;
     /// The screens, taken from the hub.
     engine::Ref<UIManager> ui;
     /// The roster, taken from the hub.

@@ -7,6 +7,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/UIText.h"
 
 namespace game {
 
@@ -33,6 +34,8 @@ public:
     engine::Ref<engine::GameObject> playAgainPosition;
     /// The live chaser, or unset.
     engine::Ref<engine::GameObject> enemyToDelete;
+    /// Digits of the continue countdown (the save store's erase sets them back to 0).
+    engine::Ref<engine::UIText> replayCountdown;
     /// Traps that caught the runner; no operation reads or clears it, the hazard tests count it.
     std::vector<engine::Ref<engine::GameObject>> obstaclesActive;
 

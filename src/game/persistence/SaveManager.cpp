@@ -34,8 +34,10 @@
 #include "game/collection/AnimalPicture.h"
 #include "game/collection/AnimalStatsStore.h"
 #include "game/economy/AdManager.h"
+#include "game/hub/ResourceLedger.h"
+#include "game/hub/RunState.h"
+#include "game/hub/StoredProgress.h"
 #include "game/persistence/SettingsManager.h"
-#include "game/run/GameManager.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
@@ -60,13 +62,9 @@ float ReadRemainder(const engine::PreferencesStore& prefs, const char* key, int 
     return std::min(stored, static_cast<float>(longest));
 }
 
-void SetText(const engine::Ref<engine::UIText>& text, const std::string& value) {
-    if (text) text->text = value;
-}
+void SetText(const engine::Ref<engine::UIText>& text, const std::string& value) { text->text = value; }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) { object->SetActive(active); }
 
 }  // namespace
 
@@ -98,11 +96,11 @@ void SaveManager::Update() {
 
 void SaveManager::SaveProgress() {
     FindManagers();
-    AdManager* ads = adsManager.Get();
-    const int counter = ads ? ads->numberCurrentForInsterstitial : 0;
+    AdManager& ads = *adsManager;
+    const int counter = ads.numberCurrentForInsterstitial;
     SaveData();
     // Play goes on: the next game over must still count from where it was.
-    if (ads) ads->numberCurrentForInsterstitial = counter;
+    ads.numberCurrentForInsterstitial = counter;
 }
 
 void SaveManager::ShowWhetherSaving() {
@@ -130,11 +128,13 @@ void SaveManager::OnApplicationFocus(bool focused) {
 void SaveManager::OnApplicationQuit() { SaveData(); }
 
 void SaveManager::FindManagers() {
-    if (!gameManager) gameManager = GameManager::MyInstance(scene());
+    if (!gameManager) gameManager = scene().Single<StoredProgress>();
     if (!adsManager) adsManager = AdManager::MyInstance(scene());
     if (!animalManager) animalManager = scene().Single<AnimalManager>();
     if (!settings) settings = scene().Single<SettingsManager>();
 }
+
+ResourceLedger& SaveManager::Ledger() const { return *scene().Single<ResourceLedger>(); }
 
 engine::PreferencesStore* SaveManager::Prefs() const { return scene().services().prefs; }
 
@@ -151,31 +151,28 @@ void SaveManager::SaveData() {
     SaveAds(*prefs);
     SaveCurrency(*prefs);
     SavePlayer(*prefs);
-    if (animalManager) {
-        animalManager->SaveAnimals();
-        AnimalStatsStore::SaveStats(*animalManager);
-    }
-    if (settings) settings->SaveSettings();
+    animalManager->SaveAnimals();
+    AnimalStatsStore::SaveStats(*animalManager);
+    settings->SaveSettings();
 }
 
 void SaveManager::SaveAds(engine::PreferencesStore& prefs) {
-    if (adsManager) {
-        AdManager& ads = *adsManager;
-        // One game over short of an interstitial is saved one further away, so quitting just before
-        // it does not bring the ad at the next start's first game over.
-        if (ads.numberCurrentForInsterstitial == ads.numberRequiredForInsterstitial - 1)
-            --ads.numberCurrentForInsterstitial;
-        prefs.SetInt(AdManager::kInterstitialCountKey, ads.numberCurrentForInsterstitial);
-    }
+    AdManager& ads = *adsManager;
+    // One game over short of an interstitial is saved one further away, so quitting just before it
+    // does not bring the ad at the next start's first game over.
+    if (ads.numberCurrentForInsterstitial == ads.numberRequiredForInsterstitial - 1)
+        --ads.numberCurrentForInsterstitial;
+    prefs.SetInt(AdManager::kInterstitialCountKey, ads.numberCurrentForInsterstitial);
     prefs.SetInt("_playInsterstitialAds", ResourceLedger::boolToInt(gameManager->_playInsterstitialAds));
     prefs.SetInt("_playAds", ResourceLedger::boolToInt(gameManager->_playAds));
     Log(AdsReport("SAVED"));
 }
 
 void SaveManager::SaveCurrency(engine::PreferencesStore& prefs) {
-    prefs.SetInt("totalCoins", gameManager->totalCoins);
+    const ResourceLedger& ledger = Ledger();
+    prefs.SetInt("totalCoins", ledger.totalCoins);
     prefs.SetInt("totalHearts", kSavedHearts);
-    prefs.SetInt("totalDiamonds", gameManager->totalDiamonds);
+    prefs.SetInt("totalDiamonds", ledger.totalDiamonds);
     Log(CurrencyReport("SAVED"));
 }
 
@@ -196,23 +193,19 @@ void SaveManager::LoadData() {
     TIME.adCoinRewardCurrentDelay = ReadRemainder(*prefs, "adCoinRewardCurrentDelay", TIME.adCoinRewardDefaultDelay);
     TIME.adCoinRewardDisabled = ResourceLedger::intToBool(prefs->GetInt("adCoinRewardDisabled", 0));
     LoadTime();
-    if (adsManager) {
-        if (TIME.adBoxRewardDisabled) SetActive(adsManager->userAdRanchGO, false);
-        if (TIME.adCoinRewardDisabled) SetActive(adsManager->userAdCoinGO, false);
-    }
+    if (TIME.adBoxRewardDisabled) SetActive(adsManager->userAdRanchGO, false);
+    if (TIME.adCoinRewardDisabled) SetActive(adsManager->userAdCoinGO, false);
     LoadAds(*prefs);
     LoadCurrency(*prefs);
     LoadPlayer(*prefs);
-    if (animalManager) {
-        animalManager->animals = scene().FindObjectsOfType<AnimalPicture>(true);
-        animalManager->LoadAnimals();
-        AnimalStatsStore::LoadStats(*animalManager);
-    }
-    if (settings) settings->LoadSettings();
+    animalManager->animals = scene().FindObjectsOfType<AnimalPicture>(true);
+    animalManager->LoadAnimals();
+    AnimalStatsStore::LoadStats(*animalManager);
+    settings->LoadSettings();
 }
 
 void SaveManager::LoadAds(engine::PreferencesStore& prefs) {
-    if (adsManager) adsManager->numberCurrentForInsterstitial = ReadCount(prefs, AdManager::kInterstitialCountKey);
+    adsManager->numberCurrentForInsterstitial = ReadCount(prefs, AdManager::kInterstitialCountKey);
     // A fresh install starts with interstitial ads switched off.
     gameManager->_playInsterstitialAds = ResourceLedger::intToBool(prefs.GetInt("_playInsterstitialAds", 0));
     gameManager->_playAds = ResourceLedger::intToBool(prefs.GetInt("_playAds", 1));
@@ -220,17 +213,17 @@ void SaveManager::LoadAds(engine::PreferencesStore& prefs) {
 }
 
 void SaveManager::LoadCurrency(engine::PreferencesStore& prefs) {
-    GameManager& hub = *gameManager;
-    hub.totalCoins = std::clamp(prefs.GetInt("totalCoins", 0), 0, kMaxCurrency);
+    ResourceLedger& ledger = Ledger();
+    ledger.totalCoins = std::clamp(prefs.GetInt("totalCoins", 0), 0, kMaxCurrency);
     const int hearts = prefs.GetInt("totalHearts", kSavedHearts);
-    hub.totalHearts = hearts >= 1 && hearts <= kSavedHearts ? hearts : kSavedHearts;
-    hub.totalDiamonds = std::clamp(prefs.GetInt("totalDiamonds", 0), 0, kMaxCurrency);
-    hub.UpdateResources();
+    ledger.totalHearts = hearts >= 1 && hearts <= kSavedHearts ? hearts : kSavedHearts;
+    ledger.totalDiamonds = std::clamp(prefs.GetInt("totalDiamonds", 0), 0, kMaxCurrency);
+    ledger.UpdateResources();
     Log(CurrencyReport("LOADED"));
 }
 
 void SaveManager::LoadPlayer(engine::PreferencesStore& prefs) {
-    GameManager& hub = *gameManager;
+    StoredProgress& hub = *gameManager;
     hub.highScore = ReadCount(prefs, "highScore");
     SetText(hub.highScoreText, std::to_string(hub.highScore) + "s");
     hub.blocksRanHighScore = ReadCount(prefs, "blocksRanHighScore");
@@ -247,16 +240,14 @@ void SaveManager::EraseData() {
     scene().time().SetTimeScale(1.0f);
     // The whole game-over bookkeeping runs first, its interstitial count included; the counter is
     // zeroed just below.
-    gameManager->GameOver();
+    scene().Single<RunState>()->GameOver();
     SaveTime();
     FreeCooldowns();
     ResetHub();
-    if (animalManager) {
-        animalManager->ResetAnimals();
-        animalManager->ResetBarn();
-        AnimalStatsStore::ResetStats(*animalManager);
-    }
-    if (settings) settings->ResetSettings();
+    animalManager->ResetAnimals();
+    animalManager->ResetBarn();
+    AnimalStatsStore::ResetStats(*animalManager);
+    settings->ResetSettings();
     if (prefs) prefs->DeleteAll();
     // The reset state is written back, so the store holds a complete fresh save.
     SaveData();
@@ -267,28 +258,29 @@ void SaveManager::FreeCooldowns() {
     TIME.adBoxRewardDisabled = false;
     TIME.adCoinRewardCurrentDelay = 0.0f;
     TIME.adCoinRewardDisabled = false;
-    if (!adsManager) return;
     SetActive(adsManager->userAdRanchGO, false);
     SetActive(adsManager->userAdCoinGO, false);
 }
 
 void SaveManager::ResetHub() {
-    if (adsManager) adsManager->numberCurrentForInsterstitial = 0;
-    GameManager& hub = *gameManager;
+    adsManager->numberCurrentForInsterstitial = 0;
+    StoredProgress& hub = *gameManager;
     hub._playAds = true;
     hub._playInsterstitialAds = true;
-    hub.totalCoins = 0;
-    hub.totalHearts = kSavedHearts;
-    hub.totalDiamonds = 0;
-    hub.UpdateResources();
+    ResourceLedger& ledger = Ledger();
+    ledger.totalCoins = 0;
+    ledger.totalHearts = kSavedHearts;
+    ledger.totalDiamonds = 0;
+    ledger.UpdateResources();
     hub.highScore = 0;
     SetText(hub.highScoreText, "0s");
     hub.blocksRanHighScore = 0;
     SetText(hub.blocksRanScoreText, "0m");
     hub.alltimeDeaths = 0;
     hub.playerSneak = 0;
-    hub.recordScore = false;
-    SetText(hub.replayCountdown, "0");
+    RunState& run = *scene().Single<RunState>();
+    run.recordScore = false;
+    SetText(run.replayCountdown, "0");
 }
 
 void SaveManager::_QuitGame() {
@@ -302,24 +294,24 @@ void SaveManager::_QuitGame() {
 }
 
 std::string SaveManager::AdsReport(const char* heading) const {
-    const GameManager& hub = *gameManager;
-    const AdManager* ads = adsManager.Get();
+    const StoredProgress& hub = *gameManager;
+    const AdManager& ads = *adsManager;
     std::string text = std::string(heading) + ": Ads\n\n";
     text += std::string(" - Play Ads = ") + TrueFalse(hub._playAds) + "\n";
     text += std::string(" - Play Interstitial ads = ") + TrueFalse(hub._playInsterstitialAds) + "\n";
-    text += " - Interstitial ad counter " + std::to_string(ads ? ads->numberCurrentForInsterstitial : 0) + "/" +
-            std::to_string(ads ? ads->numberRequiredForInsterstitial : 0) + "\n";
+    text += " - Interstitial ad counter " + std::to_string(ads.numberCurrentForInsterstitial) + "/" +
+            std::to_string(ads.numberRequiredForInsterstitial) + "\n";
     return text;
 }
 
 std::string SaveManager::CurrencyReport(const char* heading) const {
-    const GameManager& hub = *gameManager;
-    return std::string(heading) + ": Currency\n\n - " + std::to_string(hub.totalCoins) + " coins\n - " +
-           std::to_string(hub.totalHearts) + " hearts\n - " + std::to_string(hub.totalDiamonds) + " diamonds\n";
+    const ResourceLedger& ledger = Ledger();
+    return std::string(heading) + ": Currency\n\n - " + std::to_string(ledger.totalCoins) + " coins\n - " +
+           std::to_string(ledger.totalHearts) + " hearts\n - " + std::to_string(ledger.totalDiamonds) + " diamonds\n";
 }
 
 std::string SaveManager::PlayerReport(const char* heading) const {
-    const GameManager& hub = *gameManager;
+    const StoredProgress& hub = *gameManager;
     return std::string(heading) + ": Player\n\n - " + std::to_string(hub.highScore) + " time highscore\n - " +
            std::to_string(hub.blocksRanHighScore) + " distance highscore\n - " + std::to_string(hub.alltimeDeaths) +
            " all time Deaths\n - " + std::to_string(hub.playerSneak) + " seconds of extra sneak\n";

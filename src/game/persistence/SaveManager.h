@@ -17,7 +17,8 @@ class Scene;
 
 namespace game {
 
-class GameManager;
+class StoredProgress;
+class ResourceLedger;
 class AdManager;
 class AnimalManager;
 class SettingsManager;
@@ -64,8 +65,9 @@ public:
     /// The largest count or score a load accepts, so later additions cannot overflow.
     static constexpr int kLargestCount = 999'999'999;
 
-    /// The hub: currencies, hearts, high scores, counters and the two ad switches.
-    engine::Ref<GameManager> gameManager;
+    /// The hub's stored values: high scores, counters and the two ad switches (the currencies and
+    /// hearts are the hub's ResourceLedger, the run's flags its RunState).
+    engine::Ref<StoredProgress> gameManager;
     /// Ad bookkeeping: the interstitial counter and the two offer buttons.
     engine::Ref<AdManager> adsManager;
     /// The animal roster.
@@ -131,6 +133,8 @@ private:
     void FindManagers();
     /// The preferences store, or nullptr.
     engine::PreferencesStore* Prefs() const;
+    /// The hub's coins, diamonds and hearts.
+    ResourceLedger& Ledger() const;
     /// Applies the one-short rule and stores the ad switches and the interstitial counter.
     void SaveAds(engine::PreferencesStore& prefs);
     /// Stores coins, the constant hearts and diamonds.

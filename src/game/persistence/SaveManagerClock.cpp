@@ -11,9 +11,9 @@
 #include "game/collection/AnimalManager.h"
 #include "game/economy/AdManager.h"
 #include "game/economy/ShopManager.h"
+#include "game/hub/HubReferences.h"
 #include "game/hub/RunState.h"
 #include "game/persistence/SaveManager.h"
-#include "game/run/GameManager.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
 
@@ -91,9 +91,7 @@ void BeginCooldown(Cooldown c, engine::DateTime now, engine::PreferencesStore* p
     c.currentDelay = static_cast<float>(c.defaultDelay);
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) { object->SetActive(active); }
 
 }  // namespace
 
@@ -137,30 +135,29 @@ void SaveManager::AdBoxTimer() {
     if (!prefs || !Recompute(BoxCooldown(TIME), *prefs, kBoxNextTimeKey, TIME.timeNow)) return;
     // A wait found over is over wherever the game is and whether or not animals are still locked.
     FindManagers();
-    if (adsManager) SetActive(adsManager->userAdRanchGO, true);
+    SetActive(adsManager->userAdRanchGO, true);
 }
 
 void SaveManager::AdCoinTimer() {
     engine::PreferencesStore* prefs = Prefs();
     if (!prefs || !Recompute(CoinCooldown(TIME), *prefs, kCoinNextTimeKey, TIME.timeNow)) return;
     FindManagers();
-    if (adsManager) SetActive(adsManager->userAdCoinGO, true);
+    SetActive(adsManager->userAdCoinGO, true);
 }
 
 void SaveManager::AdBoxUpdater() {
     if (!CountDown(BoxCooldown(TIME), scene().time().DeltaTime())) return;
     FindManagers();
     // The pool is rebuilt first, so an animal unlocked meanwhile counts as unlocked.
-    if (gameManager && gameManager->shop_M) gameManager->shop_M->ReloadAnimalList();
+    scene().Single<HubReferences>()->shop_M->ReloadAnimalList();
     // A free ranch box is only offered while some animal is still locked.
-    if (adsManager && animalManager && !animalManager->animalsNormalLocked.empty())
-        ShowOfferOnStartScreen(adsManager->userAdRanchGO);
+    if (!animalManager->animalsNormalLocked.empty()) ShowOfferOnStartScreen(adsManager->userAdRanchGO);
 }
 
 void SaveManager::AdCoinUpdater() {
     if (!CountDown(CoinCooldown(TIME), scene().time().DeltaTime())) return;
     FindManagers();
-    if (adsManager) ShowOfferOnStartScreen(adsManager->userAdCoinGO);
+    ShowOfferOnStartScreen(adsManager->userAdCoinGO);
 }
 
 void SaveManager::ShowOfferOnStartScreen(const engine::Ref<engine::GameObject>& button) const {
@@ -171,7 +168,7 @@ void SaveManager::ShowOfferOnStartScreen(const engine::Ref<engine::GameObject>& 
 void SaveManager::StartAdBoxCooldown() {
     BeginCooldown(BoxCooldown(TIME), scene().clock().Now(), Prefs(), kBoxNextTimeKey);
     FindManagers();
-    if (adsManager) SetActive(adsManager->userAdRanchGO, false);
+    SetActive(adsManager->userAdRanchGO, false);
 }
 
 void SaveManager::StartAdCoinCooldown() {

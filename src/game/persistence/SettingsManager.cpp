@@ -23,7 +23,7 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 }  // namespace
 
 void SettingsManager::Awake() {
-    if (versionNumber) versionNumber->text = "v. " + engine::DeviceServices::AppVersion();
+    versionNumber->text = "v. " + engine::DeviceServices::AppVersion();
     LoadSettings();
 }
 
@@ -37,8 +37,8 @@ void SettingsManager::Start() {
 
 void SettingsManager::ShowSwitch(const engine::Ref<engine::GameObject>& onLook,
                                  const engine::Ref<engine::GameObject>& offLook, bool on) {
-    if (onLook) onLook->SetActive(on);
-    if (offLook) offLook->SetActive(!on);
+    onLook->SetActive(on);
+    offLook->SetActive(!on);
 }
 
 std::string SettingsManager::Report(const char* heading) const {

@@ -3,11 +3,11 @@
 
 #include <functional>
 
+#include "game/hub/ResourceLedger.h"
 #include "game/hub/StoredProgress.h"
 #include "game/persistence/Credits.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
-#include "game/run/GameManager.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
@@ -35,7 +35,7 @@ void SettingsManager::RegisterOperations(engine::Scene& scene) {
 }
 
 void SettingsManager::StoreSwitch(const char* key, bool on) {
-    scene().services().prefs->SetInt(key, GameManager::boolToInt(on));
+    scene().services().prefs->SetInt(key, ResourceLedger::boolToInt(on));
 }
 
 void SettingsManager::ToggleSound() {

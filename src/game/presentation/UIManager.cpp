@@ -29,9 +29,7 @@ engine::Animator* PanelAnimator(const engine::Panel& panel) {
     return panel.gameObject().GetComponent<engine::Animator>();
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) { object->SetActive(active); }
 
 }  // namespace
 
@@ -83,7 +81,6 @@ void UIManager::_SetGameoverUI(const std::string& gameoverYESNO) {
     SetActive(backLevelPickerButton, !scoredRun);
     SetActive(mainMenuButton, scoredRun);
     SetActive(rewardedAdButton, scoredRun);
-    if (!gameoverTitleText) return;
     // A bound title follows later language changes too; an unbound one is translated once.
     if (auto* bound = gameoverTitleText->gameObject().GetComponent<engine::LocalizeStringEvent>())
         bound->SetEntry("String Table", scoredRun ? kGameoverTitleEntry : kFinishedTitleEntry);

@@ -15,12 +15,12 @@ void EndManager::ResetEndValues() {
          {roundTotalCoinsNumber.Get(), roundTotalTimeNumber.Get(), roundTotalDistanceNumber.Get(),
           roundCoinsNumber.Get(), roundDiamondsNumber.Get(), roundHeartsNumber.Get(), roundGoldHeartsNumber.Get(),
           roundAnimalGoodsNumber.Get(), roundGoldAnimalGoodsNumber.Get()})
-        if (field) field->SetText("0");
+        field->SetText("0");
 }
 
 void EndManager::ChangeGoodsSprites(int /*animalPicked*/, engine::SpritePtr normalItem, engine::SpritePtr goldItem) {
-    if (animalGood) animalGood->sprite = std::move(normalItem);
-    if (animalGoodGold) animalGoodGold->sprite = std::move(goldItem);
+    animalGood->sprite = std::move(normalItem);
+    animalGoodGold->sprite = std::move(goldItem);
 }
 
 }  // namespace game

@@ -30,9 +30,7 @@ constexpr float kCellSize = 0.16f;
 // The time high score never shows more than four digits.
 constexpr int kTimeScoreCap = 9999;
 
-void SetText(const engine::Ref<engine::UIText>& field, const std::string& text) {
-    if (field) field->SetText(text);
-}
+void SetText(const engine::Ref<engine::UIText>& field, const std::string& text) { field->SetText(text); }
 
 }  // namespace
 
@@ -101,7 +99,7 @@ void GameManager::GameStart() {
     ++runsStarted_;
     StartCoroutine(SpawnChaser());
     startScreen = false;
-    if (save_M) save_M->_ToggleUserAds(false);
+    save_M->_ToggleUserAds(false);
     if (AdManager* ads = AdManager::MyInstance(scene())) ads->numberCurrentForRewardedClicked = 0;
     ui->TriggerStartTextAnim("VANISH");
     if (settings_M && !settings_M->tutorialPlayed) settings_M->StartCoroutine(settings_M->NewTutorial());
@@ -116,12 +114,12 @@ void GameManager::SetRunnerRunning() {
     Log("Start Screen");
     if (player) {
         player->moving = true;
-        if (player->anim) player->anim->SetBool("Run", true);
+        player->anim->SetBool("Run", true);
     }
     Log("We begin the game!");
     // Clears the horizontal freeze applied at death.
     if (player && player->rb) player->rb->SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
-    if (animal_M->currentAnimalPicture) animal_M->currentAnimalPicture->totalRuns += 1;
+    animal_M->currentAnimalPicture->totalRuns += 1;
 }
 
 void GameManager::_DeathNow() {
@@ -134,7 +132,7 @@ void GameManager::_DeathNow() {
 void GameManager::FinalScoring() {
     alltimeDeaths += 1;
     StoreInt("alltimeDeaths", alltimeDeaths);
-    if (settings_M) settings_M->PromptReview(alltimeDeaths);
+    settings_M->PromptReview(alltimeDeaths);
     coll_M->RefreshStarterCollectible();
     recordScore = false;
     bool newBest = false;
@@ -157,7 +155,7 @@ void GameManager::FinalScoring() {
     }
     ui->ShowNewBest(newBest);
     // The run's earnings reach the save now, not only at the next pause or quit.
-    if (save_M) save_M->SaveProgress();
+    save_M->SaveProgress();
 }
 
 void GameManager::GameOver() {
@@ -179,15 +177,15 @@ void GameManager::GameOver() {
     deathScreen = false;
     gameOver = false;
     if (AdManager* ads = AdManager::MyInstance(scene())) ads->OpenInterstitialPanel();
-    if (save_M) save_M->SaveProgress();
+    save_M->SaveProgress();
 }
 
 void GameManager::ReturnRunnerToStart() {
     if (!player) return;
     player->moving = false;
-    if (player->anim) player->anim->SetTrigger("Respawn");
+    player->anim->SetTrigger("Respawn");
     Log("You Lose");
-    if (player->anim) player->anim->SetBool("Run", false);
+    player->anim->SetBool("Run", false);
     const engine::Vec3 spawn = startPosition->Position();
     player->gameObject().SetPosition({spawn.x, spawn.y, 0.0f});
     Log("Moving back to spawn");
@@ -238,25 +236,23 @@ void GameManager::ResumeAfterCountdown() {
     _StartCounter(true);
     ResumeChaser();
     if (player) {
-        if (player->anim) player->anim->SetBool("Run", true);
+        player->anim->SetBool("Run", true);
         player->moving = true;
     }
     Log("You play again");
     startScreen = false;
     deathScreen = false;
     gameOver = false;
-    if (save_M) save_M->_ToggleUserAds(false);
+    save_M->_ToggleUserAds(false);
 }
 
 void GameManager::PanelOff(engine::Ref<engine::Panel> panel) {
-    if (!panel) return;
     Log("PANEL OFF: " + panel->gameObject().name);
     panel->opacity = 0.0f;
     panel->blocksInput = false;
 }
 
 void GameManager::PanelOn(engine::Ref<engine::Panel> panel) {
-    if (!panel) return;
     Log("PANEL ON: " + panel->gameObject().name);
     panel->opacity = 1.0f;
     panel->blocksInput = true;

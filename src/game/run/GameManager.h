@@ -57,8 +57,6 @@ public:
     engine::Ref<engine::UIText> currentBlocksRanScoreText;
     /// The continue-after-an-ad control on the game-over panel.
     engine::Ref<engine::UIButton> respawnButton;
-    /// Digits of the continue countdown.
-    engine::Ref<engine::UIText> replayCountdown;
     /// The continue countdown overlay.
     engine::Ref<engine::GameObject> countdownObject;
     /// Start-screen text; no operation uses it, the start screen's layout names it.

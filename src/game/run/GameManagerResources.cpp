@@ -14,9 +14,7 @@ namespace {
 // Five digits is all the counters have room for.
 constexpr int kCurrencyCap = 99999;
 
-void SetText(const engine::Ref<engine::UIText>& field, int value) {
-    if (field) field->SetText(std::to_string(value));
-}
+void SetText(const engine::Ref<engine::UIText>& field, int value) { field->SetText(std::to_string(value)); }
 
 }  // namespace
 
@@ -38,23 +36,20 @@ void GameManager::HeartLost() {
     AudioManager::PlayEffect(scene(), SoundId::Death);
     // The icon of the heart just lost breaks (the first heart is index 0) and the view shakes; the
     // shake is the camera's own operation, and a scene without one simply does not shake.
-    if (ui) ui->BreakHeart(totalHearts);
+    ui->BreakHeart(totalHearts);
     scene().operations().Call("CameraFollow._Shake");
 }
 
 void GameManager::UpdateResources() {
     CheckMaxResource();
-    if (ui) {
-        SetText(ui->coinNumber, totalCoins);
-        SetText(ui->shopCoinNumber, totalCoins);
-        SetText(ui->diamondNumber, totalDiamonds);
-        SetText(ui->shopDiamondNumber, totalDiamonds);
-    }
+    SetText(ui->coinNumber, totalCoins);
+    SetText(ui->shopCoinNumber, totalCoins);
+    SetText(ui->diamondNumber, totalDiamonds);
+    SetText(ui->shopDiamondNumber, totalDiamonds);
     UpdateHearts();
 }
 
 void GameManager::UpdateHearts() {
-    if (!ui) return;
     SetText(ui->heartNumber, totalHearts);
     // The icons cover three hearts; other counts (an extra life, god mode) leave them as they are.
     if (totalHearts < 0 || totalHearts > 3) return;

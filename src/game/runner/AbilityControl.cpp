@@ -1,7 +1,8 @@
 #include "game/runner/AbilityControl.h"
 
+#include "game/hub/HubReferences.h"
+#include "game/hub/RunState.h"
 #include "game/presentation/UIManager.h"
-#include "game/run/GameManager.h"
 #include "game/runner/Player.h"
 #include "platform/core/Input.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -23,7 +24,6 @@ bool AbilityKeyPressed(const engine::Input& input) {
 }
 
 void SetShown(const engine::Ref<engine::UIButton>& button, bool shown, bool available) {
-    if (!button) return;
     if (button->gameObject().ActiveSelf() != shown) button->gameObject().SetActive(shown);
     button->interactable = available;
 }
@@ -52,8 +52,8 @@ AbilityControl::Ability AbilityControl::AbilityOf(const Player& runner) {
 }
 
 bool AbilityControl::RunGoingOn(const Player& runner) const {
-    const GameManager& hub = *gameManager;
-    return runner.moving && !hub.startScreen && !hub.pickScreen && !hub.gameOver && scene().time().TimeScale() > 0.0f;
+    const RunState& run = *scene().Single<RunState>();
+    return runner.moving && !run.startScreen && !run.pickScreen && !run.gameOver && scene().time().TimeScale() > 0.0f;
 }
 
 void AbilityControl::Update() {

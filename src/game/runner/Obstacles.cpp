@@ -58,7 +58,7 @@ void Obstacles::CheckHearts() {
         player->Death();
         ledger.ModifyResource("SUB", "HEART", 1);
     } else if (ledger.totalHearts >= 2) {
-        if (player->heartLoss) player->heartLoss->SetTrigger("LOSS");
+        player->heartLoss->SetTrigger("LOSS");
         if (auto* flash = player->gameObject().GetComponent<HitFlash>()) flash->Flash();
         Log("OBSTACLES: We still have some hearts");
         ledger.ModifyResource("SUB", "HEART", 1);

@@ -19,7 +19,7 @@ void Player::Death() {
     moving = false;
     gm->ui->ShowSihlouette();
     gm->ui->_ShowAnimCanvas(gm->ui->canvasGameover);
-    if (anim) anim->SetTrigger("Death");
+    anim->SetTrigger("Death");
     gm->gameOver = true;
     gm->StopChaser();
     // The body may still fall, but no longer runs on or tips over.

@@ -17,13 +17,13 @@ constexpr float kLandingAirSeconds = 0.1f;
 void Player::NoteLanding() {
     if (!grounded) {
         airborneSeconds_ += scene().time().DeltaTime();
-        if (anim) anim->SetBool("Land", false);
+        anim->SetBool("Land", false);
         return;
     }
     const bool landed = airborneSeconds_ >= kLandingAirSeconds;
     airborneSeconds_ = 0.0f;
     if (!landed) return;
-    if (anim) anim->SetBool("Land", true);
+    anim->SetBool("Land", true);
     AudioManager::PlayEffect(scene(), SoundId::Touchdown);
 }
 

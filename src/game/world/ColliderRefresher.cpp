@@ -1,6 +1,6 @@
 #include "game/world/ColliderRefresher.h"
 
-#include "game/run/GameManager.h"
+#include "game/hub/RunState.h"
 #include "platform/physics/CapsuleCollider2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -8,7 +8,7 @@
 namespace game {
 
 void ColliderRefresher::Start() {
-    gameManager = GameManager::MyInstance(scene());
+    gameManager = scene().Single<RunState>();
     capsule = gameObject().GetComponent<engine::CapsuleCollider2D>();
     InvokeRepeating("Refresh", timer, timer, [this] { Refresh(); });
 }

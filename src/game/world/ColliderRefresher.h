@@ -11,15 +11,15 @@ class CapsuleCollider2D;
 
 namespace game {
 
-class GameManager;
+class RunState;
 
 /// Alternates its capsule collider between a small and a large height at a fixed interval.
 class ColliderRefresher : public engine::Component {
 public:
     /// Its own capsule collider.
     engine::Ref<engine::CapsuleCollider2D> capsule;
-    /// The hub, whose start and death screens pause the refresh.
-    engine::Ref<GameManager> gameManager;
+    /// The run's state, whose start and death screens pause the refresh.
+    engine::Ref<RunState> gameManager;
     /// The width forced on the capsule.
     float xNumber = 0.0f;
     /// The small height.

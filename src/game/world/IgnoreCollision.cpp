@@ -1,7 +1,7 @@
 #include "game/world/IgnoreCollision.h"
 
 #include "game/collection/AnimalManager.h"
-#include "game/run/GameManager.h"
+#include "game/hub/HubReferences.h"
 #include "game/runner/Player.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CapsuleCollider2D.h"
@@ -13,7 +13,7 @@ namespace game {
 void IgnoreCollision::Update() {
     if (!self) self = gameObject().GetComponent<engine::Collider2D>();
     if (playerBoxCollider && playerCapsuleCollider) return;
-    engine::GameObject* runner = GameManager::MyInstance(scene())->animal_M->activeAnimal.Get();
+    engine::GameObject* runner = scene().Single<HubReferences>()->animal_M->activeAnimal.Get();
     if (!runner) return;
     if (!playerBoxCollider) playerBoxCollider = runner->GetComponent<engine::BoxCollider2D>();
     if (!playerCapsuleCollider)

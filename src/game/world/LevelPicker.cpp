@@ -1,7 +1,7 @@
 #include "game/world/LevelPicker.h"
 
+#include "game/hub/HubReferences.h"
 #include "game/presentation/UIManager.h"
-#include "game/run/GameManager.h"
 #include "game/world/LevelManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -10,7 +10,7 @@
 namespace game {
 
 void LevelPicker::Start() {
-    gameManager = GameManager::MyInstance(scene());
+    gameManager = scene().Single<HubReferences>();
     ui = gameManager->ui;
     lvl_M = gameManager->lvl_M;
 }

@@ -15,7 +15,7 @@ class UIText;
 
 namespace game {
 
-class GameManager;
+class HubReferences;
 class LevelManager;
 class UIManager;
 
@@ -26,8 +26,8 @@ public:
     int level = 0;
     /// The button's label.
     engine::Ref<engine::UIText> levelText;
-    /// The hub.
-    engine::Ref<GameManager> gameManager;
+    /// The hub's references (screens, streamer).
+    engine::Ref<HubReferences> gameManager;
     /// The screens controller.
     engine::Ref<UIManager> ui;
     /// The level streamer.

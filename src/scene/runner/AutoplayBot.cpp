@@ -1,8 +1,10 @@
 #include "scene/runner/AutoplayBot.h"
 
+#include "game/hub/HubReferences.h"
+#include "game/hub/ResourceLedger.h"
+#include "game/hub/RunState.h"
 #include "game/run/ChaserGrab.h"
 #include "game/run/EndManager.h"
-#include "game/run/GameManager.h"
 #include "game/runner/Player.h"
 #include "game/world/DestructableTiles.h"
 #include "platform/physics/Collider2D.h"
@@ -19,12 +21,18 @@ namespace {
 // How far below the runner's centre the bot looks for a pig floor worth smashing.
 constexpr float kSmashLookDown = 1.0f;
 
+// Coins picked up in the run so far, as the end-of-run tallies count them.
+int CoinsThisRun(engine::Scene& scene) {
+    const game::HubReferences* hub = scene.Single<game::HubReferences>();
+    return hub && hub->end_M ? hub->end_M->roundTotalCoinsCollected : 0;
+}
+
 }  // namespace
 
 void AutoplayBot::FixedUpdate() {
     game::Player* runner = game::Player::MyInstance(scene());
-    game::GameManager* hub = game::GameManager::MyInstance(scene());
-    const bool running = runner && hub && runner->moving && !hub->startScreen && !hub->gameOver;
+    const game::RunState* run = scene().Single<game::RunState>();
+    const bool running = runner && run && runner->moving && !run->startScreen && !run->gameOver;
     // Holding only on the ground: a key still held at landing would hop again for nothing.
     Hold(running && runner->grounded && JumpLookout(scene()).JumpNeeded(*runner));
     if (running && SmashPays(*runner)) Call("AbilityControl._UseAbility");
@@ -49,39 +57,39 @@ void AutoplayBot::Hold(bool hold) {
 void AutoplayBot::OnDestroy() { Hold(false); }
 
 void AutoplayBot::Update() {
-    if (game::GameManager* hub = game::GameManager::MyInstance(scene())) Manage(*hub);
+    if (const game::RunState* run = scene().Single<game::RunState>()) Manage(*run);
 }
 
-void AutoplayBot::Manage(game::GameManager& hub) {
+void AutoplayBot::Manage(const game::RunState& state) {
     const float dt = scene().time().UnscaledDeltaTime();
     switch (phase_) {
         case Phase::StartScreen:
-            if (!hub.startScreen) {
+            if (!state.startScreen) {
                 phase_ = Phase::Running;
                 break;
             }
-            if (jumpOnly || hub.pickScreen) break;
+            if (jumpOnly || state.pickScreen) break;
             waited_ += dt;
             if (waited_ < startPause) break;
             waited_ = 0.0f;
             Call("GameManager.GameStart");
             break;
         case Phase::Running:
-            if (hub.deathScreen) {
-                RecordDeath(hub);
+            if (state.deathScreen) {
+                RecordDeath(state);
                 phase_ = Phase::Dead;
                 waited_ = 0.0f;
                 break;
             }
-            chaserSeen_.Reset(hub.enemyToDelete && !hub.enemyToDelete->IsDestroying() ? hub.enemyToDelete.Get()
-                                                                                      : nullptr);
+            chaserSeen_.Reset(state.enemyToDelete && !state.enemyToDelete->IsDestroying() ? state.enemyToDelete.Get()
+                                                                                          : nullptr);
             chaserSeenLastFrame_ = static_cast<bool>(chaserSeen_);
-            if (hub.startScreen) phase_ = Phase::StartScreen;
+            if (state.startScreen) phase_ = Phase::StartScreen;
             break;
         case Phase::Dead:
-            if (!hub.deathScreen) {
+            if (!state.deathScreen) {
                 // Continued after the death, or sent back to the start screen by someone else.
-                phase_ = hub.startScreen ? Phase::StartScreen : Phase::Running;
+                phase_ = state.startScreen ? Phase::StartScreen : Phase::Running;
                 break;
             }
             if (jumpOnly) break;
@@ -98,16 +106,16 @@ bool AutoplayBot::HasCaught(const engine::GameObject& chaser) {
     return chaser.IsDestroying() || (grab && grab->Grabbing());
 }
 
-void AutoplayBot::RecordDeath(game::GameManager& hub) {
+void AutoplayBot::RecordDeath(const game::RunState& state) {
     RunSummary run;
     run.number = static_cast<int>(runs_.size()) + 1;
-    run.seconds = hub.score;
-    run.metres = hub.blocksRanScore;
-    run.coins = hub.end_M ? hub.end_M->roundTotalCoinsCollected : 0;
+    run.seconds = state.score;
+    run.metres = state.blocksRanScore;
+    run.coins = CoinsThisRun(scene());
     // The catch zone takes the chaser that was live a frame ago out of the game as it kills (it
     // grabs, then goes); a hazard takes the last heart; anything else is a hole.
     const bool caught = chaserSeen_.Get() != nullptr ? HasCaught(*chaserSeen_) : chaserSeenLastFrame_;
-    if (hub.totalHearts <= 0)
+    if (scene().Single<game::ResourceLedger>()->totalHearts <= 0)
         run.causeOfDeath = "ran out of hearts";
     else if (caught)
         run.causeOfDeath = "caught by the chaser";
@@ -121,13 +129,13 @@ void AutoplayBot::RecordDeath(game::GameManager& hub) {
 }
 
 std::optional<RunSummary> AutoplayBot::RunInProgress() const {
-    const game::GameManager* hub = game::GameManager::MyInstance(scene());
-    if (!hub || phase_ != Phase::Running || hub->startScreen) return std::nullopt;
+    const game::RunState* state = scene().Single<game::RunState>();
+    if (!state || phase_ != Phase::Running || state->startScreen) return std::nullopt;
     RunSummary run;
     run.number = static_cast<int>(runs_.size()) + 1;
-    run.seconds = hub->score;
-    run.metres = hub->blocksRanScore;
-    run.coins = hub->end_M ? hub->end_M->roundTotalCoinsCollected : 0;
+    run.seconds = state->score;
+    run.metres = state->blocksRanScore;
+    run.coins = CoinsThisRun(scene());
     run.causeOfDeath = "still running";
     return run;
 }

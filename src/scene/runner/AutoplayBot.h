@@ -16,7 +16,7 @@
 #include "scene/runner/RunSummary.h"
 
 namespace game {
-class GameManager;
+class RunState;
 class Player;
 }  // namespace game
 
@@ -59,9 +59,9 @@ private:
     /// Leaves the game-over panel for the start screen.
     void ReturnToStartScreen();
     /// Follows the run's lifecycle one frame.
-    void Manage(game::GameManager& hub);
+    void Manage(const game::RunState& state);
     /// Records the run that just ended.
-    void RecordDeath(game::GameManager& hub);
+    void RecordDeath(const game::RunState& state);
     /// True when the chaser seen running a frame ago has just caught the runner (grabbing or gone).
     static bool HasCaught(const engine::GameObject& chaser);
     /// Calls a named control operation, logging once when it is missing.

@@ -41,6 +41,11 @@ template <>
 game::StoredProgress* OwnerIn(const UIFieldTargets& t) {
     return t.gameManager;
 }
+// The continue countdown's digits are a field of the hub's run-state face.
+template <>
+game::RunState* OwnerIn(const UIFieldTargets& t) {
+    return t.gameManager;
+}
 template <>
 game::EndManager* OwnerIn(const UIFieldTargets& t) {
     return t.end;

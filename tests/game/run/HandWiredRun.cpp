@@ -4,6 +4,7 @@
 #include "game/presentation/NamedSounds.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CapsuleCollider2D.h"
+#include "support/BareInterface.h"
 
 namespace run_test {
 
@@ -81,7 +82,10 @@ void HandWiredRun::BuildScreens() {
 }
 
 void HandWiredRun::BuildManagers() {
+    // Set up on an inactive object, so the managers wake to a wired scene (the save store loads
+    // into the screens' texts as it wakes).
     engine::GameObject& managers = scene.CreateObject("Managers");
+    managers.SetActive(false);
     gm = &managers.AddComponent<game::GameManager>();
     end = &managers.AddComponent<game::EndManager>();
     lvl = &managers.AddComponent<game::LevelManager>();
@@ -92,7 +96,6 @@ void HandWiredRun::BuildManagers() {
     ads = &managers.AddComponent<game::AdManager>();
     sound = &managers.AddComponent<game::AudioManager>();
     sound->sounds = game::NamedSounds::MakeTable();
-    picture = &scene.CreateObject("Chicken").AddComponent<game::AnimalPicture>();
 
     for (auto [field, name] : {std::pair{&end->roundTotalCoinsNumber, "roundTotalCoinsNumber"},
                                {&end->roundTotalTimeNumber, "roundTotalTimeNumber"},
@@ -131,6 +134,13 @@ void HandWiredRun::BuildManagers() {
     ads->userAdRanchGO = Element("userAdRanchGO");
     ads->sponsorSihlouette = Element("sponsorSihlouette");
     ads->sponsorSihlouette->SetActive(false);
+    // Every other interface field the layouts fill gets a bare element, as in the built scene.
+    game_test::WireBareInterface(
+        scene, {.ui = ui, .gameManager = gm, .end = end, .ads = ads, .settings = settings, .levels = lvl, .save = save},
+        *uiRoot_);
+    managers.SetActive(true);
+    // The roster entry comes after the load, which would otherwise give it a book entry to clone.
+    picture = &scene.CreateObject("Chicken").AddComponent<game::AnimalPicture>();
     animals->currentAnimalPicture = picture;
 }
 

@@ -1,6 +1,7 @@
 #include "RunnerFixture.h"
 
 #include "../support/TestServices.h"
+#include "game/collection/AnimalPicture.h"
 #include "game/presentation/NamedSounds.h"
 #include "game/world/CollectibleManager.h"
 #include "platform/animation/Animator.h"
@@ -10,6 +11,8 @@
 #include "scene/runner/ChaserTemplate.h"
 #include "scene/runner/RunnerTemplate.h"
 #include "scene/world/Layers.h"
+#include "support/BareInterface.h"
+#include "support/StoreAndSettings.h"
 
 namespace runner_test {
 
@@ -59,7 +62,9 @@ void RunnerFixture::BuildManagers() {
     ui->shoutGO = scene.CreateObject("shoutGO", &screens);
     ui->shoutGO->SetActive(false);
 
+    // Set up on an inactive object, so the managers wake to a wired scene.
     engine::GameObject& managers = scene.CreateObject("Managers");
+    managers.SetActive(false);
     gm = &managers.AddComponent<game::GameManager>();
     end = &managers.AddComponent<game::EndManager>();
     lvl = &managers.AddComponent<game::LevelManager>();
@@ -81,6 +86,20 @@ void RunnerFixture::BuildManagers() {
     gm->playerParent = scene.CreateObject("Players");
     gm->cameraObject = scene.CreateObject("Camera");
     lvl->gameManager = gm;
+    const game_test::StoreAndSettings stored = game_test::AddStoreAndSettings(managers, *gm, *prefs);
+    // Every other interface field the layouts fill gets a bare element, as in the built scene.
+    game_test::WireBareInterface(scene,
+                                 {.ui = ui,
+                                  .gameManager = gm,
+                                  .end = end,
+                                  .ads = stored.ads,
+                                  .settings = stored.settings,
+                                  .levels = lvl,
+                                  .save = stored.save},
+                                 screens);
+    managers.SetActive(true);
+    // The roster entry comes after the load, which would otherwise give it a book entry to clone.
+    animals->currentAnimalPicture = scene.CreateObject("Chicken").AddComponent<game::AnimalPicture>();
 }
 
 void RunnerFixture::BuildRunner() {

@@ -295,8 +295,7 @@ TEST(AdScenarioTest, TheWebBuildGrantsRewardsAtOnceAndShowsNoAd) {
 
 TEST(AdScenarioTest, TheWebBuildNeverShowsAnInterstitial) {
     WebAds web;
-    game::AdManager& ads = *game::AdManager::MyInstance(web.game.scene);
-    ads.gameManager->_playInsterstitialAds = true;
+    web.game.gm->_playInsterstitialAds = true;
     for (int run = 0; run < 4; ++run) {
         web.game.Tap(kOpenGround);
         web.game.RunFor(0.5f);

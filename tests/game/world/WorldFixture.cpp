@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/collection/AnimalPicture.h"
 #include "game/presentation/NamedSounds.h"
 #include "game/presentation/UIManager.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -10,6 +11,8 @@
 #include "scene/runner/RunnerDef.h"
 #include "scene/runner/RunnerTemplate.h"
 #include "scene/world/Layers.h"
+#include "support/BareInterface.h"
+#include "support/StoreAndSettings.h"
 
 namespace world_test {
 namespace {
@@ -78,7 +81,9 @@ WorldFixture::WorldFixture(uint64_t seed, bool realRunner, size_t runnerIndex)
 }
 
 void WorldFixture::BuildManagers() {
+    // Set up on an inactive object, so the managers wake to a wired scene.
     engine::GameObject& managers = scene.CreateObject("Managers");
+    managers.SetActive(false);
     gm = &managers.AddComponent<game::GameManager>();
     end = &managers.AddComponent<game::EndManager>();
     coll = &managers.AddComponent<game::CollectibleManager>();
@@ -94,7 +99,21 @@ void WorldFixture::BuildManagers() {
     gm->end_M = end;
     gm->coll_M = coll;
     gm->animal_M = animals;
-    gm->ui = managers.AddComponent<game::UIManager>();
+    game::UIManager& screens = managers.AddComponent<game::UIManager>();
+    gm->ui = screens;
+    const game_test::StoreAndSettings stored = game_test::AddStoreAndSettings(managers, *gm, *prefs);
+    // Every interface field the layouts fill gets a bare element, as in the built scene.
+    game_test::WireBareInterface(scene,
+                                 {.ui = &screens,
+                                  .gameManager = gm,
+                                  .end = end,
+                                  .ads = stored.ads,
+                                  .settings = stored.settings,
+                                  .save = stored.save},
+                                 scene.CreateObject("UI"));
+    managers.SetActive(true);
+    // The roster entry comes after the load, which would otherwise give it a book entry to clone.
+    animals->currentAnimalPicture = scene.CreateObject("Chicken").AddComponent<game::AnimalPicture>();
     startMarker = &scene.CreateObject("StartPosition", nullptr, {0.8f, 0.2f, 0.0f});
     gm->startPosition = startMarker;
     mapParent = &scene.CreateObject("Maps");
@@ -118,6 +137,7 @@ void WorldFixture::BuildStandIn() {
     player->jumpsSpeed = 3.1f;
     player->platformLayerMask = scene::GroundMask(scene);
     player->playerCollider = runnerCollider;
+    player->anim = runner->AddComponent<engine::Animator>();
 
     auto& heartLoss = scene.CreateObject("Heart Loss", runner).AddComponent<engine::Animator>();
     heartLoss.AddState("Idle", 1.0f, true);
