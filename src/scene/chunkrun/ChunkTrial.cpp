@@ -22,7 +22,9 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
+#include "scene/StoreAndSettings.h"
 #include "scene/runner/RunnerTemplate.h"
+#include "scene/ui/BareInterface.h"
 #include "scene/world/Layers.h"
 
 namespace scene {
@@ -71,6 +73,8 @@ struct TrialScene {
 
     void BuildManagers() {
         engine::GameObject& managers = scene->CreateObject("Managers");
+        // Asleep until wired: the save store loads as it wakes.
+        managers.SetActive(false);
         gm = &managers.AddComponent<game::GameManager>();
         gm->end_M = managers.AddComponent<game::EndManager>();
         auto& coll = managers.AddComponent<game::CollectibleManager>();
@@ -83,6 +87,19 @@ struct TrialScene {
         scene->CreateObject("Main Camera").AddComponent<engine::Camera>();
         gm->ui = managers.AddComponent<game::UIManager>();
         gm->startPosition = &scene->CreateObject("StartPosition", nullptr, {0.8f, 0.2f, 0.0f});
+        // A death scores and saves as in the game, into the try's own in-memory store.
+        const StoreAndSettings stored = AddStoreAndSettings(managers, *gm, *prefs);
+        // The managers' interface fields, bare: a try shows nothing, but the managers write to them.
+        UIFieldTargets targets;
+        targets.ui = gm->ui.Get();
+        targets.gameManager = gm;
+        targets.end = gm->end_M.Get();
+        targets.animals = gm->animal_M.Get();
+        targets.ads = stored.ads;
+        targets.settings = stored.settings;
+        targets.save = stored.save;
+        WireBareInterface(*scene, targets, scene->CreateObject("Interface"));
+        managers.SetActive(true);
     }
 
     // Lays a chunk and returns its end marker's x (its origin when it has none).

@@ -1,31 +1,11 @@
 #pragma once
-// For the small hand-wired scenes: the save store, the settings and the ad bookkeeping (whose
-// start-screen offers the store shows and hides) on the managers' object, wired to the hub as the
-// built scene wires them, with the tutorial already seen so a run starts at once.
+// The small hand-wired scenes add the save store and the settings the way the chunk checker's tries do.
 
-namespace engine {
-class GameObject;
-class PreferencesStore;
-}  // namespace engine
-
-namespace game {
-class AdManager;
-class GameManager;
-class SaveManager;
-class SettingsManager;
-}  // namespace game
+#include "scene/StoreAndSettings.h"
 
 namespace game_test {
 
-/// The components added.
-struct StoreAndSettings {
-    game::AdManager* ads = nullptr;
-    game::SaveManager* save = nullptr;
-    game::SettingsManager* settings = nullptr;
-};
-
-/// Adds them to `managers` (best inactive until the scene is wired: the store loads as it wakes).
-StoreAndSettings AddStoreAndSettings(engine::GameObject& managers, game::GameManager& hub,
-                                     engine::PreferencesStore& prefs);
+using scene::AddStoreAndSettings;
+using scene::StoreAndSettings;
 
 }  // namespace game_test

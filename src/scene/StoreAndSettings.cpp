@@ -1,4 +1,4 @@
-#include "support/StoreAndSettings.h"
+#include "scene/StoreAndSettings.h"
 
 #include "game/economy/AdManager.h"
 #include "game/persistence/SaveManager.h"
@@ -7,7 +7,7 @@
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/GameObject.h"
 
-namespace game_test {
+namespace scene {
 
 StoreAndSettings AddStoreAndSettings(engine::GameObject& managers, game::GameManager& hub,
                                      engine::PreferencesStore& prefs) {
@@ -29,4 +29,4 @@ StoreAndSettings AddStoreAndSettings(engine::GameObject& managers, game::GameMan
     return added;
 }
 
-}  // namespace game_test
+}  // namespace scene

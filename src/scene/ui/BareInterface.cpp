@@ -1,6 +1,4 @@
-#include "support/BareInterface.h"
-
-#include <gtest/gtest.h>
+#include "scene/ui/BareInterface.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/localization/LocalizeStringEvent.h"
@@ -13,11 +11,11 @@
 #include "scene/ui/UIElementIndex.h"
 #include "scene/ui/UIFieldBinder.h"
 
-namespace game_test {
+namespace scene {
 
 namespace {
 
-bool OwnerSet(const scene::UIFieldTargets& t, const std::string& owner) {
+bool OwnerSet(const UIFieldTargets& t, const std::string& owner) {
     if (owner == "UIManager") return t.ui;
     if (owner == "GameManager") return t.gameManager;
     if (owner == "EndManager") return t.end;
@@ -61,7 +59,9 @@ engine::GameObject& BareElement(engine::Scene& scene, const scene::UIField& fiel
 
 }  // namespace
 
-void WireBareInterface(engine::Scene& scene, const scene::UIFieldTargets& targets, engine::GameObject& root) {
+std::vector<std::string> WireBareInterface(engine::Scene& scene, const UIFieldTargets& targets,
+                                           engine::GameObject& root) {
+    std::vector<std::string> unfilled;
     scene::UIElementIndex existing;
     for (engine::GameObject* object : scene.Objects()) existing.Add(object->name, *object);
     for (const scene::UIField& field : scene::UIFieldBinder::Fields()) {
@@ -78,8 +78,9 @@ void WireBareInterface(engine::Scene& scene, const scene::UIFieldTargets& target
             }
         }
         if (!field.wire(targets, *element))
-            ADD_FAILURE() << field.Label() << ": '" << field.element << "' cannot fill it";
+            unfilled.push_back(field.Label() + ": '" + field.element + "' cannot fill it");
     }
+    return unfilled;
 }
 
-}  // namespace game_test
+}  // namespace scene
