@@ -22,6 +22,11 @@ public:
 
     /// Draws the list letterboxed into the window and shows it.
     void Present(const DrawList& list) override;
+    /// Presents the list only when the picture would change: other commands than the frame on
+    /// screen, another output size, or contents the window system lost. True when it presented.
+    bool PresentIfChanged(const DrawList& list);
+    /// The window's contents are gone (uncovered, resized, textures lost): the next frame is drawn.
+    void Invalidate();
     /// Writes the last presented frame (at output resolution, bars included) as a PNG.
     bool SaveScreenshot(const std::string& path) override;
     /// The renderer's output size in pixels (larger than the window size on high-DPI screens).
@@ -47,8 +52,15 @@ public:
     uint32_t WindowId() const;
     /// True when the renderer is hardware accelerated.
     bool Accelerated() const;
+    /// True when the renderer was made to wait for the display's refresh (it may still not wait).
+    bool VsyncAsked() const;
+    /// The refresh rate of the window's display in Hz; 0 when the display does not say.
+    double RefreshRate() const;
 
 private:
+    /// Shows the drawn frame and remembers it as the one on screen.
+    void Show(const DrawList& list);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
