@@ -92,7 +92,7 @@ void Application::ShowWindowedFrame() {
     // The game ticks every frame; a picture that did not change is not drawn again, and the pacer
     // holds the loop to the display's rate whether or not presenting waits for it.
     BuildFrame();
-    const bool presented = window_->PresentIfChanged(drawList_);
+    const bool presented = window_->PresentIfChanged(drawList_, Seconds());
     const bool calibrating = pacer_->Calibrating();
     const double wait = pacer_->FrameEnded(Seconds(), presented);
     if (calibrating && !pacer_->Calibrating()) LogPacing();

@@ -56,6 +56,18 @@ Rect ReachOf(const DrawCommand& command) {
     return {r.x - kMargin, r.y - kMargin, r.w + 2.0f * kMargin, r.h + 2.0f * kMargin};
 }
 
+bool OnlyColoursDiffer(const DrawList& before, const DrawList& after) {
+    const std::vector<DrawCommand>& a = before.Commands();
+    const std::vector<DrawCommand>& b = after.Commands();
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        DrawCommand recoloured = a[i];
+        recoloured.color = b[i].color;
+        if (!(recoloured == b[i])) return false;
+    }
+    return true;
+}
+
 std::optional<std::vector<Rect>> ChangedAreas(const DrawList& before, const DrawList& after) {
     const std::vector<DrawCommand>& a = before.Commands();
     const std::vector<DrawCommand>& b = after.Commands();

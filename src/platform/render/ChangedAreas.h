@@ -14,6 +14,10 @@ namespace engine {
 /// redraw to pay (another number of commands, many changes, or most of the frame).
 std::optional<std::vector<Rect>> ChangedAreas(const DrawList& before, const DrawList& after);
 
+/// True when the two frames differ only in colours (a fade or a pulse): nothing moved, appeared,
+/// vanished or changed its picture or words.
+bool OnlyColoursDiffer(const DrawList& before, const DrawList& after);
+
 /// Every pixel a command can touch: its box, turned about its centre when rotated, with a margin
 /// for filtering and for glyphs taller than their box.
 Rect ReachOf(const DrawCommand& command);

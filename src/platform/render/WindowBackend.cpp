@@ -26,6 +26,8 @@ struct WindowBackend::Impl {
     // The output size lastFrame was drawn at, and whether the window still shows it.
     PixelSize lastOutput;
     bool shown = false;
+    // When PresentIfChanged last presented (seconds on the caller's clock).
+    double lastChangedAt = -1.0e9;
     // A picture of lastFrame kept between frames, so a frame that changes a little redraws only
     // that part (the back buffer is undefined after each present). Null until a small change needs
     // it, or when the renderer cannot draw into textures.
@@ -142,10 +144,13 @@ void WindowBackend::Present(const DrawList& list) {
     Show(list);
 }
 
-bool WindowBackend::PresentIfChanged(const DrawList& list) {
+bool WindowBackend::PresentIfChanged(const DrawList& list, double now) {
     const PixelSize output = OutputSize();
     const bool same = impl_->shown && impl_->lastOutput == output;
     if (same && impl_->lastFrame == list) return false;
+    const bool fadeTooSoon = now - impl_->lastChangedAt < kFadeInterval;
+    if (same && fadeTooSoon && OnlyColoursDiffer(impl_->lastFrame, list)) return false;
+    impl_->lastChangedAt = now;
     // A frame that changes only a little (a pulsing prompt) goes through the canvas; one that
     // changes all over (the run scrolling) is drawn straight, as keeping a canvas would cost a copy.
     std::optional<std::vector<Rect>> areas;

@@ -22,9 +22,15 @@ public:
 
     /// Draws the list letterboxed into the window and shows it.
     void Present(const DrawList& list) override;
+    /// A frame that only fades colours is shown at most this often (seconds): a fade at 30 frames
+    /// a second looks like one at 60, and a still screen with a pulsing prompt costs half.
+    static constexpr double kFadeInterval = 1.0 / 30.0;
+
     /// Presents the list only when the picture would change: other commands than the frame on
-    /// screen, another output size, or contents the window system lost. True when it presented.
-    bool PresentIfChanged(const DrawList& list);
+    /// screen, another output size, or contents the window system lost; a fade waits until
+    /// kFadeInterval has passed since the last present. `now` is in seconds on any steady clock.
+    /// True when it presented.
+    bool PresentIfChanged(const DrawList& list, double now);
     /// The window's contents are gone (uncovered, resized, textures lost): the next frame is drawn.
     void Invalidate();
     /// Writes the last presented frame (at output resolution, bars included) as a PNG.

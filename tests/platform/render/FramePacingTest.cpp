@@ -111,3 +111,15 @@ TEST(ChangedAreasTest, ATurnedSpriteOrATallLineReachesPastItsBox) {
     line.fontSize = 60.0f;
     EXPECT_TRUE(ReachOf(line).Contains({150, 70}) && ReachOf(line).Contains({150, 150}));
 }
+
+TEST(ChangedAreasTest, AFadeIsToldFromAMove) {
+    DrawList before, faded, moved, reworded;
+    before.DrawText("Book", {10, 10, 100, 40}, 30, Color{1, 1, 1, 0.9f});
+    faded.DrawText("Book", {10, 10, 100, 40}, 30, Color{1, 1, 1, 0.4f});
+    moved.DrawText("Book", {11, 10, 100, 40}, 30, Color{1, 1, 1, 0.9f});
+    reworded.DrawText("Buch", {10, 10, 100, 40}, 30, Color{1, 1, 1, 0.9f});
+    EXPECT_TRUE(OnlyColoursDiffer(before, faded));
+    EXPECT_FALSE(OnlyColoursDiffer(before, moved));
+    EXPECT_FALSE(OnlyColoursDiffer(before, reworded));
+    EXPECT_FALSE(OnlyColoursDiffer(before, DrawList{}));
+}

@@ -374,10 +374,16 @@ DrawList WithPrompt(const SpritePtr& sprite, float alpha) {
 // A frame that did not change is not drawn again; one that changed a little is redrawn only
 // where it changed, and still shows exactly what drawing it whole shows.
 TEST_F(WindowBackendTest, OnlyChangedFramesAreDrawnAndAPartialRedrawMatchesAWholeOne) {
-    EXPECT_TRUE(window.PresentIfChanged(WithPrompt(sprite, 0.9f)));
-    EXPECT_FALSE(window.PresentIfChanged(WithPrompt(sprite, 0.9f)));
-    EXPECT_TRUE(window.PresentIfChanged(WithPrompt(sprite, 0.8f)));
-    EXPECT_TRUE(window.PresentIfChanged(WithPrompt(sprite, 0.5f)));
+    double clock = 0.0;
+    EXPECT_TRUE(window.PresentIfChanged(WithPrompt(sprite, 0.9f), clock += 0.1));
+    EXPECT_FALSE(window.PresentIfChanged(WithPrompt(sprite, 0.9f), clock += 0.1));
+    EXPECT_TRUE(window.PresentIfChanged(WithPrompt(sprite, 0.8f), clock += 0.1));
+    // A fade waits for its slot; a move does not.
+    EXPECT_FALSE(window.PresentIfChanged(WithPrompt(sprite, 0.7f), clock += 0.01));
+    DrawList moved = WithPrompt(sprite, 0.7f);
+    moved.FillRect({0, 0, 10, 10}, Color{1, 0, 0, 1});
+    EXPECT_TRUE(window.PresentIfChanged(moved, clock += 0.01));
+    EXPECT_TRUE(window.PresentIfChanged(WithPrompt(sprite, 0.5f), clock += 0.1));
     const std::vector<uint32_t> partial = PixelsOf(Shot("window_partial.png"));
     window.Present(WithPrompt(sprite, 0.5f));
     const std::vector<uint32_t> whole = PixelsOf(Shot("window_whole.png"));
@@ -386,10 +392,10 @@ TEST_F(WindowBackendTest, OnlyChangedFramesAreDrawnAndAPartialRedrawMatchesAWhol
     EXPECT_TRUE(ColoursOf(Shot("window_whole.png"), {0, 0, 1280, 720}).count(0xff8000)) << "the sprite is still there";
 
     // Contents the window system lost are drawn again, though the frame is the same.
-    EXPECT_FALSE(window.PresentIfChanged(WithPrompt(sprite, 0.5f)));
+    EXPECT_FALSE(window.PresentIfChanged(WithPrompt(sprite, 0.5f), clock += 0.1));
     Push(WindowEvent(SDL_WINDOWEVENT_EXPOSED));
     Frame();
-    EXPECT_TRUE(window.PresentIfChanged(WithPrompt(sprite, 0.5f)));
+    EXPECT_TRUE(window.PresentIfChanged(WithPrompt(sprite, 0.5f), clock += 0.1));
     EXPECT_TRUE(window.VsyncAsked() || !window.Accelerated());
     EXPECT_GE(window.RefreshRate(), 0.0);
 }
