@@ -10,6 +10,7 @@
 #include "app/ScriptHost.h"
 #include "platform/ads/SimulatedAdService.h"
 #include "platform/core/DebugLog.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/render/EventPump.h"
 #include "platform/render/FramePacer.h"
 #include "platform/render/OffscreenBackend.h"
@@ -88,7 +89,15 @@ void Application::DrawFrame(engine::RenderBackend& backend) {
     backend.Present(drawList_);
 }
 
+void Application::SyncDisplayMode() {
+    engine::DeviceServices& device = services_.device();
+    if (const std::optional<bool> wanted = device.TakeFullscreenRequest()) window_->SetFullscreen(*wanted);
+    // F11 and Alt+Enter switch the window directly; the game's switch follows what it reports.
+    device.ReportFullscreen(window_->Fullscreen());
+}
+
 void Application::ShowWindowedFrame() {
+    SyncDisplayMode();
     // The game ticks every frame; a picture that did not change is not drawn again, and the pacer
     // holds the loop to the display's rate whether or not presenting waits for it.
     BuildFrame();

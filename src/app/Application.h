@@ -45,6 +45,8 @@ private:
     /// Fills the draw list with the frame the scene shows now.
     void BuildFrame();
     void DrawFrame(engine::RenderBackend& backend);
+    /// Applies the display mode the game asked for and tells it the mode the window is in.
+    void SyncDisplayMode();
     /// Shows the frame in the window when it changed, then waits for the next frame's slot.
     void ShowWindowedFrame();
     /// Says once how the frames are paced.

@@ -209,8 +209,13 @@ void WindowBackend::Resize(PixelSize windowSize) {
     SDL_SetWindowSize(impl_->window, windowSize.width, windowSize.height);
 }
 
-void WindowBackend::ToggleFullscreen() {
-    SDL_SetWindowFullscreen(impl_->window, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void WindowBackend::ToggleFullscreen() { SetFullscreen(!Fullscreen()); }
+
+void WindowBackend::SetFullscreen(bool on) {
+    if (on == Fullscreen()) return;
+    if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0 && impl_->log)
+        impl_->log->Warn(std::string("render: cannot switch fullscreen: ") + SDL_GetError());
+    Invalidate();
 }
 
 bool WindowBackend::Fullscreen() const {

@@ -48,6 +48,8 @@ public:
     void Resize(PixelSize windowSize);
     /// Switches between a window and desktop fullscreen.
     void ToggleFullscreen();
+    /// Desktop fullscreen (true) or a window.
+    void SetFullscreen(bool on);
     /// True in desktop fullscreen.
     bool Fullscreen() const;
     /// Forgets every texture after the renderer lost them; they are rebuilt on next use.
