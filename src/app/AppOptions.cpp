@@ -7,6 +7,7 @@
 #include <iostream>
 #include <limits>
 
+#include "app/ContentLocator.h"
 #include "sim/ScriptParser.h"
 
 namespace app {
@@ -59,7 +60,7 @@ std::string OutputFileCheck(const std::string& text) {
 
 std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     AppOptions o;
-    o.contentDir = CD_CONTENT_DIR;
+    o.contentDir = ContentLocator::Find(ContentLocator::ExecutableDir(), CD_CONTENT_DIR);
     CLI::App cli{"Critter Dash: an endless runner with 86 collectible animals."};
     cli.set_version_flag("--version", std::string("critterdash ") + CD_VERSION);
     cli.add_flag("--headless", o.headless, "Run without a window or audio device, at 1/60 s per frame");
@@ -72,7 +73,9 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     cli.add_option("--screenshot", o.screenshotFile, "Write a PNG of the last frame at the end")
         ->check(OutputFileCheck);
     cli.add_flag("--check-content", o.checkContent, "Load every content file, report errors with file:line, exit");
-    cli.add_option("--content-dir", o.contentDir, "The content folder")->check(CLI::ExistingDirectory);
+    cli.add_option("--content-dir", o.contentDir,
+                   "The content folder (default: beside the game, its install prefix, or the source tree)")
+        ->check(CLI::ExistingDirectory);
     cli.add_flag("--autoplay", o.autoplay, "A small bot holds the pointer when a jump is needed");
     try {
         cli.parse(argc, argv);
