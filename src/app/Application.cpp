@@ -167,7 +167,10 @@ int Application::Run() {
         });
         stepper_->SetScript(script_.get());
     }
-    if (window_) pacer_ = std::make_unique<engine::FramePacer>(window_->RefreshRate(), window_->VsyncAsked());
+    if (window_) {
+        pacer_ = std::make_unique<engine::FramePacer>(window_->RefreshRate(), window_->VsyncAsked());
+        if (!pacer_->Calibrating()) LogPacing();
+    }
     double last = Seconds();
     while (!ShouldStop()) {
         if (options_.headless) {

@@ -127,6 +127,8 @@ bool WindowBackend::Impl::WritePng(const std::string& path) const {
 
 WindowBackend::WindowBackend(DebugLog* log, PixelSize initialSize) : impl_(std::make_unique<Impl>()) {
     impl_->log = log;
+    // Windows scales an unaware window's pixels up, blurring them; an aware one gets its real pixels.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) impl_->Fail("video");
     impl_->videoReady = true;
     impl_->window = SDL_CreateWindow("Critter Dash", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, initialSize.width,
