@@ -7,6 +7,7 @@
 #include <iostream>
 #include <limits>
 
+#include "app/ContentLocator.h"
 #include "sim/ScriptParser.h"
 
 namespace app {
@@ -59,7 +60,7 @@ std::string OutputFileCheck(const std::string& text) {
 
 std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     AppOptions o;
-    o.contentDir = CD_CONTENT_DIR;
+    o.contentDir = ContentLocator::Find(ContentLocator::ExecutableDir(), CD_CONTENT_DIR);
     CLI::App cli{"Critter Dash: an endless runner with 86 collectible animals."};
     cli.set_version_flag("--version", std::string("critterdash ") + CD_VERSION);
     cli.add_flag("--headless", o.headless, "Run without a window or audio device, at 1/60 s per frame");
@@ -76,7 +77,9 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
                  "Prove every chunk can be run through by the roster's extreme runners, report each that cannot, exit");
     cli.add_option("--chunk-tries", o.chunkTries, "Tries per chunk and runner of --check-chunks (default 600)")
         ->check(CLI::Range(1, 1000000));
-    cli.add_option("--content-dir", o.contentDir, "The content folder")->check(CLI::ExistingDirectory);
+    cli.add_option("--content-dir", o.contentDir,
+                   "The content folder (default: beside the game, its install prefix, or the source tree)")
+        ->check(CLI::ExistingDirectory);
     cli.add_flag("--autoplay", o.autoplay, "A small bot holds the pointer when a jump is needed");
     try {
         cli.parse(argc, argv);

@@ -10,7 +10,9 @@
 #include "app/ScriptHost.h"
 #include "platform/ads/SimulatedAdService.h"
 #include "platform/core/DebugLog.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/render/EventPump.h"
+#include "platform/render/FramePacer.h"
 #include "platform/render/OffscreenBackend.h"
 #include "platform/render/WindowBackend.h"
 #include "platform/ui/UISystem.h"
@@ -75,12 +77,45 @@ bool Application::ShouldStop() const {
     return false;
 }
 
-void Application::DrawFrame(engine::RenderBackend& backend) {
+void Application::BuildFrame() {
     drawList_.Clear();
     worldPass_.Draw(*scene_, drawList_);
     scene_->System<engine::UISystem>().Draw(drawList_);
     if (engine::AdService* ads = services_.ads()) ads->Draw(drawList_);
+}
+
+void Application::DrawFrame(engine::RenderBackend& backend) {
+    BuildFrame();
     backend.Present(drawList_);
+}
+
+void Application::SyncDisplayMode() {
+    engine::DeviceServices& device = services_.device();
+    if (const std::optional<bool> wanted = device.TakeFullscreenRequest()) window_->SetFullscreen(*wanted);
+    // F11 and Alt+Enter switch the window directly; the game's switch follows what it reports.
+    device.ReportFullscreen(window_->Fullscreen());
+}
+
+void Application::ShowWindowedFrame() {
+    SyncDisplayMode();
+    // The game ticks every frame; a picture that did not change is not drawn again, and the pacer
+    // holds the loop to the display's rate whether or not presenting waits for it.
+    BuildFrame();
+    const bool presented = window_->PresentIfChanged(drawList_, Seconds());
+    const bool calibrating = pacer_->Calibrating();
+    const double wait = pacer_->FrameEnded(Seconds(), presented);
+    if (calibrating && !pacer_->Calibrating()) LogPacing();
+    if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+}
+
+void Application::LogPacing() {
+    const int hz = static_cast<int>(std::lround(1.0 / pacer_->Period()));
+    services_.log().Write(pacer_->VsyncPaces() ? "RENDER: vsync paces the frames at " + std::to_string(hz) + " Hz"
+                                               : "RENDER: no vsync; frames limited to " + std::to_string(hz) + " Hz");
+}
+
+double Application::Seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 int Application::Finish() {
@@ -132,21 +167,20 @@ int Application::Run() {
         });
         stepper_->SetScript(script_.get());
     }
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    if (window_) {
+        pacer_ = std::make_unique<engine::FramePacer>(window_->RefreshRate(), window_->VsyncAsked());
+        if (!pacer_->Calibrating()) LogPacing();
+    }
+    double last = Seconds();
     while (!ShouldStop()) {
         if (options_.headless) {
             stepper_->Step(kHeadlessFrame);
             continue;
         }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const float dt = static_cast<float>((now - last) / freq);
+        const double now = Seconds();
+        stepper_->Step(static_cast<float>(now - last));
         last = now;
-        stepper_->Step(dt);
-        DrawFrame(*window_);
-        // Without vsync (a software renderer) hold the loop near 60 frames a second.
-        const double spent = (SDL_GetPerformanceCounter() - now) / freq;
-        if (spent < kHeadlessFrame) SDL_Delay(static_cast<Uint32>((kHeadlessFrame - spent) * 1000.0));
+        ShowWindowedFrame();
     }
     return Finish();
 }

@@ -18,6 +18,7 @@ namespace engine {
 class RenderBackend;
 class WindowBackend;
 class EventPump;
+class FramePacer;
 }  // namespace engine
 
 namespace app {
@@ -41,7 +42,17 @@ private:
     void BuildScene();
     void RegisterDumpSections();
     bool ShouldStop() const;
+    /// Fills the draw list with the frame the scene shows now.
+    void BuildFrame();
     void DrawFrame(engine::RenderBackend& backend);
+    /// Applies the display mode the game asked for and tells it the mode the window is in.
+    void SyncDisplayMode();
+    /// Shows the frame in the window when it changed, then waits for the next frame's slot.
+    void ShowWindowedFrame();
+    /// Says once how the frames are paced.
+    void LogPacing();
+    /// Seconds on the high-resolution clock.
+    static double Seconds();
     int Finish();
 
     AppOptions options_;
@@ -49,6 +60,7 @@ private:
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::WindowBackend> window_;
     std::unique_ptr<engine::EventPump> events_;
+    std::unique_ptr<engine::FramePacer> pacer_;
     std::unique_ptr<FrameStepper> stepper_;
     std::unique_ptr<sim::StateDump> dump_;
     std::unique_ptr<ScriptHost> host_;

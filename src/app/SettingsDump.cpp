@@ -1,8 +1,10 @@
 #include "app/SettingsDump.h"
 
 #include "game/persistence/Credits.h"
+#include "game/persistence/DisplaySettings.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/LocalizationManager.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/localization/LocalizationService.h"
 #include "platform/scene/Scene.h"
 #include "sim/StateDump.h"
@@ -19,6 +21,16 @@ json SwitchLook(const engine::Ref<engine::GameObject>& onLook, const engine::Ref
     const bool off = offLook && offLook->ActiveSelf();
     if (on != off) return on ? "on" : "off";
     return on ? "both" : "none";
+}
+
+// The display switch: what it holds, what it shows and the mode the device is in.
+json FullscreenSection(engine::Scene& scene) {
+    auto* display = scene.Single<game::DisplaySettings>();
+    if (!display) return nullptr;
+    const engine::DeviceServices* device = scene.services().device;
+    return {{"on", display->fullscreen},
+            {"look", SwitchLook(display->fullscreenGO, display->fullscreenGO2)},
+            {"device", device ? json(device->Fullscreen()) : json(nullptr)}};
 }
 
 json SettingsSection(engine::Scene& scene) {
@@ -44,7 +56,8 @@ json SettingsSection(engine::Scene& scene) {
             {"numberForPromptOne", settings->numberForPromptOne},
             {"numberForPromptTwo", settings->numberForPromptTwo},
             {"versionNumber", settings->versionNumber ? json(settings->versionNumber->text) : json(nullptr)},
-            {"credits", credits}};
+            {"credits", credits},
+            {"fullscreen", FullscreenSection(scene)}};
 }
 
 json LocaleSection(engine::Scene& scene) {

@@ -2,6 +2,7 @@
 
 #include "game/collection/CollectionOperations.h"
 #include "game/economy/EconomyOperations.h"
+#include "game/persistence/DisplaySettings.h"
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
@@ -26,6 +27,7 @@ void RegisterGameOperations(engine::Scene& scene) {
     game::SaveManager::RegisterOperations(scene);
     game::PauseMenu::RegisterOperations(scene);
     game::SettingsManager::RegisterOperations(scene);
+    game::DisplaySettings::RegisterOperations(scene);
     game::LocalizationManager::RegisterOperations(scene);
     game::AbilityControl::RegisterOperations(scene);
     game::CameraZoom::RegisterOperations(scene);

@@ -6,6 +6,7 @@
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
 #include "game/economy/AdManager.h"
+#include "game/persistence/DisplaySettings.h"
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
@@ -68,6 +69,7 @@ struct Managers {
     GameContent* content = nullptr;
     game::SaveManager* save = nullptr;
     game::SettingsManager* settings = nullptr;
+    game::DisplaySettings* display = nullptr;
     game::AnimalManager* animals = nullptr;
     game::CollectibleManager* collectibles = nullptr;
     game::GameManager* hub = nullptr;
@@ -111,6 +113,7 @@ public:
         MakeContent(root);
         m_.save = &MakeManager<game::SaveManager>(scene_, "SaveManager");
         m_.settings = &MakeManager<game::SettingsManager>(scene_, "SettingsManager");
+        m_.display = &MakeManager<game::DisplaySettings>(scene_, "DisplaySettings");
         MakeRoster();
         MakeMarkers();
         m_.collectibles = &MakeManager<game::CollectibleManager>(scene_, "CollectibleManager");
@@ -292,6 +295,8 @@ private:
         check.Require("SettingsManager.creditTemplate", m_.settings->creditTemplate);
         check.Require("SettingsManager.creditParent", m_.settings->creditParent);
         check.RequireSome("SettingsManager.creditedNames", m_.settings->creditedNames);
+        check.Require("DisplaySettings.fullscreenGO", m_.display->fullscreenGO);
+        check.Require("DisplaySettings.fullscreenGO2", m_.display->fullscreenGO2);
         check.Require("AnimalManager.defaultTemplate", m_.animals->defaultTemplate);
         check.Require("AnimalManager.indexTemplate", m_.animals->indexTemplate);
         check.Require("AnimalManager.barnClosed", static_cast<bool>(m_.animals->barnClosed));
@@ -351,6 +356,7 @@ private:
     void WireScreens(const UIElementIndex& elements) {
         UIFieldTargets targets{m_.ui,     m_.hub,  m_.end,   m_.ads,     m_.settings,
                                m_.levels, m_.save, m_.pause, m_.animals, m_.abilities};
+        targets.display = m_.display;
         std::vector<engine::ContentError> unwired;
         UIFieldBinder::Wire(elements, targets, (options_.contentDir / UILayoutLoader::kFolder).string(), unwired);
         // The layout check has already named most of these; say each only once.

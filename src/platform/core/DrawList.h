@@ -41,6 +41,9 @@ struct DrawCommand {
     float fontSize = 24.0f;
     /// Placement of the text in its box (vertically always centred; shrunk to fit the width).
     TextAlign align = TextAlign::Center;
+
+    /// Same command (sprites compare by identity: a sprite's pixels never change).
+    bool operator==(const DrawCommand&) const = default;
 };
 
 /// An ordered list of commands; later commands draw over earlier ones.
@@ -82,6 +85,8 @@ public:
     const std::vector<DrawCommand>& Commands() const { return commands_; }
     /// Empties the list for the next frame.
     void Clear() { commands_.clear(); }
+    /// Same commands in the same order: the frame would look the same.
+    bool operator==(const DrawList&) const = default;
 
 private:
     std::vector<DrawCommand> commands_;

@@ -2,7 +2,9 @@
 // What the game asks of the device it runs on. Web addresses open only when they are on the
 // allow-list given at start-up; anything else is refused and logged, and never reaches a shell.
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -12,7 +14,7 @@ class DebugLog;
 /// The operating system family the game runs on.
 enum class PlatformKind { Linux, Windows, MacOS, Android, IPhone, WebGL, Other };
 
-/// Vibration, links, version, platform and the quit request.
+/// Vibration, links, version, platform, the display mode and the quit request.
 class DeviceServices {
 public:
     /// Takes the log refusals and actions go to, and the only addresses OpenUrl may open.
@@ -34,6 +36,17 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     /// True once quitting was asked for.
     bool QuitRequested() const { return quitRequested_; }
+    /// Asks for fullscreen (true) or a window; the app applies it to its window between frames.
+    void RequestFullscreen(bool on) {
+        fullscreen_ = on;
+        fullscreenRequest_ = on;
+    }
+    /// The display mode asked for since the last call, once (the app takes it to apply it).
+    std::optional<bool> TakeFullscreenRequest() { return std::exchange(fullscreenRequest_, std::nullopt); }
+    /// The app tells the mode its window is in (a key can switch it, or the system can refuse).
+    void ReportFullscreen(bool on) { fullscreen_ = on; }
+    /// True in fullscreen: as last reported, or as asked for where no window reports.
+    bool Fullscreen() const { return fullscreen_; }
 
     /// The platform an SDL platform name stands for ("Linux", "Mac OS X", "iOS", "Emscripten", ...).
     static PlatformKind PlatformFromName(const std::string& sdlName);
@@ -50,6 +63,8 @@ private:
     DebugLog& log_;
     std::vector<std::string> allowedUrls_;
     bool quitRequested_ = false;
+    bool fullscreen_ = false;
+    std::optional<bool> fullscreenRequest_;
 };
 
 }  // namespace engine

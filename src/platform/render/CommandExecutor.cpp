@@ -50,6 +50,28 @@ void CommandExecutor::Execute(const DrawList& list, const Letterbox& letterbox) 
     // Nothing may spill into the bars.
     const SDL_Rect clip = Rounded(letterbox.Viewport());
     SDL_RenderSetClipRect(renderer_, &clip);
+    DrawCommands(list, letterbox);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void CommandExecutor::ExecuteIn(const DrawList& list, const Letterbox& letterbox,
+                                const std::vector<SDL_Rect>& regions) {
+    const SDL_Rect viewport = Rounded(letterbox.Viewport());
+    for (const SDL_Rect& region : regions) {
+        // The clear ignores the clip rectangle, so the region is blacked out by a fill instead.
+        SDL_RenderSetClipRect(renderer_, &region);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &region);
+        SDL_Rect inside;
+        if (!SDL_IntersectRect(&region, &viewport, &inside)) continue;
+        SDL_RenderSetClipRect(renderer_, &inside);
+        DrawCommands(list, letterbox);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void CommandExecutor::DrawCommands(const DrawList& list, const Letterbox& letterbox) {
     for (const DrawCommand& command : list.Commands()) {
         switch (command.kind) {
             case DrawCommand::Kind::FillRect:
@@ -63,7 +85,6 @@ void CommandExecutor::Execute(const DrawList& list, const Letterbox& letterbox) 
                 break;
         }
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void CommandExecutor::DropTextures() {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/DrawList.h"
 #include "platform/render/FontSet.h"
@@ -29,6 +30,9 @@ public:
 
     /// Clears the output to black and draws the list inside the letterbox (not presented).
     void Execute(const DrawList& list, const Letterbox& letterbox);
+    /// Draws the list again inside each output-pixel region only, over what the target holds
+    /// (each region is cleared to black first, as the whole output is by Execute).
+    void ExecuteIn(const DrawList& list, const Letterbox& letterbox, const std::vector<SDL_Rect>& regions);
     /// Forgets every texture after the renderer lost them; they are rebuilt on next use.
     void DropTextures();
     /// The sprite textures, for tests and statistics.
@@ -39,6 +43,7 @@ public:
     const TextCache& Texts() const { return texts_; }
 
 private:
+    void DrawCommands(const DrawList& list, const Letterbox& letterbox);
     void FillRect(const DrawCommand& command, const Letterbox& letterbox);
     void DrawSprite(const DrawCommand& command, const Letterbox& letterbox);
     void DrawText(const DrawCommand& command, const Letterbox& letterbox);

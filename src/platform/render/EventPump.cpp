@@ -214,6 +214,10 @@ void EventPump::HandleWindow(const SDL_WindowEvent& window, std::vector<AppEvent
         case SDL_WINDOWEVENT_CLOSE:
             Quit(out);
             break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            window_.Invalidate();
+            break;
         default:
             break;
     }

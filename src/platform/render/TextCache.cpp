@@ -22,6 +22,8 @@ std::string TextCache::MakeKey(const std::string& text, int pixelSize, Color col
     key += '\0';
     key += std::to_string(pixelSize);
     key += ':';
+    // Alpha is no part of the key: a fading line is one texture whose alpha changes as it is drawn.
+    color.a = 1.0f;
     key += std::to_string(color.ToRgba8());
     return key;
 }
@@ -32,13 +34,14 @@ const TextCache::Entry* TextCache::Get(const std::string& text, int pixelSize, C
     const auto found = index_.find(key);
     if (found != index_.end()) {
         order_.splice(order_.begin(), order_, found->second);
-        return &found->second->entry;
+    } else {
+        const Entry entry = Render(text, pixelSize, color);
+        if (!entry.texture) return nullptr;
+        order_.push_front({std::move(key), entry});
+        index_.emplace(order_.front().key, order_.begin());
+        EvictOverflow();
     }
-    const Entry entry = Render(text, pixelSize, color);
-    if (!entry.texture) return nullptr;
-    order_.push_front({std::move(key), entry});
-    index_.emplace(order_.front().key, order_.begin());
-    EvictOverflow();
+    SDL_SetTextureAlphaMod(order_.front().entry.texture, ToByte(color.a));
     return &order_.front().entry;
 }
 
@@ -58,10 +61,7 @@ TextCache::Entry TextCache::Render(const std::string& text, int pixelSize, Color
     if (!surface) return {};
     Entry entry{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);
-    if (entry.texture) {
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureAlphaMod(entry.texture, ToByte(color.a));
-    }
+    if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     return entry;
 }
 

@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/core/DebugLog.h"
+#include "platform/render/ChangedAreas.h"
 #include "platform/render/CommandExecutor.h"
 
 namespace engine {
@@ -20,8 +23,21 @@ struct WindowBackend::Impl {
     std::optional<CommandExecutor> executor;
     // Kept so a screenshot can redraw the frame on screen: the back buffer is undefined after a present.
     DrawList lastFrame;
+    // The output size lastFrame was drawn at, and whether the window still shows it.
+    PixelSize lastOutput;
+    bool shown = false;
+    // When PresentIfChanged last presented (seconds on the caller's clock).
+    double lastChangedAt = -1.0e9;
+    // A picture of lastFrame kept between frames, so a frame that changes a little redraws only
+    // that part (the back buffer is undefined after each present). Null until a small change needs
+    // it, or when the renderer cannot draw into textures.
+    SDL_Texture* canvas = nullptr;
+    PixelSize canvasSize;
+    bool canvasCurrent = false;
+    bool canvasUnsupported = false;
 
     ~Impl() {
+        DropCanvas();
         executor.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -32,7 +48,54 @@ struct WindowBackend::Impl {
     Letterbox CurrentLetterbox() const;
     void Draw(const DrawList& list) { executor->Execute(list, CurrentLetterbox()); }
     bool WritePng(const std::string& path) const;
+    bool CanvasReady(PixelSize output);
+    void DropCanvas();
+    void DrawOnCanvas(const DrawList& list, const std::optional<std::vector<Rect>>& areas);
 };
+
+bool WindowBackend::Impl::CanvasReady(PixelSize output) {
+    if (canvas && canvasSize == output) return true;
+    DropCanvas();
+    if (canvasUnsupported || !SDL_RenderTargetSupported(renderer)) return false;
+    canvas =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output.width, output.height);
+    if (!canvas) {
+        canvasUnsupported = true;
+        if (log)
+            log->Warn(std::string("render: no canvas texture (") + SDL_GetError() + "), every frame is drawn whole");
+        return false;
+    }
+    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(canvas, SDL_ScaleModeNearest);
+    canvasSize = output;
+    return true;
+}
+
+void WindowBackend::Impl::DropCanvas() {
+    if (canvas) SDL_DestroyTexture(canvas);
+    canvas = nullptr;
+    canvasCurrent = false;
+}
+
+void WindowBackend::Impl::DrawOnCanvas(const DrawList& list, const std::optional<std::vector<Rect>>& areas) {
+    SDL_SetRenderTarget(renderer, canvas);
+    const Letterbox box = CurrentLetterbox();
+    if (canvasCurrent && areas) {
+        std::vector<SDL_Rect> regions;
+        for (const Rect& area : *areas) {
+            const Rect out = box.ToOutput(area);
+            const int x0 = static_cast<int>(std::floor(out.x)), y0 = static_cast<int>(std::floor(out.y));
+            regions.push_back({x0, y0, static_cast<int>(std::ceil(out.x + out.w)) - x0,
+                               static_cast<int>(std::ceil(out.y + out.h)) - y0});
+        }
+        executor->ExecuteIn(list, box, regions);
+    } else {
+        executor->Execute(list, box);
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderCopy(renderer, canvas, nullptr, nullptr);
+    canvasCurrent = true;
+}
 
 void WindowBackend::Impl::CreateRenderer() {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -64,6 +127,8 @@ bool WindowBackend::Impl::WritePng(const std::string& path) const {
 
 WindowBackend::WindowBackend(DebugLog* log, PixelSize initialSize) : impl_(std::make_unique<Impl>()) {
     impl_->log = log;
+    // Windows scales an unaware window's pixels up, blurring them; an aware one gets its real pixels.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) impl_->Fail("video");
     impl_->videoReady = true;
     impl_->window = SDL_CreateWindow("Critter Dash", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, initialSize.width,
@@ -77,14 +142,51 @@ WindowBackend::~WindowBackend() = default;
 
 void WindowBackend::Present(const DrawList& list) {
     impl_->Draw(list);
-    SDL_RenderPresent(impl_->renderer);
-    impl_->lastFrame = list;
+    impl_->canvasCurrent = false;
+    Show(list);
 }
 
-bool WindowBackend::SaveScreenshot(const std::string& path) {
-    impl_->Draw(impl_->lastFrame);
-    const bool ok = impl_->WritePng(path);
+bool WindowBackend::PresentIfChanged(const DrawList& list, double now) {
+    const PixelSize output = OutputSize();
+    const bool same = impl_->shown && impl_->lastOutput == output;
+    if (same && impl_->lastFrame == list) return false;
+    const bool fadeTooSoon = now - impl_->lastChangedAt < kFadeInterval;
+    if (same && fadeTooSoon && OnlyColoursDiffer(impl_->lastFrame, list)) return false;
+    impl_->lastChangedAt = now;
+    // A frame that changes only a little (a pulsing prompt) goes through the canvas; one that
+    // changes all over (the run scrolling) is drawn straight, as keeping a canvas would cost a copy.
+    std::optional<std::vector<Rect>> areas;
+    if (same) areas = ChangedAreas(impl_->lastFrame, list);
+    if (!areas || !impl_->CanvasReady(output)) {
+        Present(list);
+        return true;
+    }
+    impl_->DrawOnCanvas(list, areas);
+    Show(list);
+    return true;
+}
+
+void WindowBackend::Show(const DrawList& list) {
     SDL_RenderPresent(impl_->renderer);
+    impl_->lastFrame = list;
+    impl_->lastOutput = OutputSize();
+    impl_->shown = true;
+}
+
+void WindowBackend::Invalidate() { impl_->shown = false; }
+
+bool WindowBackend::SaveScreenshot(const std::string& path) {
+    bool ok = false;
+    if (impl_->canvasCurrent) {
+        // The canvas holds exactly the picture on screen.
+        SDL_SetRenderTarget(impl_->renderer, impl_->canvas);
+        ok = impl_->WritePng(path);
+        SDL_SetRenderTarget(impl_->renderer, nullptr);
+    } else {
+        impl_->Draw(impl_->lastFrame);
+        ok = impl_->WritePng(path);
+        SDL_RenderPresent(impl_->renderer);
+    }
     if (!ok && impl_->log) impl_->log->Warn("render: screenshot " + path + " failed: " + SDL_GetError());
     return ok;
 }
@@ -109,15 +211,24 @@ void WindowBackend::Resize(PixelSize windowSize) {
     SDL_SetWindowSize(impl_->window, windowSize.width, windowSize.height);
 }
 
-void WindowBackend::ToggleFullscreen() {
-    SDL_SetWindowFullscreen(impl_->window, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void WindowBackend::ToggleFullscreen() { SetFullscreen(!Fullscreen()); }
+
+void WindowBackend::SetFullscreen(bool on) {
+    if (on == Fullscreen()) return;
+    if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0 && impl_->log)
+        impl_->log->Warn(std::string("render: cannot switch fullscreen: ") + SDL_GetError());
+    Invalidate();
 }
 
 bool WindowBackend::Fullscreen() const {
     return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
-void WindowBackend::ResetTextures() { impl_->executor->DropTextures(); }
+void WindowBackend::ResetTextures() {
+    impl_->executor->DropTextures();
+    impl_->DropCanvas();
+    Invalidate();
+}
 
 std::size_t WindowBackend::TextureCount() const {
     return impl_->executor->SpriteTextures().Size() + impl_->executor->Texts().Size();
@@ -126,5 +237,17 @@ std::size_t WindowBackend::TextureCount() const {
 uint32_t WindowBackend::WindowId() const { return SDL_GetWindowID(impl_->window); }
 
 bool WindowBackend::Accelerated() const { return impl_->accelerated; }
+
+bool WindowBackend::VsyncAsked() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(impl_->renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+double WindowBackend::RefreshRate() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(impl_->window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0.0;
+    return mode.refresh_rate;
+}
 
 }  // namespace engine

@@ -22,6 +22,17 @@ public:
 
     /// Draws the list letterboxed into the window and shows it.
     void Present(const DrawList& list) override;
+    /// A frame that only fades colours is shown at most this often (seconds): a fade at 30 frames
+    /// a second looks like one at 60, and a still screen with a pulsing prompt costs half.
+    static constexpr double kFadeInterval = 1.0 / 30.0;
+
+    /// Presents the list only when the picture would change: other commands than the frame on
+    /// screen, another output size, or contents the window system lost; a fade waits until
+    /// kFadeInterval has passed since the last present. `now` is in seconds on any steady clock.
+    /// True when it presented.
+    bool PresentIfChanged(const DrawList& list, double now);
+    /// The window's contents are gone (uncovered, resized, textures lost): the next frame is drawn.
+    void Invalidate();
     /// Writes the last presented frame (at output resolution, bars included) as a PNG.
     bool SaveScreenshot(const std::string& path) override;
     /// The renderer's output size in pixels (larger than the window size on high-DPI screens).
@@ -37,6 +48,8 @@ public:
     void Resize(PixelSize windowSize);
     /// Switches between a window and desktop fullscreen.
     void ToggleFullscreen();
+    /// Desktop fullscreen (true) or a window.
+    void SetFullscreen(bool on);
     /// True in desktop fullscreen.
     bool Fullscreen() const;
     /// Forgets every texture after the renderer lost them; they are rebuilt on next use.
@@ -47,8 +60,15 @@ public:
     uint32_t WindowId() const;
     /// True when the renderer is hardware accelerated.
     bool Accelerated() const;
+    /// True when the renderer was made to wait for the display's refresh (it may still not wait).
+    bool VsyncAsked() const;
+    /// The refresh rate of the window's display in Hz; 0 when the display does not say.
+    double RefreshRate() const;
 
 private:
+    /// Shows the drawn frame and remembers it as the one on screen.
+    void Show(const DrawList& list);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -6,6 +6,7 @@
 
 #include "game/collection/AnimalManager.h"
 #include "game/economy/AdManager.h"
+#include "game/persistence/DisplaySettings.h"
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/UIManager.h"
@@ -77,6 +78,10 @@ game::AnimalManager* OwnerIn(const UIFieldTargets& t) {
 template <>
 game::AbilityControl* OwnerIn(const UIFieldTargets& t) {
     return t.abilities;
+}
+template <>
+game::DisplaySettings* OwnerIn(const UIFieldTargets& t) {
+    return t.display;
 }
 
 template <class T>
@@ -277,6 +282,8 @@ std::vector<UIField> OtherFields() {
         Plain("SettingsManager", "musicGO2", &game::SettingsManager::musicGO2),
         Plain("SettingsManager", "vibrationGO", &game::SettingsManager::vibrationGO),
         Plain("SettingsManager", "vibrationGO2", &game::SettingsManager::vibrationGO2),
+        Plain("DisplaySettings", "fullscreenGO", &game::DisplaySettings::fullscreenGO),
+        Plain("DisplaySettings", "fullscreenGO2", &game::DisplaySettings::fullscreenGO2),
         Plain("SaveManager", "progressNotSavedNotice", &game::SaveManager::progressNotSavedNotice),
         Plain("SettingsManager", "tutorialMaster", &game::SettingsManager::tutorialMaster),
         Plain("LevelManager", "pickerParent", &game::LevelManager::pickerParent),

@@ -12,6 +12,7 @@ class LevelManager;
 class PauseMenu;
 class AnimalManager;
 class AbilityControl;
+class DisplaySettings;
 }  // namespace game
 
 namespace scene {
@@ -38,6 +39,8 @@ struct UIFieldTargets {
     game::AnimalManager* animals = nullptr;
     /// The run screen's ability controls.
     game::AbilityControl* abilities = nullptr;
+    /// The fullscreen switch's looks.
+    game::DisplaySettings* display = nullptr;
 };
 
 }  // namespace scene

@@ -342,3 +342,60 @@ TEST_F(WindowBackendTest, TilesMeetWithoutASeamAtAFractionalScale) {
         EXPECT_FALSE(colours.count(0x8fd3f4)) << "sky between two tiles";
     }
 }
+
+namespace {
+
+// The pixels of a PNG, to compare two pictures exactly.
+std::vector<uint32_t> PixelsOf(const std::string& path) {
+    std::vector<uint32_t> pixels;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return pixels;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
+        pixels.insert(pixels.end(), row, row + rgba->w);
+    }
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    return pixels;
+}
+
+// The sample frame with a pulsing prompt over it, as the start screen has.
+DrawList WithPrompt(const SpritePtr& sprite, float alpha) {
+    DrawList list = SampleFrame(sprite);
+    list.FillRect({360, 560, 560, 96}, Color{1, 1, 1, alpha});
+    list.DrawText("Tap to start", {360, 560, 560, 96}, 48, Color{0.2f, 0.2f, 0.2f, alpha});
+    return list;
+}
+
+}  // namespace
+
+// A frame that did not change is not drawn again; one that changed a little is redrawn only
+// where it changed, and still shows exactly what drawing it whole shows.
+TEST_F(WindowBackendTest, OnlyChangedFramesAreDrawnAndAPartialRedrawMatchesAWholeOne) {
+    double clock = 0.0;
+    EXPECT_TRUE(window.PresentIfChanged(WithPrompt(sprite, 0.9f), clock += 0.1));
+    EXPECT_FALSE(window.PresentIfChanged(WithPrompt(sprite, 0.9f), clock += 0.1));
+    EXPECT_TRUE(window.PresentIfChanged(WithPrompt(sprite, 0.8f), clock += 0.1));
+    // A fade waits for its slot; a move does not.
+    EXPECT_FALSE(window.PresentIfChanged(WithPrompt(sprite, 0.7f), clock += 0.01));
+    DrawList moved = WithPrompt(sprite, 0.7f);
+    moved.FillRect({0, 0, 10, 10}, Color{1, 0, 0, 1});
+    EXPECT_TRUE(window.PresentIfChanged(moved, clock += 0.01));
+    EXPECT_TRUE(window.PresentIfChanged(WithPrompt(sprite, 0.5f), clock += 0.1));
+    const std::vector<uint32_t> partial = PixelsOf(Shot("window_partial.png"));
+    window.Present(WithPrompt(sprite, 0.5f));
+    const std::vector<uint32_t> whole = PixelsOf(Shot("window_whole.png"));
+    ASSERT_FALSE(whole.empty());
+    EXPECT_TRUE(partial == whole) << "the partly redrawn frame differs from the whole one";
+    EXPECT_TRUE(ColoursOf(Shot("window_whole.png"), {0, 0, 1280, 720}).count(0xff8000)) << "the sprite is still there";
+
+    // Contents the window system lost are drawn again, though the frame is the same.
+    EXPECT_FALSE(window.PresentIfChanged(WithPrompt(sprite, 0.5f), clock += 0.1));
+    Push(WindowEvent(SDL_WINDOWEVENT_EXPOSED));
+    Frame();
+    EXPECT_TRUE(window.PresentIfChanged(WithPrompt(sprite, 0.5f), clock += 0.1));
+    EXPECT_TRUE(window.VsyncAsked() || !window.Accelerated());
+    EXPECT_GE(window.RefreshRate(), 0.0);
+}

@@ -1,0 +1,125 @@
+// The frame pacer's decisions and the changed areas of two frames, on made-up clocks and lists.
+#include <gtest/gtest.h>
+
+#include "platform/render/ChangedAreas.h"
+#include "platform/render/FramePacer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double kPeriod = 1.0 / 60.0;
+
+// Runs presented frames that each take `frameSeconds` on a clock that the waits also advance;
+// returns the clock after `frames` frames.
+double RunPresented(FramePacer& pacer, double clock, int frames, double frameSeconds) {
+    for (int i = 0; i < frames; ++i) {
+        clock += frameSeconds;
+        clock += pacer.FrameEnded(clock, true);
+    }
+    return clock;
+}
+
+}  // namespace
+
+TEST(FramePacerTest, PresentsThatDoNotWaitGetTheLimiter) {
+    FramePacer pacer(60.0, true);
+    ASSERT_TRUE(pacer.Calibrating());
+    // Vsync asked for but not honoured: 2 ms frames during the watch.
+    const double watched = RunPresented(pacer, 0.0, FramePacer::kCalibrationFrames + 1, 0.002);
+    EXPECT_FALSE(pacer.Calibrating());
+    EXPECT_FALSE(pacer.VsyncPaces());
+    // From then on, 60 frames of 2 ms take a second, not 0.12 s.
+    const double after = RunPresented(pacer, watched, 60, 0.002);
+    EXPECT_NEAR(after - watched, 1.0, 2 * kPeriod);
+}
+
+TEST(FramePacerTest, PresentsPacedByTheDisplayAreTrustedAndNotHeldBack) {
+    FramePacer pacer(60.0, true);
+    // Each present returns at the next refresh: the frames are a period apart without any wait.
+    double clock = RunPresented(pacer, 0.0, FramePacer::kCalibrationFrames + 1, kPeriod);
+    EXPECT_TRUE(pacer.VsyncPaces());
+    clock += kPeriod;
+    EXPECT_EQ(pacer.FrameEnded(clock, true), 0.0);
+    // A frame that presents nothing has no vsync to wait on, so it waits for its slot.
+    clock += 0.001;
+    EXPECT_NEAR(pacer.FrameEnded(clock, false), kPeriod - 0.001, 1e-9);
+}
+
+TEST(FramePacerTest, FramesThatPresentNothingStayAtTheDisplayRate) {
+    FramePacer pacer(0.0, false);  // no rate reported, no vsync asked
+    EXPECT_FALSE(pacer.Calibrating());
+    EXPECT_NEAR(pacer.Period(), kPeriod, 1e-12);
+    double clock = 0.0;
+    for (int i = 0; i < 120; ++i) {
+        clock += 0.0005;
+        clock += pacer.FrameEnded(clock, false);
+    }
+    EXPECT_NEAR(clock, 2.0, 2 * kPeriod);
+}
+
+TEST(FramePacerTest, AFrameThatRanLongIsNotFollowedByABurst) {
+    FramePacer pacer(60.0, false);
+    double clock = 0.0;
+    clock += pacer.FrameEnded(clock, true);
+    clock += 0.5;  // a hitch
+    EXPECT_EQ(pacer.FrameEnded(clock, true), 0.0);
+    clock += 0.001;
+    EXPECT_NEAR(pacer.FrameEnded(clock, true), kPeriod - 0.001, 1e-9) << "the next frame keeps its slot";
+}
+
+TEST(ChangedAreasTest, OnlyWhatChangedIsRedrawnAndBigChangesRedrawEverything) {
+    DrawList before;
+    before.FillRect({0, 0, 1280, 720}, Color::FromHex(0x336699));
+    before.DrawText("Tap to start", {360, 355, 560, 96}, 64, Color{1, 1, 1, 0.8f});
+    before.FillRect({24, 600, 240, 96}, Color{1, 1, 1, 0.8f});
+    EXPECT_EQ(ChangedAreas(before, before), std::vector<Rect>{});
+
+    DrawList fading;
+    fading.FillRect({0, 0, 1280, 720}, Color::FromHex(0x336699));
+    fading.DrawText("Tap to start", {360, 355, 560, 96}, 64, Color{1, 1, 1, 0.7f});
+    fading.FillRect({24, 600, 240, 96}, Color{1, 1, 1, 0.7f});
+    const auto areas = ChangedAreas(before, fading);
+    ASSERT_TRUE(areas);
+    ASSERT_EQ(areas->size(), 2u);
+    for (const Rect& area : *areas) EXPECT_LT(area.w * area.h, 0.1f * 1280 * 720);
+    EXPECT_TRUE((*areas)[0].Contains({360, 355}) && (*areas)[0].Contains({920, 451}));
+
+    DrawList recoloured = fading;
+    recoloured.Clear();
+    recoloured.FillRect({0, 0, 1280, 720}, Color::FromHex(0x000000));
+    recoloured.DrawText("Tap to start", {360, 355, 560, 96}, 64, Color{1, 1, 1, 0.7f});
+    recoloured.FillRect({24, 600, 240, 96}, Color{1, 1, 1, 0.7f});
+    EXPECT_FALSE(ChangedAreas(fading, recoloured)) << "most of the frame changed";
+
+    DrawList shorter;
+    shorter.FillRect({0, 0, 1280, 720}, Color::FromHex(0x336699));
+    EXPECT_FALSE(ChangedAreas(before, shorter)) << "another number of commands";
+}
+
+TEST(ChangedAreasTest, ATurnedSpriteOrATallLineReachesPastItsBox) {
+    DrawCommand turned;
+    turned.kind = DrawCommand::Kind::Sprite;
+    turned.box = {100, 100, 100, 20};
+    turned.rotation = 90.0f;
+    const Rect reach = ReachOf(turned);
+    EXPECT_TRUE(reach.Contains({150, 60}) && reach.Contains({150, 160})) << "the box stood on end";
+
+    DrawCommand line;
+    line.kind = DrawCommand::Kind::Text;
+    line.box = {0, 100, 300, 20};
+    line.fontSize = 60.0f;
+    EXPECT_TRUE(ReachOf(line).Contains({150, 70}) && ReachOf(line).Contains({150, 150}));
+}
+
+TEST(ChangedAreasTest, AFadeIsToldFromAMove) {
+    DrawList before, faded, moved, reworded;
+    before.DrawText("Book", {10, 10, 100, 40}, 30, Color{1, 1, 1, 0.9f});
+    faded.DrawText("Book", {10, 10, 100, 40}, 30, Color{1, 1, 1, 0.4f});
+    moved.DrawText("Book", {11, 10, 100, 40}, 30, Color{1, 1, 1, 0.9f});
+    reworded.DrawText("Buch", {10, 10, 100, 40}, 30, Color{1, 1, 1, 0.9f});
+    EXPECT_TRUE(OnlyColoursDiffer(before, faded));
+    EXPECT_FALSE(OnlyColoursDiffer(before, moved));
+    EXPECT_FALSE(OnlyColoursDiffer(before, reworded));
+    EXPECT_FALSE(OnlyColoursDiffer(before, DrawList{}));
+}
