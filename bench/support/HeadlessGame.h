@@ -1,0 +1,36 @@
+#pragma once
+// The real game scene as `critterdash --headless` runs it: the app's headless services (in-memory
+// save, silent audio, simulated ads, the string tables) and the scene built from the content folder.
+
+#include <memory>
+
+#include "app/AppServices.h"
+#include "platform/core/DebugLog.h"
+#include "platform/scene/Scene.h"
+#include "scene/SceneEntry.h"
+
+namespace bench {
+
+/// A headless game: services first, so they outlive the scene.
+struct HeadlessGame {
+    explicit HeadlessGame(bool autoplay, uint64_t seed = 1) : services(Options(seed)) {
+        scene = std::make_unique<engine::Scene>(services.View());
+        scene::SceneOptions options;
+        options.contentDir = CD_CONTENT_DIR;
+        options.autoplay = autoplay;
+        scene::BuildScene(*scene, options);
+    }
+
+    static app::AppOptions Options(uint64_t seed) {
+        app::AppOptions options;
+        options.headless = true;
+        options.seed = seed;
+        options.contentDir = CD_CONTENT_DIR;
+        return options;
+    }
+
+    app::AppServices services;
+    std::unique_ptr<engine::Scene> scene;
+};
+
+}  // namespace bench
