@@ -26,7 +26,10 @@ Scene::~Scene() {
         return depth(a.get()) > depth(b.get());
     });
     components_.clear();
+    updaters_.clear();
+    fixedUpdaters_.clear();
     pendingAwake_.clear();
+    pendingStart_.clear();
     objectOrder_.clear();
     objects_.clear();
     systems_.clear();
@@ -55,7 +58,10 @@ GameObject& Scene::Instantiate(const Template& recipe, Vec3 worldPosition, GameO
 
 void Scene::Register(Component& c) {
     components_.push_back(&c);
+    if (c.hasUpdate_) updaters_.push_back(&c);
+    if (c.hasFixedUpdate_) fixedUpdaters_.push_back(&c);
     pendingAwake_.push_back(&c);
+    pendingStart_.push_back(&c);
     if (!building_) RunPendingAwakes();
 }
 
@@ -99,7 +105,10 @@ void Scene::FlushDestroyed() {
             if (c->awoken_) c->OnDestroy();
             c->Expire();
             std::erase(components_, c);
+            std::erase(updaters_, c);
+            std::erase(fixedUpdaters_, c);
             std::erase(pendingAwake_, c);
+            std::erase(pendingStart_, c);
             auto& list = c->owner_->components_;
             std::erase_if(list, [c](const auto& p) { return p.get() == c; });
         }
@@ -114,8 +123,12 @@ void Scene::FlushDestroyed() {
         for (GameObject* r : roots)
             if (r->parent_ && !r->parent_->destroying_) r->parent_->DetachChild(r);
         for (const GameObject* o : dead) const_cast<GameObject*>(o)->Expire();
-        std::erase_if(components_, [&](Component* c) { return dead.count(c->owner_) > 0; });
+        const auto isDead = [&](const Component* c) { return dead.count(c->owner_) > 0; };
+        std::erase_if(components_, isDead);
+        std::erase_if(updaters_, isDead);
+        std::erase_if(fixedUpdaters_, isDead);
         std::erase_if(pendingAwake_, [&](Component* c) { return c && dead.count(c->owner_) > 0; });
+        std::erase_if(pendingStart_, [&](Component* c) { return dead.count(c->owner_) > 0; });
         std::erase_if(objectOrder_, [&](GameObject* o) { return dead.count(o) > 0; });
         // Children before parents, so nothing reaches a freed ancestor.
         std::vector<std::unique_ptr<GameObject>> doomed;
@@ -158,24 +171,29 @@ GameObject* Scene::Find(const std::string& name) const {
     return nullptr;
 }
 
-void Scene::ForEachActive(const std::function<void(Component&)>& fn) {
+template <class Fn>
+void Scene::ForEachActive(const std::vector<Component*>& list, Fn&& fn) {
     // Components added during the pass wait for the next one.
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
+    const size_t count = list.size();
+    for (size_t i = 0; i < count && i < list.size(); ++i) {
+        Component* c = list[i];
         if (c->started_ && c->IsActiveAndEnabled()) fn(*c);
     }
 }
 
 void Scene::RunPendingStarts() {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
+    // Components added during the pass wait for the next one, as in ForEachActive.
+    const size_t count = pendingStart_.size();
+    bool startedAny = false;
+    for (size_t i = 0; i < count && i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
         if (c->awoken_ && !c->started_ && c->IsActiveAndEnabled()) {
             c->started_ = true;
+            startedAny = true;
             c->Start();
         }
     }
+    if (startedAny) std::erase_if(pendingStart_, [](const Component* c) { return c->started_; });
 }
 
 void Scene::RunFixedPhase(int steps) {
@@ -183,7 +201,7 @@ void Scene::RunFixedPhase(int steps) {
     RunPendingStarts();
     for (int s = 0; s < steps; ++s) {
         time_.SetInFixedStep(true);
-        ForEachActive([](Component& c) { c.FixedUpdate(); });
+        ForEachActive(fixedUpdaters_, [](Component& c) { c.FixedUpdate(); });
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(Time::kFixedDeltaTime);
         time_.SetInFixedStep(false);
         // The step has read the pointer, so a tap that already ended has now been seen.
@@ -193,7 +211,7 @@ void Scene::RunFixedPhase(int steps) {
 
 void Scene::RunUpdatePhase() {
     RunPendingStarts();
-    ForEachActive([](Component& c) { c.Update(); });
+    ForEachActive(updaters_, [](Component& c) { c.Update(); });
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->LateUpdate(time_.DeltaTime());
 }
 
@@ -211,15 +229,15 @@ void Scene::Tick(float unscaledDeltaSeconds) {
 }
 
 void Scene::SendApplicationPause(bool paused) {
-    ForEachActive([paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachActive(components_, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Scene::SendApplicationFocus(bool focused) {
-    ForEachActive([focused](Component& c) { c.OnApplicationFocus(focused); });
+    ForEachActive(components_, [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 void Scene::SendApplicationQuit() {
-    ForEachActive([](Component& c) { c.OnApplicationQuit(); });
+    ForEachActive(components_, [](Component& c) { c.OnApplicationQuit(); });
 }
 
 }  // namespace engine

@@ -151,7 +151,8 @@ private:
     void RunFixedPhase(int steps);
     void RunUpdatePhase();
     void DestroyNow(GameObject& o);
-    void ForEachActive(const std::function<void(Component&)>& fn);
+    template <class Fn>
+    static void ForEachActive(const std::vector<Component*>& list, Fn&& fn);
 
     // Owned services first so they outlive everything below.
     std::unique_ptr<DebugLog> ownLog_;
@@ -168,6 +169,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> objectOrder_;
     std::vector<Component*> components_;
+    // The components whose class has its own Update / FixedUpdate, in creation order.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> fixedUpdaters_;
     // A scene singleton found by Single<T>(): its component, which says when it is gone, and the
     // T it was found as (the same object seen through an interface it implements).
     struct SingleSlot {
@@ -177,6 +181,10 @@ private:
     // Scene singletons found by Single<T>(), by type.
     mutable std::unordered_map<std::type_index, SingleSlot> singles_;
     std::vector<Component*> pendingAwake_;
+    // Components not started yet, in creation order, so the start pass need not walk all of them.
+    std::vector<Component*> pendingStart_;
+    // Bumped by every activation and re-parenting: objects remember ActiveInHierarchy until it moves.
+    uint64_t hierarchyRevision_ = 1;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<std::function<void()>> endOfFrameHooks_;
