@@ -57,6 +57,7 @@ GameObject& Scene::Instantiate(const Template& recipe, Vec3 worldPosition, GameO
 }
 
 void Scene::Register(Component& c) {
+    ++registrations_;
     components_.push_back(&c);
     if (c.hasUpdate_) updaters_.push_back(&c);
     if (c.hasFixedUpdate_) fixedUpdaters_.push_back(&c);
@@ -66,6 +67,8 @@ void Scene::Register(Component& c) {
 }
 
 void Scene::RunPendingAwakes() {
+    const uint64_t stamp = ChangeStamp();
+    if (stamp == awakesSettledAt_) return;
     // Awake may add components; they join the list and are handled in the same pass.
     for (size_t i = 0; i < pendingAwake_.size(); ++i) {
         Component* c = pendingAwake_[i];
@@ -75,6 +78,7 @@ void Scene::RunPendingAwakes() {
         c->Awake();
     }
     std::erase_if(pendingAwake_, [](Component* c) { return c == nullptr || c->awoken_; });
+    awakesSettledAt_ = stamp;
 }
 
 void Scene::MarkDestroying(GameObject& o) {
@@ -182,18 +186,26 @@ void Scene::ForEachActive(const std::vector<Component*>& list, Fn&& fn) {
 }
 
 void Scene::RunPendingStarts() {
+    const uint64_t stamp = ChangeStamp();
+    if (stamp == startsSettledAt_) return;
     // Components added during the pass wait for the next one, as in ForEachActive.
     const size_t count = pendingStart_.size();
     bool startedAny = false;
+    bool waitsForEnabled = false;
     for (size_t i = 0; i < count && i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];
-        if (c->awoken_ && !c->started_ && c->IsActiveAndEnabled()) {
+        if (!c->awoken_ || c->started_) continue;
+        if (c->IsActiveAndEnabled()) {
             c->started_ = true;
             startedAny = true;
             c->Start();
+        } else if (!c->enabled) {
+            waitsForEnabled = true;
         }
     }
     if (startedAny) std::erase_if(pendingStart_, [](const Component* c) { return c->started_; });
+    // Nobody reports a change of the enabled flag: while a component waits for it, look every pass.
+    startsSettledAt_ = waitsForEnabled ? 0 : stamp;
 }
 
 void Scene::RunFixedPhase(int steps) {

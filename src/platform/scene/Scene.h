@@ -185,6 +185,13 @@ private:
     std::vector<Component*> pendingStart_;
     // Bumped by every activation and re-parenting: objects remember ActiveInHierarchy until it moves.
     uint64_t hierarchyRevision_ = 1;
+    // Components registered so far. A pending component can only become ready to awake or start
+    // after one of these counts moves (or, to start, when a component waits only for its enabled
+    // flag), so the passes are skipped while both stay where the last full pass saw them.
+    uint64_t registrations_ = 0;
+    uint64_t awakesSettledAt_ = 0;
+    uint64_t startsSettledAt_ = 0;
+    uint64_t ChangeStamp() const { return hierarchyRevision_ + registrations_; }
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<std::function<void()>> endOfFrameHooks_;
