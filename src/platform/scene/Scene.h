@@ -84,6 +84,9 @@ public:
     const std::vector<GameObject*>& Objects() const { return objectOrder_; }
     /// How many objects are alive.
     size_t LiveObjectCount() const { return objectOrder_.size(); }
+    /// A count that moves whenever an object is activated, deactivated or re-parented, so what is
+    /// worked out from the object tree can be kept until it moves.
+    uint64_t HierarchyRevision() const { return hierarchyRevision_; }
 
     /// The per-scene system of type T, created on first use.
     template <class T>
