@@ -88,7 +88,7 @@ void BM_AutoplayFrameCost(benchmark::State& state) {
 BENCHMARK(BM_AutoplayFrameCost)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One streamed chunk cloned far ahead (its colliders built), then destroyed, cycling through every
-// chunk template.
+// chunk template; a physics step between cycles, untimed, as the game has.
 void BM_PlaceAndDestroyChunk(benchmark::State& state) {
     bench::HeadlessGame game(true);
     engine::Scene& scene = *game.scene;
@@ -104,6 +104,10 @@ void BM_PlaceAndDestroyChunk(benchmark::State& state) {
         scene.Destroy(clone);
         scene.FlushDestroyed();
         physics.SyncNow();
+        // Box2D forgets moved shapes only in a step: without one its move buffer grows for ever.
+        state.PauseTiming();
+        physics.FixedStep(engine::Time::kFixedDeltaTime);
+        state.ResumeTiming();
     }
     state.counters["templates"] = static_cast<double>(levels->Levels.size());
 }

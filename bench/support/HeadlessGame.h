@@ -2,6 +2,7 @@
 // The real game scene as `critterdash --headless` runs it: the app's headless services (in-memory
 // save, silent audio, simulated ads, the string tables) and the scene built from the content folder.
 
+#include <functional>
 #include <memory>
 
 #include "app/AppServices.h"
@@ -13,8 +14,11 @@ namespace bench {
 
 /// A headless game: services first, so they outlive the scene.
 struct HeadlessGame {
-    explicit HeadlessGame(bool autoplay, uint64_t seed = 1) : services(Options(seed)) {
+    /// beforeBuild runs on the empty scene (to add a system ahead of the game's own, say).
+    explicit HeadlessGame(bool autoplay, uint64_t seed = 1, const std::function<void(engine::Scene&)>& beforeBuild = {})
+        : services(Options(seed)) {
         scene = std::make_unique<engine::Scene>(services.View());
+        if (beforeBuild) beforeBuild(*scene);
         scene::SceneOptions options;
         options.contentDir = CD_CONTENT_DIR;
         options.autoplay = autoplay;

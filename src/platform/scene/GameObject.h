@@ -147,6 +147,8 @@ private:
     mutable bool activeInHierarchy_ = true;
     bool active_ = true;
     bool destroying_ = false;
+    // Set while the scene frees the object in the current round of destruction.
+    bool dyingNow_ = false;
     Vec3 local_;
     Vec2 renderOffset_;
     GameObject* parent_ = nullptr;

@@ -1,7 +1,6 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace engine {
 
@@ -118,26 +117,31 @@ void Scene::FlushDestroyed() {
         }
         auto roots = std::move(pendingDestroy_);
         pendingDestroy_.clear();
-        std::unordered_set<const GameObject*> dead;
+        // The objects marked so far die in this round (a flag on each, not a set: a chunk's
+        // destruction is checked against every component of the scene).
+        std::vector<GameObject*> dead;
         for (GameObject* o : objectOrder_)
-            if (o->destroying_) dead.insert(o);
+            if (o->destroying_) {
+                o->dyingNow_ = true;
+                dead.push_back(o);
+            }
         if (dead.empty()) continue;
         for (Component* c : components_)
-            if (dead.count(c->owner_) && c->awoken_) c->OnDestroy();
+            if (c->owner_->dyingNow_ && c->awoken_) c->OnDestroy();
         for (GameObject* r : roots)
             if (r->parent_ && !r->parent_->destroying_) r->parent_->DetachChild(r);
-        for (const GameObject* o : dead) const_cast<GameObject*>(o)->Expire();
-        const auto isDead = [&](const Component* c) { return dead.count(c->owner_) > 0; };
+        for (GameObject* o : dead) o->Expire();
+        const auto isDead = [](const Component* c) { return c && c->owner_->dyingNow_; };
         std::erase_if(components_, isDead);
         std::erase_if(updaters_, isDead);
         std::erase_if(fixedUpdaters_, isDead);
-        std::erase_if(pendingAwake_, [&](Component* c) { return c && dead.count(c->owner_) > 0; });
-        std::erase_if(pendingStart_, [&](Component* c) { return dead.count(c->owner_) > 0; });
-        std::erase_if(objectOrder_, [&](GameObject* o) { return dead.count(o) > 0; });
+        std::erase_if(pendingAwake_, isDead);
+        std::erase_if(pendingStart_, isDead);
+        std::erase_if(objectOrder_, [](const GameObject* o) { return o->dyingNow_; });
         // Children before parents, so nothing reaches a freed ancestor.
         std::vector<std::unique_ptr<GameObject>> doomed;
         for (auto& p : objects_)
-            if (dead.count(p.get())) doomed.push_back(std::move(p));
+            if (p->dyingNow_) doomed.push_back(std::move(p));
         std::erase_if(objects_, [](const auto& p) { return p == nullptr; });
         std::stable_sort(doomed.begin(), doomed.end(), [](const auto& a, const auto& b) {
             auto depth = [](const GameObject* o) {
