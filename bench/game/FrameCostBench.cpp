@@ -4,6 +4,7 @@
 // objects, physics bodies and resident memory, sampled every simulated minute.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "game/world/LevelManager.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
+#include "platform/tilemap/TileOutlineCache.h"
 #include "support/HeadlessGame.h"
 
 namespace {
@@ -130,8 +132,11 @@ void BM_Growth(benchmark::State& state) {
             const double resident = ResidentMiB();
             const size_t objects = scene.LiveObjectCount();
             const size_t bodies = physics.BodyCount();
-            std::fprintf(stderr, "minute %3d: %5zu objects %4zu bodies %4zu colliders %7.2f MiB resident\n", minute,
-                         objects, bodies, physics.ColliderCount(), resident);
+            const double heap = static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
+            std::fprintf(
+                stderr,
+                "minute %3d: %5zu objects %4zu bodies %4zu colliders %7.2f MiB resident %7.2f MiB heap in use\n",
+                minute, objects, bodies, physics.ColliderCount(), resident, heap);
             if (minute == 5) {
                 residentAt5 = resident;
                 objectsAt5 = objects;
@@ -144,9 +149,14 @@ void BM_Growth(benchmark::State& state) {
         }
         state.counters["residentAt5MiB"] = residentAt5;
         state.counters["residentRiseAfter5MiB"] = maxResidentAfter5 - residentAt5;
+        state.counters["heapInUseMiB"] = static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
+        // What the allocator holds but does not use: resident again once it gave free pages back.
+        malloc_trim(0);
+        state.counters["residentAfterTrimMiB"] = ResidentMiB();
         state.counters["objectsAt5"] = static_cast<double>(objectsAt5);
         state.counters["maxObjectsAfter5"] = static_cast<double>(maxObjects);
         state.counters["maxBodiesAfter5"] = static_cast<double>(maxBodies);
+        state.counters["outlineCacheEntries"] = static_cast<double>(scene.System<engine::TileOutlineCache>().Size());
     }
 }
 BENCHMARK(BM_Growth)->Arg(120)->Unit(benchmark::kMillisecond)->Iterations(1);

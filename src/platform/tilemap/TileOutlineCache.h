@@ -21,7 +21,7 @@ class TileOutlineCache : public SceneSystem {
 public:
     using Loops = std::vector<std::vector<Vec2i>>;
     /// Cell sets kept at most; the cache starts over when a new one would pass this.
-    static constexpr size_t kMaxEntries = 128;
+    static constexpr size_t kMaxEntries = 64;
 
     explicit TileOutlineCache(Scene& /*scene*/) {}
     /// TileOutline::Trace of the cells, traced only the first time this exact list is seen.
