@@ -71,7 +71,10 @@ void Scene::RunPendingAwakes() {
     // Awake may add components; they join the list and are handled in the same pass.
     for (size_t i = 0; i < pendingAwake_.size(); ++i) {
         Component* c = pendingAwake_[i];
-        if (!c || c->awoken_ || c->owner_->IsDestroying() || !c->owner_->ActiveInHierarchy()) continue;
+        // The object's own flag first: most waiting components sit on objects switched off
+        // themselves, and every activation elsewhere makes ActiveInHierarchy walk the parents again.
+        if (!c || c->awoken_ || !c->owner_->active_ || c->owner_->IsDestroying() || !c->owner_->ActiveInHierarchy())
+            continue;
         c->awoken_ = true;
         pendingAwake_[i] = nullptr;
         c->Awake();
@@ -199,6 +202,7 @@ void Scene::RunPendingStarts() {
     for (size_t i = 0; i < count && i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];
         if (!c->awoken_ || c->started_) continue;
+        if (!c->owner_->active_) continue;  // switched off itself: waits for an activation
         if (c->IsActiveAndEnabled()) {
             c->started_ = true;
             startedAny = true;
