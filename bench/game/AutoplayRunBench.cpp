@@ -14,10 +14,10 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kFrames = 10 * 60 * 60;  // ten minutes at 60 frames a second
 constexpr int kSampleEvery = 60 * 60;  // one object count a minute
 
 void BM_TenMinuteAutoplayRun(benchmark::State& state) {
+    const int kFrames = bench::BenchMinutes(10) * 60 * 60;  // ten minutes at 60 frames a second
     for (auto _ : state) {
         bench::HeadlessGame game(true);
         engine::Scene& scene = *game.scene;

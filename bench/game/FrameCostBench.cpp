@@ -59,7 +59,7 @@ void Report(benchmark::State& state, const char* prefix, std::vector<double> sec
 
 // range(0) simulated minutes of autoplay (the bot restarts after each game over).
 void BM_AutoplayFrameCost(benchmark::State& state) {
-    const int frames = static_cast<int>(state.range(0)) * kFramesPerMinute;
+    const int frames = bench::BenchMinutes(state.range(0)) * kFramesPerMinute;
     for (auto _ : state) {
         bench::HeadlessGame game(true);
         engine::Scene& scene = *game.scene;
@@ -117,7 +117,7 @@ BENCHMARK(BM_PlaceAndDestroyChunk)->Unit(benchmark::kMicrosecond);
 
 // range(0) simulated minutes: one line a minute on stderr, and the change from minute 5 to the end.
 void BM_Growth(benchmark::State& state) {
-    const int minutes = static_cast<int>(state.range(0));
+    const int minutes = bench::BenchMinutes(state.range(0));
     for (auto _ : state) {
         bench::HeadlessGame game(true);
         engine::Scene& scene = *game.scene;

@@ -2,6 +2,7 @@
 // The real game scene as `critterdash --headless` runs it: the app's headless services (in-memory
 // save, silent audio, simulated ads, the string tables) and the scene built from the content folder.
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -11,6 +12,9 @@
 #include "scene/SceneEntry.h"
 
 namespace bench {
+
+/// Simulated minutes a long benchmark runs: as asked, or one in a smoke run (CD_BENCH_SMOKE set).
+inline int BenchMinutes(int64_t asked) { return std::getenv("CD_BENCH_SMOKE") ? 1 : static_cast<int>(asked); }
 
 /// A headless game: services first, so they outlive the scene.
 struct HeadlessGame {
