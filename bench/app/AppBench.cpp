@@ -8,17 +8,15 @@
 #include <string>
 
 #include "platform/scene/Scene.h"
-#include "scene/SceneEntry.h"
+#include "support/HeadlessGame.h"
 
 extern char** environ;
 
 namespace {
 
 void BM_HeadlessFrame(benchmark::State& state) {
-    engine::Scene scene;
-    scene::SceneOptions options;
-    options.contentDir = CD_CONTENT_DIR;
-    scene::BuildScene(scene, options);
+    bench::HeadlessGame game(false);
+    engine::Scene& scene = *game.scene;
     // Let the scene settle into its steady state first.
     for (int i = 0; i < 120; ++i) scene.Tick(1.0f / 60.0f);
     for (auto _ : state) scene.Tick(1.0f / 60.0f);

@@ -9,22 +9,18 @@
 #include <cstdio>
 
 #include "platform/scene/Scene.h"
-#include "scene/SceneEntry.h"
+#include "support/HeadlessGame.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kFrames = 10 * 60 * 60;  // ten minutes at 60 frames a second
 constexpr int kSampleEvery = 60 * 60;  // one object count a minute
 
 void BM_TenMinuteAutoplayRun(benchmark::State& state) {
+    const int kFrames = bench::BenchMinutes(10) * 60 * 60;  // ten minutes at 60 frames a second
     for (auto _ : state) {
-        engine::Scene scene;
-        scene.log().SetCaptureAll(false);
-        scene::SceneOptions options;
-        options.contentDir = CD_CONTENT_DIR;
-        options.autoplay = true;
-        scene::BuildScene(scene, options);
+        bench::HeadlessGame game(true);
+        engine::Scene& scene = *game.scene;
         double worst = 0.0;
         double total = 0.0;
         size_t maxObjects = 0;

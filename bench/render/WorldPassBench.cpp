@@ -20,7 +20,10 @@ void BuildLevel(Scene& scene, int count) {
     scene.CreateObject("camera", nullptr, {12, 0, -10}).AddComponent<Camera>();
     std::vector<SpritePtr> sprites;
     for (int i = 0; i < 8; ++i) {
-        sprites.push_back(std::make_shared<const Sprite>("s" + std::to_string(i), Vec2{0.16f, 0.16f}, [] {
+        // Appended, not "s" + to_string: GCC 12 warns falsely (-Wrestrict) on that in Release.
+        std::string name = "s";
+        name += std::to_string(i);
+        sprites.push_back(std::make_shared<const Sprite>(name, Vec2{0.16f, 0.16f}, [] {
             Image image(16, 16, Color{0.4f, 0.7f, 0.2f, 1});
             image.FillEllipse(8, 8, 6, 6, Color{1, 1, 1, 1});
             return image;

@@ -6,9 +6,13 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
@@ -16,6 +20,7 @@
 #include "game/run/GameManager.h"
 #include "platform/audio/SilentAudioService.h"
 #include "platform/core/DebugLog.h"
+#include "platform/prefs/PrefEntry.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
 #include "scene/GameSceneBuilder.h"
@@ -126,5 +131,100 @@ void BM_LoadData(benchmark::State& state) {
     state.counters["roster"] = game.rosterSize;
 }
 BENCHMARK(BM_LoadData)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Times `rounds` calls of `timed` (each after an untimed `prepare`) and reports the median, 99th
+// percentile and worst in milliseconds: the goal is about the rare slow save, not the mean.
+void ReportLatency(benchmark::State& state, int rounds, const std::function<void(int)>& prepare,
+                   const std::function<void()>& timed) {
+    std::vector<double> ms;
+    ms.reserve(static_cast<size_t>(rounds));
+    for (auto _ : state) {
+        for (int round = 0; round < rounds; ++round) {
+            prepare(round);
+            const auto start = std::chrono::steady_clock::now();
+            timed();
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["medianMs"] = ms[ms.size() / 2];
+    state.counters["p99Ms"] = ms[ms.size() * 99 / 100];
+    state.counters["worstMs"] = ms.back();
+}
+
+constexpr int kLatencyRounds = 2000;
+
+// The full save on pause with every record changed: every key set, then one WAL transaction.
+void BM_SaveDataLatency(benchmark::State& state) {
+    ScratchFolder folder;
+    engine::DebugLog openLog;
+    SavedGame game(engine::PreferencesStore::OpenFile(folder.path / "critterdash.db", openLog));
+    game::AnimalManager* animals = game.scene->FindObjectOfType<game::AnimalManager>(true);
+    game.prefs->Flush();
+    const auto change = [&](int round) {
+        ChangeSomething(game, round + 1);
+        for (game::AnimalPicture* entry : animals->animals) ++entry->totalRuns;
+    };
+    ReportLatency(state, kLatencyRounds, change, [&] {
+        game.save->SaveData();
+        game.prefs->Flush();
+    });
+    state.counters["keys"] = static_cast<double>(game.prefs->Entries().size());
+}
+BENCHMARK(BM_SaveDataLatency)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same keys as a full save, each written in a transaction of its own: what one transaction saves.
+void BM_SaveKeysOneTransactionEach(benchmark::State& state) {
+    ScratchFolder folder;
+    engine::DebugLog openLog;
+    SavedGame game(engine::PreferencesStore::OpenFile(folder.path / "critterdash.db", openLog));
+    game.save->SaveData();
+    game.prefs->Flush();
+    const std::vector<engine::PrefEntry> entries = game.prefs->Entries();
+    ReportLatency(
+        state, 50, [](int) {},
+        [&] {
+            for (const engine::PrefEntry& e : entries) {
+                // A value that differs from the stored one, so every flush writes.
+                if (e.type == engine::PrefEntry::Type::String)
+                    game.prefs->SetString(e.key, game.prefs->GetString(e.key) + "+");
+                else if (e.type == engine::PrefEntry::Type::Float)
+                    game.prefs->SetFloat(e.key, game.prefs->GetFloat(e.key) + 1.0f);
+                else
+                    game.prefs->SetInt(e.key, game.prefs->GetInt(e.key) + 1);
+                game.prefs->Flush();
+            }
+        });
+    state.counters["keys"] = static_cast<double>(entries.size());
+}
+BENCHMARK(BM_SaveKeysOneTransactionEach)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_LoadDataLatency(benchmark::State& state) {
+    ScratchFolder folder;
+    engine::DebugLog openLog;
+    SavedGame game(engine::PreferencesStore::OpenFile(folder.path / "critterdash.db", openLog));
+    game.save->SaveData();
+    game.prefs->Flush();
+    ReportLatency(
+        state, kLatencyRounds, [](int) {}, [&] { game.save->LoadData(); });
+}
+BENCHMARK(BM_LoadDataLatency)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Erasing the save and flushing it away; a full save before each, untimed.
+void BM_EraseDataLatency(benchmark::State& state) {
+    ScratchFolder folder;
+    engine::DebugLog openLog;
+    SavedGame game(engine::PreferencesStore::OpenFile(folder.path / "critterdash.db", openLog));
+    const auto saveFirst = [&](int round) {
+        ChangeSomething(game, round + 1);
+        game.save->SaveData();
+        game.prefs->Flush();
+    };
+    ReportLatency(state, 500, saveFirst, [&] {
+        game.save->EraseData();
+        game.prefs->Flush();
+    });
+}
+BENCHMARK(BM_EraseDataLatency)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

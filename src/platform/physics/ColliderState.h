@@ -3,6 +3,7 @@
 
 #include <box2d/box2d.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -31,6 +32,11 @@ struct ColliderState {
     int builtLayer = 0;
     /// True once shapes are built (a collider may build into zero fixtures).
     bool built = false;
+    /// The Rigidbody2D found on the object or its ancestors, kept while neither the object tree
+    /// nor the set of bodies changed (the stamps say when it was found).
+    Rigidbody2D* bodyFound = nullptr;
+    uint64_t bodyFoundAtHierarchy = 0;
+    uint64_t bodyFoundAtBodies = 0;
 };
 
 }  // namespace engine

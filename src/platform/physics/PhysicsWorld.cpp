@@ -35,6 +35,8 @@ struct PhysicsWorld::Impl {
     std::vector<Rigidbody2D*> bodies;
     std::vector<Collider2D*> colliders;
     std::unordered_map<const GameObject*, Rigidbody2D*> bodyByObject;
+    // Moves whenever a body is added or removed (starts above a fresh collider's stamp).
+    uint64_t bodiesRevision = 1;
 };
 
 namespace {
@@ -152,6 +154,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& body) {
     state.stepStart = state.stepEnd = position;
     impl_->bodies.push_back(&body);
     impl_->bodyByObject.emplace(&object, &body);
+    ++impl_->bodiesRevision;
     ApplyMass(body);
 }
 
@@ -162,6 +165,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
         if (collider->state_->attached == &body) RemoveShapes(*collider, false);
     impl_->world.DestroyBody(body.state_->body);
     std::erase(impl_->bodies, &body);
+    ++impl_->bodiesRevision;
     const GameObject* object = &body.gameObject();
     auto it = impl_->bodyByObject.find(object);
     if (it != impl_->bodyByObject.end() && it->second == &body) {
@@ -278,7 +282,7 @@ void PhysicsWorld::SyncCollider(Collider2D& collider) {
         if (state.built) RemoveShapes(collider, false);
         return;
     }
-    Rigidbody2D* body = BodyFor(collider.gameObject());
+    Rigidbody2D* body = CachedBodyFor(collider);
     const Vec2 offset = body ? OffsetInside(collider.gameObject(), body->gameObject()) : Vec2{};
     if (!state.built || collider.shapeDirty_ || body != state.attached || offset != state.builtOffset ||
         collider.ShapeOutdated()) {
@@ -290,6 +294,18 @@ void PhysicsWorld::SyncCollider(Collider2D& collider) {
         state.builtLayer = collider.Layer();
         for (b2Fixture* f : state.fixtures) f->Refilter();
     }
+}
+
+Rigidbody2D* PhysicsWorld::CachedBodyFor(Collider2D& collider) const {
+    // Every query syncs every collider, so the walk up the tree is done only after it changed.
+    ColliderState& state = *collider.state_;
+    const uint64_t hierarchy = scene_.HierarchyRevision();
+    if (state.bodyFoundAtHierarchy != hierarchy || state.bodyFoundAtBodies != impl_->bodiesRevision) {
+        state.bodyFound = BodyFor(collider.gameObject());
+        state.bodyFoundAtHierarchy = hierarchy;
+        state.bodyFoundAtBodies = impl_->bodiesRevision;
+    }
+    return state.bodyFound;
 }
 
 Rigidbody2D* PhysicsWorld::BodyFor(const GameObject& object) const {

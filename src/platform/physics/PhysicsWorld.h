@@ -128,6 +128,7 @@ private:
     void WakeBodiesTouching(const ColliderState& state);
     void FollowObject(Collider2D& collider);
     Rigidbody2D* BodyFor(const GameObject& object) const;
+    Rigidbody2D* CachedBodyFor(Collider2D& collider) const;
     void PrepareBodies(float dt);
     void ApplyRenderOffset(Rigidbody2D& body, Vec2 offset);
     void FinishBodies();

@@ -34,9 +34,9 @@ public:
     virtual void Awake() {}
     /// Called once before the component's first Update.
     virtual void Start() {}
-    /// Called every frame.
+    /// Called every frame (the scene calls it only on components whose class has its own).
     virtual void Update() {}
-    /// Called every physics step, before the world steps.
+    /// Called every physics step, before the world steps (only on classes that have their own).
     virtual void FixedUpdate() {}
     /// Another collider entered one of this object's triggers (or this trigger).
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
@@ -81,6 +81,10 @@ private:
     GameObject* owner_ = nullptr;
     bool awoken_ = false;
     bool started_ = false;
+    // Set when the component's class keeps the empty Update / FixedUpdate: most components of a
+    // level have neither, and the frame loop then never looks at them.
+    bool hasUpdate_ = true;
+    bool hasFixedUpdate_ = true;
 };
 
 }  // namespace engine

@@ -15,14 +15,21 @@ GameObject::~GameObject() {
 }
 
 bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+    // Asked for every component on every frame: walk the parents only after an activation or a
+    // re-parenting somewhere in the scene.
+    const uint64_t revision = scene_->hierarchyRevision_;
+    if (activeCheckedAt_ == revision) return activeInHierarchy_;
+    bool active = true;
+    for (const GameObject* o = this; o && active; o = o->parent_) active = o->active_;
+    activeInHierarchy_ = active;
+    activeCheckedAt_ = revision;
+    return active;
 }
 
 void GameObject::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    ++scene_->hierarchyRevision_;
     if (active) scene_->RunPendingAwakes();
 }
 
@@ -51,6 +58,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     const Vec3 world = Position();
     if (parent_) parent_->DetachChild(this);
     parent_ = parent;
+    ++scene_->hierarchyRevision_;
     if (parent_) parent_->children_.push_back(this);
     if (keepWorldPosition) SetPosition(world);
 }

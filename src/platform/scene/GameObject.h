@@ -2,6 +2,7 @@
 // A node of the scene: name, tag, layer, active flag, a position under an optional parent,
 // children and components.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,6 +81,9 @@ public:
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        // &T::Update names Component's own when no class on the way down overrides it.
+        c->hasUpdate_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        c->hasFixedUpdate_ = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
         T& ref = *c;
         Attach(std::move(c));
         return ref;
@@ -138,8 +142,13 @@ private:
     void DetachChild(GameObject* child);
 
     Scene* scene_;
+    // ActiveInHierarchy remembered while the scene's hierarchy revision stays the same.
+    mutable uint64_t activeCheckedAt_ = 0;
+    mutable bool activeInHierarchy_ = true;
     bool active_ = true;
     bool destroying_ = false;
+    // Set while the scene frees the object in the current round of destruction.
+    bool dyingNow_ = false;
     Vec3 local_;
     Vec2 renderOffset_;
     GameObject* parent_ = nullptr;

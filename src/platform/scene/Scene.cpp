@@ -1,7 +1,6 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace engine {
 
@@ -26,7 +25,10 @@ Scene::~Scene() {
         return depth(a.get()) > depth(b.get());
     });
     components_.clear();
+    updaters_.clear();
+    fixedUpdaters_.clear();
     pendingAwake_.clear();
+    pendingStart_.clear();
     objectOrder_.clear();
     objects_.clear();
     systems_.clear();
@@ -54,21 +56,31 @@ GameObject& Scene::Instantiate(const Template& recipe, Vec3 worldPosition, GameO
 }
 
 void Scene::Register(Component& c) {
+    ++registrations_;
     components_.push_back(&c);
+    if (c.hasUpdate_) updaters_.push_back(&c);
+    if (c.hasFixedUpdate_) fixedUpdaters_.push_back(&c);
     pendingAwake_.push_back(&c);
+    pendingStart_.push_back(&c);
     if (!building_) RunPendingAwakes();
 }
 
 void Scene::RunPendingAwakes() {
+    const uint64_t stamp = ChangeStamp();
+    if (stamp == awakesSettledAt_) return;
     // Awake may add components; they join the list and are handled in the same pass.
     for (size_t i = 0; i < pendingAwake_.size(); ++i) {
         Component* c = pendingAwake_[i];
-        if (!c || c->awoken_ || c->owner_->IsDestroying() || !c->owner_->ActiveInHierarchy()) continue;
+        // The object's own flag first: most waiting components sit on objects switched off
+        // themselves, and every activation elsewhere makes ActiveInHierarchy walk the parents again.
+        if (!c || c->awoken_ || !c->owner_->active_ || c->owner_->IsDestroying() || !c->owner_->ActiveInHierarchy())
+            continue;
         c->awoken_ = true;
         pendingAwake_[i] = nullptr;
         c->Awake();
     }
     std::erase_if(pendingAwake_, [](Component* c) { return c == nullptr || c->awoken_; });
+    awakesSettledAt_ = stamp;
 }
 
 void Scene::MarkDestroying(GameObject& o) {
@@ -99,28 +111,40 @@ void Scene::FlushDestroyed() {
             if (c->awoken_) c->OnDestroy();
             c->Expire();
             std::erase(components_, c);
+            std::erase(updaters_, c);
+            std::erase(fixedUpdaters_, c);
             std::erase(pendingAwake_, c);
+            std::erase(pendingStart_, c);
             auto& list = c->owner_->components_;
             std::erase_if(list, [c](const auto& p) { return p.get() == c; });
         }
         auto roots = std::move(pendingDestroy_);
         pendingDestroy_.clear();
-        std::unordered_set<const GameObject*> dead;
+        // The objects marked so far die in this round (a flag on each, not a set: a chunk's
+        // destruction is checked against every component of the scene).
+        std::vector<GameObject*> dead;
         for (GameObject* o : objectOrder_)
-            if (o->destroying_) dead.insert(o);
+            if (o->destroying_) {
+                o->dyingNow_ = true;
+                dead.push_back(o);
+            }
         if (dead.empty()) continue;
         for (Component* c : components_)
-            if (dead.count(c->owner_) && c->awoken_) c->OnDestroy();
+            if (c->owner_->dyingNow_ && c->awoken_) c->OnDestroy();
         for (GameObject* r : roots)
             if (r->parent_ && !r->parent_->destroying_) r->parent_->DetachChild(r);
-        for (const GameObject* o : dead) const_cast<GameObject*>(o)->Expire();
-        std::erase_if(components_, [&](Component* c) { return dead.count(c->owner_) > 0; });
-        std::erase_if(pendingAwake_, [&](Component* c) { return c && dead.count(c->owner_) > 0; });
-        std::erase_if(objectOrder_, [&](GameObject* o) { return dead.count(o) > 0; });
+        for (GameObject* o : dead) o->Expire();
+        const auto isDead = [](const Component* c) { return c && c->owner_->dyingNow_; };
+        std::erase_if(components_, isDead);
+        std::erase_if(updaters_, isDead);
+        std::erase_if(fixedUpdaters_, isDead);
+        std::erase_if(pendingAwake_, isDead);
+        std::erase_if(pendingStart_, isDead);
+        std::erase_if(objectOrder_, [](const GameObject* o) { return o->dyingNow_; });
         // Children before parents, so nothing reaches a freed ancestor.
         std::vector<std::unique_ptr<GameObject>> doomed;
         for (auto& p : objects_)
-            if (dead.count(p.get())) doomed.push_back(std::move(p));
+            if (p->dyingNow_) doomed.push_back(std::move(p));
         std::erase_if(objects_, [](const auto& p) { return p == nullptr; });
         std::stable_sort(doomed.begin(), doomed.end(), [](const auto& a, const auto& b) {
             auto depth = [](const GameObject* o) {
@@ -158,24 +182,38 @@ GameObject* Scene::Find(const std::string& name) const {
     return nullptr;
 }
 
-void Scene::ForEachActive(const std::function<void(Component&)>& fn) {
+template <class Fn>
+void Scene::ForEachActive(const std::vector<Component*>& list, Fn&& fn) {
     // Components added during the pass wait for the next one.
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
+    const size_t count = list.size();
+    for (size_t i = 0; i < count && i < list.size(); ++i) {
+        Component* c = list[i];
         if (c->started_ && c->IsActiveAndEnabled()) fn(*c);
     }
 }
 
 void Scene::RunPendingStarts() {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->awoken_ && !c->started_ && c->IsActiveAndEnabled()) {
+    const uint64_t stamp = ChangeStamp();
+    if (stamp == startsSettledAt_) return;
+    // Components added during the pass wait for the next one, as in ForEachActive.
+    const size_t count = pendingStart_.size();
+    bool startedAny = false;
+    bool waitsForEnabled = false;
+    for (size_t i = 0; i < count && i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (!c->awoken_ || c->started_) continue;
+        if (!c->owner_->active_) continue;  // switched off itself: waits for an activation
+        if (c->IsActiveAndEnabled()) {
             c->started_ = true;
+            startedAny = true;
             c->Start();
+        } else if (!c->enabled) {
+            waitsForEnabled = true;
         }
     }
+    if (startedAny) std::erase_if(pendingStart_, [](const Component* c) { return c->started_; });
+    // Nobody reports a change of the enabled flag: while a component waits for it, look every pass.
+    startsSettledAt_ = waitsForEnabled ? 0 : stamp;
 }
 
 void Scene::RunFixedPhase(int steps) {
@@ -183,7 +221,7 @@ void Scene::RunFixedPhase(int steps) {
     RunPendingStarts();
     for (int s = 0; s < steps; ++s) {
         time_.SetInFixedStep(true);
-        ForEachActive([](Component& c) { c.FixedUpdate(); });
+        ForEachActive(fixedUpdaters_, [](Component& c) { c.FixedUpdate(); });
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(Time::kFixedDeltaTime);
         time_.SetInFixedStep(false);
         // The step has read the pointer, so a tap that already ended has now been seen.
@@ -193,7 +231,7 @@ void Scene::RunFixedPhase(int steps) {
 
 void Scene::RunUpdatePhase() {
     RunPendingStarts();
-    ForEachActive([](Component& c) { c.Update(); });
+    ForEachActive(updaters_, [](Component& c) { c.Update(); });
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->LateUpdate(time_.DeltaTime());
 }
 
@@ -211,15 +249,15 @@ void Scene::Tick(float unscaledDeltaSeconds) {
 }
 
 void Scene::SendApplicationPause(bool paused) {
-    ForEachActive([paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachActive(components_, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Scene::SendApplicationFocus(bool focused) {
-    ForEachActive([focused](Component& c) { c.OnApplicationFocus(focused); });
+    ForEachActive(components_, [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 void Scene::SendApplicationQuit() {
-    ForEachActive([](Component& c) { c.OnApplicationQuit(); });
+    ForEachActive(components_, [](Component& c) { c.OnApplicationQuit(); });
 }
 
 }  // namespace engine

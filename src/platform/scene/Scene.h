@@ -84,6 +84,9 @@ public:
     const std::vector<GameObject*>& Objects() const { return objectOrder_; }
     /// How many objects are alive.
     size_t LiveObjectCount() const { return objectOrder_.size(); }
+    /// A count that moves whenever an object is activated, deactivated or re-parented, so what is
+    /// worked out from the object tree can be kept until it moves.
+    uint64_t HierarchyRevision() const { return hierarchyRevision_; }
 
     /// The per-scene system of type T, created on first use.
     template <class T>
@@ -151,7 +154,8 @@ private:
     void RunFixedPhase(int steps);
     void RunUpdatePhase();
     void DestroyNow(GameObject& o);
-    void ForEachActive(const std::function<void(Component&)>& fn);
+    template <class Fn>
+    static void ForEachActive(const std::vector<Component*>& list, Fn&& fn);
 
     // Owned services first so they outlive everything below.
     std::unique_ptr<DebugLog> ownLog_;
@@ -168,6 +172,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> objectOrder_;
     std::vector<Component*> components_;
+    // The components whose class has its own Update / FixedUpdate, in creation order.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> fixedUpdaters_;
     // A scene singleton found by Single<T>(): its component, which says when it is gone, and the
     // T it was found as (the same object seen through an interface it implements).
     struct SingleSlot {
@@ -177,6 +184,17 @@ private:
     // Scene singletons found by Single<T>(), by type.
     mutable std::unordered_map<std::type_index, SingleSlot> singles_;
     std::vector<Component*> pendingAwake_;
+    // Components not started yet, in creation order, so the start pass need not walk all of them.
+    std::vector<Component*> pendingStart_;
+    // Bumped by every activation and re-parenting: objects remember ActiveInHierarchy until it moves.
+    uint64_t hierarchyRevision_ = 1;
+    // Components registered so far. A pending component can only become ready to awake or start
+    // after one of these counts moves (or, to start, when a component waits only for its enabled
+    // flag), so the passes are skipped while both stay where the last full pass saw them.
+    uint64_t registrations_ = 0;
+    uint64_t awakesSettledAt_ = 0;
+    uint64_t startsSettledAt_ = 0;
+    uint64_t ChangeStamp() const { return hierarchyRevision_ + registrations_; }
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<std::function<void()>> endOfFrameHooks_;

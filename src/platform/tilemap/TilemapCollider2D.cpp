@@ -5,7 +5,8 @@
 
 #include "platform/physics/ShapeBuilder.h"
 #include "platform/scene/GameObject.h"
-#include "platform/tilemap/TileOutline.h"
+#include "platform/scene/Scene.h"
+#include "platform/tilemap/TileOutlineCache.h"
 #include "platform/tilemap/Tilemap.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ void TilemapCollider2D::BuildShapes(ShapeBuilder& shapes) const {
         if (IsTileSolid(tile)) solid.push_back(cell);
     });
     const Vec2 size = map->CellSize();
-    for (const std::vector<Vec2i>& loop : TileOutline::Trace(solid)) {
+    for (const std::vector<Vec2i>& loop : gameObject().GetScene().System<TileOutlineCache>().Trace(solid)) {
         std::vector<Vec2> points;
         points.reserve(loop.size());
         for (Vec2i v : loop) points.push_back({static_cast<float>(v.x) * size.x, static_cast<float>(v.y) * size.y});

@@ -1,0 +1,164 @@
+// The headless game's frame costs over a long autoplayed run: the distribution of the CPU time of
+// one frame (median, 99th percentile, worst), split into frames that place or prune a chunk and the
+// others; the simulation speed; one chunk placed and destroyed on its own; and the growth of live
+// objects, physics bodies and resident memory, sampled every simulated minute.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <vector>
+
+#include "game/world/LevelManager.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Scene.h"
+#include "platform/tilemap/TileOutlineCache.h"
+#include "support/HeadlessGame.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kFramesPerMinute = 60 * 60;
+// A frame in which the live object count moves by this much placed or pruned a chunk (the
+// smallest chunk has more objects; pickups and particles change it by a few).
+constexpr size_t kChunkObjectSwing = 20;
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Quantile of a sample (sorted in place), in milliseconds.
+double QuantileMs(std::vector<double>& seconds, double q) {
+    if (seconds.empty()) return 0.0;
+    std::sort(seconds.begin(), seconds.end());
+    const auto at = static_cast<size_t>(q * static_cast<double>(seconds.size() - 1));
+    return seconds[at] * 1000.0;
+}
+
+void Report(benchmark::State& state, const char* prefix, std::vector<double> seconds) {
+    const std::string p = prefix;
+    state.counters[p + "Frames"] = static_cast<double>(seconds.size());
+    state.counters[p + "MedianMs"] = QuantileMs(seconds, 0.5);
+    state.counters[p + "P99Ms"] = QuantileMs(seconds, 0.99);
+    state.counters[p + "WorstMs"] = QuantileMs(seconds, 1.0);
+}
+
+// range(0) simulated minutes of autoplay (the bot restarts after each game over).
+void BM_AutoplayFrameCost(benchmark::State& state) {
+    const int frames = bench::BenchMinutes(state.range(0)) * kFramesPerMinute;
+    for (auto _ : state) {
+        bench::HeadlessGame game(true);
+        engine::Scene& scene = *game.scene;
+        std::vector<double> all;
+        std::vector<double> chunk;
+        std::vector<double> other;
+        all.reserve(static_cast<size_t>(frames));
+        size_t objects = scene.LiveObjectCount();
+        double total = 0.0;
+        for (int i = 0; i < frames; ++i) {
+            const double start = ThreadCpuSeconds();
+            scene.Tick(kFrame);
+            const double spent = ThreadCpuSeconds() - start;
+            total += spent;
+            all.push_back(spent);
+            const size_t now = scene.LiveObjectCount();
+            const size_t swing = now > objects ? now - objects : objects - now;
+            (swing >= kChunkObjectSwing ? chunk : other).push_back(spent);
+            objects = now;
+        }
+        Report(state, "all", all);
+        Report(state, "chunk", chunk);
+        Report(state, "other", other);
+        state.counters["simSecondsPerCpuSecond"] = frames * kFrame / total;
+        state.counters["meanFrameUs"] = total / frames * 1e6;
+    }
+}
+BENCHMARK(BM_AutoplayFrameCost)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One streamed chunk cloned far ahead (its colliders built), then destroyed, cycling through every
+// chunk template; a physics step between cycles, untimed, as the game has.
+void BM_PlaceAndDestroyChunk(benchmark::State& state) {
+    bench::HeadlessGame game(true);
+    engine::Scene& scene = *game.scene;
+    for (int i = 0; i < 60; ++i) scene.Tick(kFrame);
+    auto* levels = scene.Single<game::LevelManager>();
+    auto& physics = scene.System<engine::PhysicsWorld>();
+    size_t next = 0;
+    for (auto _ : state) {
+        const engine::Template& recipe = *levels->Levels[next];
+        next = (next + 1) % levels->Levels.size();
+        engine::GameObject& clone = scene.Instantiate(recipe, {5000.0f, 0.0f, 0.0f});
+        physics.SyncNow();
+        scene.Destroy(clone);
+        scene.FlushDestroyed();
+        physics.SyncNow();
+        // Box2D forgets moved shapes only in a step: without one its move buffer grows for ever.
+        state.PauseTiming();
+        physics.FixedStep(engine::Time::kFixedDeltaTime);
+        state.ResumeTiming();
+    }
+    state.counters["templates"] = static_cast<double>(levels->Levels.size());
+}
+BENCHMARK(BM_PlaceAndDestroyChunk)->Unit(benchmark::kMicrosecond);
+
+// range(0) simulated minutes: one line a minute on stderr, and the change from minute 5 to the end.
+void BM_Growth(benchmark::State& state) {
+    const int minutes = bench::BenchMinutes(state.range(0));
+    for (auto _ : state) {
+        bench::HeadlessGame game(true);
+        engine::Scene& scene = *game.scene;
+        auto& physics = scene.System<engine::PhysicsWorld>();
+        double residentAt5 = 0.0;
+        double maxResidentAfter5 = 0.0;
+        size_t maxObjects = 0;
+        size_t maxBodies = 0;
+        size_t objectsAt5 = 0;
+        for (int minute = 1; minute <= minutes; ++minute) {
+            for (int i = 0; i < kFramesPerMinute; ++i) scene.Tick(kFrame);
+            const double resident = ResidentMiB();
+            const size_t objects = scene.LiveObjectCount();
+            const size_t bodies = physics.BodyCount();
+            const double heap = static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
+            std::fprintf(
+                stderr,
+                "minute %3d: %5zu objects %4zu bodies %4zu colliders %7.2f MiB resident %7.2f MiB heap in use\n",
+                minute, objects, bodies, physics.ColliderCount(), resident, heap);
+            if (minute == 5) {
+                residentAt5 = resident;
+                objectsAt5 = objects;
+            }
+            if (minute >= 5) {
+                maxResidentAfter5 = std::max(maxResidentAfter5, resident);
+                maxObjects = std::max(maxObjects, objects);
+                maxBodies = std::max(maxBodies, bodies);
+            }
+        }
+        state.counters["residentAt5MiB"] = residentAt5;
+        state.counters["residentRiseAfter5MiB"] = maxResidentAfter5 - residentAt5;
+        state.counters["heapInUseMiB"] = static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
+        // What the allocator holds but does not use: resident again once it gave free pages back.
+        malloc_trim(0);
+        state.counters["residentAfterTrimMiB"] = ResidentMiB();
+        state.counters["objectsAt5"] = static_cast<double>(objectsAt5);
+        state.counters["maxObjectsAfter5"] = static_cast<double>(maxObjects);
+        state.counters["maxBodiesAfter5"] = static_cast<double>(maxBodies);
+        state.counters["outlineCacheEntries"] = static_cast<double>(scene.System<engine::TileOutlineCache>().Size());
+    }
+}
+BENCHMARK(BM_Growth)->Arg(120)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds the Release benchmark tree and runs every benchmark, or one group:
+#   scripts/bench.sh [frame|chunk|physics|startup|save|growth|speed|callgrind|micro|all]
+# The figures and what they are measured against are in docs/performance.md.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+dir=${CD_BENCH_DIR:-$root/build-release-bench}
+group=${1:-all}
+"$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Release -DCD_BUILD_TESTS=OFF -DCD_BUILD_BENCH=ON
+b=$dir/bench
+game=$dir/src/app/critterdash
+tabular=--benchmark_counters_tabular=true
+
+run_group() {
+  case $1 in
+    frame) "$b/game/bench_game" --benchmark_filter='BM_AutoplayFrameCost' $tabular ;;
+    chunk) "$b/game/bench_game" --benchmark_filter='BM_PlaceAndDestroyChunk' $tabular ;;
+    physics)
+      "$b/game/bench_game" --benchmark_filter='BM_GameScenePhysicsStep|BM_Box2DPyramid820' $tabular
+      "$b/physics/bench_physics" ;;
+    startup)
+      "$b/app/bench_app" --benchmark_filter='BM_ColdStartToFirstFrame'
+      if command -v xvfb-run >/dev/null; then
+        save=$(mktemp -d)
+        for i in 1 2 3 4 5; do
+          xvfb-run -a -s '-screen 0 1280x720x24' /usr/bin/time -f 'windowed start to exit after one frame: %e s' \
+            "$game" --frames 1 --save-dir "$save" >/dev/null
+        done
+        rm -rf "$save"
+      fi ;;
+    save)
+      "$b/save/bench_save" $tabular
+      "$b/prefs/bench_prefs" ;;
+    growth) "$b/game/bench_game" --benchmark_filter='BM_Growth' $tabular ;;
+    speed)
+      # Wall time of ten simulated minutes of the headless game, start-up included.
+      /usr/bin/time -f 'ten simulated minutes headless: %e s wall, %U s user' \
+        "$game" --headless --autoplay --seconds 600 --seed 1 >/dev/null ;;
+    callgrind)
+      # Instructions of Scene::Tick over a simulated minute of autoplay; divide by 3600 frames.
+      out=$(mktemp)
+      valgrind --tool=callgrind --callgrind-out-file="$out" --toggle-collect='engine::Scene::Tick(float)' \
+        "$game" --headless --autoplay --seconds 60 --seed 1 2>&1 >/dev/null | grep Collected |
+        awk '{printf "instructions per frame: %.0f\n", $4 / 3600}'
+      rm -f "$out" ;;
+    micro)
+      "$b/app/bench_app" --benchmark_filter='BM_HeadlessFrame'
+      "$b/render/bench_render"
+      "$b/presentation/bench_sounds" ;;
+    *) echo "unknown group: $1" >&2; exit 2 ;;
+  esac
+}
+
+if [ "$group" = all ]; then
+  for g in frame chunk physics startup save growth speed callgrind micro; do echo "== $g"; run_group "$g"; done
+else
+  run_group "$group"
+fi
