@@ -7,6 +7,7 @@
 #include "platform/core/DebugLog.h"
 #include "platform/prefs/PrefsDatabase.h"
 #include "platform/prefs/PrefsSchema.h"
+#include "platform/prefs/SaveBackup.h"
 #include "platform/prefs/SaveFileQuarantine.h"
 
 namespace engine {
@@ -121,8 +122,15 @@ std::unique_ptr<PrefsDatabase> PreferencesStore::OpenOrReplace(const std::filesy
     }
     std::error_code ec;
     const bool existed = std::filesystem::exists(dbPath, ec);
+    // A start that moved a damaged save aside and died before restoring the backup left only the backup.
+    if (!existed && SaveBackup::Exists(dbPath))
+        if (auto restored = RestoreBackup(dbPath, log, clock, values, "save file " + dbPath.string() + " was missing"))
+            return restored;
     PrefsDatabase::OpenError error;
-    if (auto database = PrefsDatabase::Open(dbPath, values, error)) return database;
+    if (auto database = PrefsDatabase::Open(dbPath, values, error)) {
+        KeepBackup(*database, dbPath, log);
+        return database;
+    }
     if (!existed) {
         log.Warn("PREFS: could not create the save file " + dbPath.string() + " (" + error.reason + ")" +
                  kInMemoryNote);
@@ -148,12 +156,43 @@ std::unique_ptr<PrefsDatabase> PreferencesStore::OpenOrReplace(const std::filesy
                  ") and could not be moved aside (" + moveError + ")" + kInMemoryNote);
         return nullptr;
     }
-    log.Warn("PREFS: save file was unreadable (" + error.reason + "), kept it as " + aside->string() +
-             " and started fresh");
+    const std::string found = "save file was unreadable (" + error.reason + "), kept it as " + aside->string();
+    if (SaveBackup::Exists(dbPath))
+        if (auto restored = RestoreBackup(dbPath, log, clock, values, found)) return restored;
+    log.Warn("PREFS: " + found + " and started fresh");
     if (auto database = PrefsDatabase::Open(dbPath, values, error)) return database;
     log.Warn("PREFS: could not create a fresh save file " + dbPath.string() + " (" + error.reason + ")" +
              kInMemoryNote);
     return nullptr;
+}
+
+std::unique_ptr<PrefsDatabase> PreferencesStore::RestoreBackup(const std::filesystem::path& dbPath, DebugLog& log,
+                                                               const Clock& clock, PrefValueMap& values,
+                                                               const std::string& found) {
+    const std::string backup = SaveBackup::PathFor(dbPath).string();
+    std::string problem;
+    if (!SaveBackup::Restore(dbPath, problem)) {
+        log.Warn("PREFS: " + found + "; the backup " + backup + " could not be restored (" + problem + ")");
+        return nullptr;
+    }
+    PrefsDatabase::OpenError error;
+    if (auto database = PrefsDatabase::Open(dbPath, values, error)) {
+        log.Warn("PREFS: " + found + "; restored the backup " + backup + " made at the last good start (" +
+                 std::to_string(values.size()) + " keys)");
+        return database;
+    }
+    // The copy of a backup that fails too is kept aside like any damaged save, so the next start makes a
+    // new backup without destroying the last trace of the old one.
+    const auto aside = SaveFileQuarantine::MoveAside(dbPath, clock.Now(), problem);
+    log.Warn("PREFS: " + found + "; the backup " + backup + " was unusable too (" + error.reason + ")" +
+             (aside ? ", kept a copy as " + aside->string() : ""));
+    return nullptr;
+}
+
+void PreferencesStore::KeepBackup(PrefsDatabase& database, const std::filesystem::path& dbPath, DebugLog& log) {
+    std::string problem;
+    if (SaveBackup::Make(database, dbPath, problem)) return;
+    log.Warn("PREFS: could not back up the save file (" + problem + "); the previous backup is kept");
 }
 
 bool PreferencesStore::IsPersistent() const { return database_ && database_->Writable(); }

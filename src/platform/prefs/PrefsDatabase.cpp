@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/prefs/PrefEntry.h"
+#include "platform/prefs/PrefsChecksum.h"
 #include "platform/prefs/PrefsSchema.h"
 
 namespace engine {
@@ -24,6 +25,13 @@ int ClampToInt(int64_t value) {
 int TypeCode(PrefEntry::Type type) { return static_cast<int>(type); }
 
 constexpr const char* kSelectAll = "SELECT key, type, ivalue, fvalue, svalue FROM prefs";
+
+// The checksum of all values is a row of its own: a key no game value uses, under a type code no value has,
+// so it never shows among the values (and a build that does not know it leaves it alone).
+constexpr std::string_view kChecksumKey =
+    "\x01"
+    "checksum";
+constexpr int kChecksumType = 4;
 
 // Integrity reports span lines; the log wants one short line.
 std::string OneLine(std::string text) {
@@ -77,24 +85,28 @@ PrefsDatabase::PrefsDatabase(std::unique_ptr<SqliteConnection> connection, Mode 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& file, PrefValueMap& values,
                                                    OpenError& error, Mode mode) {
     error = {};
-    std::unique_ptr<SqliteConnection> connection;
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
         // Everything that can condemn the file is checked on a read-only connection, which never
         // checkpoints or truncates the write-ahead log, so a damaged file and its log are moved aside as found.
         auto probe = Connect(file, Mode::ReadOnly, error);
         if (!probe || !CheckIntegrity(*probe, error) || !CheckLayout(*probe, error)) return nullptr;
-        if (mode == Mode::ReadOnly) connection = std::move(probe);
+        std::unique_ptr<PrefsDatabase> reader(new PrefsDatabase(std::move(probe), Mode::ReadOnly));
+        if (!reader->ReadValues(values, error)) return nullptr;
+        if (mode == Mode::ReadOnly) return reader;
+        values.clear();
     }
-    if (!connection) connection = Connect(file, mode, error);
+    auto connection = Connect(file, mode, error);
     if (!connection) return nullptr;
     std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(std::move(connection), mode));
-    if (db->Prepare(error)) {
-        if (db->ReadAll(values)) return db;
-        Fail(error, *db->connection_, "reading values failed: ");
+    if (!db->Prepare(error) || !db->ReadValues(values, error)) {
+        values.clear();
+        return nullptr;
     }
-    values.clear();
-    return nullptr;
+    // A file from before checksums gets one now, so damage to it shows from the next start on; should this
+    // write fail, the next flush writes the checksum with the values.
+    if (mode == Mode::Write && !db->checksumFound_) db->WriteChecksum(values);
+    return db;
 }
 
 std::unique_ptr<SqliteConnection> PrefsDatabase::Connect(const std::filesystem::path& file, Mode mode,
@@ -192,9 +204,16 @@ bool PrefsDatabase::ReadAll(PrefValueMap& values) {
     if (mode_ == Mode::ReadOnly && !HasPrefsTable(*connection_)) return true;
     auto statement = connection_->Prepare(kSelectAll);
     if (!statement->Valid()) return false;
+    checksumFound_ = false;
+    int64_t storedChecksum = 0;
     SqliteStatement::StepResult step;
     while ((step = statement->Step()) == SqliteStatement::StepResult::Row) {
         std::string key = statement->ColumnText(0);
+        if (statement->ColumnInt(1) == kChecksumType && key == kChecksumKey) {
+            checksumFound_ = true;
+            storedChecksum = statement->ColumnInt(2);
+            continue;
+        }
         switch (static_cast<PrefEntry::Type>(statement->ColumnInt(1))) {
             case PrefEntry::Type::Int:
                 values[std::move(key)] = ClampToInt(statement->ColumnInt(2));
@@ -212,8 +231,23 @@ bool PrefsDatabase::ReadAll(PrefValueMap& values) {
                 break;
         }
     }
-    if (step == SqliteStatement::StepResult::Done) return true;
+    if (step == SqliteStatement::StepResult::Done) {
+        checksumMatched_ = !checksumFound_ || storedChecksum == PrefsChecksum::Of(values);
+        return true;
+    }
     connection_->NoteFailure();
+    return false;
+}
+
+bool PrefsDatabase::ReadValues(PrefValueMap& values, OpenError& error) {
+    if (!ReadAll(values)) {
+        Fail(error, *connection_, "reading values failed: ");
+    } else if (!checksumMatched_) {
+        error = {true, "the stored values do not match their checksum"};
+    } else {
+        return true;
+    }
+    values.clear();
     return false;
 }
 
@@ -222,9 +256,25 @@ bool PrefsDatabase::Write(bool deleteAllFirst, const PrefKeySet& changedKeys, co
     if (!RunOrNote(*begin_)) return false;
     bool ok = !deleteAllFirst || RunOrNote(*deleteAll_);
     for (auto key = changedKeys.begin(); ok && key != changedKeys.end(); ++key) ok = WriteKey(*key, current);
-    if (ok && RunOrNote(*commit_)) return true;
+    if (ok && UpsertChecksum(current) && RunOrNote(*commit_)) return true;
     connection_->RollBack();
     return false;
+}
+
+bool PrefsDatabase::WriteChecksum(const PrefValueMap& current) { return Write(false, {}, current); }
+
+bool PrefsDatabase::UpsertChecksum(const PrefValueMap& current) {
+    upsert_->BindText(1, kChecksumKey);
+    upsert_->BindInt(2, kChecksumType);
+    upsert_->BindInt(3, PrefsChecksum::Of(current));
+    return RunOrNote(*upsert_);
+}
+
+bool PrefsDatabase::CopyTo(const std::filesystem::path& target) {
+    auto statement = connection_->Prepare("VACUUM INTO ?1");
+    if (!statement->Valid()) return false;
+    statement->BindText(1, target.string());
+    return RunOrNote(*statement);
 }
 
 bool PrefsDatabase::FoldLog() { return Writable() && connection_->Execute("PRAGMA wal_checkpoint(TRUNCATE)"); }
