@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <system_error>
 
@@ -55,6 +56,17 @@ void MakePrivate(const std::filesystem::path& file) {
     }
     const fs::perms shared = fs::perms::group_all | fs::perms::others_all;
     if ((status.permissions() & shared) != fs::perms::none) fs::permissions(file, shared, fs::perm_options::remove, ec);
+}
+
+// The check reports a page it could not read with SQLite's code ("unable to get the page. error code=266").
+// A code other than damage (an I/O error, say) tells nothing against the file, only that reading failed.
+bool ReportsReadFailure(const std::string& report) {
+    constexpr std::string_view kCode = "error code=";
+    for (auto at = report.find(kCode); at != std::string::npos; at = report.find(kCode, at + 1)) {
+        const int primary = std::atoi(report.c_str() + at + kCode.size()) & 0xff;
+        if (primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB) return true;
+    }
+    return false;
 }
 
 bool WalHoldsCommits(const std::filesystem::path& file) {
@@ -132,7 +144,7 @@ bool PrefsDatabase::CheckIntegrity(SqliteConnection& connection, OpenError& erro
     if (result.empty()) {
         Fail(error, connection, "");
     } else {
-        error = {true, "integrity check: " + OneLine(result)};
+        error = {!ReportsReadFailure(result), "integrity check: " + OneLine(result)};
     }
     return false;
 }
