@@ -115,9 +115,6 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& 
         values.clear();
         return nullptr;
     }
-    // A file from before checksums gets one now, so damage to it shows from the next start on; should this
-    // write fail, the next flush writes the checksum with the values.
-    if (mode == Mode::Write && !db->checksumFound_) db->WriteChecksum(values);
     return db;
 }
 
@@ -130,6 +127,8 @@ std::unique_ptr<SqliteConnection> PrefsDatabase::Connect(const std::filesystem::
     if (connection->Valid()) connection->SetBusyTimeout(kBusyTimeoutMs);
     if (mode == Mode::Write || Readable(*connection)) return connection;
     Fail(error, *connection, "");
+    // A plain error on the first read is the header itself ("unsupported file format").
+    error.damaged = error.damaged || connection->LastErrorCode() == SQLITE_ERROR;
     // A full disk or a read-only folder can stop even a reader (it needs a shared-memory file). With no
     // commits waiting in the write-ahead log the main file holds everything, and it can be read alone.
     if (error.damaged || WalHoldsCommits(file)) return nullptr;
@@ -143,6 +142,8 @@ bool PrefsDatabase::CheckIntegrity(SqliteConnection& connection, OpenError& erro
     if (result == "ok") return true;
     if (result.empty()) {
         Fail(error, connection, "");
+        // A plain error here is the file's own header or schema ("unsupported file format").
+        error.damaged = error.damaged || connection.LastErrorCode() == SQLITE_ERROR;
     } else {
         error = {!ReportsReadFailure(result), "integrity check: " + OneLine(result)};
     }
@@ -180,16 +181,28 @@ bool PrefsDatabase::Prepare(OpenError& error) {
         Fail(error, *connection_, "");
         return false;
     }
+    if (!AddMissingChecksum(error)) return false;
     std::string reason;
     if (!PrefsSchema::Upgrade(*connection_, reason)) {
         error = {connection_->LastErrorWasDamage(), "upgrade failed: " + reason};
         return false;
     }
-    if (!PrepareStatements()) {
+    if (!begin_ && !PrepareStatements()) {
         Fail(error, *connection_, "");
         return false;
     }
     return true;
+}
+
+bool PrefsDatabase::AddMissingChecksum(OpenError& error) {
+    // A file of the layout before checksums gets its checksum before the upgrade marks it as one that must
+    // carry it, so a crash between the two steps leaves a file that still opens.
+    const std::optional<int> version = PrefsSchema::ReadVersion(*connection_);
+    if (!version || *version < 1 || *version >= PrefsSchema::kFirstVersionWithChecksum) return true;
+    PrefValueMap values;
+    if (PrepareStatements() && ReadAll(values) && (checksumFound_ || WriteChecksum(values))) return true;
+    Fail(error, *connection_, "adding the checksum failed: ");
+    return false;
 }
 
 bool PrefsDatabase::Configure() {
@@ -252,10 +265,13 @@ bool PrefsDatabase::ReadAll(PrefValueMap& values) {
 }
 
 bool PrefsDatabase::ReadValues(PrefValueMap& values, OpenError& error) {
-    if (!ReadAll(values)) {
+    const std::optional<int> version = PrefsSchema::ReadVersion(*connection_);
+    if (!version || !ReadAll(values)) {
         Fail(error, *connection_, "reading values failed: ");
     } else if (!checksumMatched_) {
         error = {true, "the stored values do not match their checksum"};
+    } else if (!checksumFound_ && !values.empty() && *version >= PrefsSchema::kFirstVersionWithChecksum) {
+        error = {true, "the checksum of the stored values is missing"};
     } else {
         return true;
     }

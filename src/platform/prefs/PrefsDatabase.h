@@ -57,6 +57,7 @@ private:
     static bool CheckLayout(SqliteConnection& connection, OpenError& error);
     bool Prepare(OpenError& error);
     bool Configure();
+    bool AddMissingChecksum(OpenError& error);
     bool PrepareStatements();
     bool ReadAll(PrefValueMap& values);
     bool ReadValues(PrefValueMap& values, OpenError& error);
