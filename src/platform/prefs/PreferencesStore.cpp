@@ -58,6 +58,13 @@ bool NoSpecialFiles(const std::filesystem::path& file, std::string& problem) {
     return true;
 }
 
+bool HasCompanions(const std::filesystem::path& file) {
+    std::error_code ec;
+    for (const char* suffix : SaveFileQuarantine::kCompanionSuffixes)
+        if (std::filesystem::exists(file.string() + suffix, ec)) return true;
+    return false;
+}
+
 template <typename T>
 const T* Find(const PrefValueMap& values, const std::string& key) {
     const auto found = values.find(key);
@@ -122,6 +129,13 @@ std::unique_ptr<PrefsDatabase> PreferencesStore::OpenOrReplace(const std::filesy
     }
     std::error_code ec;
     const bool existed = std::filesystem::exists(dbPath, ec);
+    // A log without its database (a start died while moving a damaged save aside) would be replayed into
+    // whatever file takes the name next, so it goes aside as well.
+    if (!existed && HasCompanions(dbPath)) {
+        std::string moveError;
+        if (const auto aside = SaveFileQuarantine::MoveAside(dbPath, clock.Now(), moveError))
+            log.Warn("PREFS: kept the files left without their save file as " + aside->string() + "-*");
+    }
     // A start that moved a damaged save aside and died before restoring the backup left only the backup.
     if (!existed && SaveBackup::Exists(dbPath))
         if (auto restored = RestoreBackup(dbPath, log, clock, values, "save file " + dbPath.string() + " was missing"))

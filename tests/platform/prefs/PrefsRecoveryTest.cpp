@@ -203,3 +203,23 @@ TEST_F(PrefsRecovery, WhenTheBackupIsDamagedTooBothAreKeptAsideAndTheGameStartsF
     EXPECT_EQ(ReadBytes(file.string() + kAsideSuffix), "a damaged save, long enough to not be a database");
     EXPECT_EQ(ReadBytes(file.string() + kAsideSuffix + "-2"), "a damaged backup, long enough to not be a database");
 }
+
+// A start that died after moving a damaged save but before its log: the log must not reach the backup.
+TEST_F(PrefsRecovery, ALogLeftWithoutItsSaveIsKeptAsideBeforeTheBackupIsRestored) {
+    Open()->SetInt("coins", 5);
+    Open();  // backs the 5 coins up
+    {
+        auto writer = Open();
+        writer->SetInt("coins", 7);
+        writer->Flush();
+        // Copied while the commit is only in the log.
+        std::filesystem::copy_file(file.string() + "-wal", dir / "stale-wal");
+    }
+    std::filesystem::remove(file);
+    std::filesystem::copy_file(dir / "stale-wal", file.string() + "-wal");
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("coins"), 5);
+    EXPECT_EQ(prefs_test::IntegrityCheck(file), "ok");
+    EXPECT_TRUE(log.Contains("PREFS: kept the files left without their save file as "));
+    EXPECT_TRUE(std::filesystem::exists(file.string() + kAsideSuffix + "-wal"));
+}
