@@ -1,9 +1,10 @@
 // The real game, soaking: the autoplay bot runs while a script saves every quarter of a simulated
-// second and ends the run every four, and the process is killed with SIGKILL at a random moment of its first fraction
-// of a second (while it loads, backs the save up, plays and saves). After every kill a clean start of the game must
-// load a complete save without a word of trouble, holding the values the file holds, and no progress
-// that a save had committed may go missing. CD_KILLS sets the number of kills (200, or 25 in a
-// sanitizer build, unless set); CD_KILL_SEED the random seed.
+// second and ends the run every four, and the process is killed with SIGKILL at a random moment
+// between its start and a quarter second after a start's length (while it loads, backs the save up,
+// plays and saves). After every kill a clean start of the game must load a complete save without a
+// word of trouble, holding the values the file holds, and no progress a save had committed may go
+// missing. CD_KILLS sets the number of kills (200, or 25 in a sanitizer build, unless set);
+// CD_KILL_SEED the random seed.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -34,8 +35,9 @@ constexpr int kDefaultKills = 25;
 #else
 constexpr int kDefaultKills = 200;
 #endif
-// The latest kill moment after a start; the save interval of the script is far shorter.
-constexpr int kLatestKillMs = 300;
+// How long after its start the game runs at the most before its kill, beyond the time a start takes
+// here (far longer in a sanitizer build); the script saves far more often.
+constexpr int kLongestPlayMs = 250;
 // The progress a kill must never take back.
 const char* const kGrowingKeys[] = {"totalCoins", "alltimeDeaths", "blocksRanHighScore", "highScore"};
 
@@ -136,13 +138,17 @@ TEST_F(KillSoakTest, EveryKillIsFollowedByACleanStartOnACompleteSave) {
     const unsigned seed = static_cast<unsigned>(FromEnvironment("CD_KILL_SEED", 20261224));
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> momentUs(0, kLatestKillMs * 1000);
 
     // A first save made whole: the keys every later save must hold.
     Wait(StartGame({"--headless", "--autoplay", "--seconds", "20", "--save-dir", save_.string()}, {}));
     std::string problem;
     const auto first = StoredInts(file, problem);
     ASSERT_TRUE(first) << problem;
+    const auto startBegan = std::chrono::steady_clock::now();
+    CleanStart();
+    const auto startUs =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - startBegan).count();
+    std::uniform_int_distribution<int64_t> momentUs(0, startUs + kLongestPlayMs * 1000);
     std::map<std::string, int> last = *first;
 
     int landed = 0;
