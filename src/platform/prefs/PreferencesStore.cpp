@@ -129,17 +129,8 @@ std::unique_ptr<PrefsDatabase> PreferencesStore::OpenOrReplace(const std::filesy
     }
     std::error_code ec;
     const bool existed = std::filesystem::exists(dbPath, ec);
-    // A log without its database (a start died while moving a damaged save aside) would be replayed into
-    // whatever file takes the name next, so it goes aside as well.
-    if (!existed && HasCompanions(dbPath)) {
-        std::string moveError;
-        if (const auto aside = SaveFileQuarantine::MoveAside(dbPath, clock.Now(), moveError))
-            log.Warn("PREFS: kept the files left without their save file as " + aside->string() + "-*");
-    }
-    // A start that moved a damaged save aside and died before restoring the backup left only the backup.
-    if (!existed && SaveBackup::Exists(dbPath))
-        if (auto restored = RestoreBackup(dbPath, log, clock, values, "save file " + dbPath.string() + " was missing"))
-            return restored;
+    if (!existed)
+        if (auto restored = RecoverMissing(dbPath, log, clock, values)) return restored;
     PrefsDatabase::OpenError error;
     if (auto database = PrefsDatabase::Open(dbPath, values, error)) {
         KeepBackup(*database, dbPath, log);
@@ -152,28 +143,52 @@ std::unique_ptr<PrefsDatabase> PreferencesStore::OpenOrReplace(const std::filesy
     }
     // Only a file SQLite itself finds damaged is moved aside. A full disk, a read-only folder, a lock or an
     // I/O error says nothing against the file: it stays where it is, and is read when it can be.
-    if (!error.damaged) {
-        const std::string why = error.reason;
-        if (auto reader = PrefsDatabase::Open(dbPath, values, error, PrefsDatabase::Mode::ReadOnly)) {
-            log.Warn("PREFS: could not open the save file " + dbPath.string() + " for writing (" + why +
-                     "); it is kept as it is and only read, so progress is not saved until writing works again");
-            return reader;
-        }
-        log.Warn("PREFS: could not open the save file " + dbPath.string() + " (" + why + "); it is kept as it is" +
-                 kInMemoryNote);
-        return nullptr;
+    if (!error.damaged) return OpenKeptFile(dbPath, log, values, error.reason);
+    return ReplaceDamaged(dbPath, log, clock, values, error.reason);
+}
+
+std::unique_ptr<PrefsDatabase> PreferencesStore::RecoverMissing(const std::filesystem::path& dbPath, DebugLog& log,
+                                                                const Clock& clock, PrefValueMap& values) {
+    // A log without its database (a start died while moving a damaged save aside) would be replayed into
+    // whatever file takes the name next, so it goes aside as well.
+    if (HasCompanions(dbPath)) {
+        std::string moveError;
+        if (const auto aside = SaveFileQuarantine::MoveAside(dbPath, clock.Now(), moveError))
+            log.Warn("PREFS: kept the files left without their save file as " + aside->string() + "-*");
     }
+    // A start that moved a damaged save aside and died before restoring the backup left only the backup.
+    if (!SaveBackup::Exists(dbPath)) return nullptr;
+    return RestoreBackup(dbPath, log, clock, values, "save file " + dbPath.string() + " was missing");
+}
+
+std::unique_ptr<PrefsDatabase> PreferencesStore::OpenKeptFile(const std::filesystem::path& dbPath, DebugLog& log,
+                                                              PrefValueMap& values, const std::string& why) {
+    PrefsDatabase::OpenError error;
+    if (auto reader = PrefsDatabase::Open(dbPath, values, error, PrefsDatabase::Mode::ReadOnly)) {
+        log.Warn("PREFS: could not open the save file " + dbPath.string() + " for writing (" + why +
+                 "); it is kept as it is and only read, so progress is not saved until writing works again");
+        return reader;
+    }
+    log.Warn("PREFS: could not open the save file " + dbPath.string() + " (" + why + "); it is kept as it is" +
+             kInMemoryNote);
+    return nullptr;
+}
+
+std::unique_ptr<PrefsDatabase> PreferencesStore::ReplaceDamaged(const std::filesystem::path& dbPath, DebugLog& log,
+                                                                const Clock& clock, PrefValueMap& values,
+                                                                const std::string& why) {
     std::string moveError;
     const auto aside = SaveFileQuarantine::MoveAside(dbPath, clock.Now(), moveError);
     if (!aside) {
-        log.Warn("PREFS: save file " + dbPath.string() + " was unreadable (" + error.reason +
+        log.Warn("PREFS: save file " + dbPath.string() + " was unreadable (" + why +
                  ") and could not be moved aside (" + moveError + ")" + kInMemoryNote);
         return nullptr;
     }
-    const std::string found = "save file was unreadable (" + error.reason + "), kept it as " + aside->string();
+    const std::string found = "save file was unreadable (" + why + "), kept it as " + aside->string();
     if (SaveBackup::Exists(dbPath))
         if (auto restored = RestoreBackup(dbPath, log, clock, values, found)) return restored;
     log.Warn("PREFS: " + found + " and started fresh");
+    PrefsDatabase::OpenError error;
     if (auto database = PrefsDatabase::Open(dbPath, values, error)) return database;
     log.Warn("PREFS: could not create a fresh save file " + dbPath.string() + " (" + error.reason + ")" +
              kInMemoryNote);

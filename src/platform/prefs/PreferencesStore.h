@@ -86,6 +86,13 @@ private:
     PreferencesStore(DebugLog& log, const Clock& clock, std::unique_ptr<PrefsDatabase> database, PrefValueMap values);
     static std::unique_ptr<PrefsDatabase> OpenOrReplace(const std::filesystem::path& dbPath, DebugLog& log,
                                                         const Clock& clock, PrefValueMap& values);
+    static std::unique_ptr<PrefsDatabase> RecoverMissing(const std::filesystem::path& dbPath, DebugLog& log,
+                                                         const Clock& clock, PrefValueMap& values);
+    static std::unique_ptr<PrefsDatabase> OpenKeptFile(const std::filesystem::path& dbPath, DebugLog& log,
+                                                       PrefValueMap& values, const std::string& why);
+    static std::unique_ptr<PrefsDatabase> ReplaceDamaged(const std::filesystem::path& dbPath, DebugLog& log,
+                                                         const Clock& clock, PrefValueMap& values,
+                                                         const std::string& why);
     static std::unique_ptr<PrefsDatabase> RestoreBackup(const std::filesystem::path& dbPath, DebugLog& log,
                                                         const Clock& clock, PrefValueMap& values,
                                                         const std::string& found);
