@@ -103,7 +103,8 @@ std::unique_ptr<PreferencesStore> PreferencesStore::OpenFile(const std::filesyst
                                                              const Clock* clock) {
     const Clock& useClock = clock ? *clock : kSystemClock;
     PrefValueMap values;
-    auto database = OpenOrReplace(dbPath, log, useClock, values);
+    bool restored = false;
+    auto database = OpenOrReplace(dbPath, log, useClock, values, restored);
     const bool opened = database != nullptr;
     if (opened)
         log.Write("PREFS: opened " + dbPath.string() + " (" + std::to_string(values.size()) + " keys" +
@@ -112,11 +113,13 @@ std::unique_ptr<PreferencesStore> PreferencesStore::OpenFile(const std::filesyst
         new PreferencesStore(log, useClock, std::move(database), std::move(values)));
     store->path_ = dbPath;
     store->fellBackToMemory_ = !opened;
+    store->restoredFromBackup_ = restored;
     return store;
 }
 
 std::unique_ptr<PrefsDatabase> PreferencesStore::OpenOrReplace(const std::filesystem::path& dbPath, DebugLog& log,
-                                                               const Clock& clock, PrefValueMap& values) {
+                                                               const Clock& clock, PrefValueMap& values,
+                                                               bool& restored) {
     std::string problem;
     if (dbPath.has_parent_path() && !MakePrivateFolders(dbPath.parent_path(), problem)) {
         log.Warn("PREFS: could not create the save folder " + dbPath.parent_path().string() + " (" + problem + ")" +
@@ -129,8 +132,12 @@ std::unique_ptr<PrefsDatabase> PreferencesStore::OpenOrReplace(const std::filesy
     }
     std::error_code ec;
     const bool existed = std::filesystem::exists(dbPath, ec);
-    if (!existed)
-        if (auto restored = RecoverMissing(dbPath, log, clock, values)) return restored;
+    if (!existed) {
+        if (auto database = RecoverMissing(dbPath, log, clock, values)) {
+            restored = true;
+            return database;
+        }
+    }
     PrefsDatabase::OpenError error;
     if (auto database = PrefsDatabase::Open(dbPath, values, error)) {
         KeepBackup(*database, dbPath, log);
@@ -144,7 +151,7 @@ std::unique_ptr<PrefsDatabase> PreferencesStore::OpenOrReplace(const std::filesy
     // Only a file SQLite itself finds damaged is moved aside. A full disk, a read-only folder, a lock or an
     // I/O error says nothing against the file: it stays where it is, and is read when it can be.
     if (!error.damaged) return OpenKeptFile(dbPath, log, values, error.reason);
-    return ReplaceDamaged(dbPath, log, clock, values, error.reason);
+    return ReplaceDamaged(dbPath, log, clock, values, error.reason, restored);
 }
 
 std::unique_ptr<PrefsDatabase> PreferencesStore::RecoverMissing(const std::filesystem::path& dbPath, DebugLog& log,
@@ -176,7 +183,7 @@ std::unique_ptr<PrefsDatabase> PreferencesStore::OpenKeptFile(const std::filesys
 
 std::unique_ptr<PrefsDatabase> PreferencesStore::ReplaceDamaged(const std::filesystem::path& dbPath, DebugLog& log,
                                                                 const Clock& clock, PrefValueMap& values,
-                                                                const std::string& why) {
+                                                                const std::string& why, bool& restored) {
     std::string moveError;
     const auto aside = SaveFileQuarantine::MoveAside(dbPath, clock.Now(), moveError);
     if (!aside) {
@@ -185,8 +192,12 @@ std::unique_ptr<PrefsDatabase> PreferencesStore::ReplaceDamaged(const std::files
         return nullptr;
     }
     const std::string found = "save file was unreadable (" + why + "), kept it as " + aside->string();
-    if (SaveBackup::Exists(dbPath))
-        if (auto restored = RestoreBackup(dbPath, log, clock, values, found)) return restored;
+    if (SaveBackup::Exists(dbPath)) {
+        if (auto database = RestoreBackup(dbPath, log, clock, values, found)) {
+            restored = true;
+            return database;
+        }
+    }
     log.Warn("PREFS: " + found + " and started fresh");
     PrefsDatabase::OpenError error;
     if (auto database = PrefsDatabase::Open(dbPath, values, error)) return database;

@@ -81,18 +81,21 @@ public:
     bool SavingFails() const;
     /// Every key with its type and value, sorted by key.
     std::vector<PrefEntry> Entries() const;
+    /// Whether this start found the save damaged or missing and put its backup in its place, so the newest
+    /// progress since that backup is gone.
+    bool RestoredFromBackup() const { return restoredFromBackup_; }
 
 private:
     PreferencesStore(DebugLog& log, const Clock& clock, std::unique_ptr<PrefsDatabase> database, PrefValueMap values);
     static std::unique_ptr<PrefsDatabase> OpenOrReplace(const std::filesystem::path& dbPath, DebugLog& log,
-                                                        const Clock& clock, PrefValueMap& values);
+                                                        const Clock& clock, PrefValueMap& values, bool& restored);
     static std::unique_ptr<PrefsDatabase> RecoverMissing(const std::filesystem::path& dbPath, DebugLog& log,
                                                          const Clock& clock, PrefValueMap& values);
     static std::unique_ptr<PrefsDatabase> OpenKeptFile(const std::filesystem::path& dbPath, DebugLog& log,
                                                        PrefValueMap& values, const std::string& why);
     static std::unique_ptr<PrefsDatabase> ReplaceDamaged(const std::filesystem::path& dbPath, DebugLog& log,
                                                          const Clock& clock, PrefValueMap& values,
-                                                         const std::string& why);
+                                                         const std::string& why, bool& restored);
     static std::unique_ptr<PrefsDatabase> RestoreBackup(const std::filesystem::path& dbPath, DebugLog& log,
                                                         const Clock& clock, PrefValueMap& values,
                                                         const std::string& found);
@@ -111,6 +114,7 @@ private:
     bool deleteAllPending_ = false;
     // A save file was meant but none could be used: the store lives in memory.
     bool fellBackToMemory_ = false;
+    bool restoredFromBackup_ = false;
     // Failed saves in a row, and the pacing of the next try and the next report.
     int failedSaves_ = 0;
     int64_t retryDelaySeconds_ = 0;

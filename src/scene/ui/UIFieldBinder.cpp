@@ -273,6 +273,7 @@ std::vector<UIField> OtherFields() {
         Plain("SettingsManager", "vibrationGO", &game::SettingsManager::vibrationGO),
         Plain("SettingsManager", "vibrationGO2", &game::SettingsManager::vibrationGO2),
         Plain("SaveManager", "progressNotSavedNotice", &game::SaveManager::progressNotSavedNotice),
+        Plain("SaveManager", "saveRestoredNotice", &game::SaveManager::saveRestoredNotice),
         Plain("SettingsManager", "tutorialMaster", &game::SettingsManager::tutorialMaster),
         Plain("LevelManager", "pickerParent", &game::LevelManager::pickerParent),
         Plain("PauseMenu", "canvasPause", &game::PauseMenu::canvasPause),

@@ -125,3 +125,22 @@ TEST_F(SaveCorruptionTrials, TheGameStartsOnEveryDamagedSaveAndLosesAtMostTheNew
         EXPECT_GT(restoredOlder, trials / 10);
     }
 }
+
+// The player learns why the newest progress is gone: a notice for the first seconds, only after a restore.
+TEST_F(SaveCorruptionTrials, AStartOnTheRestoredBackupSaysSoForAFewSeconds) {
+    PlayAndSave(100);
+    PlayAndSave(250);
+    OpenStore();
+    {
+        Launch healthy(install);
+        EXPECT_FALSE(healthy.save->saveRestoredNotice->ActiveSelf());
+    }
+    install.prefs.reset();
+    WriteBytes(file, "damaged beyond repair, long enough to not be a database");
+    OpenStore();
+    Launch restored(install);
+    EXPECT_EQ(restored.gm->totalCoins, 250);
+    EXPECT_TRUE(restored.save->saveRestoredNotice->ActiveSelf());
+    restored.RunFor(game::SaveManager::kRestoredNoticeSeconds + 0.5f);
+    EXPECT_FALSE(restored.save->saveRestoredNotice->ActiveSelf());
+}
