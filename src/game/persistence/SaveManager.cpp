@@ -92,6 +92,7 @@ void SaveManager::Update() {
     sinceLastSave_ += scene().time().UnscaledDeltaTime();
     if (sinceLastSave_ >= kProgressSaveSeconds) SaveProgress();
     ShowWhetherSaving();
+    ShowWhetherRestored();
 }
 
 void SaveManager::SaveProgress() {
@@ -108,6 +109,15 @@ void SaveManager::ShowWhetherSaving() {
     const bool failing = prefs && prefs->SavingFails();
     if (progressNotSavedNotice && progressNotSavedNotice->ActiveSelf() != failing)
         progressNotSavedNotice->SetActive(failing);
+}
+
+void SaveManager::ShowWhetherRestored() {
+    if (!saveRestoredNotice) return;
+    // The player is told once, at the start, why the newest progress is missing.
+    sinceStart_ += scene().time().UnscaledDeltaTime();
+    const engine::PreferencesStore* prefs = Prefs();
+    const bool show = prefs && prefs->RestoredFromBackup() && sinceStart_ < kRestoredNoticeSeconds;
+    if (saveRestoredNotice->ActiveSelf() != show) saveRestoredNotice->SetActive(show);
 }
 
 void SaveManager::OnApplicationPause(bool paused) {

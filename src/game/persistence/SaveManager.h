@@ -78,6 +78,11 @@ public:
     TimeKeeper TIME;
     /// A small notice shown while progress does not reach the save file (full disk, read-only folder).
     engine::Ref<engine::GameObject> progressNotSavedNotice;
+    /// A notice shown for a while after a start that found the save damaged and put the last good copy back.
+    engine::Ref<engine::GameObject> saveRestoredNotice;
+
+    /// How long the notice of a restored save stays, in unscaled seconds.
+    static constexpr float kRestoredNoticeSeconds = 8.0f;
 
     /// Seconds of play between two saves of progress, so a kill or crash loses at most this much.
     static constexpr float kProgressSaveSeconds = 30.0f;
@@ -161,9 +166,11 @@ private:
     void ShowOfferOnStartScreen(const engine::Ref<engine::GameObject>& button) const;
     /// Shows the notice while the store cannot save.
     void ShowWhetherSaving();
+    void ShowWhetherRestored();
 
     // Unscaled seconds since the last save.
     float sinceLastSave_ = 0.0f;
+    float sinceStart_ = 0.0f;
 };
 
 }  // namespace game

@@ -7,7 +7,8 @@ namespace engine {
 
 /// A key, its type and the value of that type (the other two value fields stay at their defaults).
 struct PrefEntry {
-    /// The stored type; the numbers are also the type codes in the save file, so they never change.
+    /// The stored type; the numbers are also the type codes in the save file, so they never change (code 4
+    /// is taken by the file's checksum row).
     enum class Type { Int = 1, Float = 2, String = 3 };
 
     std::string key;

@@ -7,6 +7,7 @@
 #include "platform/core/DebugLog.h"
 #include "platform/prefs/PrefsDatabase.h"
 #include "platform/prefs/PrefsSchema.h"
+#include "platform/prefs/SaveBackup.h"
 #include "platform/prefs/SaveFileQuarantine.h"
 
 namespace engine {
@@ -57,6 +58,13 @@ bool NoSpecialFiles(const std::filesystem::path& file, std::string& problem) {
     return true;
 }
 
+bool HasCompanions(const std::filesystem::path& file) {
+    std::error_code ec;
+    for (const char* suffix : SaveFileQuarantine::kCompanionSuffixes)
+        if (std::filesystem::exists(file.string() + suffix, ec)) return true;
+    return false;
+}
+
 template <typename T>
 const T* Find(const PrefValueMap& values, const std::string& key) {
     const auto found = values.find(key);
@@ -95,7 +103,8 @@ std::unique_ptr<PreferencesStore> PreferencesStore::OpenFile(const std::filesyst
                                                              const Clock* clock) {
     const Clock& useClock = clock ? *clock : kSystemClock;
     PrefValueMap values;
-    auto database = OpenOrReplace(dbPath, log, useClock, values);
+    bool restored = false;
+    auto database = OpenOrReplace(dbPath, log, useClock, values, restored);
     const bool opened = database != nullptr;
     if (opened)
         log.Write("PREFS: opened " + dbPath.string() + " (" + std::to_string(values.size()) + " keys" +
@@ -104,11 +113,13 @@ std::unique_ptr<PreferencesStore> PreferencesStore::OpenFile(const std::filesyst
         new PreferencesStore(log, useClock, std::move(database), std::move(values)));
     store->path_ = dbPath;
     store->fellBackToMemory_ = !opened;
+    store->restoredFromBackup_ = restored;
     return store;
 }
 
 std::unique_ptr<PrefsDatabase> PreferencesStore::OpenOrReplace(const std::filesystem::path& dbPath, DebugLog& log,
-                                                               const Clock& clock, PrefValueMap& values) {
+                                                               const Clock& clock, PrefValueMap& values,
+                                                               bool& restored) {
     std::string problem;
     if (dbPath.has_parent_path() && !MakePrivateFolders(dbPath.parent_path(), problem)) {
         log.Warn("PREFS: could not create the save folder " + dbPath.parent_path().string() + " (" + problem + ")" +
@@ -121,8 +132,17 @@ std::unique_ptr<PrefsDatabase> PreferencesStore::OpenOrReplace(const std::filesy
     }
     std::error_code ec;
     const bool existed = std::filesystem::exists(dbPath, ec);
+    if (!existed) {
+        if (auto database = RecoverMissing(dbPath, log, clock, values)) {
+            restored = true;
+            return database;
+        }
+    }
     PrefsDatabase::OpenError error;
-    if (auto database = PrefsDatabase::Open(dbPath, values, error)) return database;
+    if (auto database = PrefsDatabase::Open(dbPath, values, error)) {
+        KeepBackup(*database, dbPath, log);
+        return database;
+    }
     if (!existed) {
         log.Warn("PREFS: could not create the save file " + dbPath.string() + " (" + error.reason + ")" +
                  kInMemoryNote);
@@ -130,30 +150,89 @@ std::unique_ptr<PrefsDatabase> PreferencesStore::OpenOrReplace(const std::filesy
     }
     // Only a file SQLite itself finds damaged is moved aside. A full disk, a read-only folder, a lock or an
     // I/O error says nothing against the file: it stays where it is, and is read when it can be.
-    if (!error.damaged) {
-        const std::string why = error.reason;
-        if (auto reader = PrefsDatabase::Open(dbPath, values, error, PrefsDatabase::Mode::ReadOnly)) {
-            log.Warn("PREFS: could not open the save file " + dbPath.string() + " for writing (" + why +
-                     "); it is kept as it is and only read, so progress is not saved until writing works again");
-            return reader;
-        }
-        log.Warn("PREFS: could not open the save file " + dbPath.string() + " (" + why + "); it is kept as it is" +
-                 kInMemoryNote);
-        return nullptr;
+    if (!error.damaged) return OpenKeptFile(dbPath, log, values, error.reason);
+    return ReplaceDamaged(dbPath, log, clock, values, error.reason, restored);
+}
+
+std::unique_ptr<PrefsDatabase> PreferencesStore::RecoverMissing(const std::filesystem::path& dbPath, DebugLog& log,
+                                                                const Clock& clock, PrefValueMap& values) {
+    // A log without its database (a start died while moving a damaged save aside) would be replayed into
+    // whatever file takes the name next, so it goes aside as well.
+    if (HasCompanions(dbPath)) {
+        std::string moveError;
+        if (const auto aside = SaveFileQuarantine::MoveAside(dbPath, clock.Now(), moveError))
+            log.Warn("PREFS: kept the files left without their save file as " + aside->string() + "-*");
     }
+    // A start that moved a damaged save aside and died before restoring the backup left only the backup.
+    if (!SaveBackup::Exists(dbPath)) return nullptr;
+    return RestoreBackup(dbPath, log, clock, values, "save file " + dbPath.string() + " was missing");
+}
+
+std::unique_ptr<PrefsDatabase> PreferencesStore::OpenKeptFile(const std::filesystem::path& dbPath, DebugLog& log,
+                                                              PrefValueMap& values, const std::string& why) {
+    PrefsDatabase::OpenError error;
+    if (auto reader = PrefsDatabase::Open(dbPath, values, error, PrefsDatabase::Mode::ReadOnly)) {
+        log.Warn("PREFS: could not open the save file " + dbPath.string() + " for writing (" + why +
+                 "); it is kept as it is and only read, so progress is not saved until writing works again");
+        return reader;
+    }
+    log.Warn("PREFS: could not open the save file " + dbPath.string() + " (" + why + "); it is kept as it is" +
+             kInMemoryNote);
+    return nullptr;
+}
+
+std::unique_ptr<PrefsDatabase> PreferencesStore::ReplaceDamaged(const std::filesystem::path& dbPath, DebugLog& log,
+                                                                const Clock& clock, PrefValueMap& values,
+                                                                const std::string& why, bool& restored) {
     std::string moveError;
     const auto aside = SaveFileQuarantine::MoveAside(dbPath, clock.Now(), moveError);
     if (!aside) {
-        log.Warn("PREFS: save file " + dbPath.string() + " was unreadable (" + error.reason +
+        log.Warn("PREFS: save file " + dbPath.string() + " was unreadable (" + why +
                  ") and could not be moved aside (" + moveError + ")" + kInMemoryNote);
         return nullptr;
     }
-    log.Warn("PREFS: save file was unreadable (" + error.reason + "), kept it as " + aside->string() +
-             " and started fresh");
+    const std::string found = "save file was unreadable (" + why + "), kept it as " + aside->string();
+    if (SaveBackup::Exists(dbPath)) {
+        if (auto database = RestoreBackup(dbPath, log, clock, values, found)) {
+            restored = true;
+            return database;
+        }
+    }
+    log.Warn("PREFS: " + found + " and started fresh");
+    PrefsDatabase::OpenError error;
     if (auto database = PrefsDatabase::Open(dbPath, values, error)) return database;
     log.Warn("PREFS: could not create a fresh save file " + dbPath.string() + " (" + error.reason + ")" +
              kInMemoryNote);
     return nullptr;
+}
+
+std::unique_ptr<PrefsDatabase> PreferencesStore::RestoreBackup(const std::filesystem::path& dbPath, DebugLog& log,
+                                                               const Clock& clock, PrefValueMap& values,
+                                                               const std::string& found) {
+    const std::string backup = SaveBackup::PathFor(dbPath).string();
+    std::string problem;
+    if (!SaveBackup::Restore(dbPath, problem)) {
+        log.Warn("PREFS: " + found + "; the backup " + backup + " could not be restored (" + problem + ")");
+        return nullptr;
+    }
+    PrefsDatabase::OpenError error;
+    if (auto database = PrefsDatabase::Open(dbPath, values, error)) {
+        log.Warn("PREFS: " + found + "; restored the backup " + backup + " made at the last good start (" +
+                 std::to_string(values.size()) + " keys)");
+        return database;
+    }
+    // The copy of a backup that fails too is kept aside like any damaged save, so the next start makes a
+    // new backup without destroying the last trace of the old one.
+    const auto aside = SaveFileQuarantine::MoveAside(dbPath, clock.Now(), problem);
+    log.Warn("PREFS: " + found + "; the backup " + backup + " was unusable too (" + error.reason + ")" +
+             (aside ? ", kept a copy as " + aside->string() : ""));
+    return nullptr;
+}
+
+void PreferencesStore::KeepBackup(PrefsDatabase& database, const std::filesystem::path& dbPath, DebugLog& log) {
+    std::string problem;
+    if (SaveBackup::Make(database, dbPath, problem)) return;
+    log.Warn("PREFS: could not back up the save file (" + problem + "); the previous backup is kept");
 }
 
 bool PreferencesStore::IsPersistent() const { return database_ && database_->Writable(); }

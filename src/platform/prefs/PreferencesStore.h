@@ -23,14 +23,17 @@ class PrefsDatabase;
 class PreferencesStore {
 public:
     /// The save file layout this build writes, recorded in the file's PRAGMA user_version.
-    static constexpr int kFormatVersion = 1;
+    static constexpr int kFormatVersion = 2;
 
-    /// Opens the save file, creating it (owner-only) and its folders (owner-only) when missing. A file SQLite
-    /// finds damaged or not a database is kept aside as `<name>.corrupt-YYYYMMDD-HHMMSS` and a fresh one
-    /// started. A file that cannot be written now (I/O, permission, lock or full-disk error) is left where it
-    /// is and read only, and writing is retried at later flushes. Anything that is not a regular file is
-    /// left alone. When no file can be used at all the store lives in memory only. Never fails. `clock`
-    /// stamps the aside name and paces the retries (the system clock if null); it must outlive the store.
+    /// Opens the save file, creating it (owner-only) and its folders (owner-only) when missing, and copies a
+    /// save that opened and passed every check to `<name>.backup` (once per start). A file SQLite finds
+    /// damaged or not a database, or whose values fail their checksum, is kept aside as
+    /// `<name>.corrupt-YYYYMMDD-HHMMSS` and the backup is put in its place (a fresh file started when there
+    /// is no usable backup); a missing file with a backup beside it is restored the same way. A file that cannot be
+    /// written now (I/O, permission, lock or full-disk error) is left where it is and read only, and writing is retried
+    /// at later flushes. Anything that is not a regular file is left alone. When no file can be used at all the store
+    /// lives in memory only. Never fails. `clock` stamps the aside name and paces the retries (the system clock if
+    /// null); it must outlive the store.
     static std::unique_ptr<PreferencesStore> OpenFile(const std::filesystem::path& dbPath, DebugLog& log,
                                                       const Clock* clock = nullptr);
     /// A store that keeps values in memory only (tests and runs with no save folder).
@@ -78,11 +81,25 @@ public:
     bool SavingFails() const;
     /// Every key with its type and value, sorted by key.
     std::vector<PrefEntry> Entries() const;
+    /// Whether this start found the save damaged or missing and put its backup in its place, so the newest
+    /// progress since that backup is gone.
+    bool RestoredFromBackup() const { return restoredFromBackup_; }
 
 private:
     PreferencesStore(DebugLog& log, const Clock& clock, std::unique_ptr<PrefsDatabase> database, PrefValueMap values);
     static std::unique_ptr<PrefsDatabase> OpenOrReplace(const std::filesystem::path& dbPath, DebugLog& log,
-                                                        const Clock& clock, PrefValueMap& values);
+                                                        const Clock& clock, PrefValueMap& values, bool& restored);
+    static std::unique_ptr<PrefsDatabase> RecoverMissing(const std::filesystem::path& dbPath, DebugLog& log,
+                                                         const Clock& clock, PrefValueMap& values);
+    static std::unique_ptr<PrefsDatabase> OpenKeptFile(const std::filesystem::path& dbPath, DebugLog& log,
+                                                       PrefValueMap& values, const std::string& why);
+    static std::unique_ptr<PrefsDatabase> ReplaceDamaged(const std::filesystem::path& dbPath, DebugLog& log,
+                                                         const Clock& clock, PrefValueMap& values,
+                                                         const std::string& why, bool& restored);
+    static std::unique_ptr<PrefsDatabase> RestoreBackup(const std::filesystem::path& dbPath, DebugLog& log,
+                                                        const Clock& clock, PrefValueMap& values,
+                                                        const std::string& found);
+    static void KeepBackup(PrefsDatabase& database, const std::filesystem::path& dbPath, DebugLog& log);
     void Store(const std::string& key, PrefValue value);
     void TryFlush(bool evenWhileWaiting);
     bool MakeWritable(std::string& reason);
@@ -97,6 +114,7 @@ private:
     bool deleteAllPending_ = false;
     // A save file was meant but none could be used: the store lives in memory.
     bool fellBackToMemory_ = false;
+    bool restoredFromBackup_ = false;
     // Failed saves in a row, and the pacing of the next try and the next report.
     int failedSaves_ = 0;
     int64_t retryDelaySeconds_ = 0;

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <system_error>
 
 #include "platform/prefs/PrefEntry.h"
+#include "platform/prefs/PrefsChecksum.h"
 #include "platform/prefs/PrefsSchema.h"
 
 namespace engine {
@@ -24,6 +26,13 @@ int ClampToInt(int64_t value) {
 int TypeCode(PrefEntry::Type type) { return static_cast<int>(type); }
 
 constexpr const char* kSelectAll = "SELECT key, type, ivalue, fvalue, svalue FROM prefs";
+
+// The checksum of all values is a row of its own: a key no game value uses, under a type code no value has,
+// so it never shows among the values (and a build that does not know it leaves it alone).
+constexpr std::string_view kChecksumKey =
+    "\x01"
+    "checksum";
+constexpr int kChecksumType = 4;
 
 // Integrity reports span lines; the log wants one short line.
 std::string OneLine(std::string text) {
@@ -47,6 +56,17 @@ void MakePrivate(const std::filesystem::path& file) {
     }
     const fs::perms shared = fs::perms::group_all | fs::perms::others_all;
     if ((status.permissions() & shared) != fs::perms::none) fs::permissions(file, shared, fs::perm_options::remove, ec);
+}
+
+// The check reports a page it could not read with SQLite's code ("unable to get the page. error code=266").
+// A code other than damage (an I/O error, say) tells nothing against the file, only that reading failed.
+bool ReportsReadFailure(const std::string& report) {
+    constexpr std::string_view kCode = "error code=";
+    for (auto at = report.find(kCode); at != std::string::npos; at = report.find(kCode, at + 1)) {
+        const int primary = std::atoi(report.c_str() + at + kCode.size()) & 0xff;
+        if (primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB) return true;
+    }
+    return false;
 }
 
 bool WalHoldsCommits(const std::filesystem::path& file) {
@@ -77,24 +97,25 @@ PrefsDatabase::PrefsDatabase(std::unique_ptr<SqliteConnection> connection, Mode 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& file, PrefValueMap& values,
                                                    OpenError& error, Mode mode) {
     error = {};
-    std::unique_ptr<SqliteConnection> connection;
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
         // Everything that can condemn the file is checked on a read-only connection, which never
         // checkpoints or truncates the write-ahead log, so a damaged file and its log are moved aside as found.
         auto probe = Connect(file, Mode::ReadOnly, error);
         if (!probe || !CheckIntegrity(*probe, error) || !CheckLayout(*probe, error)) return nullptr;
-        if (mode == Mode::ReadOnly) connection = std::move(probe);
+        std::unique_ptr<PrefsDatabase> reader(new PrefsDatabase(std::move(probe), Mode::ReadOnly));
+        if (!reader->ReadValues(values, error)) return nullptr;
+        if (mode == Mode::ReadOnly) return reader;
+        values.clear();
     }
-    if (!connection) connection = Connect(file, mode, error);
+    auto connection = Connect(file, mode, error);
     if (!connection) return nullptr;
     std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(std::move(connection), mode));
-    if (db->Prepare(error)) {
-        if (db->ReadAll(values)) return db;
-        Fail(error, *db->connection_, "reading values failed: ");
+    if (!db->Prepare(error) || !db->ReadValues(values, error)) {
+        values.clear();
+        return nullptr;
     }
-    values.clear();
-    return nullptr;
+    return db;
 }
 
 std::unique_ptr<SqliteConnection> PrefsDatabase::Connect(const std::filesystem::path& file, Mode mode,
@@ -106,6 +127,8 @@ std::unique_ptr<SqliteConnection> PrefsDatabase::Connect(const std::filesystem::
     if (connection->Valid()) connection->SetBusyTimeout(kBusyTimeoutMs);
     if (mode == Mode::Write || Readable(*connection)) return connection;
     Fail(error, *connection, "");
+    // A plain error on the first read is the header itself ("unsupported file format").
+    error.damaged = error.damaged || connection->LastErrorCode() == SQLITE_ERROR;
     // A full disk or a read-only folder can stop even a reader (it needs a shared-memory file). With no
     // commits waiting in the write-ahead log the main file holds everything, and it can be read alone.
     if (error.damaged || WalHoldsCommits(file)) return nullptr;
@@ -119,8 +142,10 @@ bool PrefsDatabase::CheckIntegrity(SqliteConnection& connection, OpenError& erro
     if (result == "ok") return true;
     if (result.empty()) {
         Fail(error, connection, "");
+        // A plain error here is the file's own header or schema ("unsupported file format").
+        error.damaged = error.damaged || connection.LastErrorCode() == SQLITE_ERROR;
     } else {
-        error = {true, "integrity check: " + OneLine(result)};
+        error = {!ReportsReadFailure(result), "integrity check: " + OneLine(result)};
     }
     return false;
 }
@@ -156,16 +181,28 @@ bool PrefsDatabase::Prepare(OpenError& error) {
         Fail(error, *connection_, "");
         return false;
     }
+    if (!AddMissingChecksum(error)) return false;
     std::string reason;
     if (!PrefsSchema::Upgrade(*connection_, reason)) {
         error = {connection_->LastErrorWasDamage(), "upgrade failed: " + reason};
         return false;
     }
-    if (!PrepareStatements()) {
+    if (!begin_ && !PrepareStatements()) {
         Fail(error, *connection_, "");
         return false;
     }
     return true;
+}
+
+bool PrefsDatabase::AddMissingChecksum(OpenError& error) {
+    // A file of the layout before checksums gets its checksum before the upgrade marks it as one that must
+    // carry it, so a crash between the two steps leaves a file that still opens.
+    const std::optional<int> version = PrefsSchema::ReadVersion(*connection_);
+    if (!version || *version < 1 || *version >= PrefsSchema::kFirstVersionWithChecksum) return true;
+    PrefValueMap values;
+    if (PrepareStatements() && ReadAll(values) && (checksumFound_ || WriteChecksum(values))) return true;
+    Fail(error, *connection_, "adding the checksum failed: ");
+    return false;
 }
 
 bool PrefsDatabase::Configure() {
@@ -192,9 +229,16 @@ bool PrefsDatabase::ReadAll(PrefValueMap& values) {
     if (mode_ == Mode::ReadOnly && !HasPrefsTable(*connection_)) return true;
     auto statement = connection_->Prepare(kSelectAll);
     if (!statement->Valid()) return false;
+    checksumFound_ = false;
+    int64_t storedChecksum = 0;
     SqliteStatement::StepResult step;
     while ((step = statement->Step()) == SqliteStatement::StepResult::Row) {
         std::string key = statement->ColumnText(0);
+        if (statement->ColumnInt(1) == kChecksumType && key == kChecksumKey) {
+            checksumFound_ = true;
+            storedChecksum = statement->ColumnInt(2);
+            continue;
+        }
         switch (static_cast<PrefEntry::Type>(statement->ColumnInt(1))) {
             case PrefEntry::Type::Int:
                 values[std::move(key)] = ClampToInt(statement->ColumnInt(2));
@@ -212,8 +256,26 @@ bool PrefsDatabase::ReadAll(PrefValueMap& values) {
                 break;
         }
     }
-    if (step == SqliteStatement::StepResult::Done) return true;
+    if (step == SqliteStatement::StepResult::Done) {
+        checksumMatched_ = !checksumFound_ || storedChecksum == PrefsChecksum::Of(values);
+        return true;
+    }
     connection_->NoteFailure();
+    return false;
+}
+
+bool PrefsDatabase::ReadValues(PrefValueMap& values, OpenError& error) {
+    const std::optional<int> version = PrefsSchema::ReadVersion(*connection_);
+    if (!version || !ReadAll(values)) {
+        Fail(error, *connection_, "reading values failed: ");
+    } else if (!checksumMatched_) {
+        error = {true, "the stored values do not match their checksum"};
+    } else if (!checksumFound_ && !values.empty() && *version >= PrefsSchema::kFirstVersionWithChecksum) {
+        error = {true, "the checksum of the stored values is missing"};
+    } else {
+        return true;
+    }
+    values.clear();
     return false;
 }
 
@@ -222,9 +284,25 @@ bool PrefsDatabase::Write(bool deleteAllFirst, const PrefKeySet& changedKeys, co
     if (!RunOrNote(*begin_)) return false;
     bool ok = !deleteAllFirst || RunOrNote(*deleteAll_);
     for (auto key = changedKeys.begin(); ok && key != changedKeys.end(); ++key) ok = WriteKey(*key, current);
-    if (ok && RunOrNote(*commit_)) return true;
+    if (ok && UpsertChecksum(current) && RunOrNote(*commit_)) return true;
     connection_->RollBack();
     return false;
+}
+
+bool PrefsDatabase::WriteChecksum(const PrefValueMap& current) { return Write(false, {}, current); }
+
+bool PrefsDatabase::UpsertChecksum(const PrefValueMap& current) {
+    upsert_->BindText(1, kChecksumKey);
+    upsert_->BindInt(2, kChecksumType);
+    upsert_->BindInt(3, PrefsChecksum::Of(current));
+    return RunOrNote(*upsert_);
+}
+
+bool PrefsDatabase::CopyTo(const std::filesystem::path& target) {
+    auto statement = connection_->Prepare("VACUUM INTO ?1");
+    if (!statement->Valid()) return false;
+    statement->BindText(1, target.string());
+    return RunOrNote(*statement);
 }
 
 bool PrefsDatabase::FoldLog() { return Writable() && connection_->Execute("PRAGMA wal_checkpoint(TRUNCATE)"); }

@@ -1,6 +1,7 @@
 #pragma once
 // The SQLite side of the preferences store: one file in WAL mode holding the `prefs` table, checked
-// and upgraded on open, written in one transaction per flush through cached statements.
+// and upgraded on open, written in one transaction per flush through cached statements. Each transaction
+// also stores a checksum of all values, so a damaged value is found on open even where SQLite sees none.
 
 #include <filesystem>
 #include <memory>
@@ -43,6 +44,9 @@ public:
     /// Copies the write-ahead log into the database and empties it; false on error. A log grown to a
     /// file-size limit or over the last free space blocks every later write until this is done.
     bool FoldLog();
+    /// Writes a consistent copy of the whole database to `target`, which must be missing or empty; false on
+    /// error (the reason in LastError).
+    bool CopyTo(const std::filesystem::path& target);
     /// The reason the last Write failed.
     const std::string& LastError() const { return connection_->LastError(); }
 
@@ -53,13 +57,19 @@ private:
     static bool CheckLayout(SqliteConnection& connection, OpenError& error);
     bool Prepare(OpenError& error);
     bool Configure();
+    bool AddMissingChecksum(OpenError& error);
     bool PrepareStatements();
     bool ReadAll(PrefValueMap& values);
+    bool ReadValues(PrefValueMap& values, OpenError& error);
+    bool WriteChecksum(const PrefValueMap& current);
+    bool UpsertChecksum(const PrefValueMap& current);
     bool WriteKey(const std::string& key, const PrefValueMap& current);
     bool RunOrNote(SqliteStatement& statement);
 
     std::unique_ptr<SqliteConnection> connection_;
     Mode mode_;
+    // What the last ReadAll found of the stored checksum.
+    bool checksumFound_ = false, checksumMatched_ = true;
     std::unique_ptr<SqliteStatement> begin_, commit_, upsert_, deleteOne_, deleteAll_;
 };
 

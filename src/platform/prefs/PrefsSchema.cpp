@@ -20,6 +20,8 @@ constexpr std::array<const char*, PrefsSchema::kVersion> kUpgradeSteps = {
     "  svalue TEXT"
     ") WITHOUT ROWID;"
     "PRAGMA user_version = 1;",
+    // 1 -> 2: the table stays; the store added the checksum row before this step runs.
+    "PRAGMA user_version = 2;",
 };
 
 }  // namespace

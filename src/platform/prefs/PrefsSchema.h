@@ -12,8 +12,11 @@ class SqliteConnection;
 /// The table layout of the preferences file and how to migrate it.
 class PrefsSchema {
 public:
-    /// The layout this build writes: version 1 is the `prefs` table.
-    static constexpr int kVersion = 1;
+    /// The layout this build writes: version 1 is the `prefs` table, version 2 the same table whose values
+    /// always carry their checksum row.
+    static constexpr int kVersion = 2;
+    /// From this version on a file with values and no checksum is damaged.
+    static constexpr int kFirstVersionWithChecksum = 2;
 
     /// The file's recorded version, or nothing when it cannot be read (the connection holds the reason).
     static std::optional<int> ReadVersion(SqliteConnection& db);

@@ -97,7 +97,9 @@ std::optional<Snapshot> ReadSave(const fs::path& file, std::string& problem) {
     sqlite3_finalize(check);
     Snapshot snapshot;
     sqlite3_stmt* rows = nullptr;
-    sqlite3_prepare_v2(db, "SELECT key, type, ivalue, fvalue, svalue FROM prefs", -1, &rows, nullptr);
+    // The value rows only: the store's own checksum row has a type code of its own.
+    sqlite3_prepare_v2(db, "SELECT key, type, ivalue, fvalue, svalue FROM prefs WHERE type BETWEEN 1 AND 3", -1, &rows,
+                       nullptr);
     while (sqlite3_step(rows) == SQLITE_ROW) {
         engine::PrefEntry e;
         e.key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));

@@ -1,6 +1,8 @@
 #pragma once
 // A SQLite VFS for tests that wraps the normal one and fails on demand the way a full disk, a failing
 // disk or a read-only file system does, so those cases run as any user (root writes through chmod).
+// It can also fail one counted I/O operation (once, or from then on) and cut the power: every write not
+// synced since is undone, as a disk cache that never reached the platter.
 
 namespace prefs_test {
 
@@ -25,6 +27,17 @@ public:
     FaultyVfs& operator=(const FaultyVfs&) = delete;
     /// Sets what every connection of this process meets from now on.
     void Set(DiskFault fault);
+
+    /// Counts I/O operations (opening, deleting and probing files; reading, writing, truncating, syncing,
+    /// sizing and locking them; mapping shared memory) from zero; the `nth` (from 1) fails with an I/O
+    /// error, and with `fromThenOn` every later one too. 0 fails nothing and only counts. Writes from
+    /// before are forgotten: LosePower undoes only what comes after.
+    void FailOperation(int nth, bool fromThenOn);
+    /// The operations counted since the last FailOperation.
+    int Operations() const;
+    /// Undoes every write and truncation no sync has made durable, removes the shared-memory files, and
+    /// forgets what was written; call once every connection is closed. The count goes on.
+    void LosePower();
 };
 
 }  // namespace prefs_test

@@ -46,10 +46,10 @@ TEST_F(PrefsFile, EveryTypeAndAwkwardValueSurvivesARestart) {
     EXPECT_EQ(prefs_test::IntegrityCheck(file), "ok");
 }
 
-TEST_F(PrefsFile, RecordsFormatVersionOne) {
+TEST_F(PrefsFile, RecordsFormatVersionTwo) {
     Open();
-    EXPECT_EQ(PreferencesStore::kFormatVersion, 1);
-    EXPECT_EQ(prefs_test::UserVersion(file), 1);
+    EXPECT_EQ(PreferencesStore::kFormatVersion, 2);
+    EXPECT_EQ(prefs_test::UserVersion(file), 2);
 }
 
 TEST_F(PrefsFile, UpgradesAnUnversionedFileAndLeavesANewerOneAsItIs) {
@@ -57,14 +57,35 @@ TEST_F(PrefsFile, UpgradesAnUnversionedFileAndLeavesANewerOneAsItIs) {
     ASSERT_TRUE(prefs_test::ExecuteSql(file, "PRAGMA user_version = 0"));
     Open()->SetInt("coins", 3);
     EXPECT_EQ(Open()->GetInt("coins"), 3);
-    EXPECT_EQ(prefs_test::UserVersion(file), 1);
+    EXPECT_EQ(prefs_test::UserVersion(file), 2);
 
-    // A later build's file with the same table is read, and not stamped back down to version 1.
-    ASSERT_TRUE(prefs_test::ExecuteSql(file, "PRAGMA user_version = 2"));
+    // A later build's file with the same table is read, and not stamped back down to version 2.
+    ASSERT_TRUE(prefs_test::ExecuteSql(file, "PRAGMA user_version = 3"));
     auto store = Open();
     EXPECT_EQ(store->GetInt("coins"), 3);
     EXPECT_FALSE(log.Contains("unreadable"));
+    EXPECT_EQ(prefs_test::UserVersion(file), 3);
+}
+
+// Version 1 files hold their values without a checksum; they keep them, gain one, and then guard them.
+TEST_F(PrefsFile, AVersionOneFileGainsAChecksumThatThenFindsAHandEditedValue) {
+    ASSERT_TRUE(prefs_test::ExecuteSql(
+        file,
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, ivalue INTEGER, fvalue REAL,"
+        " svalue TEXT) WITHOUT ROWID; INSERT INTO prefs VALUES('totalCoins', 1, 1250, NULL, NULL);"
+        " INSERT INTO prefs VALUES('lastRunner', 3, NULL, NULL, 'Fox'); PRAGMA user_version = 1;"));
+    auto store = Open();
+    EXPECT_FALSE(log.Contains("unreadable"));
+    EXPECT_EQ(store->GetInt("totalCoins"), 1250);
+    EXPECT_EQ(store->GetString("lastRunner"), "Fox");
+    store.reset();
     EXPECT_EQ(prefs_test::UserVersion(file), 2);
+
+    ASSERT_TRUE(prefs_test::ExecuteSql(file, "UPDATE prefs SET ivalue = 999999 WHERE key = 'totalCoins'"));
+    store = Open();
+    EXPECT_TRUE(log.Contains("the stored values do not match their checksum"));
+    // The start above backed up the upgraded file, which comes back.
+    EXPECT_EQ(store->GetInt("totalCoins"), 1250);
 }
 
 TEST_F(PrefsFile, ATypedReadOfAnotherTypeGivesTheDefault) {

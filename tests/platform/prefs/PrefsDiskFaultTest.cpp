@@ -164,9 +164,11 @@ TEST_F(PrefsDiskFaults, SaveFilesAndNewFoldersAreTheOwnersAlone) {
     auto store = PreferencesStore::OpenFile(nested, log, &clock);
     store->SetInt("totalCoins", 5);
     store->Flush();
+    // A second start while the first still holds the log open backs the save up.
+    auto second = PreferencesStore::OpenFile(nested, log, &clock);
     for (const fs::path& folder : {dir / "profile", dir / "profile" / "save"})
         EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
-    for (const char* suffix : {"", "-wal", "-shm"}) {
+    for (const char* suffix : {"", "-wal", "-shm", ".backup"}) {
         const fs::path each = nested.string() + suffix;
         ASSERT_TRUE(fs::exists(each)) << each;
         EXPECT_EQ(fs::status(each).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)

@@ -115,7 +115,7 @@ TEST_F(PrefsRecovery, ADamagedFileIsKeptAsideIntactAndAFreshStoreWorks) {
         store.reset();
         EXPECT_EQ(Open()->GetInt("coins"), 9);
         EXPECT_EQ(prefs_test::IntegrityCheck(file), "ok");
-        EXPECT_EQ(prefs_test::UserVersion(file), 1);
+        EXPECT_EQ(prefs_test::UserVersion(file), 2);
 
         for (const auto& leftover : std::filesystem::directory_iterator(dir.path())) remove(leftover.path());
     }
@@ -137,7 +137,7 @@ TEST_F(PrefsRecovery, AnEmptyFileIsANewDatabaseNotDamage) {
     auto store = Open();
     EXPECT_TRUE(store->IsPersistent());
     EXPECT_FALSE(log.Contains("unreadable"));
-    EXPECT_EQ(prefs_test::UserVersion(file), 1);
+    EXPECT_EQ(prefs_test::UserVersion(file), 2);
 }
 
 TEST_F(PrefsRecovery, MissingFoldersAreCreated) {
@@ -160,4 +160,66 @@ TEST_F(PrefsRecovery, WhenNoFileCanBeCreatedTheStoreLivesInMemory) {
         EXPECT_EQ(store->GetInt("coins"), 4);
     }
     EXPECT_EQ(ReadBytes(dir / "blocker"), "not a folder");
+}
+
+TEST_F(PrefsRecovery, ADamagedSaveIsSetAsideAndTheBackupOfTheLastGoodStartComesBack) {
+    Open()->SetInt("coins", 5);
+    Open()->SetInt("coins", 9);  // this start backed up the 5 coins, then saved 9
+    const std::filesystem::path backup = file.string() + ".backup";
+    ASSERT_EQ(prefs_test::IntegrityCheck(backup), "ok");
+    const std::string damaged = ReadBytes(file).substr(0, 100) + RandomBytes(4096, 7);
+    WriteBytes(file, damaged);
+    log.ClearCapture();
+
+    auto store = Open();
+    EXPECT_TRUE(log.Contains("kept it as " + file.string() + kAsideSuffix + "; restored the backup " + backup.string() +
+                             " made at the last good start (1 keys)"));
+    EXPECT_EQ(store->GetInt("coins"), 5);
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_TRUE(ReadBytes(file.string() + kAsideSuffix) == damaged);
+    store->SetInt("coins", 6);
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("coins"), 6);
+}
+
+TEST_F(PrefsRecovery, AMissingSaveWithABackupBesideItIsRestored) {
+    Open()->SetInt("coins", 5);
+    Open();  // backs the 5 coins up
+    std::filesystem::remove(file);
+    EXPECT_EQ(Open()->GetInt("coins"), 5);
+    EXPECT_TRUE(log.Contains("save file " + file.string() + " was missing; restored the backup"));
+}
+
+TEST_F(PrefsRecovery, WhenTheBackupIsDamagedTooBothAreKeptAsideAndTheGameStartsFresh) {
+    Open()->SetInt("coins", 5);
+    Open();  // backs the 5 coins up
+    WriteBytes(file, "a damaged save, long enough to not be a database");
+    WriteBytes(file.string() + ".backup", "a damaged backup, long enough to not be a database");
+    auto store = Open();
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_TRUE(store->Entries().empty());
+    EXPECT_TRUE(log.Contains("was unusable too"));
+    EXPECT_TRUE(log.Contains("and started fresh"));
+    EXPECT_EQ(ReadBytes(file.string() + kAsideSuffix), "a damaged save, long enough to not be a database");
+    EXPECT_EQ(ReadBytes(file.string() + kAsideSuffix + "-2"), "a damaged backup, long enough to not be a database");
+}
+
+// A start that died after moving a damaged save but before its log: the log must not reach the backup.
+TEST_F(PrefsRecovery, ALogLeftWithoutItsSaveIsKeptAsideBeforeTheBackupIsRestored) {
+    Open()->SetInt("coins", 5);
+    Open();  // backs the 5 coins up
+    {
+        auto writer = Open();
+        writer->SetInt("coins", 7);
+        writer->Flush();
+        // Copied while the commit is only in the log.
+        std::filesystem::copy_file(file.string() + "-wal", dir / "stale-wal");
+    }
+    std::filesystem::remove(file);
+    std::filesystem::copy_file(dir / "stale-wal", file.string() + "-wal");
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("coins"), 5);
+    EXPECT_EQ(prefs_test::IntegrityCheck(file), "ok");
+    EXPECT_TRUE(log.Contains("PREFS: kept the files left without their save file as "));
+    EXPECT_TRUE(std::filesystem::exists(file.string() + kAsideSuffix + "-wal"));
 }
