@@ -110,7 +110,7 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     pid_t StartSoak(int seed) {
-        return StartGame({"--headless", "--autoplay", "--seed", std::to_string(seed), "--seconds", "600", "--script",
+        return StartGame({"--headless", "--autoplay", "--seed", std::to_string(seed), "--seconds", "36000", "--script",
                           script_.string(), "--save-dir", save_.string()},
                          {});
     }
