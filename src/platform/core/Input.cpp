@@ -3,15 +3,25 @@
 namespace engine {
 
 void Input::PointerDown(Vec2 position) {
+    if (listener_) listener_({InputWrite::Kind::PointerDown, position});
     position_ = position;
     if (!down_) pressedThisFrame_ = true;
     down_ = true;
     latched_ = true;
 }
 
-void Input::PointerUp() { down_ = false; }
+void Input::PointerMove(Vec2 position) {
+    if (listener_) listener_({InputWrite::Kind::PointerMove, position});
+    position_ = position;
+}
+
+void Input::PointerUp() {
+    if (listener_) listener_({InputWrite::Kind::PointerUp, position_});
+    down_ = false;
+}
 
 void Input::SetKey(Key key, bool down) {
+    if (listener_) listener_({down ? InputWrite::Kind::KeyDown : InputWrite::Kind::KeyUp, position_, key});
     if (down) {
         if (!keys_.count(key)) keysPressed_.insert(key);
         keys_.insert(key);
@@ -22,6 +32,24 @@ void Input::SetKey(Key key, bool down) {
     const bool jumpKey = keys_.count(Key::Space) || keys_.count(Key::Up);
     if (jumpKey && !keyHeld_) latched_ = true;
     keyHeld_ = jumpKey;
+}
+
+void Input::Apply(const InputWrite& write) {
+    switch (write.kind) {
+        case InputWrite::Kind::PointerDown:
+            PointerDown(write.position);
+            break;
+        case InputWrite::Kind::PointerMove:
+            PointerMove(write.position);
+            break;
+        case InputWrite::Kind::PointerUp:
+            PointerUp();
+            break;
+        case InputWrite::Kind::KeyDown:
+        case InputWrite::Kind::KeyUp:
+            SetKey(write.key, write.kind == InputWrite::Kind::KeyDown);
+            break;
+    }
 }
 
 void Input::EndFrame() {
