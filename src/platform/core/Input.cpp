@@ -28,8 +28,9 @@ void Input::SetKey(Key key, bool down) {
     } else {
         keys_.erase(key);
     }
-    // Space and Up stand in for the pointer on a keyboard.
-    const bool jumpKey = keys_.count(Key::Space) || keys_.count(Key::Up);
+    // Space, Up, W and a pad's A stand in for the pointer.
+    const bool jumpKey =
+        keys_.count(Key::Space) || keys_.count(Key::Up) || keys_.count(Key::W) || keys_.count(Key::GamepadA);
     if (jumpKey && !keyHeld_) latched_ = true;
     keyHeld_ = jumpKey;
 }

@@ -9,8 +9,8 @@
 
 namespace engine {
 
-/// Keyboard keys the game and the platform care about; GamepadStart is a game controller's Start
-/// button, which arrives as a key too; Shift is either shift key.
+/// Keyboard keys the game and the platform care about; a game controller's buttons (Start, A, X,
+/// the d-pad) arrive as keys too; Shift is either shift key.
 enum class Key {
     Space,
     Up,
@@ -30,7 +30,14 @@ enum class Key {
     T,
     W,
     Shift,
-    GamepadStart
+    GamepadStart,
+    // A game controller's A and X buttons and its d-pad (new keys go last: replays store the numbers).
+    GamepadA,
+    GamepadX,
+    GamepadUp,
+    GamepadDown,
+    GamepadLeft,
+    GamepadRight
 };
 
 /// One write to the input state, as a recorder hears it and a replay gives it back.
