@@ -35,16 +35,18 @@ std::vector<engine::PrefEntry> SaveFromJson(const json& in) {
     return save;
 }
 
-// A frame is a small array: [delta, inputs, events], inputs as [kind, x, y, key]; the file of a
-// long windowed session stays compact.
+// A frame is a small array: [delta, inputs, events, repeat], inputs as [kind, x, y, key]; a run of
+// equal frames with nothing in them (every headless frame without a window) is one entry.
 json FrameToJson(const ReplayFrame& frame) {
     json inputs = json::array();
     for (const engine::InputWrite& i : frame.inputs)
         inputs.push_back({static_cast<int>(i.kind), i.position.x, i.position.y, static_cast<int>(i.key)});
     json events = json::array();
     for (engine::AppEvent e : frame.events) events.push_back(static_cast<int>(e));
-    return json::array({frame.delta, std::move(inputs), std::move(events)});
+    return json::array({frame.delta, std::move(inputs), std::move(events), 1});
 }
+
+bool Empty(const ReplayFrame& frame) { return frame.inputs.empty() && frame.events.empty(); }
 
 ReplayFrame FrameFromJson(const json& in) {
     ReplayFrame frame;
@@ -61,7 +63,14 @@ ReplayFrame FrameFromJson(const json& in) {
 
 std::optional<std::string> ReplayFile::Write(const std::string& path) const {
     json frameList = json::array();
-    for (const ReplayFrame& f : frames) frameList.push_back(FrameToJson(f));
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const bool repeats =
+            !frameList.empty() && Empty(frames[i]) && Empty(frames[i - 1]) && frames[i].delta == frames[i - 1].delta;
+        if (repeats)
+            frameList.back()[3] = frameList.back()[3].get<int64_t>() + 1;
+        else
+            frameList.push_back(FrameToJson(frames[i]));
+    }
     const json out{{"format", kFormat},
                    {"contentVersion", contentVersion},
                    {"seed", seed},
@@ -103,7 +112,14 @@ std::optional<ReplayFile> ReplayFile::Read(const std::string& path, std::string&
         replay.startTime = in.at("startTime").get<std::string>();
         replay.save = SaveFromJson(in.at("save"));
         replay.startLog = in.at("startLog").get<std::vector<std::string>>();
-        for (const json& f : in.at("frames")) replay.frames.push_back(FrameFromJson(f));
+        for (const json& f : in.at("frames")) {
+            const size_t repeat = f.at(3).get<size_t>();
+            if (repeat > kMostFrames - replay.frames.size()) {
+                error = path + " holds more than " + std::to_string(kMostFrames) + " frames";
+                return std::nullopt;
+            }
+            replay.frames.insert(replay.frames.end(), repeat, FrameFromJson(f));
+        }
         return replay;
     } catch (const nlohmann::json::exception& e) {
         error = path + " is not a replay this game can read: " + e.what();

@@ -25,6 +25,8 @@ struct ReplayFrame {
 struct ReplayFile {
     /// The file format; a file of another format is refused.
     static constexpr int kFormat = 1;
+    /// The longest session a file may hold (about two days of frames at 60 a second).
+    static constexpr size_t kMostFrames = 10'000'000;
 
     std::string contentVersion;
     uint64_t seed = 1;
