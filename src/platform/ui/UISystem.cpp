@@ -32,6 +32,18 @@ void FindIn(GameObject& object, std::string_view name, GameObject*& found) {
     for (GameObject* child : object.Children()) FindIn(*child, name, found);
 }
 
+// A hidden control (a see-through developer step) shows nothing and is not offered to the keys.
+bool ShowsSomething(const GameObject& object) {
+    if (!object.ActiveInHierarchy()) return false;
+    for (const UIImage* image : object.GetComponents<UIImage>())
+        if (image->enabled && image->color.a > 0.0f) return true;
+    for (const UIText* text : object.GetComponents<UIText>())
+        if (text->enabled && !text->text.empty()) return true;
+    for (const GameObject* child : object.Children())
+        if (ShowsSomething(*child)) return true;
+    return false;
+}
+
 }  // namespace
 
 void UISystem::LateUpdate(float /*dt*/) {
@@ -61,7 +73,7 @@ std::vector<MenuFocus::Candidate> UISystem::FocusCandidates() const {
     for (size_t i = 0; i < elements.size(); ++i) {
         const Element& e = elements[i];
         UIButton* button = e.hittable && e.opacity > 0.0f ? e.object->GetComponent<UIButton>() : nullptr;
-        if (!button || !button->enabled || !button->IsInteractable()) continue;
+        if (!button || !button->enabled || !button->IsInteractable() || !ShowsSomething(*e.object)) continue;
         // Only a button a press on its middle would reach: one under a panel or a dialog is not offered.
         GameObject* top = nullptr;
         const Vec2 middle{e.box.x + e.box.w * 0.5f, e.box.y + e.box.h * 0.5f};

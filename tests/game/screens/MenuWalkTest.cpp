@@ -1,6 +1,6 @@
 // Every screen can be walked without a pointer: a direction key or the d-pad puts a focus on one
-// of that screen's own buttons (never one under it), Enter or the pad's A presses the focused one,
-// and in a run the keys steer the runner instead.
+// of that screen's own visible buttons (never one under it, nor a see-through one), Enter or the pad's A presses the
+// focused one, and in a run the keys steer the runner instead.
 
 #include <gtest/gtest.h>
 
@@ -58,6 +58,8 @@ TEST(MenuWalk, EveryScreenOffersItsOwnButtonsToTheKeysAndThePad) {
             const engine::UIButton* focused = game.ui().FocusedButton();
             ASSERT_NE(focused, nullptr) << c.screen;
             EXPECT_TRUE(Inside(focused->gameObject(), screen)) << c.screen << " offered " << FocusedName(game);
+            // The book's see-through developer steps show nothing and are never offered.
+            EXPECT_EQ(FocusedName(game).rfind("devStep", 0), std::string::npos) << c.screen;
         }
     }
 }
