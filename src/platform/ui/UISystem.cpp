@@ -32,7 +32,16 @@ void FindIn(GameObject& object, std::string_view name, GameObject*& found) {
     for (GameObject* child : object.Children()) FindIn(*child, name, found);
 }
 
-// A hidden control (a see-through developer step) shows nothing and is not offered to the keys.
+// A see-through button shows nothing: a hidden step is not offered to the keys, but one that
+// covers the screen is "tap anywhere" (the start screen's start) and is.
+bool ShowsSomething(const GameObject& object);
+
+bool Offered(const GameObject& object, Rect box) {
+    const Rect frame = UIRect::kFrame;
+    const bool coversScreen = box.w * box.h >= 0.9f * frame.w * frame.h;
+    return coversScreen || ShowsSomething(object);
+}
+
 bool ShowsSomething(const GameObject& object) {
     if (!object.ActiveInHierarchy()) return false;
     for (const UIImage* image : object.GetComponents<UIImage>())
@@ -73,7 +82,7 @@ std::vector<MenuFocus::Candidate> UISystem::FocusCandidates() const {
     for (size_t i = 0; i < elements.size(); ++i) {
         const Element& e = elements[i];
         UIButton* button = e.hittable && e.opacity > 0.0f ? e.object->GetComponent<UIButton>() : nullptr;
-        if (!button || !button->enabled || !button->IsInteractable() || !ShowsSomething(*e.object)) continue;
+        if (!button || !button->enabled || !button->IsInteractable() || !Offered(*e.object, e.box)) continue;
         // Only a button a press on its middle would reach: one under a panel or a dialog is not offered.
         GameObject* top = nullptr;
         const Vec2 middle{e.box.x + e.box.w * 0.5f, e.box.y + e.box.h * 0.5f};
