@@ -81,6 +81,12 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
                    "The content folder (default: beside the game, its install prefix, or the source tree)")
         ->check(CLI::ExistingDirectory);
     cli.add_flag("--autoplay", o.autoplay, "A small bot holds the pointer when a jump is needed");
+    cli.add_option("--record", o.recordFile, "Write the seed, content version and every input of the session")
+        ->check(OutputFileCheck);
+    cli.add_option("--replay", o.replayFile, "Play a recorded session back (its seed, save, script and inputs)")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--state-hash", o.stateHashFile, "Write a digest of the game's state after every physics step")
+        ->check(OutputFileCheck);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -90,6 +96,11 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     }
     if (o.frames > 0 && o.seconds > 0) {
         std::cerr << "critterdash: give --frames or --seconds, not both\n";
+        exitCode = 2;
+        return std::nullopt;
+    }
+    if (!o.replayFile.empty() && (!o.recordFile.empty() || !o.scriptFile.empty() || o.autoplay)) {
+        std::cerr << "critterdash: a replay brings its own script, bot and input; give --replay alone\n";
         exitCode = 2;
         return std::nullopt;
     }

@@ -2,10 +2,13 @@
 // The command line of critterdash: the windowed game, or the headless simulator behind the same flags.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace app {
+
+struct ReplayFile;
 
 /// Everything the command line chose.
 struct AppOptions {
@@ -35,6 +38,14 @@ struct AppOptions {
     std::string contentDir;
     /// Let a small bot play.
     bool autoplay = false;
+    /// Where the session's seed, content version and inputs are written at the end.
+    std::string recordFile;
+    /// A recorded session to play back.
+    std::string replayFile;
+    /// Where a digest of the game's state is written after every physics step.
+    std::string stateHashFile;
+    /// The session read from replayFile (set by LoadReplay).
+    std::shared_ptr<const ReplayFile> replay;
 };
 
 /// Parses the command line. Returns the options, or the process exit code when the run is over

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/ReplayFile.h"
 #include "platform/ads/SimulatedAdService.h"
 #include "platform/audio/MixerAudioService.h"
 #include "platform/audio/SilentAudioService.h"
@@ -29,15 +30,22 @@ constexpr const char* kSaveFileName = "critterdash.db";
 AppServices::AppServices(const AppOptions& options)
     : log_(std::make_unique<engine::DebugLog>()),
       random_(std::make_unique<engine::RandomSource>(options.seed)),
-      clock_(std::make_unique<engine::SystemClock>()),
+      clock_(MakeClock(options)),
       input_(std::make_unique<engine::Input>()) {
     // The app keeps only the recent history; tests capture everything with their own log.
     log_->SetCaptureAll(false);
     log_->SetEcho(!options.headless || std::getenv("CD_LOG_ECHO") != nullptr);
 
     savePath_ = ResolveSavePath(options);
-    prefs_ = savePath_.empty() ? engine::PreferencesStore::InMemory(*log_)
-                               : engine::PreferencesStore::OpenFile(savePath_, *log_, clock_.get());
+    if (options.replay) {
+        // A replay starts from the recorded save and never touches the player's own.
+        savePath_.clear();
+        prefs_ = engine::PreferencesStore::InMemory(*log_);
+        RestoreSave(options.replay->save);
+    } else {
+        prefs_ = savePath_.empty() ? engine::PreferencesStore::InMemory(*log_)
+                                   : engine::PreferencesStore::OpenFile(savePath_, *log_, clock_.get());
+    }
 
     if (!options.headless) audio_ = engine::MixerAudioService::Create(*log_);
     if (!audio_) audio_ = std::make_unique<engine::SilentAudioService>();
@@ -58,11 +66,33 @@ AppServices::AppServices(const AppOptions& options)
     // The simulated ads behave as content/ads.json says; headless runs have nobody to close an ad.
     engine::SimulatedAdService::Settings adSettings = scene::AdsContent::Load(options.contentDir, errors).simulated;
     for (const auto& e : errors) log_->Warn("CONTENT: " + e.ToString());
-    adSettings.autoComplete = options.headless;
+    adSettings.autoComplete = options.replay ? options.replay->headless : options.headless;
     ads_ = std::make_unique<engine::SimulatedAdService>(*log_, adSettings);
 }
 
 AppServices::~AppServices() = default;
+
+std::unique_ptr<engine::Clock> AppServices::MakeClock(const AppOptions& options) {
+    // A recorded session's clock starts at the wall clock and then follows the game's own time,
+    // so its replay sees the same dates at the same frames.
+    if (options.replay) {
+        const auto start = engine::DateTime::Parse(options.replay->startTime);
+        return std::make_unique<engine::ManualClock>(start.value_or(engine::DateTime{}));
+    }
+    if (!options.recordFile.empty()) return std::make_unique<engine::ManualClock>(engine::SystemClock().Now());
+    return std::make_unique<engine::SystemClock>();
+}
+
+engine::ManualClock* AppServices::SessionClock() const { return dynamic_cast<engine::ManualClock*>(clock_.get()); }
+
+void AppServices::RestoreSave(const std::vector<engine::PrefEntry>& save) {
+    for (const engine::PrefEntry& e : save) {
+        if (e.type == engine::PrefEntry::Type::Int) prefs_->SetInt(e.key, e.intValue);
+        if (e.type == engine::PrefEntry::Type::Float) prefs_->SetFloat(e.key, e.floatValue);
+        if (e.type == engine::PrefEntry::Type::String) prefs_->SetString(e.key, e.stringValue);
+    }
+    prefs_->Flush();
+}
 
 std::string AppServices::ResolveSavePath(const AppOptions& options) const {
     if (!options.saveDir.empty()) return (std::filesystem::path(options.saveDir) / kSaveFileName).string();

@@ -3,9 +3,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
+#include "platform/prefs/PrefEntry.h"
 #include "platform/scene/Services.h"
+
+namespace engine {
+class ManualClock;
+}
 
 namespace app {
 
@@ -29,9 +35,14 @@ public:
     engine::Input& input() const { return *input_; }
     /// Where the save database lives (empty for an in-memory store).
     const std::string& SavePath() const { return savePath_; }
+    /// The clock a recorded or replayed session moves with the game's time (null otherwise).
+    engine::ManualClock* SessionClock() const;
+    engine::Clock& clock() const { return *clock_; }
 
 private:
     std::string ResolveSavePath(const AppOptions& options) const;
+    static std::unique_ptr<engine::Clock> MakeClock(const AppOptions& options);
+    void RestoreSave(const std::vector<engine::PrefEntry>& save);
 
     std::unique_ptr<engine::DebugLog> log_;
     std::unique_ptr<engine::RandomSource> random_;

@@ -3,14 +3,23 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 
 #include "app/AppDump.h"
 #include "app/AppScriptCommands.h"
+#include "app/ContentVersion.h"
+#include "app/ReplayFile.h"
 #include "app/ScriptHost.h"
+#include "app/SessionPlayback.h"
+#include "app/SessionRecorder.h"
+#include "app/StateHash.h"
 #include "platform/ads/SimulatedAdService.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DebugLog.h"
 #include "platform/device/DeviceServices.h"
+#include "platform/prefs/PreferencesStore.h"
 #include "platform/render/EventPump.h"
 #include "platform/render/FramePacer.h"
 #include "platform/render/OffscreenBackend.h"
@@ -34,11 +43,23 @@ Application::Application(AppOptions options) : options_(std::move(options)), ser
 
 Application::~Application() = default;
 
+std::string Application::ScriptText() const {
+    if (options_.replay) return options_.replay->scriptText;
+    if (options_.scriptFile.empty()) return {};
+    std::ifstream file(options_.scriptFile, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+bool Application::Scripted() const {
+    return !options_.scriptFile.empty() || (options_.replay && !options_.replay->scriptName.empty());
+}
+
 bool Application::LoadScript() {
-    if (options_.scriptFile.empty()) return true;
+    if (!Scripted()) return true;
     sim::ScriptParser parser;
     TeachAppCommands(parser);
-    auto parsed = parser.ParseFile(options_.scriptFile);
+    auto parsed =
+        options_.replay ? parser.ParseText(options_.replay->scriptText) : parser.ParseFile(options_.scriptFile);
     if (!parsed.Ok()) {
         for (const auto& e : parsed.errors) std::cerr << e << "\n";
         return false;
@@ -50,7 +71,8 @@ bool Application::LoadScript() {
 void Application::OpenDisplay() {
     if (options_.headless) return;
     window_ = std::make_unique<engine::WindowBackend>(&services_.log());
-    events_ = std::make_unique<engine::EventPump>(*window_, services_.input(), &services_.log());
+    engine::Input& input = options_.replay ? ignoredInput_ : services_.input();
+    events_ = std::make_unique<engine::EventPump>(*window_, input, &services_.log());
 }
 
 void Application::BuildScene() {
@@ -58,7 +80,7 @@ void Application::BuildScene() {
     scene::SceneOptions sceneOptions;
     sceneOptions.contentDir = options_.contentDir;
     sceneOptions.autoplay = options_.autoplay;
-    sceneOptions.scripted = !options_.scriptFile.empty();
+    sceneOptions.scripted = Scripted();
     scene::BuildScene(*scene_, sceneOptions);
     // The bot's runs are reported as they end, so a headless run shows how the game went.
     if (auto* bot = scene_->FindObjectOfType<scene::AutoplayBot>())
@@ -70,6 +92,7 @@ void Application::RegisterDumpSections() { dump_ = MakeStateDump(*scene_); }
 bool Application::ShouldStop() const {
     const auto& time = scene_->time();
     if (stepper_->QuitRequested()) return true;
+    if (playback_) return playback_->Finished();
     if (options_.frames > 0) return static_cast<int64_t>(time.FrameCount()) >= options_.frames;
     if (options_.seconds > 0) return time.UnscaledNow() + 1e-9 >= options_.seconds;
     if (script_ && options_.headless)
@@ -131,6 +154,12 @@ int Application::Finish() {
             code = 1;
         }
     }
+    if (recorder_) {
+        if (auto err = recorder_->Recording().Write(options_.recordFile)) {
+            std::cerr << "critterdash: " << *err << "\n";
+            code = 1;
+        }
+    }
     if (!options_.screenshotFile.empty() && !SaveScreenshot(options_.screenshotFile)) code = 1;
     if (script_) {
         for (const auto& f : script_->Failures()) std::cerr << f << "\n";
@@ -150,14 +179,65 @@ bool Application::SaveScreenshot(const std::string& file) {
     return false;
 }
 
+bool Application::StartSession() {
+    engine::Input& input = services_.input();
+    if (options_.replay) {
+        playback_ = std::make_unique<SessionPlayback>(*options_.replay, input, events_.get());
+        stepper_->SetEventPump(playback_.get());
+    } else if (!options_.recordFile.empty()) {
+        ReplayFile start;
+        start.contentVersion = ContentVersion(options_.contentDir);
+        start.seed = options_.seed;
+        start.headless = options_.headless;
+        start.autoplay = options_.autoplay;
+        start.scriptName = options_.scriptFile;
+        start.scriptText = ScriptText();
+        start.startTime = services_.clock().Now().ToText();
+        start.save = services_.prefs().Entries();
+        start.startLog = startLog_;
+        recorder_ = std::make_unique<SessionRecorder>(events_.get(), input, std::move(start));
+        stepper_->SetEventPump(recorder_.get());
+    } else {
+        stepper_->SetEventPump(events_.get());
+    }
+    if (options_.stateHashFile.empty()) return true;
+    stateHash_ = std::make_unique<StateHashWriter>(options_.stateHashFile);
+    if (!stateHash_->Ok()) {
+        std::cerr << "critterdash: cannot write the state digest " << options_.stateHashFile << "\n";
+        return false;
+    }
+    stateHash_->Attach(*scene_);
+    return true;
+}
+
+float Application::NextFrameDelta() {
+    float delta = kHeadlessFrame;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (playback_) {
+        delta = playback_->BeginFrame();
+    } else if (!options_.headless && lastFrameCounter_ != 0) {
+        delta = static_cast<float>((now - lastFrameCounter_) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    }
+    lastFrameCounter_ = now;
+    if (recorder_) recorder_->BeginFrame(delta);
+    // The session's clock moves with the game's unscaled time, a second at a time.
+    if (engine::ManualClock* clock = services_.SessionClock())
+        clock->Set(sessionStart_.AddSeconds(static_cast<int64_t>(scene_->time().UnscaledNow())));
+    return delta;
+}
+
 int Application::Run() {
     if (!LoadScript()) return 2;
+    sessionStart_ = services_.clock().Now();
     OpenDisplay();
+    // The replay's log begins as its recording's did, so the dumps match to the byte.
+    if (options_.replay) services_.log().RestoreRecent(options_.replay->startLog);
+    startLog_ = services_.log().Recent();
     BuildScene();
     RegisterDumpSections();
     stepper_ = std::make_unique<FrameStepper>(*scene_);
-    stepper_->SetEventPump(events_.get());
-    if (!commands_.empty() || !options_.scriptFile.empty()) {
+    if (!StartSession()) return 2;
+    if (Scripted()) {
         host_ = std::make_unique<ScriptHost>(*scene_, *stepper_, *dump_);
         script_ = std::make_unique<sim::ScriptRunner>(commands_, *host_);
         script_->SetExtraHandler("ad", AdCommandHandler(services_.ads()));
@@ -171,15 +251,9 @@ int Application::Run() {
         pacer_ = std::make_unique<engine::FramePacer>(window_->RefreshRate(), window_->VsyncAsked());
         if (!pacer_->Calibrating()) LogPacing();
     }
-    double last = Seconds();
     while (!ShouldStop()) {
-        if (options_.headless) {
-            stepper_->Step(kHeadlessFrame);
-            continue;
-        }
-        const double now = Seconds();
-        stepper_->Step(static_cast<float>(now - last));
-        last = now;
+        stepper_->Step(NextFrameDelta());
+        if (options_.headless) continue;
         ShowWindowedFrame();
     }
     return Finish();

@@ -2,13 +2,17 @@
 // One run of critterdash: the services, the scene, the frame loop in a window or headless, the
 // script, and the quit path that saves before leaving.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/AppOptions.h"
 #include "app/AppServices.h"
 #include "app/FrameStepper.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DrawList.h"
+#include "platform/core/Input.h"
 #include "platform/render/WorldPass.h"
 #include "platform/scene/Scene.h"
 #include "sim/ScriptRunner.h"
@@ -24,6 +28,9 @@ class FramePacer;
 namespace app {
 
 class ScriptHost;
+class SessionRecorder;
+class SessionPlayback;
+class StateHashWriter;
 
 /// The app: builds everything from the options and runs frames until it is told to stop.
 class Application {
@@ -36,6 +43,13 @@ public:
 
 private:
     bool LoadScript();
+    /// The script's text from its file or the replay ("" without a script).
+    std::string ScriptText() const;
+    bool Scripted() const;
+    /// Puts the recorder, the replay and the state digest in place; false when a file cannot be opened.
+    bool StartSession();
+    /// The next frame's length: the replay's, the fixed headless one, or the time since the last frame.
+    float NextFrameDelta();
     /// A PNG of the frame on screen (drawn offscreen when headless); false when it could not be written.
     bool SaveScreenshot(const std::string& file);
     void OpenDisplay();
@@ -66,6 +80,14 @@ private:
     std::unique_ptr<ScriptHost> host_;
     std::unique_ptr<sim::ScriptRunner> script_;
     std::vector<sim::ScriptCommand> commands_;
+    std::unique_ptr<SessionRecorder> recorder_;
+    std::unique_ptr<SessionPlayback> playback_;
+    std::unique_ptr<StateHashWriter> stateHash_;
+    // What the window writes during a replay lands here, away from the game.
+    engine::Input ignoredInput_;
+    uint64_t lastFrameCounter_ = 0;
+    engine::DateTime sessionStart_;
+    std::vector<std::string> startLog_;
     engine::WorldPass worldPass_;
     engine::DrawList drawList_;
 };

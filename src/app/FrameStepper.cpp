@@ -6,7 +6,7 @@
 #include "platform/device/DeviceServices.h"
 #include "platform/localization/LocalizationService.h"
 #include "platform/prefs/PreferencesStore.h"
-#include "platform/render/EventPump.h"
+#include "platform/render/AppEventSource.h"
 #include "platform/scene/Scene.h"
 #include "sim/ScriptRunner.h"
 

@@ -6,7 +6,7 @@
 // events and a script's commands drive (pause, focus, the quit path) lives here too, so every caller gets the same one.
 
 namespace engine {
-class EventPump;
+class AppEventSource;
 class Scene;
 }  // namespace engine
 namespace sim {
@@ -23,7 +23,7 @@ public:
     explicit FrameStepper(engine::Scene& scene);
 
     /// The window's events, polled at the start of each frame (none when headless).
-    void SetEventPump(engine::EventPump* events) { events_ = events; }
+    void SetEventPump(engine::AppEventSource* events) { events_ = events; }
     /// The script whose due commands run in each frame (none without a script).
     void SetScript(sim::ScriptRunner* script) { script_ = script; }
 
@@ -50,7 +50,7 @@ private:
     void FlushPrefs();
 
     engine::Scene& scene_;
-    engine::EventPump* events_ = nullptr;
+    engine::AppEventSource* events_ = nullptr;
     sim::ScriptRunner* script_ = nullptr;
     bool paused_ = false;
     bool focused_ = true;

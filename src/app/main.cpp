@@ -6,6 +6,7 @@
 #include "app/AppOptions.h"
 #include "app/Application.h"
 #include "app/ContentCheck.h"
+#include "app/ReplayLoad.h"
 #include "scene/chunkrun/ChunkPlayCheck.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     // Broken content would build a broken game (no start chunk: the runner falls for ever), so the game
     // refuses it as the check does.
     if (!app::ContentUsable(options->contentDir, std::cerr)) return 1;
+    if (!app::LoadReplay(*options, std::cerr)) return 2;
     app::Application application(std::move(*options));
     return application.Run();
 }

@@ -1,11 +1,15 @@
-# Runs one script on the headless game with a fresh save folder of its own; when the run saved,
-# the save must pass SQLite's integrity check.
+# Runs one script on the headless game with a fresh save folder of its own, recording the session so a
+# failure can be watched again in a window; when the run saved, the save must pass SQLite's integrity check.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${EXE} --headless --seed 7 --script ${SCRIPT} --save-dir ${WORK}/save --dump ${WORK}/final.json
+                        --record ${WORK}/session.replay
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message(STATUS "${out}")
 if(NOT code EQUAL 0)
+  if(EXISTS ${WORK}/session.replay)
+    set(err "${err}\nthe session was recorded in ${WORK}/session.replay; watch it with: critterdash --replay ${WORK}/session.replay")
+  endif()
   message(FATAL_ERROR "the script failed (exit ${code}):\n${err}")
 endif()
 

@@ -7,6 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UISystem.h"
 
 namespace game {
 
@@ -48,6 +49,8 @@ bool PauseMenu::Paused() const { return Showing(canvasPause); }
 bool PauseMenu::AskingToQuit() const { return Showing(canvasQuitConfirm); }
 
 void PauseMenu::Update() {
+    // In a run the arrow keys and the pad steer the runner; on every screen else they walk the buttons.
+    scene().System<engine::UISystem>().SetFocusWalkable(!RunGoingOn() || Paused());
     const engine::Input& input = scene().input();
     const bool back = input.KeyPressedThisFrame(engine::Key::Escape);
     const bool pauseKey =

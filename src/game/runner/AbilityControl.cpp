@@ -20,7 +20,7 @@ constexpr float kSettledFallSpeed = 0.5f;
 
 bool AbilityKeyPressed(const engine::Input& input) {
     return input.KeyPressedThisFrame(engine::Key::Down) || input.KeyPressedThisFrame(engine::Key::S) ||
-           input.KeyPressedThisFrame(engine::Key::Shift);
+           input.KeyPressedThisFrame(engine::Key::Shift) || input.KeyPressedThisFrame(engine::Key::GamepadX);
 }
 
 void SetShown(const engine::Ref<engine::UIButton>& button, bool shown, bool available) {

@@ -27,6 +27,8 @@ public:
     void SetWarningsToStderr(bool on) { warningsToStderr_ = on; }
     /// The most recent lines, oldest first.
     std::vector<std::string> Recent() const { return {recent_.begin(), recent_.end()}; }
+    /// Puts back a recent history that was kept elsewhere (a replay shows its recording's start).
+    void RestoreRecent(const std::vector<std::string>& lines) { recent_.assign(lines.begin(), lines.end()); }
     /// Every line written since start or the last ClearCapture, for tests.
     const std::vector<std::string>& Captured() const { return captured_; }
     /// Forgets the captured lines.

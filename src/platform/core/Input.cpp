@@ -3,25 +3,54 @@
 namespace engine {
 
 void Input::PointerDown(Vec2 position) {
+    if (listener_) listener_({InputWrite::Kind::PointerDown, position});
     position_ = position;
     if (!down_) pressedThisFrame_ = true;
     down_ = true;
     latched_ = true;
 }
 
-void Input::PointerUp() { down_ = false; }
+void Input::PointerMove(Vec2 position) {
+    if (listener_) listener_({InputWrite::Kind::PointerMove, position});
+    position_ = position;
+}
+
+void Input::PointerUp() {
+    if (listener_) listener_({InputWrite::Kind::PointerUp, position_});
+    down_ = false;
+}
 
 void Input::SetKey(Key key, bool down) {
+    if (listener_) listener_({down ? InputWrite::Kind::KeyDown : InputWrite::Kind::KeyUp, position_, key});
     if (down) {
         if (!keys_.count(key)) keysPressed_.insert(key);
         keys_.insert(key);
     } else {
         keys_.erase(key);
     }
-    // Space and Up stand in for the pointer on a keyboard.
-    const bool jumpKey = keys_.count(Key::Space) || keys_.count(Key::Up);
+    // Space, Up, W and a pad's A stand in for the pointer.
+    const bool jumpKey =
+        keys_.count(Key::Space) || keys_.count(Key::Up) || keys_.count(Key::W) || keys_.count(Key::GamepadA);
     if (jumpKey && !keyHeld_) latched_ = true;
     keyHeld_ = jumpKey;
+}
+
+void Input::Apply(const InputWrite& write) {
+    switch (write.kind) {
+        case InputWrite::Kind::PointerDown:
+            PointerDown(write.position);
+            break;
+        case InputWrite::Kind::PointerMove:
+            PointerMove(write.position);
+            break;
+        case InputWrite::Kind::PointerUp:
+            PointerUp();
+            break;
+        case InputWrite::Kind::KeyDown:
+        case InputWrite::Kind::KeyUp:
+            SetKey(write.key, write.kind == InputWrite::Kind::KeyDown);
+            break;
+    }
 }
 
 void Input::EndFrame() {

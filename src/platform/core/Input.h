@@ -2,14 +2,15 @@
 // The input state the game reads: the primary pointer (mouse button, touch, or Space / Up) and
 // keyboard keys. Window and headless backends write it; the game only reads it.
 
+#include <functional>
 #include <set>
 
 #include "platform/core/Math.h"
 
 namespace engine {
 
-/// Keyboard keys the game and the platform care about; GamepadStart is a game controller's Start
-/// button, which arrives as a key too; Shift is either shift key.
+/// Keyboard keys the game and the platform care about; a game controller's buttons (Start, A, X,
+/// the d-pad) arrive as keys too; Shift is either shift key.
 enum class Key {
     Space,
     Up,
@@ -29,16 +30,36 @@ enum class Key {
     T,
     W,
     Shift,
-    GamepadStart
+    GamepadStart,
+    // A game controller's A and X buttons and its d-pad (new keys go last: replays store the numbers).
+    GamepadA,
+    GamepadX,
+    GamepadUp,
+    GamepadDown,
+    GamepadLeft,
+    GamepadRight
+};
+
+/// One write to the input state, as a recorder hears it and a replay gives it back.
+struct InputWrite {
+    enum class Kind { PointerDown = 1, PointerMove = 2, PointerUp = 3, KeyDown = 4, KeyUp = 5 };
+    Kind kind = Kind::PointerDown;
+    Vec2 position;
+    Key key = Key::Space;
 };
 
 /// Pointer and keyboard state for the current frame.
 class Input {
 public:
+    /// Hears every write from now on (a session recorder); an empty function stops it.
+    void SetWriteListener(std::function<void(const InputWrite&)> listener) { listener_ = std::move(listener); }
+    /// Makes a write again, as it was heard.
+    void Apply(const InputWrite& write);
+
     /// The pointer went down at a position in reference pixels (1280 x 720, origin top-left, y down).
     void PointerDown(Vec2 position);
     /// The pointer moved.
-    void PointerMove(Vec2 position) { position_ = position; }
+    void PointerMove(Vec2 position);
     /// The pointer went up.
     void PointerUp();
     /// A key went down or up.
@@ -73,6 +94,7 @@ private:
     Vec2 position_;
     std::set<Key> keys_;
     std::set<Key> keysPressed_;
+    std::function<void(const InputWrite&)> listener_;
 };
 
 }  // namespace engine

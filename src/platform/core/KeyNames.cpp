@@ -25,6 +25,12 @@ constexpr std::pair<Key, std::string_view> kNames[] = {
     {Key::W, "W"},
     {Key::Shift, "Shift"},
     {Key::GamepadStart, "GamepadStart"},
+    {Key::GamepadA, "GamepadA"},
+    {Key::GamepadX, "GamepadX"},
+    {Key::GamepadUp, "GamepadUp"},
+    {Key::GamepadDown, "GamepadDown"},
+    {Key::GamepadLeft, "GamepadLeft"},
+    {Key::GamepadRight, "GamepadRight"},
 };
 
 }  // namespace

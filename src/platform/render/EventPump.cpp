@@ -57,6 +57,31 @@ std::optional<Key> MapKey(SDL_Keycode code) {
     }
 }
 
+// A pad's buttons: A jumps and presses in menus, X is the ability, Start pauses, the d-pad walks menus.
+std::optional<Key> MapPadButton(uint8_t button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::GamepadA;
+        case SDL_CONTROLLER_BUTTON_X:
+            return Key::GamepadX;
+        case SDL_CONTROLLER_BUTTON_START:
+            return Key::GamepadStart;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::GamepadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::GamepadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::GamepadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::GamepadRight;
+        default:
+            return std::nullopt;
+    }
+}
+
+constexpr Key kPadKeys[] = {Key::GamepadA,    Key::GamepadX,    Key::GamepadStart, Key::GamepadUp,
+                            Key::GamepadDown, Key::GamepadLeft, Key::GamepadRight};
+
 Vec2 WindowPoint(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
 bool IsFullscreenToggle(const SDL_KeyboardEvent& key) {
@@ -171,8 +196,8 @@ void EventPump::HandleKey(const SDL_KeyboardEvent& key) {
 }
 
 void EventPump::HandleController(const SDL_ControllerButtonEvent& button) {
-    if (button.button == SDL_CONTROLLER_BUTTON_START)
-        input_.SetKey(Key::GamepadStart, button.type == SDL_CONTROLLERBUTTONDOWN);
+    if (const std::optional<Key> mapped = MapPadButton(button.button))
+        input_.SetKey(*mapped, button.type == SDL_CONTROLLERBUTTONDOWN);
 }
 
 void EventPump::OpenController(int deviceIndex) {
@@ -190,8 +215,8 @@ void EventPump::CloseController(int32_t instanceId) {
     if (!gone) return;
     std::erase(controllers_, gone);
     SDL_GameControllerClose(gone);
-    // A Start held when the pad went away would never see its release.
-    input_.SetKey(Key::GamepadStart, false);
+    // A button held when the pad went away would never see its release.
+    for (Key key : kPadKeys) input_.SetKey(key, false);
 }
 
 void EventPump::HandleWindow(const SDL_WindowEvent& window, std::vector<AppEvent>& out) {

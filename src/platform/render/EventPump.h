@@ -10,6 +10,7 @@
 
 #include "platform/core/Input.h"
 #include "platform/render/AppEvent.h"
+#include "platform/render/AppEventSource.h"
 
 union SDL_Event;
 struct SDL_KeyboardEvent;
@@ -24,17 +25,17 @@ class WindowBackend;
 class DebugLog;
 
 /// Translates SDL events for one window.
-class EventPump {
+class EventPump : public AppEventSource {
 public:
     /// Pumps events for `window` into `input` and opens game controllers as they appear; window,
     /// input and log (which may be null) must outlive the pump.
     EventPump(WindowBackend& window, Input& input, DebugLog* log = nullptr);
-    ~EventPump();
+    ~EventPump() override;
     EventPump(const EventPump&) = delete;
     EventPump& operator=(const EventPump&) = delete;
 
     /// Handles every queued event; returns the lifecycle changes, each once until its opposite.
-    std::vector<AppEvent> Poll();
+    std::vector<AppEvent> Poll() override;
     /// True between a Pause and the next Resume.
     bool Paused() const { return paused_; }
     /// False between a FocusLost and the next FocusGained.

@@ -224,6 +224,7 @@ void Scene::RunFixedPhase(int steps) {
         ForEachActive(fixedUpdaters_, [](Component& c) { c.FixedUpdate(); });
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(Time::kFixedDeltaTime);
         time_.SetInFixedStep(false);
+        for (size_t i = 0; i < fixedStepHooks_.size(); ++i) fixedStepHooks_[i]();
         // The step has read the pointer, so a tap that already ended has now been seen.
         input().ConsumeLatch();
     }

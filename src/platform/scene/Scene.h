@@ -119,6 +119,8 @@ public:
     void SendApplicationQuit();
     /// Adds a hook run at the end of every frame (the preferences flush, say).
     void AddEndOfFrameHook(std::function<void()> hook) { endOfFrameHooks_.push_back(std::move(hook)); }
+    /// Adds a hook run after every physics step (a state hash, say).
+    void AddFixedStepHook(std::function<void()> hook) { fixedStepHooks_.push_back(std::move(hook)); }
 
     /// Frame and physics time.
     Time& time() { return time_; }
@@ -198,6 +200,7 @@ private:
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<std::function<void()>> endOfFrameHooks_;
+    std::vector<std::function<void()>> fixedStepHooks_;
     bool quitRequested_ = false;
     bool building_ = false;
 };

@@ -32,6 +32,27 @@ void FindIn(GameObject& object, std::string_view name, GameObject*& found) {
     for (GameObject* child : object.Children()) FindIn(*child, name, found);
 }
 
+// A see-through button shows nothing: a hidden step is not offered to the keys, but one that
+// covers the screen is "tap anywhere" (the start screen's start) and is.
+bool ShowsSomething(const GameObject& object);
+
+bool Offered(const GameObject& object, Rect box) {
+    const Rect frame = UIRect::kFrame;
+    const bool coversScreen = box.w * box.h >= 0.9f * frame.w * frame.h;
+    return coversScreen || ShowsSomething(object);
+}
+
+bool ShowsSomething(const GameObject& object) {
+    if (!object.ActiveInHierarchy()) return false;
+    for (const UIImage* image : object.GetComponents<UIImage>())
+        if (image->enabled && image->color.a > 0.0f) return true;
+    for (const UIText* text : object.GetComponents<UIText>())
+        if (text->enabled && !text->text.empty()) return true;
+    for (const GameObject* child : object.Children())
+        if (ShowsSomething(*child)) return true;
+    return false;
+}
+
 }  // namespace
 
 void UISystem::LateUpdate(float /*dt*/) {
@@ -42,6 +63,34 @@ void UISystem::LateUpdate(float /*dt*/) {
     if (pressed) BeginPress(at);
     if (!down && (wasDown_ || pressed)) EndPress(at);
     wasDown_ = down;
+    WalkFocus();
+}
+
+void UISystem::SetFocusWalkable(bool walkable) {
+    focusWalkable_ = walkable;
+    if (!walkable) focus_.Clear();
+}
+
+void UISystem::WalkFocus() {
+    if (!focusWalkable_ || !focus_.Wanted(scene_.input())) return;
+    if (UIButton* button = focus_.Update(scene_.input(), FocusCandidates())) button->Click();
+}
+
+std::vector<MenuFocus::Candidate> UISystem::FocusCandidates() const {
+    const std::vector<Element> elements = Collect();
+    std::vector<MenuFocus::Candidate> out;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const Element& e = elements[i];
+        UIButton* button = e.hittable && e.opacity > 0.0f ? e.object->GetComponent<UIButton>() : nullptr;
+        if (!button || !button->enabled || !button->IsInteractable() || !Offered(*e.object, e.box)) continue;
+        // Only a button a press on its middle would reach: one under a panel or a dialog is not offered.
+        GameObject* top = nullptr;
+        const Vec2 middle{e.box.x + e.box.w * 0.5f, e.box.y + e.box.h * 0.5f};
+        for (size_t j = elements.size(); j-- > i && !top;)
+            if (elements[j].hittable && elements[j].box.Contains(middle)) top = elements[j].object;
+        if (ButtonAt(top) == button) out.push_back({button, e.box});
+    }
+    return out;
 }
 
 void UISystem::BeginPress(Vec2 at) {
@@ -206,6 +255,7 @@ void UISystem::Draw(DrawList& list) const {
         for (const UIText* text : e.object->GetComponents<UIText>())
             if (text->enabled) text->DrawInto(list, e.box, e.opacity);
     }
+    focus_.Draw(list);
 }
 
 GameObject* UISystem::FindElement(std::string_view name) const {

@@ -16,6 +16,7 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneSystem.h"
+#include "platform/ui/MenuFocus.h"
 #include "platform/ui/UITransform.h"
 
 namespace engine {
@@ -54,6 +55,10 @@ public:
     void Draw(DrawList& list) const;
     /// The first element of that name under any canvas, active or not, in canvas creation order.
     GameObject* FindElement(std::string_view name) const;
+    /// Whether keys and the d-pad walk the buttons now (not in a run, where they steer the runner).
+    void SetFocusWalkable(bool walkable);
+    /// The button the keys or the d-pad focused, or nullptr.
+    UIButton* FocusedButton() const { return focus_.Focused(); }
     /// Active root canvases in drawing order (lowest sortingOrder first).
     std::vector<Canvas*> CanvasesInDrawOrder() const;
 
@@ -75,7 +80,12 @@ private:
     static UIButton* ButtonAt(GameObject* hit);
     static bool HasRaycastTarget(const GameObject& object);
 
+    std::vector<MenuFocus::Candidate> FocusCandidates() const;
+    void WalkFocus();
+
     Scene& scene_;
+    MenuFocus focus_;
+    bool focusWalkable_ = true;
     Ref<UIButton> held_;
     bool wasDown_ = false;
     bool lastPressOnUI_ = false;

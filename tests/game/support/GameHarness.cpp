@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iostream>
+
 #include "app/AppDump.h"
 #include "app/AppScriptCommands.h"
+#include "app/ContentVersion.h"
+#include "app/ReplayFile.h"
 #include "app/ScriptHost.h"
 #include "scene/GameSceneBuilder.h"
 #include "sim/ScriptParser.h"
@@ -62,6 +67,9 @@ GameHarness::GameHarness(Install* shared, HarnessOptions options)
       scenePtr(std::make_unique<engine::Scene>(ServicesOf(install, random, adService.get()))),
       scene(*scenePtr),
       stepper(scene) {
+    options_ = options;
+    launchSave_ = install.prefs->Entries();
+    launchTime_ = install.clock.Now();
     scene::GameSceneOptions build;
     build.contentDir = options.contentDir;
     errors = scene::BuildGameScene(scene, build);
@@ -101,6 +109,8 @@ std::vector<std::string> GameHarness::Play(std::string_view script) {
     app::TeachAppCommands(parser);
     sim::ScriptParseResult parsed = parser.ParseText(script);
     if (!parsed.Ok()) return parsed.errors;
+    // A launch's first frame has no input, so a script played from there replays from the launch.
+    playedFromLaunch_ = scene.time().FrameCount() <= 1;
     app::ScriptHost host(scene, stepper, *dump_);
     sim::ScriptRunner runner(std::move(parsed.commands), host);
     // "ad" closes a quick launch's simulated ad; nothing is drawn here, so "screenshot" is the app's.
@@ -110,7 +120,27 @@ std::vector<std::string> GameHarness::Play(std::string_view script) {
     while (!stepper.QuitRequested() && !(runner.Finished() && scene.time().UnscaledNow() >= end)) Step();
     stepper.SetScript(nullptr);
     if (stepper.QuitRequested()) runner.EndedEarly("the app quit");
+    WriteFailedReplay(script, runner.Failures());
     return runner.Failures();
+}
+
+void GameHarness::WriteFailedReplay(std::string_view script, const std::vector<std::string>& failures) const {
+    // Only a launch the app can make again: shipped content, the app's own ads, nothing before the script.
+    if (failures.empty() || !playedFromLaunch_ || options_.quickAds || options_.contentDir != CD_CONTENT_DIR) return;
+    app::ReplayFile replay;
+    replay.contentVersion = app::ContentVersion(options_.contentDir.string());
+    replay.seed = options_.seed;
+    replay.scriptName = "scenario";
+    replay.scriptText = std::string(script);
+    replay.startTime = launchTime_.ToText();
+    replay.save = launchSave_;
+    replay.frames.assign(scene.time().FrameCount(), app::ReplayFrame{kFrame, {}, {}});
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "scenario";
+    const std::string path = (std::filesystem::temp_directory_path() / (name + ".replay")).string();
+    if (replay.Write(path)) return;
+    std::cout << "the failed session was recorded in " << path << "; watch it with: critterdash --replay " << path
+              << "\n";
 }
 
 nlohmann::json GameHarness::State() const { return dump_->Build(); }

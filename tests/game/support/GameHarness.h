@@ -26,6 +26,7 @@
 #include "platform/ads/SimulatedAdService.h"
 #include "platform/content/ContentError.h"
 #include "platform/core/RandomSource.h"
+#include "platform/prefs/PrefEntry.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UISystem.h"
@@ -126,8 +127,14 @@ private:
     /// A launch on `shared`, or on an install of its own when that is null.
     GameHarness(Install* shared, HarnessOptions options);
     void FindManagers();
+    /// A failed script played from the launch is written as a replay the app can show in a window.
+    void WriteFailedReplay(std::string_view script, const std::vector<std::string>& failures) const;
 
     std::unique_ptr<sim::StateDump> dump_;
+    HarnessOptions options_;
+    std::vector<engine::PrefEntry> launchSave_;
+    engine::DateTime launchTime_;
+    bool playedFromLaunch_ = false;
 };
 
 }  // namespace game_test

@@ -1,0 +1,31 @@
+#include "app/SessionPlayback.h"
+
+#include <algorithm>
+
+#include "platform/core/Input.h"
+
+namespace app {
+
+SessionPlayback::SessionPlayback(const ReplayFile& replay, engine::Input& input, engine::AppEventSource* window)
+    : replay_(replay), input_(input), window_(window) {}
+
+float SessionPlayback::BeginFrame() {
+    current_ = Finished() ? nullptr : &replay_.frames[next_++];
+    return current_ ? current_->delta : 0.0f;
+}
+
+std::vector<engine::AppEvent> SessionPlayback::Poll() {
+    std::vector<engine::AppEvent> events;
+    // Closing the window that shows a replay ends it; nothing else the watcher does reaches the game.
+    if (window_) {
+        const std::vector<engine::AppEvent> live = window_->Poll();
+        if (std::find(live.begin(), live.end(), engine::AppEvent::Quit) != live.end())
+            events.push_back(engine::AppEvent::Quit);
+    }
+    if (!current_) return events;
+    for (const engine::InputWrite& write : current_->inputs) input_.Apply(write);
+    events.insert(events.end(), current_->events.begin(), current_->events.end());
+    return events;
+}
+
+}  // namespace app

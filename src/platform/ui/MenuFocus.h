@@ -1,0 +1,47 @@
+#pragma once
+// Walking a screen's buttons without a pointer: arrow keys or a pad's d-pad move a focus to the
+// nearest button in that direction, Enter or the pad's A presses it, and a frame around it shows
+// where it is. Without a focus, Enter or A presses the screen's main (largest) button and a first
+// direction puts the focus there. A pointer press puts the focus away.
+
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/UIButton.h"
+
+namespace engine {
+
+class DrawList;
+class Input;
+
+/// The keyboard and pad focus over the buttons one can press this frame.
+class MenuFocus {
+public:
+    /// A button that can be pressed now (visible, on top, interactable) and its box on screen.
+    struct Candidate {
+        UIButton* button = nullptr;
+        Rect box;
+    };
+
+    /// True when this frame's input asks anything of the focus (or a focus is shown).
+    bool Wanted(const Input& input) const;
+    /// Moves or uses the focus; returns the button to press this frame, or nullptr.
+    UIButton* Update(const Input& input, const std::vector<Candidate>& candidates);
+    /// Draws the frame around the focused button.
+    void Draw(DrawList& list) const;
+    /// The focused button, or nullptr.
+    UIButton* Focused() const { return focused_.Get(); }
+    /// Drops the focus (a pointer press, or a run where the keys steer the runner).
+    void Clear() { focused_.Reset(); }
+
+private:
+    const Candidate* Find(const std::vector<Candidate>& candidates, const UIButton* button) const;
+    static const Candidate* Largest(const std::vector<Candidate>& candidates);
+    static const Candidate* Nearest(const std::vector<Candidate>& candidates, const Candidate& from, Vec2 direction);
+
+    Ref<UIButton> focused_;
+    Rect box_;
+};
+
+}  // namespace engine
