@@ -133,8 +133,11 @@ void Application::ShowWindowedFrame() {
 
 void Application::LogPacing() {
     const int hz = static_cast<int>(std::lround(1.0 / pacer_->Period()));
-    services_.log().Write(pacer_->VsyncPaces() ? "RENDER: vsync paces the frames at " + std::to_string(hz) + " Hz"
-                                               : "RENDER: no vsync; frames limited to " + std::to_string(hz) + " Hz");
+    // On the console, not in the game's log: it is a fact of this display, and a session replayed
+    // elsewhere (headless, or on another screen) must end in the same state and log.
+    std::cout << (pacer_->VsyncPaces() ? "RENDER: vsync paces the frames at " + std::to_string(hz) + " Hz"
+                                       : "RENDER: no vsync; frames limited to " + std::to_string(hz) + " Hz")
+              << std::endl;
 }
 
 double Application::Seconds() {
