@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the unit and scenario tests, the content
 # check, a Release build (what a packager builds) that must compile and play, and the unit tests
-# again built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# again built with AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets for a
+# bounded time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -29,3 +30,11 @@ echo "== sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer)"
 echo "== sanitizer tests"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure --timeout 900 -j "$jobs" -LE no_sanitizer
+
+echo "== fuzz (libFuzzer with clang, each target for a bounded time)"
+if command -v clang++ >/dev/null || command -v clang++-14 >/dev/null; then
+  "$root/scripts/fuzz.sh" "${CD_FUZZ_SECONDS:-12}"
+else
+  echo "!! fuzz: SKIPPED: clang++ is not installed, so the fuzz targets were not built or run" >&2
+  echo "!! fuzz: (their seeds still ran as the fuzz.replay.* tests of both builds above)" >&2
+fi
