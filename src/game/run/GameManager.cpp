@@ -7,6 +7,7 @@
 
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
+#include "game/collection/AnimalStatsStore.h"
 #include "game/economy/AdManager.h"
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SettingsManager.h"
@@ -121,7 +122,8 @@ void GameManager::SetRunnerRunning() {
     Log("We begin the game!");
     // Clears the horizontal freeze applied at death.
     if (player && player->rb) player->rb->SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
-    if (animal_M->currentAnimalPicture) animal_M->currentAnimalPicture->totalRuns += 1;
+    if (AnimalPicture* entry = animal_M->currentAnimalPicture.Get())
+        entry->totalRuns = AnimalStatsStore::AddToTotal(entry->totalRuns, 1);
 }
 
 void GameManager::_DeathNow() {
