@@ -12,6 +12,8 @@ namespace {
 // The reference screen the pointer moves over.
 constexpr float kScreenWidth = 1280.0f;
 constexpr float kScreenHeight = 720.0f;
+// What the shop says, as a warning, when the player presses the offer of an animal they own.
+constexpr const char* kOwnedAnimalWarning = "SHOP: Tried to purchase an unlocked animal";
 
 }  // namespace
 
@@ -49,6 +51,7 @@ SoakReport SoakPlayer::Play(int minutes) {
 void SoakPlayer::Launch() {
     // A new process: its own log, clock and device; only the save on disk comes along.
     install_ = std::make_unique<game_test::Install>();
+    install_->log.SetCaptureAll(false);  // hours of play: only the recent lines are kept
     install_->clock.Set(game_test::Noon().AddSeconds(static_cast<int64_t>(elapsed_)));
     clockSeconds_ = elapsed_;
     install_->prefs = engine::PreferencesStore::OpenFile(saveDir_ / "prefs.db", install_->log, &install_->clock);
@@ -56,6 +59,7 @@ void SoakPlayer::Launch() {
     options.seed = random_();
     options.quickAds = true;
     game_ = std::make_unique<game_test::GameHarness>(*install_, options);
+    warningsSeen_ = 0;
     if (!game_->errors.empty()) Note("the shipped content reports problems");
     ++report_.launches;
     lastDeaths_ = game_->State().at("game").at("alltimeDeaths").get<int>();
@@ -158,6 +162,11 @@ void SoakPlayer::CheckMinute() {
     const nlohmann::json state = game_->State();
     for (const std::string& problem : StateProblems(state)) Note(problem);
     for (const std::string& problem : StoreProblems(*install_->prefs)) Note(problem);
+    // The one warning a player's own press gives (buying an animal they have) is expected.
+    const std::string& warning = install_->log.LastWarning();
+    if (install_->log.WarningCount() > warningsSeen_ && warning != kOwnedAnimalWarning)
+        Note("the game warned: " + warning);
+    warningsSeen_ = install_->log.WarningCount();
     const int deaths = state.at("game").at("alltimeDeaths").get<int>();
     report_.deaths += std::max(0, deaths - lastDeaths_);
     lastDeaths_ = deaths;

@@ -63,6 +63,7 @@ private:
     double nextCheck_ = 60.0;
     double nextRestart_ = 0.0;
     int lastDeaths_ = 0;
+    std::size_t warningsSeen_ = 0;
     std::set<std::string> pressed_;
     SoakReport report_;
 };
