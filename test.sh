@@ -32,9 +32,11 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure --timeout 900 -j "$jobs" -LE no_sanitizer
 
 echo "== fuzz (libFuzzer with clang, each target for a bounded time)"
-if command -v clang++ >/dev/null || command -v clang++-14 >/dev/null; then
-  "$root/scripts/fuzz.sh" "${CD_FUZZ_SECONDS:-12}"
-else
-  echo "!! fuzz: SKIPPED: clang++ is not installed, so the fuzz targets were not built or run" >&2
-  echo "!! fuzz: (their seeds still ran as the fuzz.replay.* tests of both builds above)" >&2
+fuzz_status=0
+"$root/scripts/fuzz.sh" "${CD_FUZZ_SECONDS:-12}" || fuzz_status=$?
+if [ "$fuzz_status" -eq 2 ]; then
+  echo "!! fuzz: SKIPPED: this machine cannot build libFuzzer targets (see above); nothing was fuzzed" >&2
+  echo "!! fuzz: (the fuzz targets' seeds still ran as the fuzz.replay.* tests of both builds above)" >&2
+elif [ "$fuzz_status" -ne 0 ]; then
+  exit "$fuzz_status"
 fi

@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets with clang in their own tree and runs each for a bounded time:
 #   scripts/fuzz.sh [SECONDS_EACH] [TARGET...]     (default 15 s each, every target)
 # A target that crashes, hangs (5 s for one input) or breaks a promise stops the script with the
-# input that did it saved in the build tree. Without clang it says so and fails (CI skips it loudly).
+# input that did it saved in the build tree. Without clang or libFuzzer it says so and exits with 2
+# (./test.sh then reports the stage as skipped, loudly).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-15}
@@ -10,9 +11,18 @@ shift || true
 dir=${CD_FUZZ_DIR:-$root/build-fuzz}
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# Exit code 2: this machine cannot build libFuzzer targets (no clang, or no libFuzzer runtime).
 clang=$(command -v clang++ || command -v clang++-14 || true)
 if [ -z "$clang" ]; then
   echo "fuzz: clang++ is not installed; the fuzz targets cannot be built (scripts/setup.sh installs it)" >&2
+  exit 2
+fi
+probe=$(mktemp -d)
+trap 'rm -rf "$probe"' EXIT
+echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' >"$probe/probe.cpp"
+if ! "$clang" -fsanitize=fuzzer "$probe/probe.cpp" -o "$probe/probe" 2>"$probe/error.txt"; then
+  cat "$probe/error.txt" >&2
+  echo "fuzz: $clang cannot link libFuzzer targets (libclang-rt-14-dev missing?)" >&2
   exit 2
 fi
 cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$clang" -DCD_FUZZ=ON \
