@@ -73,6 +73,7 @@ void SoakPlayer::EndProcess() {
     // Half the time the game is quit as the platform quits it (saving first), half the time the
     // process just stops, as a kill does: the next launch has only what was saved until then.
     if (Roll(2) == 0) game_->stepper.Quit();
+    CheckWarnings();
     game_.reset();
     install_.reset();
 }
@@ -101,6 +102,17 @@ void SoakPlayer::Act() {
         ChangeTimeScale();
     }
     RunSeconds(Between(0.1f, 3.0f));
+    CheckWarnings();
+}
+
+void SoakPlayer::CheckWarnings() {
+    if (!game_) return;
+    // Looked at after every action, so each new warning is seen. The one warning a player's own
+    // press gives (buying an animal they have) is expected.
+    const std::string& warning = install_->log.LastWarning();
+    if (install_->log.WarningCount() > warningsSeen_ && warning != kOwnedAnimalWarning)
+        Note("the game warned: " + warning);
+    warningsSeen_ = install_->log.WarningCount();
 }
 
 void SoakPlayer::PressSomeButton() {
@@ -162,11 +174,6 @@ void SoakPlayer::CheckMinute() {
     const nlohmann::json state = game_->State();
     for (const std::string& problem : StateProblems(state)) Note(problem);
     for (const std::string& problem : StoreProblems(*install_->prefs)) Note(problem);
-    // The one warning a player's own press gives (buying an animal they have) is expected.
-    const std::string& warning = install_->log.LastWarning();
-    if (install_->log.WarningCount() > warningsSeen_ && warning != kOwnedAnimalWarning)
-        Note("the game warned: " + warning);
-    warningsSeen_ = install_->log.WarningCount();
     const int deaths = state.at("game").at("alltimeDeaths").get<int>();
     report_.deaths += std::max(0, deaths - lastDeaths_);
     lastDeaths_ = deaths;

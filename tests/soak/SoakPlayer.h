@@ -47,6 +47,7 @@ private:
     void ChangeTimeScale();
     void RunSeconds(float seconds);
     void CheckMinute();
+    void CheckWarnings();
     void Note(const std::string& problem);
     void AdvanceClock();
     int Roll(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
