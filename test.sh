@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the unit and scenario tests, the content
 # check, a Release build (what a packager builds) that must compile and play, and the unit tests
-# again built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# again built with AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets for a
+# bounded time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -31,3 +32,13 @@ echo "== sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer)"
 echo "== sanitizer tests"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure --timeout 900 -j "$jobs" -LE no_sanitizer
+
+echo "== fuzz (libFuzzer with clang, each target for a bounded time)"
+fuzz_status=0
+"$root/scripts/fuzz.sh" "${CD_FUZZ_SECONDS:-12}" || fuzz_status=$?
+if [ "$fuzz_status" -eq 2 ]; then
+  echo "!! fuzz: SKIPPED: this machine cannot build libFuzzer targets (see above); nothing was fuzzed" >&2
+  echo "!! fuzz: (the fuzz targets' seeds still ran as the fuzz.replay.* tests of both builds above)" >&2
+elif [ "$fuzz_status" -ne 0 ]; then
+  exit "$fuzz_status"
+fi

@@ -2,6 +2,9 @@
 // The per-animal run statistics in the preferences store: one text record per roster entry under
 // "STAT" followed by the entry's roster position, "{position}_{runs}_{coins}_{time}_{distance}_{fav}".
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace game {
@@ -31,6 +34,12 @@ public:
     /// Reads a stored text; a missing, non-decimal, out-of-range or negative field reads as 0, fields
     /// past the sixth are ignored, and the first (the position) is never used.
     static Record ParseRecord(const std::string& text);
+
+    /// A total plus what a run adds, held at the largest int instead of wrapping round to a negative
+    /// (a hand-edited record may already stand at the top), and never below zero.
+    static int AddToTotal(int total, int64_t amount) {
+        return static_cast<int>(std::clamp<int64_t>(int64_t{total} + amount, 0, std::numeric_limits<int>::max()));
+    }
 
     /// Writes the record of every roster entry.
     static void SaveStats(AnimalManager& manager);

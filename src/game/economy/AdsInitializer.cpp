@@ -27,10 +27,12 @@ void AdsInitializer::InitializeAds() {
 void AdsInitializer::OnInitializationComplete() {
     Log("ADS: Ads initialization complete.");
     // The game itself only loads again after a show or a failed load; the first ad of each unit is
-    // asked for here, once the service can serve it.
-    for (RewardedAdsButton* rewarded : scene().FindObjectsOfType<RewardedAdsButton>(true)) rewarded->LoadAd();
+    // asked for here, once the service can serve it, by every button that has woken (one still
+    // asleep, hidden since start-up, has no unit or managers yet and asks when it wakes).
+    for (RewardedAdsButton* rewarded : scene().FindObjectsOfType<RewardedAdsButton>(true))
+        if (rewarded->Awoken()) rewarded->LoadAd();
     for (InterstitialAdsButton* interstitial : scene().FindObjectsOfType<InterstitialAdsButton>(true))
-        interstitial->LoadAd();
+        if (interstitial->Awoken()) interstitial->LoadAd();
 }
 
 void AdsInitializer::OnInitializationFailed(engine::AdsInitializationError error, const std::string& message) {

@@ -23,6 +23,9 @@ void InterstitialAdsButton::Awake() {
 }
 
 void InterstitialAdsButton::Start() {
+    // A button that wakes after the ad service is ready (one hidden at start-up by a running
+    // cooldown) asks for its first ad itself: the initializer asks only the buttons awake by then.
+    if (const engine::AdService* service = scene().services().ads; service && service->IsInitialized()) LoadAd();
     // Read again as the save store reads it: a stored value out of range is held to the range.
     if (const engine::PreferencesStore* prefs = scene().services().prefs)
         adManager->numberCurrentForInsterstitial =

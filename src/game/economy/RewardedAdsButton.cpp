@@ -49,6 +49,9 @@ void RewardedAdsButton::Awake() {
 }
 
 void RewardedAdsButton::Start() {
+    // A button that wakes after the ad service is ready (one hidden at start-up by a running
+    // cooldown) asks for its first ad itself: the initializer asks only the buttons awake by then.
+    if (const engine::AdService* service = scene().services().ads; service && service->IsInitialized()) LoadAd();
     if (!_showAdButton) return;
     if (refusedNotice) {
         engine::Ref<engine::Panel> notice = refusedNotice;

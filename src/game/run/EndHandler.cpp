@@ -8,6 +8,7 @@
 
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
+#include "game/collection/AnimalStatsStore.h"
 #include "game/run/EndManager.h"
 #include "game/run/GameManager.h"
 #include "game/world/LevelManager.h"
@@ -56,9 +57,9 @@ void EndHandler::DoneCounting() {
         Log("END: no roster entry for the active runner; the run is not added to any statistics");
         return;
     }
-    pic->coinsEarned += end_M->roundTotalCoinsCollected;
-    pic->timeRan += gameManager->score;
-    pic->distanceRan += gameManager->blocksRanScore;
+    pic->coinsEarned = AnimalStatsStore::AddToTotal(pic->coinsEarned, end_M->roundTotalCoinsCollected);
+    pic->timeRan = AnimalStatsStore::AddToTotal(pic->timeRan, gameManager->score);
+    pic->distanceRan = AnimalStatsStore::AddToTotal(pic->distanceRan, gameManager->blocksRanScore);
 }
 
 void EndHandler::ShowProgress(float t) {

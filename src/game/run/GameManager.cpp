@@ -7,6 +7,7 @@
 
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
+#include "game/collection/AnimalStatsStore.h"
 #include "game/economy/AdManager.h"
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SettingsManager.h"
@@ -119,7 +120,7 @@ void GameManager::SetRunnerRunning() {
     Log("We begin the game!");
     // Clears the horizontal freeze applied at death.
     if (player && player->rb) player->rb->SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
-    animal_M->currentAnimalPicture->totalRuns += 1;
+    animal_M->currentAnimalPicture->totalRuns = AnimalStatsStore::AddToTotal(animal_M->currentAnimalPicture->totalRuns, 1);
 }
 
 void GameManager::_DeathNow() {

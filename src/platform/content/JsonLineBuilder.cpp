@@ -62,6 +62,11 @@ bool JsonLineBuilder::PlaceValue(nlohmann::json value) {
 }
 
 bool JsonLineBuilder::OpenContainer(nlohmann::json empty) {
+    if (open_.size() >= kDeepestNesting) {
+        errors_.push_back(
+            {file_, CurrentLine(), "nested deeper than " + std::to_string(kDeepestNesting) + " objects and arrays"});
+        return false;
+    }
     nlohmann::json::json_pointer pointer;
     nlohmann::json* placed = Place(std::move(empty), pointer);
     open_.push_back({placed, std::move(pointer)});

@@ -89,6 +89,10 @@ public:
     /// SAX event: the text is not valid JSON.
     bool parse_error(std::size_t position, const std::string& lastToken, const nlohmann::json::exception& error);
 
+    /// The deepest nesting of objects and arrays a content file may have; a deeper one is refused
+    /// (no content file comes near it, and every level costs its own pointer text and line entry).
+    static constexpr std::size_t kDeepestNesting = 64;
+
 private:
     struct Open {
         nlohmann::json* value;

@@ -11,6 +11,8 @@ void DebugLog::Write(const std::string& line) {
 
 void DebugLog::Warn(const std::string& line) {
     if (echo_ || warningsToStderr_) std::fprintf(stderr, "%s\n", line.c_str());
+    ++warningCount_;
+    lastWarning_ = line;
     Keep(line);
 }
 

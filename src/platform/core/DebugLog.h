@@ -21,6 +21,9 @@ public:
     /// Writes a warning or error: kept like any line and always printed to stderr, echoing or not, so a
     /// failure is never silent in a window or headless.
     void Warn(const std::string& line);
+    /// How many warnings were written since start, and the last of them (long runs check these).
+    std::size_t WarningCount() const { return warningCount_; }
+    const std::string& LastWarning() const { return lastWarning_; }
     /// Whether diagnostic lines are also printed to stderr (warnings always are).
     void SetEcho(bool echo) { echo_ = echo; }
     /// Whether warnings are printed to stderr (tests that provoke hundreds of them turn this off).
@@ -48,6 +51,8 @@ private:
     bool captureAll_ = true;
     std::deque<std::string> recent_;
     std::vector<std::string> captured_;
+    std::size_t warningCount_ = 0;
+    std::string lastWarning_;
 };
 
 }  // namespace engine

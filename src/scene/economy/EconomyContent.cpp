@@ -58,10 +58,19 @@ void CheckRanges(engine::ContentReader& reader, const EconomyContent& e) {
 
 EconomyContent EconomyContent::Load(const std::filesystem::path& contentDir,
                                     std::vector<engine::ContentError>& errors) {
-    EconomyContent e;
     auto content = engine::JsonContent::Load(contentDir / kFileName, errors);
-    if (!content) return e;
-    engine::ContentReader reader(*content, errors);
+    return content ? Read(*content, errors) : EconomyContent{};
+}
+
+EconomyContent EconomyContent::Parse(std::string_view text, const std::string& fileName,
+                                     std::vector<engine::ContentError>& errors) {
+    auto content = engine::JsonContent::Parse(text, fileName, errors);
+    return content ? Read(*content, errors) : EconomyContent{};
+}
+
+EconomyContent EconomyContent::Read(const engine::JsonContent& content, std::vector<engine::ContentError>& errors) {
+    EconomyContent e;
+    engine::ContentReader reader(content, errors);
     const Pointer root("");
     reader.RejectUnknownKeys(
         root, {"formatVersion", "note", "offers", "boxACoinReward", "goldMin", "goldMax", "diamondMin", "diamondMax",
@@ -132,10 +141,19 @@ void ReadSimulated(engine::ContentReader& reader, engine::SimulatedAdSettings& s
 }  // namespace
 
 AdsContent AdsContent::Load(const std::filesystem::path& contentDir, std::vector<engine::ContentError>& errors) {
-    AdsContent ads;
     auto content = engine::JsonContent::Load(contentDir / kFileName, errors);
-    if (!content) return ads;
-    engine::ContentReader reader(*content, errors);
+    return content ? Read(*content, errors) : AdsContent{};
+}
+
+AdsContent AdsContent::Parse(std::string_view text, const std::string& fileName,
+                             std::vector<engine::ContentError>& errors) {
+    auto content = engine::JsonContent::Parse(text, fileName, errors);
+    return content ? Read(*content, errors) : AdsContent{};
+}
+
+AdsContent AdsContent::Read(const engine::JsonContent& content, std::vector<engine::ContentError>& errors) {
+    AdsContent ads;
+    engine::ContentReader reader(content, errors);
     const Pointer root("");
     reader.RejectUnknownKeys(root,
                              {"formatVersion", "note", "androidGameId", "iOSGameId", "testMode", "units", "simulated"});

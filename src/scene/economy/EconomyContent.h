@@ -6,10 +6,15 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ads/SimulatedAdSettings.h"
 #include "platform/content/ContentError.h"
+
+namespace engine {
+class JsonContent;
+}
 
 namespace scene {
 
@@ -47,6 +52,12 @@ struct EconomyContent {
 
     /// Reads the file; problems are appended as file:line errors and the defaults stay.
     static EconomyContent Load(const std::filesystem::path& contentDir, std::vector<engine::ContentError>& errors);
+    /// Reads a document's text as if it came from the named file.
+    static EconomyContent Parse(std::string_view text, const std::string& fileName,
+                                std::vector<engine::ContentError>& errors);
+
+private:
+    static EconomyContent Read(const engine::JsonContent& content, std::vector<engine::ContentError>& errors);
 };
 
 /// The ad settings.
@@ -66,6 +77,12 @@ struct AdsContent {
 
     /// Reads the file; problems are appended as file:line errors and the defaults stay.
     static AdsContent Load(const std::filesystem::path& contentDir, std::vector<engine::ContentError>& errors);
+    /// Reads a document's text as if it came from the named file.
+    static AdsContent Parse(std::string_view text, const std::string& fileName,
+                            std::vector<engine::ContentError>& errors);
+
+private:
+    static AdsContent Read(const engine::JsonContent& content, std::vector<engine::ContentError>& errors);
 };
 
 }  // namespace scene

@@ -308,3 +308,22 @@ TEST(AdScenarioTest, TheWebBuildNeverShowsAnInterstitial) {
 }
 
 }  // namespace
+
+// Both offer cooldowns running at start-up hide their offers before they ever woke; the service's
+// first loads must still reach them safely, and the offers work once the cooldowns end.
+TEST(AdScenarioTest, OffersHiddenByARunningCooldownAtStartUpSurviveTheFirstLoads) {
+    game_test::GameHarness game({.seed = 5,
+                                 .beforeLoad =
+                                     [](engine::PreferencesStore& prefs) {
+                                         prefs.SetInt("adBoxRewardDisabled", 1);
+                                         prefs.SetFloat("adBoxRewardCurrentDelay", 2.0f);
+                                         prefs.SetInt("adCoinRewardDisabled", 1);
+                                         prefs.SetFloat("adCoinRewardCurrentDelay", 2.0f);
+                                     },
+                                 .quickAds = true});
+    game.RunFor(4.0f);
+    const nlohmann::json ads = game.State().at("ads");
+    EXPECT_EQ(ads.at("units").at("Rewarded_Android"), "loaded");
+    EXPECT_TRUE(ads.at("userAdRanchShown").get<bool>());
+    EXPECT_TRUE(ads.at("userAdCoinShown").get<bool>());
+}

@@ -123,3 +123,18 @@ TEST(JsonContent, LoadsFilesAndNamesOnesThatCannotBeRead) {
         << errors[0].ToString();
     std::filesystem::remove_all(dir);
 }
+
+// Thousands of nested brackets once took seconds (every level builds its pointer text): nesting is
+// refused past a depth no content file comes near, with the line where it went too deep.
+TEST(JsonContent, RefusesNestingDeeperThanAnyContentNeeds) {
+    std::vector<ContentError> errors;
+    const std::string deep = "{\"a\":\n" + std::string(5000, '[') + std::string(5000, ']') + "}";
+    EXPECT_FALSE(JsonContent::Parse(deep, "deep.json", errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].ToString(), "deep.json:2: nested deeper than 64 objects and arrays");
+
+    errors.clear();
+    const std::string enough = std::string(63, '[') + std::string(63, ']');
+    EXPECT_TRUE(JsonContent::Parse(enough, "enough.json", errors));
+    EXPECT_TRUE(errors.empty());
+}

@@ -1,0 +1,195 @@
+#include "SoakPlayer.h"
+
+#include <algorithm>
+
+#include "SoakChecks.h"
+#include "platform/ui/UIButton.h"
+
+namespace soak {
+
+namespace {
+
+// The reference screen the pointer moves over.
+constexpr float kScreenWidth = 1280.0f;
+constexpr float kScreenHeight = 720.0f;
+// What the shop says, as a warning, when the player presses the offer of an animal they own.
+constexpr const char* kOwnedAnimalWarning = "SHOP: Tried to purchase an unlocked animal";
+
+}  // namespace
+
+SoakPlayer::SoakPlayer(uint64_t seed)
+    : seed_(seed),
+      random_(seed),
+      saveDir_(std::filesystem::temp_directory_path() /
+               ("critterdash-soak-" + std::to_string(seed) + "-" + std::to_string(std::random_device()()))) {
+    std::filesystem::create_directories(saveDir_);
+}
+
+SoakPlayer::~SoakPlayer() {
+    game_.reset();
+    install_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(saveDir_, ignored);
+}
+
+SoakReport SoakPlayer::Play(int minutes) {
+    Launch();
+    const double end = minutes * 60.0;
+    while (elapsed_ < end && report_.problems.size() < 20) {
+        if (elapsed_ >= nextRestart_) {
+            EndProcess();
+            Launch();
+        }
+        Act();
+    }
+    report_.minutes = static_cast<int>(elapsed_ / 60.0);
+    report_.controlsPressed = static_cast<int>(pressed_.size());
+    EndProcess();
+    return report_;
+}
+
+void SoakPlayer::Launch() {
+    // A new process: its own log, clock and device; only the save on disk comes along.
+    install_ = std::make_unique<game_test::Install>();
+    install_->log.SetCaptureAll(false);  // hours of play: only the recent lines are kept
+    install_->clock.Set(game_test::Noon().AddSeconds(static_cast<int64_t>(elapsed_)));
+    clockSeconds_ = elapsed_;
+    install_->prefs = engine::PreferencesStore::OpenFile(saveDir_ / "prefs.db", install_->log, &install_->clock);
+    game_test::HarnessOptions options;
+    options.seed = random_();
+    options.quickAds = true;
+    game_ = std::make_unique<game_test::GameHarness>(*install_, options);
+    warningsSeen_ = 0;
+    if (!game_->errors.empty()) Note("the shipped content reports problems");
+    ++report_.launches;
+    lastDeaths_ = game_->State().at("game").at("alltimeDeaths").get<int>();
+    // The next end of the process comes after two to twenty simulated minutes.
+    nextRestart_ = elapsed_ + Between(120.0f, 1200.0f);
+    for (const std::string& problem : StoreProblems(*install_->prefs)) Note("at launch: " + problem);
+}
+
+void SoakPlayer::EndProcess() {
+    if (!game_) return;
+    // Half the time the game is quit as the platform quits it (saving first), half the time the
+    // process just stops, as a kill does: the next launch has only what was saved until then.
+    if (Roll(2) == 0) game_->stepper.Quit();
+    CheckWarnings();
+    game_.reset();
+    install_.reset();
+}
+
+void SoakPlayer::Act() {
+    if (game_->QuitRequested()) {  // the game's own quit control was pressed
+        game_.reset();
+        install_.reset();
+        Launch();
+        return;
+    }
+    const int roll = Roll(100);
+    if (roll < 35) {
+        game_->Tap({Between(0.0f, kScreenWidth), Between(0.0f, kScreenHeight)});
+    } else if (roll < 55) {
+        game_->Tap(game_test::kOpenGround);  // start a run, or jump in one
+    } else if (roll < 80) {
+        PressSomeButton();
+    } else if (roll < 88) {
+        Hold();
+    } else if (roll < 92) {
+        PauseAWhile();
+    } else if (roll < 96) {
+        LoseFocusAWhile();
+    } else {
+        ChangeTimeScale();
+    }
+    RunSeconds(Between(0.1f, 3.0f));
+    CheckWarnings();
+}
+
+void SoakPlayer::CheckWarnings() {
+    if (!game_) return;
+    // Looked at after every action, so each new warning is seen. The one warning a player's own
+    // press gives (buying an animal they have) is expected.
+    const std::string& warning = install_->log.LastWarning();
+    if (install_->log.WarningCount() > warningsSeen_ && warning != kOwnedAnimalWarning)
+        Note("the game warned: " + warning);
+    warningsSeen_ = install_->log.WarningCount();
+}
+
+void SoakPlayer::PressSomeButton() {
+    std::vector<engine::UIButton*> buttons = game_->scene.FindObjectsOfType<engine::UIButton>();
+    std::shuffle(buttons.begin(), buttons.end(), random_);
+    // The first the screen takes; a press it refuses (hidden, covered, not clickable) is not made.
+    for (engine::UIButton* button : buttons) {
+        if (game_->ui().Press(button->gameObject())) continue;
+        ++report_.buttonPresses;
+        pressed_.insert(button->gameObject().name);
+        break;
+    }
+    game_->Step();
+}
+
+void SoakPlayer::Hold() {
+    const engine::Vec2 at = Roll(2) ? game_test::kOpenGround : engine::Vec2{Between(0.0f, kScreenWidth), 400.0f};
+    game_->scene.input().PointerMove(at);
+    game_->scene.input().PointerDown(at);
+    RunSeconds(Between(0.05f, 2.5f));
+    game_->scene.input().PointerUp();
+    game_->Step();
+}
+
+void SoakPlayer::PauseAWhile() {
+    game_->stepper.SetPaused(true);
+    RunSeconds(Between(0.1f, 20.0f));
+    game_->stepper.SetPaused(false);
+}
+
+void SoakPlayer::LoseFocusAWhile() {
+    game_->stepper.SetFocused(false);
+    RunSeconds(Between(0.1f, 10.0f));
+    game_->stepper.SetFocused(true);
+}
+
+void SoakPlayer::ChangeTimeScale() {
+    // As the pause menu does (0 or 1), or a developer's speed-up; the game's own state comes back
+    // to the normal speed after a while, as a developer would set it back.
+    const float scales[] = {0.0f, 0.5f, 2.0f, 3.0f};
+    engine::Time& time = game_->scene.time();
+    time.SetTimeScale(scales[Roll(4)]);
+    RunSeconds(Between(0.5f, 8.0f));
+    time.SetTimeScale(1.0f);
+}
+
+void SoakPlayer::RunSeconds(float seconds) {
+    const int frames = std::max(1, static_cast<int>(seconds / game_test::kFrame));
+    for (int i = 0; i < frames && !game_->QuitRequested(); ++i) {
+        game_->Step();
+        elapsed_ += game_test::kFrame;
+        AdvanceClock();
+        if (elapsed_ >= nextCheck_) CheckMinute();
+    }
+}
+
+void SoakPlayer::CheckMinute() {
+    nextCheck_ += 60.0;
+    const nlohmann::json state = game_->State();
+    for (const std::string& problem : StateProblems(state)) Note(problem);
+    for (const std::string& problem : StoreProblems(*install_->prefs)) Note(problem);
+    const int deaths = state.at("game").at("alltimeDeaths").get<int>();
+    report_.deaths += std::max(0, deaths - lastDeaths_);
+    lastDeaths_ = deaths;
+}
+
+void SoakPlayer::AdvanceClock() {
+    // The wall clock follows the simulated time a whole second at a time, so cooldowns run out.
+    while (elapsed_ - clockSeconds_ >= 1.0) {
+        install_->clock.Advance(1);
+        clockSeconds_ += 1.0;
+    }
+}
+
+void SoakPlayer::Note(const std::string& problem) {
+    report_.problems.push_back("seed " + std::to_string(seed_) + ", minute " + std::to_string(int(elapsed_ / 60.0)) +
+                               ": " + problem);
+}
+
+}  // namespace soak
