@@ -120,7 +120,8 @@ void GameManager::SetRunnerRunning() {
     Log("We begin the game!");
     // Clears the horizontal freeze applied at death.
     if (player && player->rb) player->rb->SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
-    animal_M->currentAnimalPicture->totalRuns = AnimalStatsStore::AddToTotal(animal_M->currentAnimalPicture->totalRuns, 1);
+    animal_M->currentAnimalPicture->totalRuns =
+        AnimalStatsStore::AddToTotal(animal_M->currentAnimalPicture->totalRuns, 1);
 }
 
 void GameManager::_DeathNow() {
