@@ -48,6 +48,9 @@ protected:
     }
 
     engine::DebugLog log;
+    // SDL drops pad events while the window is not focused, and a window manager-less X server gives
+    // focus late or never: the pad's events must reach the test whatever the focus.
+    const bool padEventsWithoutFocus = SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     engine::WindowBackend window{&log};
     engine::Input input;
     engine::EventPump pump{window, input, &log};
