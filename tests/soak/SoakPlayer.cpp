@@ -1,6 +1,7 @@
 #include "SoakPlayer.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "SoakChecks.h"
 #include "platform/ui/UIButton.h"
@@ -26,8 +27,7 @@ SoakPlayer::SoakPlayer(uint64_t seed)
 }
 
 SoakPlayer::~SoakPlayer() {
-    game_.reset();
-    install_.reset();
+    Forget();
     std::error_code ignored;
     std::filesystem::remove_all(saveDir_, ignored);
 }
@@ -55,10 +55,14 @@ void SoakPlayer::Launch() {
     install_->clock.Set(game_test::Noon().AddSeconds(static_cast<int64_t>(elapsed_)));
     clockSeconds_ = elapsed_;
     install_->prefs = engine::PreferencesStore::OpenFile(saveDir_ / "prefs.db", install_->log, &install_->clock);
+    const std::vector<std::string> startLog = install_->log.Recent();
+    const std::vector<engine::PrefEntry> save = install_->prefs->Entries();
+    const std::string startTime = install_->clock.Now().ToText();
     game_test::HarnessOptions options;
     options.seed = random_();
-    options.quickAds = true;
+    options.appAds = true;  // the app's own, so the launch replays in the app alike
     game_ = std::make_unique<game_test::GameHarness>(*install_, options);
+    recorder_.Start(*game_, options.seed, startLog, save, startTime);
     warningsSeen_ = 0;
     if (!game_->errors.empty()) Note("the shipped content reports problems");
     ++report_.launches;
@@ -74,14 +78,18 @@ void SoakPlayer::EndProcess() {
     // process just stops, as a kill does: the next launch has only what was saved until then.
     if (Roll(2) == 0) game_->stepper.Quit();
     CheckWarnings();
+    Forget();
+}
+
+void SoakPlayer::Forget() {
+    recorder_.Stop();
     game_.reset();
     install_.reset();
 }
 
 void SoakPlayer::Act() {
     if (game_->QuitRequested()) {  // the game's own quit control was pressed
-        game_.reset();
-        install_.reset();
+        Forget();
         Launch();
         return;
     }
@@ -121,6 +129,7 @@ void SoakPlayer::PressSomeButton() {
     // The first the screen takes; a press it refuses (hidden, covered, not clickable) is not made.
     for (engine::UIButton* button : buttons) {
         if (game_->ui().Press(button->gameObject())) continue;
+        recorder_.Click(button->gameObject().name);
         ++report_.buttonPresses;
         pressed_.insert(button->gameObject().name);
         break;
@@ -138,14 +147,18 @@ void SoakPlayer::Hold() {
 }
 
 void SoakPlayer::PauseAWhile() {
+    recorder_.Event(engine::AppEvent::Pause);
     game_->stepper.SetPaused(true);
     RunSeconds(Between(0.1f, 20.0f));
+    recorder_.Event(engine::AppEvent::Resume);
     game_->stepper.SetPaused(false);
 }
 
 void SoakPlayer::LoseFocusAWhile() {
+    recorder_.Event(engine::AppEvent::FocusLost);
     game_->stepper.SetFocused(false);
     RunSeconds(Between(0.1f, 10.0f));
+    recorder_.Event(engine::AppEvent::FocusGained);
     game_->stepper.SetFocused(true);
 }
 
@@ -154,8 +167,11 @@ void SoakPlayer::ChangeTimeScale() {
     // to the normal speed after a while, as a developer would set it back.
     const float scales[] = {0.0f, 0.5f, 2.0f, 3.0f};
     engine::Time& time = game_->scene.time();
-    time.SetTimeScale(scales[Roll(4)]);
+    const float scale = scales[Roll(4)];
+    recorder_.TimeScale(scale);
+    time.SetTimeScale(scale);
     RunSeconds(Between(0.5f, 8.0f));
+    recorder_.TimeScale(1.0f);
     time.SetTimeScale(1.0f);
 }
 
@@ -171,6 +187,8 @@ void SoakPlayer::RunSeconds(float seconds) {
 
 void SoakPlayer::CheckMinute() {
     nextCheck_ += 60.0;
+    if (forcedProblemMinute_ > 0 && static_cast<int>(elapsed_ / 60.0) == forcedProblemMinute_)
+        Note("the problem this soak was asked to report");
     const nlohmann::json state = game_->State();
     for (const std::string& problem : StateProblems(state)) Note(problem);
     for (const std::string& problem : StoreProblems(*install_->prefs)) Note(problem);
@@ -190,6 +208,22 @@ void SoakPlayer::AdvanceClock() {
 void SoakPlayer::Note(const std::string& problem) {
     report_.problems.push_back("seed " + std::to_string(seed_) + ", minute " + std::to_string(int(elapsed_ / 60.0)) +
                                ": " + problem);
+    if (report_.replayFile.empty()) WriteReplay();
+}
+
+void SoakPlayer::WriteReplay() {
+    // The launch up to the moment the first problem was seen: the shortest session that shows it.
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("critterdash-soak-seed-" + std::to_string(seed_) + ".replay"))
+            .string();
+    if (const auto error = recorder_.Write(path)) {
+        std::cout << "soak: could not record the failing launch: " << *error << "\n";
+        return;
+    }
+    report_.replayFile = path;
+    report_.replayState = game_->State();
+    std::cout << "soak: the launch that failed was recorded in " << path << "; watch it with: critterdash --replay "
+              << path << "\n";
 }
 
 }  // namespace soak

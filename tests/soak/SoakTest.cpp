@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "SoakPlayer.h"
@@ -28,6 +31,28 @@ TEST(SoakTest, ARandomPlayerBreaksNothingInAnyMinute) {
     for (const std::string& problem : report.problems) ADD_FAILURE() << problem;
     EXPECT_GT(report.launches, 1) << "the process ended and started again";
     EXPECT_GT(report.deaths, 0) << "the player got into runs";
+}
+
+// A soak that finds a problem leaves the launch it found it in as a replay, and the game plays it.
+TEST(SoakTest, AFailureLeavesAReplayTheGamePlays) {
+    soak::SoakPlayer player(5);
+    player.ForceProblemAt(1);
+    const soak::SoakReport report = player.Play(1);
+    ASSERT_FALSE(report.problems.empty());
+    ASSERT_FALSE(report.replayFile.empty());
+    ASSERT_TRUE(std::filesystem::exists(report.replayFile));
+    const std::string dump = report.replayFile + ".json";
+    const std::string command = std::string("\"") + CD_CRITTERDASH_EXE + "\" --headless --replay \"" +
+                                report.replayFile + "\" --dump \"" + dump + "\" > /dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(dump);
+    const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+    EXPECT_FALSE(state.is_discarded()) << "the replay wrote its dump";
+    // It plays up to the frame the problem was seen in (a developer's speed-up is not in the file,
+    // so what happened in the frames may differ after one).
+    EXPECT_EQ(state.value("frame", -1), report.replayState.at("frame").get<int>());
+    std::filesystem::remove(dump);
+    std::filesystem::remove(report.replayFile);
 }
 
 }  // namespace

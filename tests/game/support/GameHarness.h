@@ -59,6 +59,9 @@ struct HarnessOptions {
     /// Give the launch a simulated ad service, quick to start and load, each ad watched to its end
     /// by itself after `kAdSeconds` (without one, no ad ever shows).
     bool quickAds = false;
+    /// Give the launch the app's own simulated ads instead, as a headless app has them (the
+    /// shipped settings, each ad watched to its end by itself), so a recording of it replays alike.
+    bool appAds = false;
 };
 
 /// One launch of the game scene, headless.
@@ -105,7 +108,7 @@ public:
     engine::DebugLog& log;
     engine::SilentAudioService& audio;
     engine::RandomSource random;
-    /// The simulated ads of a `quickAds` launch (null otherwise).
+    /// The simulated ads of a `quickAds` or `appAds` launch (null otherwise).
     std::unique_ptr<engine::SimulatedAdService> adService;
     std::unique_ptr<engine::Scene> scenePtr;
     engine::Scene& scene;
