@@ -53,14 +53,16 @@ void SoakPlayer::Launch() {
     install_ = std::make_unique<game_test::Install>();
     install_->log.SetCaptureAll(false);  // hours of play: only the recent lines are kept
     install_->clock.Set(game_test::Noon().AddSeconds(static_cast<int64_t>(elapsed_)));
-    clockSeconds_ = elapsed_;
     install_->prefs = engine::PreferencesStore::OpenFile(saveDir_ / "prefs.db", install_->log, &install_->clock);
     const std::vector<std::string> startLog = install_->log.Recent();
     const std::vector<engine::PrefEntry> save = install_->prefs->Entries();
     const std::string startTime = install_->clock.Now().ToText();
     game_test::HarnessOptions options;
     options.seed = random_();
-    options.appAds = true;  // the app's own, so the launch replays in the app alike
+    // The app's own ads, and the clock moving with the game a second at a time (so cooldowns run
+    // out), as a recorded session's: the launch replays in the app alike.
+    options.appAds = true;
+    options.sessionClock = true;
     game_ = std::make_unique<game_test::GameHarness>(*install_, options);
     recorder_.Start(*game_, options.seed, startLog, save, startTime);
     warningsSeen_ = 0;
@@ -148,18 +150,14 @@ void SoakPlayer::Hold() {
 
 void SoakPlayer::PauseAWhile() {
     recorder_.Event(engine::AppEvent::Pause);
-    game_->stepper.SetPaused(true);
     RunSeconds(Between(0.1f, 20.0f));
     recorder_.Event(engine::AppEvent::Resume);
-    game_->stepper.SetPaused(false);
 }
 
 void SoakPlayer::LoseFocusAWhile() {
     recorder_.Event(engine::AppEvent::FocusLost);
-    game_->stepper.SetFocused(false);
     RunSeconds(Between(0.1f, 10.0f));
     recorder_.Event(engine::AppEvent::FocusGained);
-    game_->stepper.SetFocused(true);
 }
 
 void SoakPlayer::ChangeTimeScale() {
@@ -180,7 +178,6 @@ void SoakPlayer::RunSeconds(float seconds) {
     for (int i = 0; i < frames && !game_->QuitRequested(); ++i) {
         game_->Step();
         elapsed_ += game_test::kFrame;
-        AdvanceClock();
         if (elapsed_ >= nextCheck_) CheckMinute();
     }
 }
@@ -195,14 +192,6 @@ void SoakPlayer::CheckMinute() {
     const int deaths = state.at("game").at("alltimeDeaths").get<int>();
     report_.deaths += std::max(0, deaths - lastDeaths_);
     lastDeaths_ = deaths;
-}
-
-void SoakPlayer::AdvanceClock() {
-    // The wall clock follows the simulated time a whole second at a time, so cooldowns run out.
-    while (elapsed_ - clockSeconds_ >= 1.0) {
-        install_->clock.Advance(1);
-        clockSeconds_ += 1.0;
-    }
 }
 
 void SoakPlayer::Note(const std::string& problem) {

@@ -60,7 +60,6 @@ private:
     void Note(const std::string& problem);
     void WriteReplay();
     void Forget();
-    void AdvanceClock();
     int Roll(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
     float Between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
 
@@ -71,7 +70,6 @@ private:
     std::unique_ptr<game_test::Install> install_;
     std::unique_ptr<game_test::GameHarness> game_;
     double elapsed_ = 0.0;
-    double clockSeconds_ = 0.0;
     double nextCheck_ = 60.0;
     double nextRestart_ = 0.0;
     int lastDeaths_ = 0;

@@ -1,6 +1,7 @@
 #include "SoakRecorder.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "app/ContentVersion.h"
 
@@ -19,23 +20,31 @@ void SoakRecorder::Start(game_test::GameHarness& game, uint64_t seed, const std:
     // Every write between two frames is the next frame's input, as a window's would be.
     game.scene.input().SetWriteListener(
         [this](const engine::InputWrite& write) { NextFrame().inputs.push_back(write); });
+    pending_.clear();
+    game.stepper.SetEventPump(this);
 }
 
 void SoakRecorder::Stop() {
-    if (game_) game_->scene.input().SetWriteListener({});
+    if (game_) {
+        game_->scene.input().SetWriteListener({});
+        game_->stepper.SetEventPump(nullptr);
+    }
     game_ = nullptr;
 }
 
-void SoakRecorder::Event(engine::AppEvent event) { NextFrame().events.push_back(event); }
+void SoakRecorder::Event(engine::AppEvent event) {
+    NextFrame().events.push_back(event);
+    pending_.push_back(event);
+}
+
+std::vector<engine::AppEvent> SoakRecorder::Poll() { return std::exchange(pending_, {}); }
 
 void SoakRecorder::Click(const std::string& objectName) { ScriptLine("click " + objectName); }
 
 void SoakRecorder::TimeScale(float scale) {
-    // The pause menu's own operation sets 0 or 1; a developer's speed-up has no script line.
-    if (scale == 0.0f || scale == 1.0f)
-        ScriptLine("call GameManager._SetTimeScale " + std::to_string(int(scale)));
-    else
-        ScriptLine("# the soak ran at time scale " + std::to_string(scale) + " from here; this replay does not");
+    char line[32];
+    std::snprintf(line, sizeof line, "timescale %g", static_cast<double>(scale));
+    ScriptLine(line);
 }
 
 std::optional<std::string> SoakRecorder::Write(const std::string& path) {
@@ -56,7 +65,7 @@ void SoakRecorder::ScriptLine(const std::string& command) {
     const double at = game_->scene.time().UnscaledNow() - game_test::kFrame / 2.0;
     char time[32];
     std::snprintf(time, sizeof time, "%.6f", at < 0.0 ? 0.0 : at);
-    replay_.scriptText += command.front() == '#' ? command + "\n" : "at " + std::string(time) + " " + command + "\n";
+    replay_.scriptText += "at " + std::string(time) + " " + command + "\n";
 }
 
 }  // namespace soak

@@ -48,9 +48,15 @@ TEST(SoakTest, AFailureLeavesAReplayTheGamePlays) {
     std::ifstream in(dump);
     const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
     EXPECT_FALSE(state.is_discarded()) << "the replay wrote its dump";
-    // It plays up to the frame the problem was seen in (a developer's speed-up is not in the file,
-    // so what happened in the frames may differ after one).
-    EXPECT_EQ(state.value("frame", -1), report.replayState.at("frame").get<int>());
+    // Played back, the launch reaches the state the soak was in when it found the problem. The app
+    // saves on its way out before it dumps, which adds to the log and stamps the save and its clock.
+    nlohmann::json played = state, found = report.replayState;
+    for (const char* section : {"log", "prefs", "time"}) {
+        played.erase(section);
+        found.erase(section);
+    }
+    EXPECT_EQ(played, found);
+    EXPECT_GT(state.value("frame", 0), 1);
     std::filesystem::remove(dump);
     std::filesystem::remove(report.replayFile);
 }

@@ -99,6 +99,12 @@ void GameHarness::FindManagers() {
     sound = scene.FindObjectOfType<game::AudioManager>(true);
 }
 
+void GameHarness::Step() {
+    if (options_.sessionClock)
+        install.clock.Set(launchTime_.AddSeconds(static_cast<int64_t>(scene.time().UnscaledNow())));
+    stepper.Step(kFrame);
+}
+
 void GameHarness::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) Step();
 }
@@ -122,6 +128,7 @@ std::vector<std::string> GameHarness::Play(std::string_view script) {
     sim::ScriptRunner runner(std::move(parsed.commands), host);
     // "ad" closes a quick launch's simulated ad; nothing is drawn here, so "screenshot" is the app's.
     runner.SetExtraHandler("ad", app::AdCommandHandler(scene.services().ads));
+    runner.SetExtraHandler("timescale", app::TimeScaleCommandHandler(scene.time()));
     stepper.SetScript(&runner);
     const double end = runner.LastCommandTime() + kScriptTail;
     while (!stepper.QuitRequested() && !(runner.Finished() && scene.time().UnscaledNow() >= end)) Step();
