@@ -1,10 +1,25 @@
 #include "app/AppScriptCommands.h"
 
+#include <charconv>
+#include <optional>
 #include <string>
 
 #include "platform/ads/SimulatedAdService.h"
+#include "platform/time/Time.h"
 
 namespace app {
+
+namespace {
+
+std::optional<float> TimeScaleOf(const std::string& word) {
+    float scale = 0.0f;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), scale);
+    if (error != std::errc() || end != word.data() + word.size() || !(scale >= 0.0f && scale <= kFastestTimeScale))
+        return std::nullopt;
+    return scale;
+}
+
+}  // namespace
 
 void TeachAppCommands(sim::ScriptParser& parser) {
     parser.AddCommand("ad", [](const std::vector<std::string>& words) -> std::optional<std::string> {
@@ -14,6 +29,10 @@ void TeachAppCommands(sim::ScriptParser& parser) {
     parser.AddCommand("screenshot", [](const std::vector<std::string>& words) -> std::optional<std::string> {
         if (words.size() == 1) return std::nullopt;
         return "\"screenshot\" takes one file name";
+    });
+    parser.AddCommand("timescale", [](const std::vector<std::string>& words) -> std::optional<std::string> {
+        if (words.size() == 1 && TimeScaleOf(words[0])) return std::nullopt;
+        return "\"timescale\" takes one number from 0 to " + std::to_string(static_cast<int>(kFastestTimeScale));
     });
 }
 
@@ -26,6 +45,13 @@ sim::ScriptRunner::ExtraHandler AdCommandHandler(engine::AdService* ads) {
         if (watched && simulated->SecondsLeft() > 0.0f)
             return "the ad still runs for " + std::to_string(simulated->SecondsLeft()) + " s";
         simulated->Close(watched);
+        return std::nullopt;
+    };
+}
+
+sim::ScriptRunner::ExtraHandler TimeScaleCommandHandler(engine::Time& time) {
+    return [&time](const sim::ScriptCommand& command) -> std::optional<std::string> {
+        time.SetTimeScale(*TimeScaleOf(command.args.at(0)));
         return std::nullopt;
     };
 }

@@ -244,6 +244,7 @@ int Application::Run() {
         host_ = std::make_unique<ScriptHost>(*scene_, *stepper_, *dump_);
         script_ = std::make_unique<sim::ScriptRunner>(commands_, *host_);
         script_->SetExtraHandler("ad", AdCommandHandler(services_.ads()));
+        script_->SetExtraHandler("timescale", TimeScaleCommandHandler(scene_->time()));
         script_->SetExtraHandler("screenshot", [this](const sim::ScriptCommand& command) -> std::optional<std::string> {
             if (SaveScreenshot(command.args.at(0))) return std::nullopt;
             return "could not write the screenshot " + command.args.at(0);

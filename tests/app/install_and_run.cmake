@@ -1,6 +1,6 @@
 cmake_minimum_required(VERSION 3.25)
 # Installs the build into a fresh prefix and plays the installed game from there: headless, and in
-# a window under RUNNER (xvfb-run). The installed game must find the installed content (a broken
+# a window under RUNNER (scripts/with_xvfb.sh). The installed game must find the installed content (a broken
 # file placed there is reported with its installed path), and its --help must list every flag the
 # README lists, each on one line.
 set(prefix ${OUT}/prefix)
@@ -66,7 +66,7 @@ run_or_fail("the installed game, headless" ${game} --headless --autoplay --secon
             --screenshot ${OUT}/headless.png)
 run_or_fail("the headless screenshot" ${CHECK} ${OUT}/headless.png 8)
 set(ENV{SDL_AUDIODRIVER} dummy)
-run_or_fail("the installed game, windowed" ${RUNNER} -a ${game} --autoplay --seconds 4 --save-dir ${OUT}/save
+run_or_fail("the installed game, windowed" ${RUNNER} ${game} --autoplay --seconds 4 --save-dir ${OUT}/save
             --screenshot ${OUT}/window.png)
 run_or_fail("the window screenshot" ${CHECK} ${OUT}/window.png 8)
 message(STATUS "installed into ${prefix} and played")

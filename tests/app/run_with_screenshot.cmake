@@ -10,7 +10,7 @@ else()
   if(NOT SECONDS)
     set(SECONDS 8)
   endif()
-  set(cmd ${RUNNER} -a ${EXE} --seconds ${SECONDS})
+  set(cmd ${RUNNER} ${EXE} --seconds ${SECONDS})
 endif()
 execute_process(COMMAND ${cmd} --script ${SCRIPT} --save-dir ${OUT}/save --dump ${OUT}/final.json
                         --screenshot ${OUT}/shot.png

@@ -1,6 +1,7 @@
 #include "SoakPlayer.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "SoakChecks.h"
 #include "platform/ui/UIButton.h"
@@ -26,8 +27,7 @@ SoakPlayer::SoakPlayer(uint64_t seed)
 }
 
 SoakPlayer::~SoakPlayer() {
-    game_.reset();
-    install_.reset();
+    Forget();
     std::error_code ignored;
     std::filesystem::remove_all(saveDir_, ignored);
 }
@@ -53,12 +53,18 @@ void SoakPlayer::Launch() {
     install_ = std::make_unique<game_test::Install>();
     install_->log.SetCaptureAll(false);  // hours of play: only the recent lines are kept
     install_->clock.Set(game_test::Noon().AddSeconds(static_cast<int64_t>(elapsed_)));
-    clockSeconds_ = elapsed_;
     install_->prefs = engine::PreferencesStore::OpenFile(saveDir_ / "prefs.db", install_->log, &install_->clock);
+    const std::vector<std::string> startLog = install_->log.Recent();
+    const std::vector<engine::PrefEntry> save = install_->prefs->Entries();
+    const std::string startTime = install_->clock.Now().ToText();
     game_test::HarnessOptions options;
     options.seed = random_();
-    options.quickAds = true;
+    // The app's own ads, and the clock moving with the game a second at a time (so cooldowns run
+    // out), as a recorded session's: the launch replays in the app alike.
+    options.appAds = true;
+    options.sessionClock = true;
     game_ = std::make_unique<game_test::GameHarness>(*install_, options);
+    recorder_.Start(*game_, options.seed, startLog, save, startTime);
     warningsSeen_ = 0;
     if (!game_->errors.empty()) Note("the shipped content reports problems");
     ++report_.launches;
@@ -74,14 +80,18 @@ void SoakPlayer::EndProcess() {
     // process just stops, as a kill does: the next launch has only what was saved until then.
     if (Roll(2) == 0) game_->stepper.Quit();
     CheckWarnings();
+    Forget();
+}
+
+void SoakPlayer::Forget() {
+    recorder_.Stop();
     game_.reset();
     install_.reset();
 }
 
 void SoakPlayer::Act() {
     if (game_->QuitRequested()) {  // the game's own quit control was pressed
-        game_.reset();
-        install_.reset();
+        Forget();
         Launch();
         return;
     }
@@ -121,6 +131,7 @@ void SoakPlayer::PressSomeButton() {
     // The first the screen takes; a press it refuses (hidden, covered, not clickable) is not made.
     for (engine::UIButton* button : buttons) {
         if (game_->ui().Press(button->gameObject())) continue;
+        recorder_.Click(button->gameObject().name);
         ++report_.buttonPresses;
         pressed_.insert(button->gameObject().name);
         break;
@@ -138,15 +149,15 @@ void SoakPlayer::Hold() {
 }
 
 void SoakPlayer::PauseAWhile() {
-    game_->stepper.SetPaused(true);
+    recorder_.Event(engine::AppEvent::Pause);
     RunSeconds(Between(0.1f, 20.0f));
-    game_->stepper.SetPaused(false);
+    recorder_.Event(engine::AppEvent::Resume);
 }
 
 void SoakPlayer::LoseFocusAWhile() {
-    game_->stepper.SetFocused(false);
+    recorder_.Event(engine::AppEvent::FocusLost);
     RunSeconds(Between(0.1f, 10.0f));
-    game_->stepper.SetFocused(true);
+    recorder_.Event(engine::AppEvent::FocusGained);
 }
 
 void SoakPlayer::ChangeTimeScale() {
@@ -154,8 +165,11 @@ void SoakPlayer::ChangeTimeScale() {
     // to the normal speed after a while, as a developer would set it back.
     const float scales[] = {0.0f, 0.5f, 2.0f, 3.0f};
     engine::Time& time = game_->scene.time();
-    time.SetTimeScale(scales[Roll(4)]);
+    const float scale = scales[Roll(4)];
+    recorder_.TimeScale(scale);
+    time.SetTimeScale(scale);
     RunSeconds(Between(0.5f, 8.0f));
+    recorder_.TimeScale(1.0f);
     time.SetTimeScale(1.0f);
 }
 
@@ -164,13 +178,14 @@ void SoakPlayer::RunSeconds(float seconds) {
     for (int i = 0; i < frames && !game_->QuitRequested(); ++i) {
         game_->Step();
         elapsed_ += game_test::kFrame;
-        AdvanceClock();
         if (elapsed_ >= nextCheck_) CheckMinute();
     }
 }
 
 void SoakPlayer::CheckMinute() {
     nextCheck_ += 60.0;
+    if (forcedProblemMinute_ > 0 && static_cast<int>(elapsed_ / 60.0) == forcedProblemMinute_)
+        Note("the problem this soak was asked to report");
     const nlohmann::json state = game_->State();
     for (const std::string& problem : StateProblems(state)) Note(problem);
     for (const std::string& problem : StoreProblems(*install_->prefs)) Note(problem);
@@ -179,17 +194,25 @@ void SoakPlayer::CheckMinute() {
     lastDeaths_ = deaths;
 }
 
-void SoakPlayer::AdvanceClock() {
-    // The wall clock follows the simulated time a whole second at a time, so cooldowns run out.
-    while (elapsed_ - clockSeconds_ >= 1.0) {
-        install_->clock.Advance(1);
-        clockSeconds_ += 1.0;
-    }
-}
-
 void SoakPlayer::Note(const std::string& problem) {
     report_.problems.push_back("seed " + std::to_string(seed_) + ", minute " + std::to_string(int(elapsed_ / 60.0)) +
                                ": " + problem);
+    if (report_.replayFile.empty()) WriteReplay();
+}
+
+void SoakPlayer::WriteReplay() {
+    // The launch up to the moment the first problem was seen: the shortest session that shows it.
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("critterdash-soak-seed-" + std::to_string(seed_) + ".replay"))
+            .string();
+    if (const auto error = recorder_.Write(path)) {
+        std::cout << "soak: could not record the failing launch: " << *error << "\n";
+        return;
+    }
+    report_.replayFile = path;
+    report_.replayState = game_->State();
+    std::cout << "soak: the launch that failed was recorded in " << path << "; watch it with: critterdash --replay "
+              << path << "\n";
 }
 
 }  // namespace soak

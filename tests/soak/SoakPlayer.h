@@ -2,16 +2,19 @@
 // A seeded random player of the real game scene: it taps, holds, presses every control it can
 // find, watches ads, pauses, loses focus, changes the time scale and now and then ends the process
 // (by quitting or by just stopping) and starts again on the same store. Every simulated minute it
-// checks what must always hold; a problem is recorded with the seed and the minute.
+// checks what must always hold; a problem is recorded with the seed and the minute, and the launch
+// it was found in is written as a replay.
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "SoakRecorder.h"
 #include "support/GameHarness.h"
 
 namespace soak {
@@ -25,6 +28,10 @@ struct SoakReport {
     int buttonPresses = 0;
     /// How many different controls were pressed.
     int controlsPressed = 0;
+    /// The replay of the launch the first problem was found in (empty without a problem).
+    std::string replayFile;
+    /// The state dump when the replay was written, which playing it back must give.
+    nlohmann::json replayState;
 };
 
 /// Plays one install for a number of simulated minutes.
@@ -35,6 +42,8 @@ public:
 
     /// Plays until `minutes` of simulated (unscaled) time have passed, checking every minute.
     SoakReport Play(int minutes);
+    /// Reports a problem at that minute's check, to show what a failing soak leaves behind.
+    void ForceProblemAt(int minute) { forcedProblemMinute_ = minute; }
 
 private:
     void Launch();
@@ -49,7 +58,8 @@ private:
     void CheckMinute();
     void CheckWarnings();
     void Note(const std::string& problem);
-    void AdvanceClock();
+    void WriteReplay();
+    void Forget();
     int Roll(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
     float Between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
 
@@ -60,12 +70,13 @@ private:
     std::unique_ptr<game_test::Install> install_;
     std::unique_ptr<game_test::GameHarness> game_;
     double elapsed_ = 0.0;
-    double clockSeconds_ = 0.0;
     double nextCheck_ = 60.0;
     double nextRestart_ = 0.0;
     int lastDeaths_ = 0;
     std::size_t warningsSeen_ = 0;
     std::set<std::string> pressed_;
+    int forcedProblemMinute_ = 0;
+    SoakRecorder recorder_;
     SoakReport report_;
 };
 

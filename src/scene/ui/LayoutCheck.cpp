@@ -2,6 +2,7 @@
 
 #include "platform/content/ContentChecker.h"
 #include "platform/scene/Scene.h"
+#include "scene/ui/TouchTargetCheck.h"
 #include "scene/ui/UILayoutLoader.h"
 
 namespace scene {
@@ -9,7 +10,9 @@ namespace scene {
 std::vector<engine::ContentError> CheckLayouts(const std::filesystem::path& contentDir,
                                                const engine::OperationRegistry& operations) {
     std::vector<engine::ContentError> errors;
-    UILayoutLoader::LoadFolder(contentDir / UILayoutLoader::kFolder, operations, errors);
+    const std::vector<UILayoutDef> layouts =
+        UILayoutLoader::LoadFolder(contentDir / UILayoutLoader::kFolder, operations, errors);
+    for (engine::ContentError& error : CheckTouchTargets(layouts)) errors.push_back(std::move(error));
     return errors;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/scene/Scene.h"
 #include "scene/GameOperations.h"
 #include "scene/ui/LayoutCheck.h"
+#include "scene/ui/TouchTargetCheck.h"
 #include "scene/ui/UIFieldBinder.h"
 #include "scene/ui/UILayoutLoader.h"
 
@@ -42,6 +43,52 @@ std::string WithElement(const std::string& element) {
 TEST_F(LayoutLoaderTest, ShippedLayoutsLoadWithoutErrors) {
     const std::vector<engine::ContentError> errors = scene::CheckLayouts(CD_CONTENT_DIR, scene_.operations());
     for (const auto& error : errors) ADD_FAILURE() << error.ToString();
+}
+
+// A finger's control: every button laid out on the 1280 x 720 frame is at least 64 px each way,
+// stretched ones by their parent's box and a grid's by its cells once shrunk to fit.
+TEST_F(LayoutLoaderTest, ButtonsTooSmallForAFingerAreReportedOnTheirLine) {
+    struct Case {
+        const char* what;
+        std::string element;
+        int line;  // 0: no error
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"big enough",
+         R"({"name": "ok", "kind": "button", "onClick": [{"call": "GameManager.GameStart"}], "size": [64, 64]})", 0,
+         ""},
+        {"too flat",
+         R"({"name": "flat", "kind": "button", "onClick": [{"call": "GameManager.GameStart"}], "size": [300, 56]})", 3,
+         "the button \"flat\" is 300 x 56 px; a finger needs at least 64 x 64 on the 1280 x 720 frame"},
+        {"stretched in a small box", R"({"name": "box", "kind": "panel", "size": [200, 40], "children": [
+            {"name": "fill", "kind": "button", "onClick": [{"call": "GameManager.GameStart"}], "stretch": true}]})",
+         4, "the button \"fill\" is 200 x 40 px"},
+        {"a grid's cells shrunk to fit", R"({"name": "rows", "kind": "panel", "size": [400, 100],
+            "grid": {"cell": [180, 64], "spacing": [8, 8], "columns": 2}, "children": [
+            {"name": "g0", "kind": "button", "onClick": [{"call": "GameManager.GameStart"}], "size": [180, 64]}, {"name": "g1", "kind": "button", "onClick": [{"call": "GameManager.GameStart"}], "size": [180, 64]},
+            {"name": "g2", "kind": "button", "onClick": [{"call": "GameManager.GameStart"}], "size": [180, 64]}]})",
+         5, "the button \"g0\" is 132 x 47 px"},
+        {"the whole screen",
+         R"({"name": "screen", "kind": "button", "onClick": [{"call": "GameManager.GameStart"}], "stretch": true})", 0,
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<engine::ContentError> errors;
+        const std::optional<UILayoutDef> layout =
+            UILayoutLoader::Parse(WithElement(c.element), "touch.json", scene_.operations(), errors);
+        ASSERT_TRUE(layout && errors.empty()) << (errors.empty() ? "" : errors.front().ToString());
+        const std::vector<engine::ContentError> small = scene::CheckTouchTargets({*layout});
+        if (c.line == 0) {
+            EXPECT_TRUE(small.empty()) << small.front().ToString();
+            continue;
+        }
+        ASSERT_FALSE(small.empty());
+        EXPECT_EQ(small.front().file, "touch.json");
+        EXPECT_EQ(small.front().line, c.line);
+        EXPECT_NE(small.front().message.find(c.message), std::string::npos) << small.front().message;
+    }
 }
 
 TEST_F(LayoutLoaderTest, ContentCheckerRunsTheLayoutCheck) {

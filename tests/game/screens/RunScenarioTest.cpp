@@ -133,3 +133,20 @@ at 3.0 expect runner.moving == true
 }
 
 }  // namespace
+
+// A script's developer speed-up: "timescale" sets the game's time scale, from 0 to 10, and refuses
+// anything else before the script starts.
+TEST(RunScenario, AScriptSetsTheTimeScaleWithinItsRange) {
+    GameScene game({.seed = kPlayedSeed});
+    EXPECT_EQ(game.Play("at 0.1 timescale 2.5\n"
+                        "at 0.2 expect game.timeScale == 2.5\n"
+                        "at 0.3 timescale 1\n"
+                        "at 0.4 expect game.timeScale == 1\n"),
+              std::vector<std::string>{});
+    for (const char* bad :
+         {"at 0.1 timescale 11\n", "at 0.1 timescale fast\n", "at 0.1 timescale -1\n", "at 0.1 timescale\n"}) {
+        const std::vector<std::string> errors = game.Play(bad);
+        ASSERT_EQ(errors.size(), 1u) << bad;
+        EXPECT_NE(errors[0].find("\"timescale\" takes one number from 0 to 10"), std::string::npos) << errors[0];
+    }
+}

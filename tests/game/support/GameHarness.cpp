@@ -11,6 +11,7 @@
 #include "app/ReplayFile.h"
 #include "app/ScriptHost.h"
 #include "scene/GameSceneBuilder.h"
+#include "scene/economy/EconomyContent.h"
 #include "sim/ScriptParser.h"
 #include "sim/ScriptRunner.h"
 #include "sim/StateDump.h"
@@ -35,8 +36,14 @@ engine::Services ServicesOf(Install& install, engine::RandomSource& random, engi
     return services;
 }
 
-std::unique_ptr<engine::SimulatedAdService> QuickAds(bool wanted, engine::DebugLog& log) {
-    if (!wanted) return nullptr;
+std::unique_ptr<engine::SimulatedAdService> AdsFor(const HarnessOptions& options, engine::DebugLog& log) {
+    if (options.appAds) {
+        std::vector<engine::ContentError> errors;
+        engine::SimulatedAdSettings settings = scene::AdsContent::Load(options.contentDir, errors).simulated;
+        settings.autoComplete = true;
+        return std::make_unique<engine::SimulatedAdService>(log, settings);
+    }
+    if (!options.quickAds) return nullptr;
     engine::SimulatedAdSettings settings;
     settings.initDelay = 0.05f;
     settings.loadDelay = 0.1f;
@@ -63,7 +70,7 @@ GameHarness::GameHarness(Install* shared, HarnessOptions options)
       log(install.log),
       audio(install.audio),
       random(options.seed),
-      adService(QuickAds(options.quickAds, install.log)),
+      adService(AdsFor(options, install.log)),
       scenePtr(std::make_unique<engine::Scene>(ServicesOf(install, random, adService.get()))),
       scene(*scenePtr),
       stepper(scene) {
@@ -92,6 +99,12 @@ void GameHarness::FindManagers() {
     sound = scene.FindObjectOfType<game::AudioManager>(true);
 }
 
+void GameHarness::Step() {
+    if (options_.sessionClock)
+        install.clock.Set(launchTime_.AddSeconds(static_cast<int64_t>(scene.time().UnscaledNow())));
+    stepper.Step(kFrame);
+}
+
 void GameHarness::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) Step();
 }
@@ -115,6 +128,7 @@ std::vector<std::string> GameHarness::Play(std::string_view script) {
     sim::ScriptRunner runner(std::move(parsed.commands), host);
     // "ad" closes a quick launch's simulated ad; nothing is drawn here, so "screenshot" is the app's.
     runner.SetExtraHandler("ad", app::AdCommandHandler(scene.services().ads));
+    runner.SetExtraHandler("timescale", app::TimeScaleCommandHandler(scene.time()));
     stepper.SetScript(&runner);
     const double end = runner.LastCommandTime() + kScriptTail;
     while (!stepper.QuitRequested() && !(runner.Finished() && scene.time().UnscaledNow() >= end)) Step();

@@ -59,6 +59,12 @@ struct HarnessOptions {
     /// Give the launch a simulated ad service, quick to start and load, each ad watched to its end
     /// by itself after `kAdSeconds` (without one, no ad ever shows).
     bool quickAds = false;
+    /// Give the launch the app's own simulated ads instead, as a headless app has them (the
+    /// shipped settings, each ad watched to its end by itself), so a recording of it replays alike.
+    bool appAds = false;
+    /// The install's clock follows the game: before each frame it reads the launch's time plus the
+    /// game's unscaled seconds, as a recorded session's clock does (otherwise the test sets it).
+    bool sessionClock = false;
 };
 
 /// One launch of the game scene, headless.
@@ -73,7 +79,7 @@ public:
     GameHarness& operator=(const GameHarness&) = delete;
 
     /// Runs one frame as the app does.
-    void Step() { stepper.Step(kFrame); }
+    void Step();
     /// Runs a number of frames.
     void RunFrames(int frames);
     /// Runs whole frames for about `seconds` of unscaled time.
@@ -105,7 +111,7 @@ public:
     engine::DebugLog& log;
     engine::SilentAudioService& audio;
     engine::RandomSource random;
-    /// The simulated ads of a `quickAds` launch (null otherwise).
+    /// The simulated ads of a `quickAds` or `appAds` launch (null otherwise).
     std::unique_ptr<engine::SimulatedAdService> adService;
     std::unique_ptr<engine::Scene> scenePtr;
     engine::Scene& scene;

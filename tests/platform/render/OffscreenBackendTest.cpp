@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "../prefs/TempDir.h"
 #include "platform/core/DebugLog.h"
 #include "platform/render/CommandExecutor.h"
 #include "platform/render/OffscreenBackend.h"
@@ -51,8 +52,10 @@ SpritePtr HalfAndHalf() {
     });
 }
 
+// A folder of this process's own (removed at exit): another build may run this same test at once.
 std::string TempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("critterdash_" + name)).string();
+    static const prefs_test::TempDir dir;
+    return (dir / name).string();
 }
 
 int CountNear(const Png& png, int x0, int y0, int x1, int y1, uint32_t colour) {

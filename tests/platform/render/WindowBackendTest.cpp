@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../prefs/TempDir.h"
 #include "platform/core/DebugLog.h"
 #include "platform/core/WorldDrawable.h"
 #include "platform/render/EventPump.h"
@@ -99,12 +100,16 @@ protected:
         window.Present(SampleFrame(sprite));
         Settle();
     }
-    // Lets the window system deliver its own start-up events before the test pushes any.
+    // Lets the window system deliver its own start-up events before the test pushes any. The
+    // keyboard focus comes last; a loaded machine can take a second to give it, and a start-up
+    // event arriving later would land among the test's own.
     void Settle() {
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < 1000 && !SDL_GetKeyboardFocus(); ++i) {
             pump.Poll();
             SDL_Delay(10);
         }
+        ASSERT_NE(SDL_GetKeyboardFocus(), nullptr) << "the window never got the keyboard focus";
+        pump.Poll();
         input.EndFrame();
     }
     // One frame of input: the events pushed so far, then the frame's edges cleared.
@@ -114,13 +119,15 @@ protected:
         input.EndFrame();
         return events;
     }
+    // Into a folder of this test's own: another build may run this same test at the same time.
     std::string Shot(const std::string& name) {
-        const std::string path = (std::filesystem::temp_directory_path() / ("critterdash_" + name)).string();
+        const std::string path = (shots / name).string();
         std::filesystem::remove(path);
         EXPECT_TRUE(window.SaveScreenshot(path)) << log.Recent().back();
         return path;
     }
 
+    prefs_test::TempDir shots;
     DebugLog log;
     WindowBackend window{&log};
     Input input;
