@@ -24,7 +24,9 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesPerMinute = 60 * 60;
 // A frame in which the live object count moves by this much placed or pruned a chunk (the
-// smallest chunk has more objects; pickups and particles change it by a few).
+// smallest chunk has more objects; pickups and particles change it by a few). Frames the level
+// streamer says it placed a chunk or took down part of one count too, and so does the frame after
+// a placement, which builds the new chunk's colliders and starts its components.
 constexpr size_t kChunkObjectSwing = 20;
 
 double ThreadCpuSeconds() {
@@ -68,6 +70,10 @@ void BM_AutoplayFrameCost(benchmark::State& state) {
         std::vector<double> other;
         all.reserve(static_cast<size_t>(frames));
         size_t objects = scene.LiveObjectCount();
+        const auto* levels = scene.Single<game::LevelManager>();
+        int chunkSteps = levels->chunksPlaced + levels->takeDownFrames;
+        int placed = levels->chunksPlaced;
+        bool afterPlacing = false;
         double total = 0.0;
         for (int i = 0; i < frames; ++i) {
             const double start = ThreadCpuSeconds();
@@ -77,8 +83,14 @@ void BM_AutoplayFrameCost(benchmark::State& state) {
             all.push_back(spent);
             const size_t now = scene.LiveObjectCount();
             const size_t swing = now > objects ? now - objects : objects - now;
-            (swing >= kChunkObjectSwing ? chunk : other).push_back(spent);
+            const int steps = levels->chunksPlaced + levels->takeDownFrames;
+            const bool placedNow = placed != levels->chunksPlaced;
+            placed = levels->chunksPlaced;
+            const bool chunkWork = swing >= kChunkObjectSwing || steps != chunkSteps || placedNow || afterPlacing;
+            (chunkWork ? chunk : other).push_back(spent);
+            afterPlacing = placedNow;
             objects = now;
+            chunkSteps = steps;
         }
         Report(state, "all", all);
         Report(state, "chunk", chunk);
