@@ -13,6 +13,7 @@
 #include <fstream>
 #include <vector>
 
+#include "app/FrameStepper.h"
 #include "game/world/LevelManager.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
@@ -99,7 +100,7 @@ void BM_AutoplayFrameCost(benchmark::State& state) {
         state.counters["meanFrameUs"] = total / frames * 1e6;
     }
 }
-BENCHMARK(BM_AutoplayFrameCost)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AutoplayFrameCost)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One streamed chunk cloned far ahead (its colliders built), then destroyed, cycling through every
 // chunk template; a physics step between cycles, untimed, as the game has.
@@ -134,13 +135,15 @@ void BM_Growth(benchmark::State& state) {
         bench::HeadlessGame game(true);
         engine::Scene& scene = *game.scene;
         auto& physics = scene.System<engine::PhysicsWorld>();
+        // Stepped as the game steps it: its end-of-frame work (the save flush, handing free pages back) included.
+        app::FrameStepper stepper(scene);
         double residentAt5 = 0.0;
         double maxResidentAfter5 = 0.0;
         size_t maxObjects = 0;
         size_t maxBodies = 0;
         size_t objectsAt5 = 0;
         for (int minute = 1; minute <= minutes; ++minute) {
-            for (int i = 0; i < kFramesPerMinute; ++i) scene.Tick(kFrame);
+            for (int i = 0; i < kFramesPerMinute; ++i) stepper.Step(kFrame);
             const double resident = ResidentMiB();
             const size_t objects = scene.LiveObjectCount();
             const size_t bodies = physics.BodyCount();
@@ -163,7 +166,9 @@ void BM_Growth(benchmark::State& state) {
         state.counters["residentRiseAfter5MiB"] = maxResidentAfter5 - residentAt5;
         state.counters["heapInUseMiB"] = static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
         // What the allocator holds but does not use: resident again once it gave free pages back.
+        const double trimStart = ThreadCpuSeconds();
         malloc_trim(0);
+        state.counters["trimMs"] = (ThreadCpuSeconds() - trimStart) * 1000.0;
         state.counters["residentAfterTrimMiB"] = ResidentMiB();
         state.counters["objectsAt5"] = static_cast<double>(objectsAt5);
         state.counters["maxObjectsAfter5"] = static_cast<double>(maxObjects);
