@@ -46,8 +46,8 @@ TEST(Scene, DestructionIsDeferredAndRefsReadUnsetAfterIt) {
 TEST(Scene, DestroyingPartOfTheSceneKeepsTheRestInCreationOrder) {
     // Objects and components of the dying tree were made before, between and after the survivors,
     // and a survivor was moved out of the dying tree after it was made.
+    std::vector<std::string> journal;  // outlives the scene, whose end reaches the survivors
     Scene scene;
-    std::vector<std::string> journal;
     GameObject& doomed = scene.CreateObject("doomed");
     doomed.AddComponent<Journal>(&journal, "d1");
     GameObject& a = scene.CreateObject("a");
