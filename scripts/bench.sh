@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Release benchmark tree and runs every benchmark, or one group:
-#   scripts/bench.sh [frame|chunk|physics|startup|save|growth|speed|callgrind|micro|all]
+#   scripts/bench.sh [frame|chunk|physics|startup|save|growth|speed|callgrind|micro|window|all]
 # The figures and what they are measured against are in docs/performance.md.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -47,12 +47,21 @@ run_group() {
       "$b/app/bench_app" --benchmark_filter='BM_HeadlessFrame'
       "$b/render/bench_render"
       "$b/presentation/bench_sounds" ;;
+    window)
+      # CPU time of the windowed game under Xvfb (software renderer): autoplay, then the still start screen.
+      command -v xvfb-run >/dev/null || { echo "window: xvfb-run is missing" >&2; return; }
+      save=$(mktemp -d)
+      xvfb-run -a -s '-screen 0 1280x720x24' /usr/bin/time -f 'windowed autoplay, 20 s: %e s wall, %U s user, %S s system' \
+        "$game" --autoplay --seconds 20 --seed 1 --save-dir "$save" >/dev/null
+      xvfb-run -a -s '-screen 0 1280x720x24' /usr/bin/time -f 'windowed start screen, 10 s: %e s wall, %U s user, %S s system' \
+        "$game" --seconds 10 --save-dir "$save" >/dev/null
+      rm -rf "$save" ;;
     *) echo "unknown group: $1" >&2; exit 2 ;;
   esac
 }
 
 if [ "$group" = all ]; then
-  for g in frame chunk physics startup save growth speed callgrind micro; do echo "== $g"; run_group "$g"; done
+  for g in frame chunk physics startup save growth speed callgrind micro window; do echo "== $g"; run_group "$g"; done
 else
   run_group "$group"
 fi

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <vector>
 
+#include "app/FrameStepper.h"
 #include "game/world/LevelManager.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
@@ -24,7 +25,9 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesPerMinute = 60 * 60;
 // A frame in which the live object count moves by this much placed or pruned a chunk (the
-// smallest chunk has more objects; pickups and particles change it by a few).
+// smallest chunk has more objects; pickups and particles change it by a few). Frames the level
+// streamer says it placed a chunk or took down part of one count too, and so does the frame after
+// a placement, which builds the new chunk's colliders and starts its components.
 constexpr size_t kChunkObjectSwing = 20;
 
 double ThreadCpuSeconds() {
@@ -68,6 +71,10 @@ void BM_AutoplayFrameCost(benchmark::State& state) {
         std::vector<double> other;
         all.reserve(static_cast<size_t>(frames));
         size_t objects = scene.LiveObjectCount();
+        const auto* levels = scene.Single<game::LevelManager>();
+        int chunkSteps = levels->chunksPlaced + levels->takeDownFrames;
+        int placed = levels->chunksPlaced;
+        bool afterPlacing = false;
         double total = 0.0;
         for (int i = 0; i < frames; ++i) {
             const double start = ThreadCpuSeconds();
@@ -77,8 +84,14 @@ void BM_AutoplayFrameCost(benchmark::State& state) {
             all.push_back(spent);
             const size_t now = scene.LiveObjectCount();
             const size_t swing = now > objects ? now - objects : objects - now;
-            (swing >= kChunkObjectSwing ? chunk : other).push_back(spent);
+            const int steps = levels->chunksPlaced + levels->takeDownFrames;
+            const bool placedNow = placed != levels->chunksPlaced;
+            placed = levels->chunksPlaced;
+            const bool chunkWork = swing >= kChunkObjectSwing || steps != chunkSteps || placedNow || afterPlacing;
+            (chunkWork ? chunk : other).push_back(spent);
+            afterPlacing = placedNow;
             objects = now;
+            chunkSteps = steps;
         }
         Report(state, "all", all);
         Report(state, "chunk", chunk);
@@ -87,7 +100,7 @@ void BM_AutoplayFrameCost(benchmark::State& state) {
         state.counters["meanFrameUs"] = total / frames * 1e6;
     }
 }
-BENCHMARK(BM_AutoplayFrameCost)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AutoplayFrameCost)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One streamed chunk cloned far ahead (its colliders built), then destroyed, cycling through every
 // chunk template; a physics step between cycles, untimed, as the game has.
@@ -122,13 +135,15 @@ void BM_Growth(benchmark::State& state) {
         bench::HeadlessGame game(true);
         engine::Scene& scene = *game.scene;
         auto& physics = scene.System<engine::PhysicsWorld>();
+        // Stepped as the game steps it: its end-of-frame work (the save flush, handing free pages back) included.
+        app::FrameStepper stepper(scene);
         double residentAt5 = 0.0;
         double maxResidentAfter5 = 0.0;
         size_t maxObjects = 0;
         size_t maxBodies = 0;
         size_t objectsAt5 = 0;
         for (int minute = 1; minute <= minutes; ++minute) {
-            for (int i = 0; i < kFramesPerMinute; ++i) scene.Tick(kFrame);
+            for (int i = 0; i < kFramesPerMinute; ++i) stepper.Step(kFrame);
             const double resident = ResidentMiB();
             const size_t objects = scene.LiveObjectCount();
             const size_t bodies = physics.BodyCount();
@@ -151,7 +166,9 @@ void BM_Growth(benchmark::State& state) {
         state.counters["residentRiseAfter5MiB"] = maxResidentAfter5 - residentAt5;
         state.counters["heapInUseMiB"] = static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
         // What the allocator holds but does not use: resident again once it gave free pages back.
+        const double trimStart = ThreadCpuSeconds();
         malloc_trim(0);
+        state.counters["trimMs"] = (ThreadCpuSeconds() - trimStart) * 1000.0;
         state.counters["residentAfterTrimMiB"] = ResidentMiB();
         state.counters["objectsAt5"] = static_cast<double>(objectsAt5);
         state.counters["maxObjectsAfter5"] = static_cast<double>(maxObjects);

@@ -1,8 +1,11 @@
 #include "app/FrameStepper.h"
 
+#include <memory>
+
 #include "platform/ads/AdService.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Input.h"
+#include "platform/core/MemoryTrimmer.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/localization/LocalizationService.h"
 #include "platform/prefs/PreferencesStore.h"
@@ -15,6 +18,9 @@ namespace app {
 FrameStepper::FrameStepper(engine::Scene& scene) : scene_(scene) {
     if (engine::PreferencesStore* prefs = scene_.services().prefs)
         scene_.AddEndOfFrameHook([prefs] { prefs->Flush(); });
+    // A long session would otherwise keep every page it ever freed.
+    auto trimmer = std::make_shared<engine::MemoryTrimmer>();
+    scene_.AddEndOfFrameHook([trimmer, &scene] { trimmer->FrameEnded(scene.time().UnscaledNow()); });
 }
 
 void FrameStepper::Step(float unscaledDelta) {

@@ -144,19 +144,33 @@ const std::vector<CameraFollow::GroundMap>& CameraFollow::GroundMaps() {
 }
 
 void CameraFollow::CollectGroundMaps(const std::vector<engine::GameObject*>& chunks) {
+    // A chunk seen before keeps its maps and what was worked out from them: searching a chunk's
+    // objects and finding a map's lowest surface cost more than a frame has to spare, and the
+    // course changes by one chunk at a time.
+    const std::vector<engine::Ref<engine::GameObject>> seen = std::move(chunks_);
+    std::vector<GroundMap> known = std::move(groundMaps_);
     chunks_.assign(chunks.begin(), chunks.end());
     groundMaps_.clear();
-    for (engine::GameObject* chunk : chunks)
+    for (engine::GameObject* chunk : chunks) {
+        const bool wasSeen = std::any_of(
+            seen.begin(), seen.end(), [chunk](const engine::Ref<engine::GameObject>& s) { return s.Get() == chunk; });
+        if (wasSeen) {
+            for (GroundMap& ground : known)
+                if (ground.chunk.Get() == chunk) groundMaps_.push_back(std::move(ground));
+            continue;
+        }
         for (engine::Tilemap* map : chunk->GetComponentsInChildren<engine::Tilemap>(true)) {
             const int layer = map->gameObject().layer;
             if (layer < 0 || layer >= 32 || ((groundLayerMask >> layer) & 1) == 0) continue;
             GroundMap ground;
             ground.map = map;
+            ground.chunk = *chunk;
             ground.revision = map->Revision();
             ground.bounds = map->WorldBounds();
             ground.lowest = map->LowestSurface();
             groundMaps_.push_back(std::move(ground));
         }
+    }
 }
 
 std::optional<float> CameraFollow::SurfaceUnder(engine::Vec2 feet) {

@@ -70,6 +70,8 @@ private:
     // What the follow keeps of one ground tile map, refreshed when the map changes.
     struct GroundMap {
         engine::Ref<engine::Tilemap> map;
+        // The chunk the map belongs to, so a chunk seen before is not searched again.
+        engine::Ref<engine::GameObject> chunk;
         uint64_t revision = 0;
         engine::Rect bounds;
         std::optional<float> lowest;

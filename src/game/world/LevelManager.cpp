@@ -44,8 +44,12 @@ void LevelManager::Start() {
 
 void LevelManager::Update() {
     FindPlayer();
-    if (testingLevel || !player) return;
-    if (Distance(player->gameObject().Position(), lastEndPosition) < PLAYER_DISTANCE_SPAWN_LEVEL) SpawnNewLevel();
+    const int placedBefore = chunksPlaced;
+    if (!testingLevel && player &&
+        Distance(player->gameObject().Position(), lastEndPosition) < PLAYER_DISTANCE_SPAWN_LEVEL)
+        SpawnNewLevel();
+    framesSincePlacing_ = chunksPlaced == placedBefore ? framesSincePlacing_ + 1 : 0;
+    if (framesSincePlacing_ > kTakeDownPauseFrames) TakeDownSlice();
 }
 
 void LevelManager::FirstMap() {
@@ -66,7 +70,7 @@ void LevelManager::SpawnNewLevel() {
     // A chunk destroyed by someone else leaves the list before it is counted.
     std::erase_if(LevelsToRecycle, [](const engine::Ref<engine::GameObject>& chunk) { return !chunk; });
     if (LevelsToRecycle.size() >= 4) {
-        DestroyRecycledExceptNewest(4);
+        DestroyRecycledExceptNewest(4, true);
         Log("LVL - 4");
     }
     if (recyclingEverything) return;
@@ -123,6 +127,7 @@ void LevelManager::RestartLevels() {
     recyclingEverything = true;
     CopyMainLevels();
     LevelsToRecycle.clear();
+    takingDown_.clear();
     DeletePreviousMaps();
     recyclingEverything = false;
     lastEndPosition = startLevelEnd_;
@@ -164,12 +169,36 @@ bool LevelManager::PlaceContinuation(const engine::GameObject& chunk, bool recyc
     return true;
 }
 
-void LevelManager::DestroyRecycledExceptNewest(size_t keep) {
+void LevelManager::DestroyRecycledExceptNewest(size_t keep, bool spread) {
     if (LevelsToRecycle.size() <= keep) return;
     const size_t doomed = LevelsToRecycle.size() - keep;
-    for (size_t i = 0; i < doomed; ++i)
-        if (engine::GameObject* chunk = LevelsToRecycle[i].Get()) scene().Destroy(*chunk);
+    for (size_t i = 0; i < doomed; ++i) {
+        engine::GameObject* chunk = LevelsToRecycle[i].Get();
+        if (!chunk) continue;
+        if (spread)
+            takingDown_.emplace_back(*chunk);
+        else
+            scene().Destroy(*chunk);
+    }
     LevelsToRecycle.erase(LevelsToRecycle.begin(), LevelsToRecycle.begin() + static_cast<std::ptrdiff_t>(doomed));
+}
+
+void LevelManager::TakeDownSlice() {
+    // A chunk destroyed by someone else (a restart, a level test) needs no taking down.
+    std::erase_if(takingDown_,
+                  [](const engine::Ref<engine::GameObject>& chunk) { return !chunk || chunk->IsDestroying(); });
+    if (takingDown_.empty()) return;
+    ++takeDownFrames;
+    engine::GameObject& chunk = *takingDown_.front();
+    int budget = kTakeDownObjectsPerFrame;
+    for (engine::GameObject* part : chunk.Children()) {
+        if (part->IsDestroying()) continue;
+        if (budget-- == 0) return;
+        scene().Destroy(*part);
+    }
+    // Every part is gone or going: the empty root goes with the last of them.
+    scene().Destroy(chunk);
+    takingDown_.erase(takingDown_.begin());
 }
 
 void LevelManager::FindPlayer() {

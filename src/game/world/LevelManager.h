@@ -20,6 +20,12 @@ class LevelManager : public engine::Component {
 public:
     /// A chunk is placed when the runner is closer than this to lastEndPosition.
     static constexpr float PLAYER_DISTANCE_SPAWN_LEVEL = 10.0f;
+    /// A chunk left behind loses this many of its top-level objects a frame, so no frame carries the
+    /// destruction of a whole chunk (it lies four chunks behind the runner, out of sight).
+    static constexpr int kTakeDownObjectsPerFrame = 6;
+    /// Taking down waits this many frames after a chunk is placed: the next frame builds the new
+    /// chunk's colliders and starts its components.
+    static constexpr int kTakeDownPauseFrames = 2;
     /// The runner whose position drives streaming; fetched again from the active animal when unset.
     engine::Ref<Player> player;
     /// Parent of every streamed, continuation and end chunk.
@@ -53,12 +59,15 @@ public:
     /// Chunks cloned after the start chunk since the scene began (streamed, continuation, test and end
     /// chunks), for diagnostics and the simulator's dump.
     int chunksPlaced = 0;
+    /// Frames in which part of a chunk left behind was taken down, for the frame cost benchmark.
+    int takeDownFrames = 0;
 
     /// Lays the start chunk and the first three chunks.
     void Awake() override;
     /// Builds one level picker button per template.
     void Start() override;
-    /// Places the next chunk when the runner is near the end of the course.
+    /// Places the next chunk when the runner is near the end of the course; in a frame that places
+    /// nothing, takes down part of a chunk left behind.
     void Update() override;
 
     /// Clones the start chunk at the origin and has the starter collectible found.
@@ -81,13 +90,20 @@ private:
     engine::Vec3 EndMarkerOf(const engine::GameObject& chunk) const;
     /// Places the continuation named by a placed chunk's Maps; false when it names none.
     bool PlaceContinuation(const engine::GameObject& chunk, bool recycle);
-    /// Destroys every placed chunk except the newest `keep` and forgets them.
-    void DestroyRecycledExceptNewest(size_t keep);
+    /// Forgets every placed chunk except the newest `keep`: destroyed at once, or, when `spread`,
+    /// handed to TakeDownSlice to go a few objects a frame.
+    void DestroyRecycledExceptNewest(size_t keep, bool spread = false);
+    /// Destroys the next few objects of the oldest chunk left behind, and the chunk once it is empty.
+    void TakeDownSlice();
     /// Fetches the runner from the active animal when the reference is unset.
     void FindPlayer();
 
     /// Where startLevel's end marker lies when the template stands at the origin.
     engine::Vec3 startLevelEnd_;
+    /// Chunks left behind and not yet taken down, oldest first.
+    std::vector<engine::Ref<engine::GameObject>> takingDown_;
+    /// Frames since a chunk was last placed.
+    int framesSincePlacing_ = 0;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // A behaviour attached to a game object. The scene calls its hooks; only components of active
 // objects receive them.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -72,6 +73,8 @@ public:
 
     /// True once Awake has run.
     bool Awoken() const { return awoken_; }
+    /// The component's place in the scene's registration order.
+    uint64_t Serial() const { return serial_; }
     /// True once Start has run.
     bool Started() const { return started_; }
 
@@ -79,6 +82,9 @@ private:
     friend class GameObject;
     friend class Scene;
     GameObject* owner_ = nullptr;
+    // The scene's registration count when this was registered: the scene's component lists are in
+    // this order, so a dead component is found in them by binary search.
+    uint64_t serial_ = 0;
     bool awoken_ = false;
     bool started_ = false;
     // Set when the component's class keeps the empty Update / FixedUpdate: most components of a

@@ -40,6 +40,8 @@ public:
     void SetActive(bool active);
     /// True once Destroy has been asked for (the object goes at the end of the frame).
     bool IsDestroying() const { return destroying_; }
+    /// The object's place in the scene's creation order.
+    uint64_t Serial() const { return serial_; }
 
     /// Position relative to the parent.
     Vec3 LocalPosition() const { return local_; }
@@ -142,6 +144,8 @@ private:
     void DetachChild(GameObject* child);
 
     Scene* scene_;
+    // The object's place in creation order (the scene's object lists are in this order).
+    uint64_t serial_ = 0;
     // ActiveInHierarchy remembered while the scene's hierarchy revision stays the same.
     mutable uint64_t activeCheckedAt_ = 0;
     mutable bool activeInHierarchy_ = true;

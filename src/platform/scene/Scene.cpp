@@ -3,6 +3,45 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+template <class T>
+uint64_t SerialOf(const T* item) {
+    return item->Serial();
+}
+template <class T>
+uint64_t SerialOf(const std::unique_ptr<T>& item) {
+    return item->Serial();
+}
+
+// Removes the doomed items (in serial order) from a list in serial order, handing each removed
+// entry to `removed`: a binary search per run of doomed items and one move of the rest, with no
+// look at the items that stay.
+template <class Entry, class Item, class Removed>
+void RemoveSorted(std::vector<Entry>& list, const std::vector<Item*>& doomed, Removed&& removed) {
+    auto write = list.begin();
+    auto read = list.begin();
+    for (const Item* d : doomed) {
+        const uint64_t serial = d->Serial();
+        auto at =
+            std::lower_bound(read, list.end(), serial, [](const Entry& e, uint64_t s) { return SerialOf(e) < s; });
+        write = std::move(read, at, write);
+        read = at;
+        if (read != list.end() && SerialOf(*read) == serial) {
+            removed(*read);
+            ++read;
+        }
+    }
+    write = std::move(read, list.end(), write);
+    list.erase(write, list.end());
+}
+
+template <class Entry, class Item>
+void RemoveSorted(std::vector<Entry>& list, const std::vector<Item*>& doomed) {
+    RemoveSorted(list, doomed, [](Entry&) {});
+}
+
+}  // namespace
 
 Scene::Scene(Services services) : services_(services) {
     if (!services_.log) services_.log = (ownLog_ = std::make_unique<DebugLog>()).get();
@@ -37,6 +76,7 @@ Scene::~Scene() {
 GameObject& Scene::CreateObject(std::string name, GameObject* parent, Vec3 localPosition) {
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& o = *owned;
+    o.serial_ = ++objectsCreated_;
     objects_.push_back(std::move(owned));
     objectOrder_.push_back(&o);
     if (parent) o.SetParent(parent, false);
@@ -56,7 +96,7 @@ GameObject& Scene::Instantiate(const Template& recipe, Vec3 worldPosition, GameO
 }
 
 void Scene::Register(Component& c) {
-    ++registrations_;
+    c.serial_ = ++registrations_;
     components_.push_back(&c);
     if (c.hasUpdate_) updaters_.push_back(&c);
     if (c.hasFixedUpdate_) fixedUpdaters_.push_back(&c);
@@ -86,6 +126,7 @@ void Scene::RunPendingAwakes() {
 void Scene::MarkDestroying(GameObject& o) {
     if (o.destroying_) return;
     o.destroying_ = true;
+    marked_.push_back(&o);
     for (GameObject* c : o.children_) MarkDestroying(*c);
 }
 
@@ -120,32 +161,33 @@ void Scene::FlushDestroyed() {
         }
         auto roots = std::move(pendingDestroy_);
         pendingDestroy_.clear();
-        // The objects marked so far die in this round (a flag on each, not a set: a chunk's
-        // destruction is checked against every component of the scene).
-        std::vector<GameObject*> dead;
-        for (GameObject* o : objectOrder_)
-            if (o->destroying_) {
-                o->dyingNow_ = true;
-                dead.push_back(o);
-            }
+        // The objects marked so far die in this round, in creation order as the lists hold them.
+        std::vector<GameObject*> dead = std::move(marked_);
+        marked_.clear();
         if (dead.empty()) continue;
-        for (Component* c : components_)
-            if (c->owner_->dyingNow_ && c->awoken_) c->OnDestroy();
+        const auto bySerial = [](const auto* a, const auto* b) { return a->serial_ < b->serial_; };
+        std::sort(dead.begin(), dead.end(), bySerial);
+        std::vector<Component*> deadComponents;
+        for (GameObject* o : dead) {
+            o->dyingNow_ = true;
+            for (const auto& c : o->components_) deadComponents.push_back(c.get());
+        }
+        std::sort(deadComponents.begin(), deadComponents.end(), bySerial);
+        for (Component* c : deadComponents)
+            if (c->awoken_) c->OnDestroy();
         for (GameObject* r : roots)
             if (r->parent_ && !r->parent_->destroying_) r->parent_->DetachChild(r);
         for (GameObject* o : dead) o->Expire();
-        const auto isDead = [](const Component* c) { return c && c->owner_->dyingNow_; };
-        std::erase_if(components_, isDead);
-        std::erase_if(updaters_, isDead);
-        std::erase_if(fixedUpdaters_, isDead);
-        std::erase_if(pendingAwake_, isDead);
-        std::erase_if(pendingStart_, isDead);
-        std::erase_if(objectOrder_, [](const GameObject* o) { return o->dyingNow_; });
+        RemoveSorted(components_, deadComponents);
+        RemoveSorted(updaters_, deadComponents);
+        RemoveSorted(fixedUpdaters_, deadComponents);
+        RemoveSorted(pendingAwake_, deadComponents);
+        RemoveSorted(pendingStart_, deadComponents);
+        RemoveSorted(objectOrder_, dead);
         // Children before parents, so nothing reaches a freed ancestor.
         std::vector<std::unique_ptr<GameObject>> doomed;
-        for (auto& p : objects_)
-            if (p->dyingNow_) doomed.push_back(std::move(p));
-        std::erase_if(objects_, [](const auto& p) { return p == nullptr; });
+        doomed.reserve(dead.size());
+        RemoveSorted(objects_, dead, [&doomed](std::unique_ptr<GameObject>& p) { doomed.push_back(std::move(p)); });
         std::stable_sort(doomed.begin(), doomed.end(), [](const auto& a, const auto& b) {
             auto depth = [](const GameObject* o) {
                 int d = 0;

@@ -198,6 +198,10 @@ private:
     uint64_t startsSettledAt_ = 0;
     uint64_t ChangeStamp() const { return hierarchyRevision_ + registrations_; }
     std::vector<GameObject*> pendingDestroy_;
+    // Every object marked for destruction and not freed yet, so a round of destruction costs what
+    // dies, not a walk over every object and component of the scene.
+    std::vector<GameObject*> marked_;
+    uint64_t objectsCreated_ = 0;
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<std::function<void()>> endOfFrameHooks_;
     std::vector<std::function<void()>> fixedStepHooks_;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "WorldFixture.h"
 #include "game/world/Collectibles.h"
 
@@ -80,12 +82,23 @@ TEST(LevelStreamer, KeepsTheNewestFourAndNeverTheStartChunk) {
     EXPECT_FALSE(oldest->IsDestroying());
     ASSERT_EQ(lvl.LevelsToRecycle.size(), 5u);
 
-    // Five: the oldest goes.
+    // Five: the oldest is forgotten at once and taken down a few objects a frame, never a whole
+    // chunk in one frame.
+    const size_t parts = oldest->Children().size();
+    ASSERT_GT(parts, static_cast<size_t>(game::LevelManager::kTakeDownObjectsPerFrame));
     lvl.SpawnNewLevel();
-    EXPECT_TRUE(oldest->IsDestroying());
     EXPECT_EQ(lvl.LevelsToRecycle.size(), 5u);
-    f.stepper.Step(kFrame);
+    EXPECT_TRUE(std::none_of(lvl.LevelsToRecycle.begin(), lvl.LevelsToRecycle.end(),
+                             [&oldest](const engine::Ref<engine::GameObject>& c) { return c == oldest; }));
+    int frames = 0;
+    for (size_t left = parts; oldest && frames < 1000; ++frames) {
+        f.stepper.Step(kFrame);
+        const size_t now = oldest ? oldest->Children().size() : 0;
+        EXPECT_LE(left - now, static_cast<size_t>(game::LevelManager::kTakeDownObjectsPerFrame));
+        left = now;
+    }
     EXPECT_FALSE(oldest);
+    EXPECT_GT(frames, 1);
     EXPECT_EQ(f.LiveChunks().size(), 5u);
     EXPECT_TRUE(lvl.mapStart);
 }

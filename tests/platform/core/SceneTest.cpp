@@ -43,6 +43,37 @@ TEST(Scene, DestructionIsDeferredAndRefsReadUnsetAfterIt) {
     EXPECT_EQ(scene.LiveObjectCount(), 0u);
 }
 
+TEST(Scene, DestroyingPartOfTheSceneKeepsTheRestInCreationOrder) {
+    // Objects and components of the dying tree were made before, between and after the survivors,
+    // and a survivor was moved out of the dying tree after it was made.
+    std::vector<std::string> journal;  // outlives the scene, whose end reaches the survivors
+    Scene scene;
+    GameObject& doomed = scene.CreateObject("doomed");
+    doomed.AddComponent<Journal>(&journal, "d1");
+    GameObject& a = scene.CreateObject("a");
+    a.AddComponent<Journal>(&journal, "a");
+    GameObject& late = scene.CreateObject("late", &doomed);
+    late.AddComponent<Journal>(&journal, "d2");
+    GameObject& b = scene.CreateObject("b", &doomed);
+    b.AddComponent<Journal>(&journal, "b");
+    b.SetParent(nullptr, true);
+    doomed.AddComponent<Journal>(&journal, "d3");
+    GameObject& c = scene.CreateObject("c");
+    c.AddComponent<Journal>(&journal, "c");
+    scene.Tick(kFrame);
+
+    scene.Destroy(doomed);
+    journal.clear();
+    scene.Tick(kFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "b.Update", "c.Update", "d1.OnDestroy", "d2.OnDestroy",
+                                                 "d3.OnDestroy"}));
+    EXPECT_EQ(scene.Objects(), (std::vector<GameObject*>{&a, &b, &c}));
+    journal.clear();
+    scene.Tick(kFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "b.Update", "c.Update"}));
+    EXPECT_EQ(scene.FindObjectsOfType<Journal>().size(), 3u);
+}
+
 TEST(Scene, DestroyingAComponentLeavesItsObject) {
     Scene scene;
     GameObject& o = scene.CreateObject("o");
