@@ -1,6 +1,7 @@
-# The game plays the same whatever the memory layout: a table of seeds for the bot, each run once as
-# it comes and once with the heap laid out differently, must pass through the same state at every
-# physics step, and a scripted session recorded on one layout replays on the other to the same dump. A recording made by one build then replays in another (a
+# The game plays the same whatever the memory layout: a table of seeds for the bot and a scripted
+# session, each recorded as it comes and replayed with the heap laid out differently, pass through
+# the same state at every physics step, and the scripted one ends in the same dump. (The recording
+# keeps the clock, so the wall clock moving at another pace cannot tell the runs apart.) A recording made by one build then replays in another (a
 # debug or sanitizer build, or one with an unrelated change), and nothing orders or hashes by address.
 #
 # The second run shifts the heap through the allocator's own settings: glibc's thread cache off and
@@ -29,15 +30,14 @@ endfunction()
 string(REPLACE "," ";" seeds "${SEEDS}")
 set(checked 0)
 foreach(seed IN LISTS seeds)
-  run_game(--seed ${seed} --autoplay --seconds ${SECONDS} --state-hash bot${seed}.hash)
-  run_shifted(--seed ${seed} --autoplay --seconds ${SECONDS} --state-hash bot${seed}-shifted.hash)
-  expect_same_digests(bot${seed}.hash bot${seed}-shifted.hash "the bot with seed ${seed} on another heap layout")
+  run_game(--seed ${seed} --autoplay --seconds ${SECONDS} --record bot${seed}.replay --state-hash bot${seed}.hash)
+  run_shifted(--replay bot${seed}.replay --state-hash bot${seed}-shifted.hash)
+  expect_same_digests(bot${seed}.hash bot${seed}-shifted.hash "the bot with seed ${seed} replayed on another heap layout")
   math(EXPR checked "${checked} + 1")
 endforeach()
 
-# A recording (it keeps the clock, which the dump shows) replayed on the other layout.
 run_game(--seed 5 --script ${SCRIPT} --record scripted.replay --dump scripted.json --state-hash scripted.hash)
 run_shifted(--replay scripted.replay --dump scripted-shifted.json --state-hash scripted-shifted.hash)
 expect_same_digests(scripted.hash scripted-shifted.hash "the scripted session replayed on another heap layout")
 expect_same_file(scripted.json scripted-shifted.json "the scripted session's dump replayed on another heap layout")
-message(STATUS "${checked} bot runs and a replayed scripted session agree step by step on two heap layouts")
+message(STATUS "${checked} bot sessions and a scripted one replay step by step on another heap layout")
