@@ -4,20 +4,7 @@
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 
-function(run_game)
-  execute_process(COMMAND ${EXE} --headless ${ARGN} WORKING_DIRECTORY ${OUT} RESULT_VARIABLE code
-                  OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "critterdash ${ARGN} exited with ${code}\n${out}\n${err}")
-  endif()
-endfunction()
-
-function(expect_same_file a b what)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${a} ${OUT}/${b} RESULT_VARIABLE differ)
-  if(differ)
-    message(FATAL_ERROR "${what}: ${a} and ${b} differ")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/game_runs.cmake)
 
 # A scripted session (taps, holds, screens) and a bot's session with chunks, pickups and the chaser.
 run_game(--seed 5 --script ${SCRIPT} --record scripted.replay --dump scripted.json --state-hash scripted.hash)

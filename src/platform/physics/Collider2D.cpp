@@ -18,6 +18,8 @@ Collider2D::~Collider2D() {
     if (world_) world_->RemoveCollider(*this);
 }
 
+uint64_t Collider2D::WorldSerial() const { return state_ ? state_->serial : 0; }
+
 void Collider2D::Awake() { scene().System<PhysicsWorld>().AddCollider(*this); }
 
 void Collider2D::SetTrigger(bool trigger) {

@@ -72,6 +72,10 @@ protected:
     void MarkShapeDirty() { shapeDirty_ = true; }
 
 private:
+    friend class ContactRecorder;
+    /// The order the collider joined its world, 0 while it is in none.
+    uint64_t WorldSerial() const;
+
     PhysicsWorld* world_ = nullptr;
     std::unique_ptr<ColliderState> state_;
     PhysicsMaterial2D material_;

@@ -14,6 +14,9 @@ class Rigidbody2D;
 
 /// The fixtures a collider was built into and where they live.
 struct ColliderState {
+    /// The order the collider joined its world (from 1): contact pairs are keyed by it, so their
+    /// order never follows where colliders happen to sit in memory.
+    uint64_t serial = 0;
     /// The collider's fixtures (several for tile outlines).
     std::vector<b2Fixture*> fixtures;
     /// The body holding the fixtures.

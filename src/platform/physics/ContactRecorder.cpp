@@ -14,8 +14,8 @@ Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*
 }  // namespace
 
 ContactRecorder::Key ContactRecorder::MakeKey(const Collider2D* a, const Collider2D* b, bool trigger) {
-    const auto x = reinterpret_cast<uintptr_t>(a);
-    const auto y = reinterpret_cast<uintptr_t>(b);
+    const uint64_t x = a->WorldSerial();
+    const uint64_t y = b->WorldSerial();
     return {std::min(x, y), std::max(x, y), trigger};
 }
 
@@ -27,7 +27,7 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
     const Key key = MakeKey(a, b, trigger);
     Pair& pair = pairs_[key];
     if (pair.contacts++ > 0) return;
-    pair.serial = nextSerial_++;
+    pair.startOrder = nextStartOrder_++;
     pair.first = a;
     pair.second = b;
     // A pair picked up again right after its collider was rebuilt carries on; it does not start over.
@@ -78,7 +78,7 @@ std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> ContactRecorder::Overla
     for (const auto& [key, pair] : pairs_)
         if (key.trigger) live.push_back(&pair);
     // Oldest first, so the order of stay calls does not depend on where colliders sit in memory.
-    std::sort(live.begin(), live.end(), [](const Pair* x, const Pair* y) { return x->serial < y->serial; });
+    std::sort(live.begin(), live.end(), [](const Pair* x, const Pair* y) { return x->startOrder < y->startOrder; });
     std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> out;
     out.reserve(live.size());
     for (const Pair* p : live) out.emplace_back(p->first, p->second);
@@ -86,13 +86,13 @@ std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> ContactRecorder::Overla
 }
 
 void ContactRecorder::HoldPairsOf(const Collider2D& collider) {
-    const auto self = reinterpret_cast<uintptr_t>(&collider);
+    const uint64_t self = collider.WorldSerial();
     for (const auto& [key, pair] : pairs_)
         if (key.first == self || key.second == self) held_.insert(key);
 }
 
 void ContactRecorder::Forget(const Collider2D& collider) {
-    const auto self = reinterpret_cast<uintptr_t>(&collider);
+    const uint64_t self = collider.WorldSerial();
     auto involves = [self](const Key& key) { return key.first == self || key.second == self; };
     std::erase_if(pairs_, [&](const auto& entry) { return involves(entry.first); });
     std::erase_if(held_, involves);
@@ -103,7 +103,7 @@ bool ContactRecorder::Touching(const Collider2D& a, const Collider2D& b) const {
 }
 
 std::vector<Collider2D*> ContactRecorder::PartnersOf(const Collider2D& collider) const {
-    const auto self = reinterpret_cast<uintptr_t>(&collider);
+    const uint64_t self = collider.WorldSerial();
     std::vector<Collider2D*> out;
     for (const auto& [key, pair] : pairs_) {
         if (key.first != self && key.second != self) continue;

@@ -1,7 +1,8 @@
 #pragma once
 // Collects contact starts and ends while Box2D steps; nothing here calls game code. It counts the
 // touching fixtures of each collider pair, so a pair begins when its first fixtures touch and ends
-// when its last part (internal to the physics library).
+// when its last part (internal to the physics library). Pairs are keyed by the colliders' world
+// serials, never by their addresses, so every walk over them goes the same way in any build.
 
 #include <box2d/box2d.h>
 
@@ -36,19 +37,19 @@ public:
     void Forget(const Collider2D& collider);
     /// True while the two colliders touch or overlap.
     bool Touching(const Collider2D& a, const Collider2D& b) const;
-    /// The colliders touching or overlapping this one.
+    /// The colliders touching or overlapping this one, in the order they joined the world.
     std::vector<Collider2D*> PartnersOf(const Collider2D& collider) const;
 
 private:
     struct Key {
-        uintptr_t first = 0;
-        uintptr_t second = 0;
+        uint64_t first = 0;
+        uint64_t second = 0;
         bool trigger = false;
         auto operator<=>(const Key&) const = default;
     };
     struct Pair {
         int contacts = 0;
-        uint64_t serial = 0;
+        uint64_t startOrder = 0;
         Ref<Collider2D> first;
         Ref<Collider2D> second;
     };
@@ -58,7 +59,7 @@ private:
     std::map<Key, Pair> pairs_;
     std::set<Key> held_;
     std::vector<ContactEvent> events_;
-    uint64_t nextSerial_ = 0;
+    uint64_t nextStartOrder_ = 0;
 };
 
 }  // namespace engine

@@ -37,6 +37,7 @@ struct PhysicsWorld::Impl {
     std::unordered_map<const GameObject*, Rigidbody2D*> bodyByObject;
     // Moves whenever a body is added or removed (starts above a fresh collider's stamp).
     uint64_t bodiesRevision = 1;
+    uint64_t nextColliderSerial = 1;
 };
 
 namespace {
@@ -180,6 +181,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
 void PhysicsWorld::AddCollider(Collider2D& collider) {
     collider.world_ = this;
     collider.state_ = std::make_unique<ColliderState>();
+    collider.state_->serial = impl_->nextColliderSerial++;
     collider.shapeDirty_ = true;
     impl_->colliders.push_back(&collider);
 }
