@@ -70,15 +70,21 @@ struct SavedGame {
     int rosterSize = 0;
 };
 
+// A game whose store is a real save file in a scratch folder: the folder outlives the game.
+struct SavedGameOnDisk {
+    ScratchFolder folder;
+    engine::DebugLog openLog;
+    SavedGame game{engine::PreferencesStore::OpenFile(folder.path / "critterdash.db", openLog)};
+};
+
 // Coins change between saves, so every save has a value that differs.
 void ChangeSomething(SavedGame& game, int round) {
     game.scene->Single<game::ResourceLedger>()->totalCoins = round % 99999;
 }
 
 void BM_SaveDataOnPause(benchmark::State& state) {
-    ScratchFolder folder;
-    engine::DebugLog openLog;
-    SavedGame game(engine::PreferencesStore::OpenFile(folder.path / "critterdash.db", openLog));
+    SavedGameOnDisk onDisk;
+    SavedGame& game = onDisk.game;
     game.prefs->Flush();
     int round = 0;
     for (auto _ : state) {
@@ -92,9 +98,8 @@ BENCHMARK(BM_SaveDataOnPause)->Unit(benchmark::kMillisecond)->Repetitions(5)->Re
 
 // The heavy case: every animal's record has changed since the last save.
 void BM_SaveDataOnPauseEveryRecordChanged(benchmark::State& state) {
-    ScratchFolder folder;
-    engine::DebugLog openLog;
-    SavedGame game(engine::PreferencesStore::OpenFile(folder.path / "critterdash.db", openLog));
+    SavedGameOnDisk onDisk;
+    SavedGame& game = onDisk.game;
     game::AnimalManager* animals = game.scene->FindObjectOfType<game::AnimalManager>(true);
     game.prefs->Flush();
     int round = 0;
@@ -156,9 +161,8 @@ constexpr int kLatencyRounds = 2000;
 
 // The full save on pause with every record changed: every key set, then one WAL transaction.
 void BM_SaveDataLatency(benchmark::State& state) {
-    ScratchFolder folder;
-    engine::DebugLog openLog;
-    SavedGame game(engine::PreferencesStore::OpenFile(folder.path / "critterdash.db", openLog));
+    SavedGameOnDisk onDisk;
+    SavedGame& game = onDisk.game;
     game::AnimalManager* animals = game.scene->FindObjectOfType<game::AnimalManager>(true);
     game.prefs->Flush();
     const auto change = [&](int round) {
@@ -175,9 +179,8 @@ BENCHMARK(BM_SaveDataLatency)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The same keys as a full save, each written in a transaction of its own: what one transaction saves.
 void BM_SaveKeysOneTransactionEach(benchmark::State& state) {
-    ScratchFolder folder;
-    engine::DebugLog openLog;
-    SavedGame game(engine::PreferencesStore::OpenFile(folder.path / "critterdash.db", openLog));
+    SavedGameOnDisk onDisk;
+    SavedGame& game = onDisk.game;
     game.save->SaveData();
     game.prefs->Flush();
     const std::vector<engine::PrefEntry> entries = game.prefs->Entries();
@@ -200,9 +203,8 @@ void BM_SaveKeysOneTransactionEach(benchmark::State& state) {
 BENCHMARK(BM_SaveKeysOneTransactionEach)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_LoadDataLatency(benchmark::State& state) {
-    ScratchFolder folder;
-    engine::DebugLog openLog;
-    SavedGame game(engine::PreferencesStore::OpenFile(folder.path / "critterdash.db", openLog));
+    SavedGameOnDisk onDisk;
+    SavedGame& game = onDisk.game;
     game.save->SaveData();
     game.prefs->Flush();
     ReportLatency(
@@ -212,9 +214,8 @@ BENCHMARK(BM_LoadDataLatency)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Erasing the save and flushing it away; a full save before each, untimed.
 void BM_EraseDataLatency(benchmark::State& state) {
-    ScratchFolder folder;
-    engine::DebugLog openLog;
-    SavedGame game(engine::PreferencesStore::OpenFile(folder.path / "critterdash.db", openLog));
+    SavedGameOnDisk onDisk;
+    SavedGame& game = onDisk.game;
     const auto saveFirst = [&](int round) {
         ChangeSomething(game, round + 1);
         game.save->SaveData();
