@@ -26,8 +26,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesPerMinute = 60 * 60;
 // A frame in which the live object count moves by this much placed or pruned a chunk (the
 // smallest chunk has more objects; pickups and particles change it by a few). Frames the level
-// streamer says it placed a chunk or took down part of one count too, and so does the frame after
-// a placement, which builds the new chunk's colliders and starts its components.
+// streamer says it placed a chunk, built part of one or took down part of one count too, and so
+// does the frame after each of them, which builds the new part's colliders and starts its components.
 constexpr size_t kChunkObjectSwing = 20;
 
 double ThreadCpuSeconds() {
@@ -72,9 +72,11 @@ void BM_AutoplayFrameCost(benchmark::State& state) {
         all.reserve(static_cast<size_t>(frames));
         size_t objects = scene.LiveObjectCount();
         const auto* levels = scene.Single<game::LevelManager>();
-        int chunkSteps = levels->chunksPlaced + levels->takeDownFrames;
-        int placed = levels->chunksPlaced;
-        bool afterPlacing = false;
+        const auto chunkStepsNow = [levels] {
+            return levels->chunksPlaced + levels->takeDownFrames + levels->buildFrames;
+        };
+        int chunkSteps = chunkStepsNow();
+        bool afterChunkStep = false;
         double total = 0.0;
         for (int i = 0; i < frames; ++i) {
             const double start = ThreadCpuSeconds();
@@ -84,12 +86,11 @@ void BM_AutoplayFrameCost(benchmark::State& state) {
             all.push_back(spent);
             const size_t now = scene.LiveObjectCount();
             const size_t swing = now > objects ? now - objects : objects - now;
-            const int steps = levels->chunksPlaced + levels->takeDownFrames;
-            const bool placedNow = placed != levels->chunksPlaced;
-            placed = levels->chunksPlaced;
-            const bool chunkWork = swing >= kChunkObjectSwing || steps != chunkSteps || placedNow || afterPlacing;
+            const int steps = chunkStepsNow();
+            const bool chunkStep = steps != chunkSteps;
+            const bool chunkWork = swing >= kChunkObjectSwing || chunkStep || afterChunkStep;
             (chunkWork ? chunk : other).push_back(spent);
-            afterPlacing = placedNow;
+            afterChunkStep = chunkStep;
             objects = now;
             chunkSteps = steps;
         }

@@ -1,5 +1,6 @@
 #include "game/world/LevelManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/collection/AnimalManager.h"
@@ -46,10 +47,18 @@ void LevelManager::Update() {
     FindPlayer();
     const int placedBefore = chunksPlaced;
     if (!testingLevel && player &&
-        Distance(player->gameObject().Position(), lastEndPosition) < PLAYER_DISTANCE_SPAWN_LEVEL)
+        Distance(player->gameObject().Position(), lastEndPosition) < PLAYER_DISTANCE_SPAWN_LEVEL) {
+        streaming_ = true;
         SpawnNewLevel();
+        streaming_ = false;
+    }
     framesSincePlacing_ = chunksPlaced == placedBefore ? framesSincePlacing_ + 1 : 0;
-    if (framesSincePlacing_ > kTakeDownPauseFrames) TakeDownSlice();
+    framesSinceChunkWork_ = chunksPlaced == placedBefore ? framesSinceChunkWork_ + 1 : 0;
+    if (framesSinceChunkWork_ < kFramesBetweenChunkWork && !RunnerNearChunkBeingBuilt()) return;
+    // Building and taking down share no frame; a chunk behind can wait, one ahead cannot.
+    const int workBefore = buildFrames + takeDownFrames;
+    if (!BuildAhead() && framesSincePlacing_ > kTakeDownPauseFrames) TakeDownSlice();
+    if (buildFrames + takeDownFrames != workBefore) framesSinceChunkWork_ = 0;
 }
 
 void LevelManager::FirstMap() {
@@ -67,6 +76,8 @@ void LevelManager::FirstMap() {
 void LevelManager::CopyMainLevels() { LevelsCopied = Levels; }
 
 void LevelManager::SpawnNewLevel() {
+    // Chunks go up in the order they were placed; one placed before must stand whole first.
+    FinishBuilding();
     // A chunk destroyed by someone else leaves the list before it is counted.
     std::erase_if(LevelsToRecycle, [](const engine::Ref<engine::GameObject>& chunk) { return !chunk; });
     if (LevelsToRecycle.size() >= 4) {
@@ -100,7 +111,7 @@ void LevelManager::SpawnNewLevel() {
 }
 
 engine::GameObject& LevelManager::SpawnNewLevel(const engine::Template& levelPart, engine::Vec3 spawnposition) {
-    engine::GameObject& clone = scene().Instantiate(levelPart, spawnposition, mapParent.Get());
+    engine::GameObject& clone = PlaceChunk(levelPart, spawnposition);
     ++chunksPlaced;
     LevelsToRecycle.emplace_back(clone);
     Log("LVL NEW SPAWNED");
@@ -143,6 +154,7 @@ void LevelManager::RestartLevels() {
 }
 
 void LevelManager::DeletePreviousMaps() {
+    building_.clear();
     if (!mapParent) return;
     const std::vector<engine::GameObject*> children = mapParent->Children();
     for (engine::GameObject* child : children) {
@@ -161,7 +173,7 @@ engine::Vec3 LevelManager::EndMarkerOf(const engine::GameObject& chunk) const {
 bool LevelManager::PlaceContinuation(const engine::GameObject& chunk, bool recycle) {
     const Maps* maps = chunk.GetComponent<Maps>();
     if (!maps || !maps->hasContinuation || !maps->continuationMap) return false;
-    engine::GameObject& continuation = scene().Instantiate(*maps->continuationMap, lastEndPosition, mapParent.Get());
+    engine::GameObject& continuation = PlaceChunk(*maps->continuationMap, lastEndPosition);
     ++chunksPlaced;
     if (recycle) LevelsToRecycle.emplace_back(continuation);
     Log("LVL MANAGER: Spawned the continuation level");
@@ -199,6 +211,40 @@ void LevelManager::TakeDownSlice() {
     // Every part is gone or going: the empty root goes with the last of them.
     scene().Destroy(chunk);
     takingDown_.erase(takingDown_.begin());
+}
+
+engine::GameObject& LevelManager::PlaceChunk(const engine::Template& levelPart, engine::Vec3 position) {
+    if (!streaming_) return scene().Instantiate(levelPart, position, mapParent.Get());
+    engine::StagedClone& clone = building_.emplace_back(scene(), levelPart, position, mapParent.Get());
+    clone.BuildNext();
+    return *clone.Root();
+}
+
+bool LevelManager::BuildAhead() {
+    std::erase_if(building_, [](const engine::StagedClone& clone) { return clone.Done(); });
+    if (building_.empty()) return false;
+    ++buildFrames;
+    if (RunnerNearChunkBeingBuilt())
+        FinishBuilding();
+    else
+        building_.front().BuildNext();
+    return true;
+}
+
+bool LevelManager::RunnerNearChunkBeingBuilt() const {
+    if (!player || building_.empty() || building_.front().Done()) return false;
+    const engine::Vec3 chunk = building_.front().Root()->Position();
+    return Distance(player->gameObject().Position(), chunk) < kFinishBuildingDistance;
+}
+
+bool LevelManager::IsBeingBuilt(const engine::GameObject& chunk) const {
+    return std::any_of(building_.begin(), building_.end(),
+                       [&chunk](const engine::StagedClone& clone) { return clone.Root() == &chunk && !clone.Done(); });
+}
+
+void LevelManager::FinishBuilding() {
+    for (engine::StagedClone& clone : building_) clone.Finish();
+    building_.clear();
 }
 
 void LevelManager::FindPlayer() {

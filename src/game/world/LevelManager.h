@@ -1,6 +1,8 @@
 #pragma once
 // The level streamer: clones chunks from templates end to end ahead of the runner, keeps the newest
 // four behind it, rebuilds the course at game over and lays one chosen chunk for a level test.
+// A streamed chunk is placed where and when it always was, but built a part a frame: it is placed
+// ten units ahead of the runner, out of sight, and stands whole long before the runner gets there.
 
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/StagedClone.h"
 #include "platform/scene/Template.h"
 
 namespace game {
@@ -22,10 +25,16 @@ public:
     static constexpr float PLAYER_DISTANCE_SPAWN_LEVEL = 10.0f;
     /// A chunk left behind loses this many of its top-level objects a frame, so no frame carries the
     /// destruction of a whole chunk (it lies four chunks behind the runner, out of sight).
-    static constexpr int kTakeDownObjectsPerFrame = 6;
+    static constexpr int kTakeDownObjectsPerFrame = 3;
     /// Taking down waits this many frames after a chunk is placed: the next frame builds the new
     /// chunk's colliders and starts its components.
     static constexpr int kTakeDownPauseFrames = 2;
+    /// A chunk still being built when the runner comes this close to it is finished at once (only a
+    /// runner sped up far past any animal gets this near within the few dozen frames a chunk takes).
+    static constexpr float kFinishBuildingDistance = 7.0f;
+    /// Chunk work (a part built, a part taken down) happens at most every this many frames: the
+    /// frame after a part is built makes its colliders and starts its components.
+    static constexpr int kFramesBetweenChunkWork = 2;
     /// The runner whose position drives streaming; fetched again from the active animal when unset.
     engine::Ref<Player> player;
     /// Parent of every streamed, continuation and end chunk.
@@ -61,6 +70,8 @@ public:
     int chunksPlaced = 0;
     /// Frames in which part of a chunk left behind was taken down, for the frame cost benchmark.
     int takeDownFrames = 0;
+    /// Frames in which part of a streamed chunk was built, for the frame cost benchmark.
+    int buildFrames = 0;
 
     /// Lays the start chunk and the first three chunks.
     void Awake() override;
@@ -82,8 +93,14 @@ public:
     void SpawnSpecificLevel(int levelInt);
     /// Tears the course down and lays a fresh beginning.
     void RestartLevels();
-    /// Destroys every child of mapParent.
+    /// Destroys every child of mapParent, and every chunk still being built.
     void DeletePreviousMaps();
+    /// Builds what is left of every chunk under construction, so the whole course stands.
+    void FinishBuilding();
+    /// Chunks placed and not fully built yet.
+    size_t ChunksBeingBuilt() const { return building_.size(); }
+    /// True while a placed chunk still has parts to build.
+    bool IsBeingBuilt(const engine::GameObject& chunk) const;
 
 private:
     /// The world position of a placed chunk's end marker (its own position when it has none).
@@ -97,6 +114,14 @@ private:
     void TakeDownSlice();
     /// Fetches the runner from the active animal when the reference is unset.
     void FindPlayer();
+    /// Clones a template at a position under mapParent: whole, or, while streaming, standing with
+    /// its first part built (its Maps and end marker) and the rest queued for BuildAhead.
+    engine::GameObject& PlaceChunk(const engine::Template& levelPart, engine::Vec3 position);
+    /// Builds the next part of the oldest chunk under construction, or all of it when the runner
+    /// is near; false when nothing was left to build.
+    bool BuildAhead();
+    /// True when the runner is close to the oldest chunk still being built.
+    bool RunnerNearChunkBeingBuilt() const;
 
     /// Where startLevel's end marker lies when the template stands at the origin.
     engine::Vec3 startLevelEnd_;
@@ -104,6 +129,13 @@ private:
     std::vector<engine::Ref<engine::GameObject>> takingDown_;
     /// Frames since a chunk was last placed.
     int framesSincePlacing_ = 0;
+    /// Frames since a chunk was placed, or a part built or taken down.
+    int framesSinceChunkWork_ = 0;
+    /// Chunks placed and still being built, oldest first.
+    std::vector<engine::StagedClone> building_;
+    /// Set while Update streams, so placed chunks are built a part a frame; the course laid at the
+    /// start, after a restart and for a level test is built whole, as the runner stands next to it.
+    bool streaming_ = false;
 };
 
 }  // namespace game

@@ -105,6 +105,11 @@ bool Collider2D::OverlapBox(Vec2 center, Vec2 size) const {
     return false;
 }
 
+void Collider2D::MarkShapeDirty() {
+    shapeDirty_ = true;
+    if (world_) world_->NoteColliderEdit();
+}
+
 bool Collider2D::IsTouching(const Collider2D& other) const { return world_ && world_->IsTouching(*this, other); }
 
 bool Collider2D::IsTouchingLayers(int layerMask) const { return world_ && world_->IsTouchingLayers(*this, layerMask); }

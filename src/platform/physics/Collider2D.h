@@ -68,8 +68,11 @@ protected:
     virtual void BuildShapes(ShapeBuilder& shapes) const = 0;
     /// True when shapes built earlier no longer match the collider's data (tile edits, say).
     virtual bool ShapeOutdated() const { return false; }
+    /// True for colliders whose ShapeOutdated can change without a call here (tile colliders):
+    /// the world asks them before every query, as it cannot skip a sync on their account.
+    virtual bool CanOutdate() const { return false; }
     /// Asks for the shapes to be rebuilt before the next step or query.
-    void MarkShapeDirty() { shapeDirty_ = true; }
+    void MarkShapeDirty();
 
 private:
     friend class ContactRecorder;
@@ -83,6 +86,10 @@ private:
     float density_ = 1.0f;
     bool isTrigger_ = false;
     bool shapeDirty_ = true;
+    // The enabled flag and object layer as the world last synced them: both are plain fields, so
+    // a query compares them before it skips syncing this collider.
+    bool syncedEnabled_ = false;
+    int syncedLayer_ = -1;
 };
 
 }  // namespace engine

@@ -40,6 +40,9 @@ struct ColliderState {
     Rigidbody2D* bodyFound = nullptr;
     uint64_t bodyFoundAtHierarchy = 0;
     uint64_t bodyFoundAtBodies = 0;
+    /// The scene's transform revision when the offset and position were last checked: while it
+    /// holds, nothing moved and the walks up the tree are skipped (ray casts sync every collider).
+    uint64_t placedAtTransform = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/physics/BodyState.h"
@@ -38,6 +39,12 @@ struct PhysicsWorld::Impl {
     // Moves whenever a body is added or removed (starts above a fresh collider's stamp).
     uint64_t bodiesRevision = 1;
     uint64_t nextColliderSerial = 1;
+    // Moves whenever a collider joins, leaves or changes its shape data.
+    uint64_t colliderEdits = 0;
+    // Colliders whose shapes can outdate without a call (tile colliders).
+    std::vector<Collider2D*> outdatable;
+    // The stamp after the last sync of the colliders (never matches before the first).
+    std::optional<PhysicsWorld::SyncStamp> syncedAt;
 };
 
 namespace {
@@ -184,6 +191,8 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
     collider.state_->serial = impl_->nextColliderSerial++;
     collider.shapeDirty_ = true;
     impl_->colliders.push_back(&collider);
+    if (collider.CanOutdate()) impl_->outdatable.push_back(&collider);
+    ++impl_->colliderEdits;
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
@@ -191,6 +200,8 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     impl_->recorder.Forget(collider);
     impl_->filter.Forget(collider);
     std::erase(impl_->colliders, &collider);
+    std::erase(impl_->outdatable, &collider);
+    ++impl_->colliderEdits;
     collider.state_.reset();
     collider.world_ = nullptr;
 }
@@ -221,6 +232,7 @@ void PhysicsWorld::ApplyMass(Rigidbody2D& body) {
 void PhysicsWorld::RebuildCollidersOf(const Rigidbody2D& body) {
     for (Collider2D* collider : impl_->colliders)
         if (collider->state_->attached == &body) collider->shapeDirty_ = true;
+    ++impl_->colliderEdits;
 }
 
 // ---- Filtering ---------------------------------------------------------------------------------
@@ -260,7 +272,11 @@ bool PhysicsWorld::IsTouchingLayers(const Collider2D& collider, int layerMask) c
 
 void PhysicsWorld::SyncNow() {
     SyncBodies();
-    SyncColliders();
+    // Ray casts sync before every query, a dozen times a frame: most find nothing moved.
+    if (!CollidersUnchangedSinceSync()) {
+        SyncColliders();
+        impl_->syncedAt = CurrentSyncStamp();
+    }
     for (Rigidbody2D* body : impl_->bodies)
         if (body->state_->massDirty) ApplyMass(*body);
 }
@@ -274,24 +290,49 @@ void PhysicsWorld::SyncBodies() {
     }
 }
 
+PhysicsWorld::SyncStamp PhysicsWorld::CurrentSyncStamp() const {
+    return {scene_.TransformRevision(), scene_.HierarchyRevision(), scene_.Activations(),
+            scene_.DestructionsAsked(), impl_->bodiesRevision,      impl_->colliderEdits};
+}
+
+bool PhysicsWorld::CollidersUnchangedSinceSync() const {
+    if (!impl_->syncedAt || !(*impl_->syncedAt == CurrentSyncStamp())) return false;
+    for (const Collider2D* c : impl_->colliders)
+        if (c->enabled != c->syncedEnabled_ || c->gameObject().layer != c->syncedLayer_) return false;
+    for (const Collider2D* c : impl_->outdatable)
+        if (c->ShapeOutdated()) return false;
+    return true;
+}
+
+void PhysicsWorld::NoteColliderEdit() { ++impl_->colliderEdits; }
+
 void PhysicsWorld::SyncColliders() {
     for (size_t i = 0; i < impl_->colliders.size(); ++i) SyncCollider(*impl_->colliders[i]);
 }
 
 void PhysicsWorld::SyncCollider(Collider2D& collider) {
     ColliderState& state = *collider.state_;
+    collider.syncedEnabled_ = collider.enabled;
+    collider.syncedLayer_ = collider.gameObject().layer;
     if (!collider.IsActiveAndEnabled()) {
         if (state.built) RemoveShapes(collider, false);
         return;
     }
     Rigidbody2D* body = CachedBodyFor(collider);
-    const Vec2 offset = body ? OffsetInside(collider.gameObject(), body->gameObject()) : Vec2{};
+    const uint64_t moved = scene_.TransformRevision();
+    const bool still = state.built && state.placedAtTransform == moved && body == state.attached;
+    // Built at builtOffset and nothing has moved since it was last checked: the offset still holds.
+    const Vec2 offset = still  ? state.builtOffset
+                        : body ? OffsetInside(collider.gameObject(), body->gameObject())
+                               : Vec2{};
+    state.placedAtTransform = moved;
     if (!state.built || collider.shapeDirty_ || body != state.attached || offset != state.builtOffset ||
         collider.ShapeOutdated()) {
         BuildShapes(collider, body, offset);
         return;
     }
-    if (!body) FollowObject(collider);
+    // The rotation is a plain field, so it is looked at even when nothing moved.
+    if (!body && (!still || collider.gameObject().rotation != state.followedRotation)) FollowObject(collider);
     if (collider.Layer() != state.builtLayer) {
         state.builtLayer = collider.Layer();
         for (b2Fixture* f : state.fixtures) f->Refilter();
@@ -453,7 +494,11 @@ void PhysicsWorld::FinishBodies() {
         }
         GameObject& object = body->gameObject();
         object.SetPosition({position.x, position.y, object.Position().z});
-        if (!b->IsFixedRotation()) object.rotation = b->GetAngle() * kDegreesPerRadian;
+        if (!b->IsFixedRotation()) {
+            const float rotation = b->GetAngle() * kDegreesPerRadian;
+            if (rotation != object.rotation) scene_.NoteTransformChanged();
+            object.rotation = rotation;
+        }
         state.syncedPosition = object.Position().XY();
         state.syncedRotation = object.rotation;
         state.stepEnd = state.syncedPosition;

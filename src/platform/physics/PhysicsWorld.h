@@ -122,6 +122,16 @@ private:
 
     void SyncBodies();
     void SyncColliders();
+    // Counts a change to a collider's shape data (its setters call it through MarkShapeDirty).
+    void NoteColliderEdit();
+    // What the colliders' sync depends on that the scene counts: while all of it and every
+    // collider's plain fields stay as they were, a sync finds nothing to do.
+    struct SyncStamp {
+        uint64_t transforms = 0, hierarchy = 0, activations = 0, destructions = 0, bodies = 0, colliders = 0;
+        bool operator==(const SyncStamp&) const = default;
+    };
+    SyncStamp CurrentSyncStamp() const;
+    bool CollidersUnchangedSinceSync() const;
     void SyncCollider(Collider2D& collider);
     void BuildShapes(Collider2D& collider, Rigidbody2D* body, Vec2 offsetInBody);
     void RemoveShapes(Collider2D& collider, bool rebuilding);

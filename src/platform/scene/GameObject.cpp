@@ -15,8 +15,8 @@ GameObject::~GameObject() {
 }
 
 bool GameObject::ActiveInHierarchy() const {
-    // Asked for every component on every frame: walk the parents only after an activation or a
-    // re-parenting somewhere in the scene.
+    // Asked for every component on every frame: walk the parents only after an activation above
+    // this object or a re-parenting somewhere in the scene.
     const uint64_t revision = scene_->hierarchyRevision_;
     if (activeCheckedAt_ == revision) return activeInHierarchy_;
     bool active = true;
@@ -29,8 +29,17 @@ bool GameObject::ActiveInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
-    ++scene_->hierarchyRevision_;
-    if (active) scene_->RunPendingAwakes();
+    // Only this subtree's answers change. Pickups switch their looks on as they start, and a chunk
+    // built a part a frame starts a few each frame: none of that makes the rest of the scene walk
+    // its parents again.
+    ForgetActiveInHierarchy();
+    ++scene_->activations_;
+    if (active) scene_->WakeActivated(*this);
+}
+
+void GameObject::ForgetActiveInHierarchy() const {
+    activeCheckedAt_ = 0;
+    for (const GameObject* child : children_) child->ForgetActiveInHierarchy();
 }
 
 Vec3 GameObject::Position() const {
@@ -49,16 +58,30 @@ Vec3 GameObject::RenderPosition() const {
     return {p.x + offset.x, p.y + offset.y, p.z};
 }
 
-void GameObject::SetPosition(Vec3 world) { local_ = parent_ ? world - parent_->Position() : world; }
+void GameObject::SetPosition(Vec3 world) { SetLocalPosition(parent_ ? world - parent_->Position() : world); }
+
+void GameObject::SetLocalPosition(Vec3 p) {
+    // Written even when equal, so the stored bits are always the ones asked for.
+    if (!(p == local_)) ++scene_->transformRevision_;
+    local_ = p;
+}
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     if (parent == parent_) return;
     // Refuse a cycle: an object cannot go under its own descendant.
     if (parent && parent->IsDescendantOf(*this)) return;
     const Vec3 world = Position();
+    // A fresh object joining its first parent changes what nobody else remembers: only its own
+    // answer is asked again. Anything else moves the whole scene's revision, so a chunk going up
+    // a part a frame does not make every object walk its parents again each frame.
+    const bool fresh = !parent_ && children_.empty() && components_.empty();
     if (parent_) parent_->DetachChild(this);
     parent_ = parent;
-    ++scene_->hierarchyRevision_;
+    ++scene_->transformRevision_;
+    if (fresh)
+        activeCheckedAt_ = 0;
+    else
+        ++scene_->hierarchyRevision_;
     if (parent_) parent_->children_.push_back(this);
     if (keepWorldPosition) SetPosition(world);
 }

@@ -46,7 +46,7 @@ public:
     /// Position relative to the parent.
     Vec3 LocalPosition() const { return local_; }
     /// Sets the position relative to the parent.
-    void SetLocalPosition(Vec3 p) { local_ = p; }
+    void SetLocalPosition(Vec3 p);
     /// Position in the world.
     Vec3 Position() const;
     /// Moves the object to a world position.
@@ -142,11 +142,13 @@ private:
     }
     void Attach(std::unique_ptr<Component> component);
     void DetachChild(GameObject* child);
+    // Forgets the remembered ActiveInHierarchy of this object and everything under it.
+    void ForgetActiveInHierarchy() const;
 
     Scene* scene_;
     // The object's place in creation order (the scene's object lists are in this order).
     uint64_t serial_ = 0;
-    // ActiveInHierarchy remembered while the scene's hierarchy revision stays the same.
+    // ActiveInHierarchy remembered while the scene's hierarchy revision stays the same (0: not known).
     mutable uint64_t activeCheckedAt_ = 0;
     mutable bool activeInHierarchy_ = true;
     bool active_ = true;

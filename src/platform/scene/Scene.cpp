@@ -85,14 +85,21 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent, Vec3 local
 }
 
 GameObject& Scene::Instantiate(const Template& recipe, Vec3 worldPosition, GameObject* parent) {
+    GameObject* root = nullptr;
+    BuildPart([&] {
+        root = &CreateObject(recipe.name, parent);
+        root->SetPosition(worldPosition);
+        if (recipe.build) recipe.build(*root);
+    });
+    return *root;
+}
+
+void Scene::BuildPart(const std::function<void()>& part) {
     const bool wasBuilding = building_;
     building_ = true;
-    GameObject& root = CreateObject(recipe.name, parent);
-    root.SetPosition(worldPosition);
-    if (recipe.build) recipe.build(root);
+    part();
     building_ = wasBuilding;
     if (!building_) RunPendingAwakes();
-    return root;
 }
 
 void Scene::Register(Component& c) {
@@ -101,31 +108,85 @@ void Scene::Register(Component& c) {
     if (c.hasUpdate_) updaters_.push_back(&c);
     if (c.hasFixedUpdate_) fixedUpdaters_.push_back(&c);
     pendingAwake_.push_back(&c);
-    pendingStart_.push_back(&c);
     if (!building_) RunPendingAwakes();
 }
 
+bool Scene::ReadyToAwake(const Component& c) {
+    // The object's own flag first: most waiting components sit on objects switched off themselves.
+    return !c.awoken_ && c.owner_->active_ && !c.owner_->IsDestroying() && c.owner_->ActiveInHierarchy();
+}
+
+void Scene::Wake(Component& c) {
+    c.awoken_ = true;
+    ++wokenStillListed_;
+    // Started in creation order; most wake as they are made, so this is nearly always an append.
+    const auto at = std::upper_bound(pendingStart_.begin(), pendingStart_.end(), &c,
+                                     [](const Component* a, const Component* b) { return a->serial_ < b->serial_; });
+    pendingStart_.insert(at, &c);
+    c.Awake();
+}
+
 void Scene::RunPendingAwakes() {
-    const uint64_t stamp = ChangeStamp();
-    if (stamp == awakesSettledAt_) return;
+    // Only a re-parenting can ready a component the last pass saw waiting (an activation wakes its
+    // own subtree in WakeActivated); otherwise only components registered since need a look.
+    const bool everything = hierarchyRevision_ != awakesSeenAtHierarchy_;
+    if (!everything && awakesSeenUpTo_ == registrations_) return;
+    const uint64_t newerThan = everything ? 0 : awakesSeenUpTo_;
+    awakesSeenUpTo_ = registrations_;
+    awakesSeenAtHierarchy_ = hierarchyRevision_;
+    const auto bySerial = [](const Component* c, uint64_t serial) { return c->serial_ <= serial; };
+    const size_t from = static_cast<size_t>(
+        std::lower_bound(pendingAwake_.begin(), pendingAwake_.end(), newerThan, bySerial) - pendingAwake_.begin());
+    ++awakePasses_;
     // Awake may add components; they join the list and are handled in the same pass.
-    for (size_t i = 0; i < pendingAwake_.size(); ++i) {
-        Component* c = pendingAwake_[i];
-        // The object's own flag first: most waiting components sit on objects switched off
-        // themselves, and every activation elsewhere makes ActiveInHierarchy walk the parents again.
-        if (!c || c->awoken_ || !c->owner_->active_ || c->owner_->IsDestroying() || !c->owner_->ActiveInHierarchy())
-            continue;
-        c->awoken_ = true;
-        pendingAwake_[i] = nullptr;
-        c->Awake();
-    }
-    std::erase_if(pendingAwake_, [](Component* c) { return c == nullptr || c->awoken_; });
-    awakesSettledAt_ = stamp;
+    for (size_t i = from; i < pendingAwake_.size(); ++i)
+        if (Component* c = pendingAwake_[i]; ReadyToAwake(*c)) Wake(*c);
+    if (--awakePasses_ == 0) CompactPendingAwakes(from);
+}
+
+void Scene::WakeActivated(GameObject& object) {
+    // What an activation readies: the waiting components under the object, and any registered
+    // since the last pass, woken in creation order as one pass over the whole list would.
+    std::vector<Component*> waiting;
+    CollectWaiting(object, waiting);
+    const auto newer = std::lower_bound(pendingAwake_.begin(), pendingAwake_.end(), awakesSeenUpTo_,
+                                        [](const Component* c, uint64_t serial) { return c->serial_ <= serial; });
+    waiting.insert(waiting.end(), newer, pendingAwake_.end());
+    const auto bySerial = [](const Component* a, const Component* b) { return a->serial_ < b->serial_; };
+    std::sort(waiting.begin(), waiting.end(), bySerial);
+    waiting.erase(std::unique(waiting.begin(), waiting.end()), waiting.end());
+    ++awakePasses_;
+    for (Component* c : waiting)
+        if (ReadyToAwake(*c)) Wake(*c);
+    if (--awakePasses_ == 0) CompactPendingAwakes(pendingAwake_.size());
+    // A re-parenting since the last pass may have readied more.
+    RunPendingAwakes();
+}
+
+void Scene::CollectWaiting(const GameObject& object, std::vector<Component*>& out) {
+    for (const auto& c : object.components_)
+        if (!c->awoken_) out.push_back(c.get());
+    for (const GameObject* child : object.children_) CollectWaiting(*child, out);
+}
+
+void Scene::CompactPendingAwakes(size_t from) {
+    // Woken components leave the list: those of the pass's own range at once, the few woken further
+    // up by activations once enough gather, so a pass costs what it looked at.
+    const auto woken = [](const Component* c) { return c->awoken_; };
+    const auto range =
+        std::remove_if(pendingAwake_.begin() + static_cast<std::ptrdiff_t>(from), pendingAwake_.end(), woken);
+    const auto removed = static_cast<size_t>(pendingAwake_.end() - range);
+    pendingAwake_.erase(range, pendingAwake_.end());
+    wokenStillListed_ = wokenStillListed_ > removed ? wokenStillListed_ - removed : 0;
+    if (wokenStillListed_ < kWokenKeptListed) return;
+    std::erase_if(pendingAwake_, woken);
+    wokenStillListed_ = 0;
 }
 
 void Scene::MarkDestroying(GameObject& o) {
     if (o.destroying_) return;
     o.destroying_ = true;
+    ++destructionsAsked_;
     marked_.push_back(&o);
     for (GameObject* c : o.children_) MarkDestroying(*c);
 }
@@ -237,18 +298,22 @@ void Scene::ForEachActive(const std::vector<Component*>& list, Fn&& fn) {
 void Scene::RunPendingStarts() {
     const uint64_t stamp = ChangeStamp();
     if (stamp == startsSettledAt_) return;
-    // Components added during the pass wait for the next one, as in ForEachActive.
-    const size_t count = pendingStart_.size();
+    // Components added during the pass wait for the next one, as in ForEachActive. A Start may wake
+    // older components, which join the list in creation order: the walk finds its place again
+    // after such a Start, so those still ahead are started in this pass.
+    const uint64_t newest = registrations_;
     bool startedAny = false;
     bool waitsForEnabled = false;
-    for (size_t i = 0; i < count && i < pendingStart_.size(); ++i) {
+    for (size_t i = 0; i < pendingStart_.size() && pendingStart_[i]->serial_ <= newest; ++i) {
         Component* c = pendingStart_[i];
-        if (!c->awoken_ || c->started_) continue;
+        if (c->started_) continue;
         if (!c->owner_->active_) continue;  // switched off itself: waits for an activation
         if (c->IsActiveAndEnabled()) {
             c->started_ = true;
             startedAny = true;
+            const size_t listed = pendingStart_.size();
             c->Start();
+            if (pendingStart_.size() != listed) i = PendingStartIndex(*c);
         } else if (!c->enabled) {
             waitsForEnabled = true;
         }
@@ -256,6 +321,12 @@ void Scene::RunPendingStarts() {
     if (startedAny) std::erase_if(pendingStart_, [](const Component* c) { return c->started_; });
     // Nobody reports a change of the enabled flag: while a component waits for it, look every pass.
     startsSettledAt_ = waitsForEnabled ? 0 : stamp;
+}
+
+size_t Scene::PendingStartIndex(const Component& c) const {
+    const auto at = std::lower_bound(pendingStart_.begin(), pendingStart_.end(), &c,
+                                     [](const Component* a, const Component* b) { return a->serial_ < b->serial_; });
+    return static_cast<size_t>(at - pendingStart_.begin());
 }
 
 void Scene::RunFixedPhase(int steps) {

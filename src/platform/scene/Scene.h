@@ -36,6 +36,9 @@ public:
     /// Clones a template at a world position (no rotation) under an optional parent; Awake runs
     /// for the whole new tree before this returns.
     GameObject& Instantiate(const Template& recipe, Vec3 worldPosition, GameObject* parent = nullptr);
+    /// Runs one piece of building: components it adds wake together when it is done, as those of a
+    /// clone do when Instantiate returns.
+    void BuildPart(const std::function<void()>& part);
     /// Asks for an object (and its children) to be destroyed at the end of the frame.
     void Destroy(GameObject& object);
     /// Asks for one component to be removed at the end of the frame.
@@ -87,6 +90,15 @@ public:
     /// A count that moves whenever an object is activated, deactivated or re-parented, so what is
     /// worked out from the object tree can be kept until it moves.
     uint64_t HierarchyRevision() const { return hierarchyRevision_; }
+    /// Increases whenever any object moves or changes parent, so a world position worked out
+    /// before holds while it stays the same.
+    uint64_t TransformRevision() const { return transformRevision_; }
+    /// Counts a change of an object's rotation, a plain field (the physics world writes it).
+    void NoteTransformChanged() { ++transformRevision_; }
+    /// Increases with every activation or deactivation.
+    uint64_t Activations() const { return activations_; }
+    /// Increases with every object marked for destruction.
+    uint64_t DestructionsAsked() const { return destructionsAsked_; }
 
     /// The per-scene system of type T, created on first use.
     template <class T>
@@ -111,6 +123,8 @@ public:
     void Tick(float unscaledDeltaSeconds);
     /// Runs Awake for components added since the last call (inactive ones wait for activation).
     void RunPendingAwakes();
+    /// Runs Awake for what an activation of this object readied (GameObject::SetActive calls it).
+    void WakeActivated(GameObject& object);
     /// Sends the pause hook to every active component.
     void SendApplicationPause(bool paused);
     /// Sends the focus hook to every active component.
@@ -153,6 +167,16 @@ private:
     void Register(Component& c);
     void MarkDestroying(GameObject& o);
     void RunPendingStarts();
+    // Where a component stands in pendingStart_ (which is in creation order).
+    size_t PendingStartIndex(const Component& c) const;
+    // Whether a component waits for Awake and its object is now active in the scene.
+    static bool ReadyToAwake(const Component& c);
+    // Marks a component awoken, queues it to start and runs its Awake.
+    void Wake(Component& c);
+    // Adds the components under an object (itself included) still waiting for Awake.
+    static void CollectWaiting(const GameObject& object, std::vector<Component*>& out);
+    // Drops woken components from pendingAwake_ from an index on (and everywhere once enough gather).
+    void CompactPendingAwakes(size_t from);
     void RunFixedPhase(int steps);
     void RunUpdatePhase();
     void DestroyNow(GameObject& o);
@@ -185,18 +209,34 @@ private:
     };
     // Scene singletons found by Single<T>(), by type.
     mutable std::unordered_map<std::type_index, SingleSlot> singles_;
+    // Components not awoken yet, in creation order.
     std::vector<Component*> pendingAwake_;
-    // Components not started yet, in creation order, so the start pass need not walk all of them.
+    // Components awoken and not started yet, in creation order, so the start pass walks only those.
     std::vector<Component*> pendingStart_;
-    // Bumped by every activation and re-parenting: objects remember ActiveInHierarchy until it moves.
+    // Bumped by every re-parenting of an object already in the tree: objects remember
+    // ActiveInHierarchy until it moves (an activation forgets only the answers of its own subtree).
     uint64_t hierarchyRevision_ = 1;
+    // Bumped by every move of an object (see TransformRevision).
+    uint64_t transformRevision_ = 1;
+    // Bumped by every activation and deactivation, so the awake and start passes look again.
+    uint64_t activations_ = 0;
+    // Bumped by every object marked for destruction.
+    uint64_t destructionsAsked_ = 0;
     // Components registered so far. A pending component can only become ready to awake or start
     // after one of these counts moves (or, to start, when a component waits only for its enabled
     // flag), so the passes are skipped while both stay where the last full pass saw them.
     uint64_t registrations_ = 0;
-    uint64_t awakesSettledAt_ = 0;
+    // The awake pass looks only at components registered after awakesSeenUpTo_, unless the tree
+    // was re-parented since awakesSeenAtHierarchy_.
+    uint64_t awakesSeenUpTo_ = 0;
+    uint64_t awakesSeenAtHierarchy_ = 0;
+    // Awake passes running (an Awake can start one inside another); the list is compacted by the outermost.
+    int awakePasses_ = 0;
+    // Woken components not yet removed from pendingAwake_, and how many may gather before a whole sweep.
+    size_t wokenStillListed_ = 0;
+    static constexpr size_t kWokenKeptListed = 64;
     uint64_t startsSettledAt_ = 0;
-    uint64_t ChangeStamp() const { return hierarchyRevision_ + registrations_; }
+    uint64_t ChangeStamp() const { return hierarchyRevision_ + activations_ + registrations_; }
     std::vector<GameObject*> pendingDestroy_;
     // Every object marked for destruction and not freed yet, so a round of destruction costs what
     // dies, not a walk over every object and component of the scene.

@@ -1,10 +1,12 @@
 #pragma once
 // A template is a recipe, not a copied object: a named function that builds an object tree under
-// a root and wires the references inside it. Instantiating runs the recipe.
+// a root and wires the references inside it. Instantiating runs the recipe. A recipe may also come
+// in parts, so a large clone can be built a part a frame (engine::StagedClone).
 
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +18,9 @@ struct Template {
     std::string name;
     /// Adds children and components under the root and wires them.
     std::function<void(GameObject& root)> build;
+    /// The same recipe cut into parts, built in order; together they build what `build` builds.
+    /// Unset for a recipe that only comes whole.
+    std::function<std::vector<std::function<void()>>(GameObject& root)> parts = {};
 };
 
 /// Templates by name, so content and scripts can refer to them.

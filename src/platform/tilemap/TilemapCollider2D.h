@@ -36,6 +36,8 @@ protected:
     void BuildShapes(ShapeBuilder& shapes) const override;
     /// True once the map changed since the last build.
     bool ShapeOutdated() const override;
+    /// Tile edits outdate the shapes without telling the collider.
+    bool CanOutdate() const override { return true; }
 
 private:
     const Tilemap* Map() const;

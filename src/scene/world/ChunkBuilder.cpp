@@ -49,15 +49,63 @@ engine::Vec3 ChunkBuilder::CellFeet(int column, int row) {
 }
 
 void ChunkBuilder::Build(const engine::Template* continuation) {
-    BuildMaps(continuation);
-    BuildGround();
-    BuildPigFloors();
-    BuildHoles();
+    for (const std::function<void()>& part : Parts(continuation)) part();
+}
+
+std::vector<std::function<void()>> ChunkBuilder::Parts(const engine::Template* continuation) {
+    std::vector<std::function<void()>> parts;
+    // The streamer reads the Maps and the end marker the moment a chunk is placed.
+    parts.emplace_back([this, continuation] {
+        BuildMaps(continuation);
+        BuildEndMarkers();
+    });
+    parts.emplace_back([this] { BuildGround(); });
     for (int row = 0; row < def_.Height(); ++row)
-        for (int column = 0; column < def_.Width(); ++column) BuildCell(column, row, def_.At(column, row));
-    const ThemeLook& look = art_.ThemeOf(def_.theme);
-    scenery_.Walls(root_, def_, look.wall);
-    scenery_.Backdrop(root_, def_, look.backdrop);
+        for (const CellRun& run : RunsInRow(row, [](ChunkCell cell) { return cell == ChunkCell::PigFloor; }))
+            parts.emplace_back([this, run] { BuildPigFloor(run); });
+    for (const CellRun& run : RunsInRow(0, ChunkLegend::IsHole)) parts.emplace_back([this, run] { BuildHole(run); });
+    for (int row = 0; row < def_.Height(); ++row)
+        for (int column = 0; column < def_.Width(); ++column)
+            if (const ChunkCell cell = def_.At(column, row); HoldsObjects(cell))
+                parts.emplace_back([this, column, row, cell] { BuildCell(column, row, cell); });
+    parts.emplace_back([this] { scenery_.Walls(root_, def_, art_.ThemeOf(def_.theme).wall); });
+    parts.emplace_back([this] { scenery_.Backdrop(root_, def_, art_.ThemeOf(def_.theme).backdrop); });
+    return parts;
+}
+
+std::vector<ChunkBuilder::CellRun> ChunkBuilder::RunsInRow(int row, bool (*belongs)(ChunkCell)) const {
+    std::vector<CellRun> runs;
+    int column = 0;
+    while (column < def_.Width()) {
+        const ChunkCell cell = def_.At(column, row);
+        if (!belongs(cell)) {
+            ++column;
+            continue;
+        }
+        // A run is cells of one kind side by side.
+        const int first = column;
+        while (column < def_.Width() && def_.At(column, row) == cell) ++column;
+        runs.push_back({row, first, column, cell});
+    }
+    return runs;
+}
+
+bool ChunkBuilder::HoldsObjects(ChunkCell cell) {
+    switch (cell) {
+        // Tiles, holes, pig floors and walls are built by their own parts, the end marker with the Maps.
+        case ChunkCell::Wall:
+        case ChunkCell::WallEntry:
+        case ChunkCell::WallExit:
+        case ChunkCell::Air:
+        case ChunkCell::Ground:
+        case ChunkCell::PigFloor:
+        case ChunkCell::Hole:
+        case ChunkCell::WaterHole:
+        case ChunkCell::EndMarker:
+            return false;
+        default:
+            return true;
+    }
 }
 
 void ChunkBuilder::BuildGround() {
@@ -86,20 +134,9 @@ void ChunkBuilder::BuildGround() {
     renderer.SetTileSprite(kDirtTile, look.fill);
 }
 
-void ChunkBuilder::BuildPigFloors() {
-    for (int row = 0; row < def_.Height(); ++row) {
-        int column = 0;
-        while (column < def_.Width()) {
-            if (def_.At(column, row) != ChunkCell::PigFloor) {
-                ++column;
-                continue;
-            }
-            const int first = column;
-            while (column < def_.Width() && def_.At(column, row) == ChunkCell::PigFloor) ++column;
-            const engine::Vec3 corner{static_cast<float>(first) * kCell, static_cast<float>(row - 1) * kCell, 0.0f};
-            destructibles_.PigFloor(root_, corner, column - first);
-        }
-    }
+void ChunkBuilder::BuildPigFloor(const CellRun& run) {
+    const engine::Vec3 corner{static_cast<float>(run.first) * kCell, static_cast<float>(run.row - 1) * kCell, 0.0f};
+    destructibles_.PigFloor(root_, corner, run.end - run.first);
 }
 
 void ChunkBuilder::BuildRunUp(engine::Tilemap& map) {
@@ -109,24 +146,13 @@ void ChunkBuilder::BuildRunUp(engine::Tilemap& map) {
     }
 }
 
-void ChunkBuilder::BuildHoles() {
-    int column = 0;
-    while (column < def_.Width()) {
-        const ChunkCell cell = def_.At(column, 0);
-        if (!ChunkLegend::IsHole(cell)) {
-            ++column;
-            continue;
-        }
-        // One kill zone spans each run of hole cells of the same kind.
-        const int first = column;
-        while (column < def_.Width() && def_.At(column, 0) == cell) {
-            BuildShaft(column, cell == ChunkCell::WaterHole);
-            ++column;
-        }
-        const float left = static_cast<float>(first) * kCell, right = static_cast<float>(column) * kCell;
-        hazards_.Hole(root_, (left + right) * 0.5f, right - left, cell == ChunkCell::WaterHole);
-        MarkHoleEdges(left, right);
-    }
+void ChunkBuilder::BuildHole(const CellRun& run) {
+    // One kill zone spans each run of hole cells of the same kind.
+    const bool water = run.cell == ChunkCell::WaterHole;
+    for (int column = run.first; column < run.end; ++column) BuildShaft(column, water);
+    const float left = static_cast<float>(run.first) * kCell, right = static_cast<float>(run.end) * kCell;
+    hazards_.Hole(root_, (left + right) * 0.5f, right - left, water);
+    MarkHoleEdges(left, right);
 }
 
 void ChunkBuilder::MarkHoleEdges(float left, float right) {
@@ -187,9 +213,6 @@ void ChunkBuilder::BuildCell(int column, int row, ChunkCell cell) {
         case ChunkCell::Fence:
             BuildScenery(column, row, cell);
             break;
-        case ChunkCell::EndMarker:
-            BuildEndMarker(column, row);
-            break;
         case ChunkCell::PigBlock:
         case ChunkCell::GoatBlock:
             destructibles_.Block(root_, CellCentre(column, row), cell == ChunkCell::PigBlock,
@@ -198,14 +221,8 @@ void ChunkBuilder::BuildCell(int column, int row, ChunkCell cell) {
         case ChunkCell::Bale:
             scenery_.Bale(root_, CellCentre(column, row));
             break;
-        case ChunkCell::Wall:
-        case ChunkCell::WallEntry:
-        case ChunkCell::WallExit:
-        case ChunkCell::Air:
-        case ChunkCell::Ground:
-        case ChunkCell::PigFloor:
-        case ChunkCell::Hole:
-        case ChunkCell::WaterHole:
+        default:
+            // Everything else is built by its own part (HoldsObjects says which).
             break;
     }
 }
@@ -243,9 +260,13 @@ void ChunkBuilder::BuildScenery(int column, int row, ChunkCell cell) {
     if (cell == ChunkCell::Flower || cell == ChunkCell::Bush) scenery_.Bounce(object, look.sprite->Size());
 }
 
-void ChunkBuilder::BuildEndMarker(int column, int row) {
-    const engine::Vec3 topLeft{static_cast<float>(column) * kCell, static_cast<float>(row) * kCell, 0.0f};
-    scene_.CreateObject("LevelEndPosition", &root_, topLeft);
+void ChunkBuilder::BuildEndMarkers() {
+    for (int row = 0; row < def_.Height(); ++row)
+        for (int column = 0; column < def_.Width(); ++column) {
+            if (def_.At(column, row) != ChunkCell::EndMarker) continue;
+            const engine::Vec3 topLeft{static_cast<float>(column) * kCell, static_cast<float>(row) * kCell, 0.0f};
+            scene_.CreateObject("LevelEndPosition", &root_, topLeft);
+        }
 }
 
 void ChunkBuilder::BuildMaps(const engine::Template* continuation) {

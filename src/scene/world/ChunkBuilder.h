@@ -5,6 +5,9 @@
 // x from 0.16c to 0.16(c + 1); row r (0 = the bottom row, ground level) spans y from 0.16(r - 1) to
 // 0.16r, so bottom-row ground has its surface at y = 0 and reaches kGroundDepth rows further down.
 
+#include <functional>
+#include <vector>
+
 #include "platform/scene/Template.h"
 #include "scene/world/ChunkDef.h"
 #include "scene/world/DestructibleBuilder.h"
@@ -38,6 +41,10 @@ public:
 
     /// Builds everything; continuation is the chunk always laid behind this one, or nullptr.
     void Build(const engine::Template* continuation);
+    /// The same building cut into parts, to be run in order while this builder lives: the Maps and
+    /// the end marker, the ground, each pig floor, each hole, each cell holding objects, the walls,
+    /// the backdrop.
+    std::vector<std::function<void()>> Parts(const engine::Template* continuation);
 
     /// Local position of a cell's centre.
     static engine::Vec3 CellCentre(int column, int row);
@@ -45,12 +52,23 @@ public:
     static engine::Vec3 CellFeet(int column, int row);
 
 private:
+    /// Cells of one kind side by side in a row: columns first to end (exclusive).
+    struct CellRun {
+        int row;
+        int first;
+        int end;
+        ChunkCell cell;
+    };
+    /// The runs in a row of cells that belong.
+    std::vector<CellRun> RunsInRow(int row, bool (*belongs)(ChunkCell)) const;
+    /// Whether BuildCell makes anything of a cell.
+    static bool HoldsObjects(ChunkCell cell);
     /// The ground tile map with its collider and renderer.
     void BuildGround();
-    /// One breakable pig floor per run of pig floor cells in a row.
-    void BuildPigFloors();
-    /// A kill zone per run of hole cells, with the shafts drawn.
-    void BuildHoles();
+    /// A breakable pig floor over a run of pig floor cells.
+    void BuildPigFloor(const CellRun& run);
+    /// The kill zone of a run of hole cells, with the shafts drawn and the lips marked.
+    void BuildHole(const CellRun& run);
     /// The dark shaft of one hole column, with water on top in a water hole.
     void BuildShaft(int column, bool water);
     /// Marks both lips of a hole spanning left to right.
@@ -63,8 +81,8 @@ private:
     void BuildCheckpoint(int column, int row, bool isEnd);
     /// A flower, bush, tree or fence.
     void BuildScenery(int column, int row, ChunkCell cell);
-    /// The "LevelEndPosition" child.
-    void BuildEndMarker(int column, int row);
+    /// The "LevelEndPosition" child at each end marker cell.
+    void BuildEndMarkers();
     /// The Maps component the streamer reads.
     void BuildMaps(const engine::Template* continuation);
 

@@ -16,6 +16,14 @@ const engine::Template* AddTemplate(WorldTemplates& world, const ChunkDef& def,
     recipe->build = [chunk, art, continuation](engine::GameObject& root) {
         ChunkBuilder(*chunk, *art, root).Build(continuation);
     };
+    recipe->parts = [chunk, art, continuation](engine::GameObject& root) {
+        // Every part keeps the builder, and the chunk and art it reads, alive until it has run.
+        auto builder = std::make_shared<ChunkBuilder>(*chunk, *art, root);
+        std::vector<std::function<void()>> parts;
+        for (std::function<void()>& part : builder->Parts(continuation))
+            parts.emplace_back([builder, chunk, art, part = std::move(part)] { part(); });
+        return parts;
+    };
     world.owned.push_back(std::move(recipe));
     return world.owned.back().get();
 }
