@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "game/run/Enemy.h"
 #include "game/runner/Player.h"
+#include "game/world/LevelManager.h"
+#include "platform/render/Camera.h"
 #include "scene/runner/AutoplayBot.h"
 #include "support/GameHarness.h"
 
@@ -149,4 +154,29 @@ TEST(RunScenario, AScriptSetsTheTimeScaleWithinItsRange) {
         ASSERT_EQ(errors.size(), 1u) << bad;
         EXPECT_NE(errors[0].find("\"timescale\" takes one number from 0 to 10"), std::string::npos) << errors[0];
     }
+}
+
+// A streamed chunk is placed ten units ahead and goes up a part at a time: none of it is built
+// while the camera shows where it stands, even with the game sped up past the fastest animal.
+TEST(RunScenario, AChunkStillBeingBuiltIsNeverInView) {
+    GameScene game({.seed = kPlayedSeed});
+    AddJumpingBot(game);
+    game.Tap(kOpenGround);
+    game.scene.time().SetTimeScale(1.5f);
+    const engine::Camera& camera = *game.scene.FindObjectOfType<engine::Camera>();
+    const game::LevelManager& levels = *game.scene.Single<game::LevelManager>();
+    const int placedBefore = levels.chunksPlaced;
+    float closest = 1e9f;
+    for (int frame = 0; frame < 60 * 60 && !game.gm->deathScreen; ++frame) {
+        game.RunFrames(1);
+        const engine::Rect view = camera.View().VisibleWorld();
+        for (const engine::GameObject* chunk : levels.mapParent->Children()) {
+            if (!levels.IsBeingBuilt(*chunk)) continue;
+            closest = std::min(closest, chunk->Position().x - (view.x + view.w));
+            ASSERT_GT(chunk->Position().x, view.x + view.w) << "frame " << frame << ": " << chunk->name;
+        }
+    }
+    EXPECT_GE(levels.chunksPlaced - placedBefore, 4) << "the run streamed too few chunks to tell";
+    EXPECT_GT(levels.buildFrames, 40);
+    std::printf("closest a chunk being built came to the view's edge: %.2f units\n", closest);
 }

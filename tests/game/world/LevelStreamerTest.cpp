@@ -4,12 +4,31 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
+#include <typeinfo>
 
 #include "WorldFixture.h"
 #include "game/world/Collectibles.h"
+#include "platform/scene/StagedClone.h"
 
 namespace world_test {
 namespace {
+
+// An object tree as text: names, local positions, component kinds and activity, in child order.
+void Describe(const engine::GameObject& object, int depth, std::ostringstream& out) {
+    const engine::Vec3 p = object.LocalPosition();
+    out << std::string(static_cast<size_t>(depth), ' ') << object.name << " (" << p.x << ", " << p.y << ")"
+        << (object.ActiveSelf() ? "" : " off");
+    for (const auto& c : object.Components()) out << " " << typeid(*c).name();
+    out << "\n";
+    for (const engine::GameObject* child : object.Children()) Describe(*child, depth + 1, out);
+}
+
+std::string Describe(const engine::GameObject& root) {
+    std::ostringstream out;
+    Describe(root, 0, out);
+    return out.str();
+}
 
 engine::Vec3 EndMarker(const engine::GameObject& chunk) { return chunk.FindChild("LevelEndPosition")->Position(); }
 
@@ -197,6 +216,62 @@ TEST(LevelStreamer, AnEmptyLevelListEndsTheCourseAtTheStartChunk) {
     f.RunFor(0.5f);
     EXPECT_TRUE(f.LiveChunks().empty());
     EXPECT_EQ(f.log.Count(line), 1u);
+}
+
+TEST(LevelStreamer, EveryChunkBuiltAPartAtATimeEndsAsItsWholeClone) {
+    WorldFixture f;
+    for (const auto& recipe : RealWorld().owned) {
+        SCOPED_TRACE(recipe->name);
+        const engine::GameObject& whole = f.scene.Instantiate(*recipe, {100.0f, 0.0f, 0.0f});
+        engine::StagedClone staged(f.scene, *recipe, {100.0f, 0.0f, 0.0f});
+        EXPECT_GT(staged.PartsLeft(), 3u);
+        staged.Finish();
+        EXPECT_EQ(Describe(*staged.Root()), Describe(whole));
+    }
+}
+
+TEST(LevelStreamer, AStreamedChunkStandsWithItsEndMarkerAtOnceAndGoesUpAPartEveryOtherFrame) {
+    WorldFixture f;
+    game::LevelManager& lvl = f.AddStreamer(PlainLevels());
+    f.Begin();
+    const engine::Vec3 end = lvl.lastEndPosition;
+    f.runner->SetPosition(end - engine::Vec3{9.0f, 0.0f, 0.0f});
+    f.stepper.Step(kFrame);
+    ASSERT_EQ(lvl.LevelsToRecycle.size(), 4u);
+    const engine::GameObject& placed = *lvl.LevelsToRecycle.back();
+    ASSERT_TRUE(lvl.IsBeingBuilt(placed));
+    ExpectNear(placed.Position(), end);
+    ExpectNear(lvl.lastEndPosition, EndMarker(placed));
+    size_t parts = placed.Children().size();
+    bool grewLastFrame = true;  // the placing frame built the first part
+    int frames = 0;
+    int grew = 0;
+    for (; lvl.IsBeingBuilt(placed) && frames < 1000; ++frames) {
+        f.stepper.Step(kFrame);
+        const bool grows = placed.Children().size() != parts;
+        EXPECT_FALSE(grows && grewLastFrame) << "two parts in a row, frame " << frames;
+        grew += grows ? 1 : 0;
+        grewLastFrame = grows;
+        parts = placed.Children().size();
+    }
+    EXPECT_GT(grew, 5);
+    EXPECT_FALSE(lvl.IsBeingBuilt(placed));
+}
+
+TEST(LevelStreamer, AChunkStillGoingUpIsFinishedWhenTheRunnerComesNear) {
+    WorldFixture f;
+    game::LevelManager& lvl = f.AddStreamer(PlainLevels());
+    f.Begin();
+    f.runner->SetPosition(lvl.lastEndPosition - engine::Vec3{9.0f, 0.0f, 0.0f});
+    f.stepper.Step(kFrame);
+    const engine::GameObject& placed = *lvl.LevelsToRecycle.back();
+    ASSERT_TRUE(lvl.IsBeingBuilt(placed));
+    // Moved by code, as a runner sped up far past any animal would arrive.
+    f.runner->SetPosition(placed.Position() - engine::Vec3{1.0f, 0.0f, 0.0f});
+    f.stepper.Step(kFrame);
+    f.stepper.Step(kFrame);
+    EXPECT_FALSE(lvl.IsBeingBuilt(placed));
+    EXPECT_NE(placed.FindChild("Ground"), nullptr);
 }
 
 }  // namespace

@@ -197,3 +197,52 @@ TEST(Scene, ASingleIsFoundOnceAndFoundAgainWhenItIsDestroyed) {
     Scene other;
     EXPECT_EQ(other.Single<Marker>(), nullptr) << "each scene has its own";
 }
+
+TEST(Scene, AnActivationWakesOnlyWhatWaitsUnderItInCreationOrder) {
+    std::vector<std::string> j;  // outlives the scene, whose teardown still reports OnDestroy
+    Scene scene;
+    GameObject& panel = scene.CreateObject("panel");
+    panel.SetActive(false);
+    GameObject& first = scene.CreateObject("first", &panel);
+    GameObject& asleep = scene.CreateObject("asleep", &panel);
+    asleep.SetActive(false);
+    asleep.AddComponent<Journal>(&j, "asleep");
+    GameObject& deep = scene.CreateObject("deep", &scene.CreateObject("mid", &panel));
+    deep.AddComponent<Journal>(&j, "deep");
+    first.AddComponent<Journal>(&j, "first");
+    GameObject& outside = scene.CreateObject("outside");
+    outside.SetActive(false);
+    outside.AddComponent<Journal>(&j, "outside");
+    scene.Tick(kFrame);
+    // Asked while the panel is off, so the answer is remembered.
+    EXPECT_FALSE(deep.ActiveInHierarchy());
+
+    panel.SetActive(true);
+    EXPECT_TRUE(deep.ActiveInHierarchy());
+    EXPECT_FALSE(asleep.ActiveInHierarchy());
+    EXPECT_EQ(j, (std::vector<std::string>{"deep.Awake", "first.Awake"}));
+    panel.SetActive(false);
+    EXPECT_FALSE(deep.ActiveInHierarchy());
+    EXPECT_FALSE(outside.ActiveInHierarchy());
+}
+
+TEST(Scene, AStartThatSwitchesOnANewerObjectStartsItInTheSamePass) {
+    std::vector<std::string> j;  // outlives the scene, whose teardown still reports OnDestroy
+    Scene scene;
+    struct Opener : Component {
+        GameObject* target = nullptr;
+        std::vector<std::string>* j = nullptr;
+        void Start() override {
+            j->push_back("opener.Start");
+            target->SetActive(true);
+        }
+    };
+    auto& opener = scene.CreateObject("opener").AddComponent<Opener>();
+    GameObject& door = scene.CreateObject("door");
+    door.SetActive(false);
+    door.AddComponent<Journal>(&j, "door");
+    opener.target = &door;
+    opener.j = &j;
+    scene.Tick(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"opener.Start", "door.Awake", "door.Start", "door.Update"}));
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "PhysicsTestKit.h"
 #include "platform/tilemap/Tilemap.h"
@@ -169,4 +171,79 @@ TEST(PhysicsLayers, NamesAndMasks) {
     for (int i = 0; i < 32 && last >= 0; ++i) last = physics.DefineLayer("extra" + std::to_string(i));
     EXPECT_EQ(last, -1);
     EXPECT_EQ(physics.LayerFromName("extra0"), 10);
+}
+
+// A ray cast skips re-syncing the colliders when nothing they depend on changed since the last
+// query: every kind of change made between two casts, with no step between them, must still show.
+TEST(SyncBetweenQueries, SeesEveryChangeMadeSinceTheLastQuery) {
+    struct Edit {
+        const char* label;
+        std::function<void(GameObject& holder, GameObject& crate, Scene& scene)> apply;
+    };
+    const std::vector<Edit> edits = {
+        {"crate moved",
+         [](GameObject&, GameObject& crate, Scene&) {
+             crate.SetPosition({3.0f, 1.0f, 0.0f});
+         }},
+        {"holder moved",
+         [](GameObject& holder, GameObject&, Scene&) {
+             holder.SetPosition({3.0f, 0.0f, 0.0f});
+         }},
+        {"collider disabled",
+         [](GameObject&, GameObject& crate, Scene&) { crate.GetComponent<Collider2D>()->enabled = false; }},
+        {"crate switched off", [](GameObject&, GameObject& crate, Scene&) { crate.SetActive(false); }},
+        {"holder switched off", [](GameObject& holder, GameObject&, Scene&) { holder.SetActive(false); }},
+        {"crate on an ignored layer", [](GameObject&, GameObject& crate, Scene&) { crate.layer = 2; }},
+        {"crate's shape offset",
+         [](GameObject&, GameObject& crate, Scene&) {
+             crate.GetComponent<Collider2D>()->SetOffset({0.5f, 0.0f});
+         }},
+        {"crate destroyed", [](GameObject&, GameObject& crate, Scene& scene) { scene.Destroy(crate); }},
+        {"crate moved to another parent",
+         [](GameObject&, GameObject& crate, Scene& scene) {
+             crate.SetParent(&scene.CreateObject("elsewhere", nullptr, {3.0f, 0.0f, 0.0f}), false);
+         }},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.label);
+        Scene scene;
+        PhysicsWorld& physics = scene.System<PhysicsWorld>();
+        GameObject& holder = scene.CreateObject("holder");
+        GameObject& crate = StaticBox(scene, "crate", {0.0f, 1.0f}, {0.2f, 0.2f});
+        crate.SetParent(&holder);
+        StaticBox(scene, "floor", {0.0f, 0.0f}, {4.0f, 0.2f});
+        ASSERT_EQ(physics.Raycast({0.0f, 2.0f}, {0, -1}, 10.0f).collider->gameObject().name, "crate");
+        edit.apply(holder, crate, scene);
+        const RaycastHit2D hit = physics.Raycast({0.0f, 2.0f}, {0, -1}, 10.0f);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit.collider->gameObject().name, "floor");
+    }
+}
+
+TEST(SyncBetweenQueries, SeesATileClearedSinceTheLastQuery) {
+    Scene scene;
+    PhysicsWorld& physics = scene.System<PhysicsWorld>();
+    GameObject& ground = scene.CreateObject("ground");
+    auto& map = ground.AddComponent<Tilemap>();
+    map.SetCellSize({1.0f, 1.0f});
+    map.SetTile({0, 0}, 1);
+    map.SetTile({0, 1}, 1);
+    ground.AddComponent<TilemapCollider2D>();
+    EXPECT_NEAR(physics.Raycast({0.5f, 5.0f}, {0, -1}, 10.0f).distance, 3.0f, 1e-3f);
+    map.ClearTile({0, 1});
+    EXPECT_NEAR(physics.Raycast({0.5f, 5.0f}, {0, -1}, 10.0f).distance, 4.0f, 1e-3f);
+}
+
+// The step syncs too, and skips the same way: a collider switched off under a box at rest must
+// let it fall even though nothing has moved since the box settled.
+TEST(SyncBetweenQueries, AStepSeesAColliderSwitchedOffUnderABoxAtRest) {
+    Scene scene;
+    GameObject& floor = StaticBox(scene, "floor", {0.0f, 0.0f}, {4.0f, 0.2f});
+    GameObject& box = DynamicBox(scene, "box", {0.0f, 0.3f}, {0.2f, 0.2f});
+    RunFor(scene, 2.0f);
+    const float rested = box.Position().y;
+    ASSERT_NEAR(rested, 0.2f, 0.02f);
+    floor.GetComponent<Collider2D>()->enabled = false;
+    RunFor(scene, 0.5f);
+    EXPECT_LT(box.Position().y, rested - 0.5f);
 }
