@@ -53,12 +53,16 @@ void LevelManager::Update() {
         streaming_ = false;
     }
     framesSincePlacing_ = chunksPlaced == placedBefore ? framesSincePlacing_ + 1 : 0;
-    framesSinceChunkWork_ = chunksPlaced == placedBefore ? framesSinceChunkWork_ + 1 : 0;
-    if (framesSinceChunkWork_ < kFramesBetweenChunkWork && !RunnerNearChunkBeingBuilt()) return;
-    // Building and taking down share no frame; a chunk behind can wait, one ahead cannot.
-    const int workBefore = buildFrames + takeDownFrames;
-    if (!BuildAhead() && framesSincePlacing_ > kTakeDownPauseFrames) TakeDownSlice();
-    if (buildFrames + takeDownFrames != workBefore) framesSinceChunkWork_ = 0;
+    framesSinceBuilding_ = chunksPlaced == placedBefore ? framesSinceBuilding_ + 1 : 0;
+    if (framesSinceBuilding_ >= kFramesBetweenParts || RunnerNearChunkBeingBuilt()) {
+        if (BuildAhead()) {
+            framesSinceBuilding_ = 0;
+            return;
+        }
+    }
+    // Taking down shares no frame with building, nor with the frame after a part, which builds the
+    // part's colliders and starts its components; a chunk behind can wait, one ahead cannot.
+    if (framesSinceBuilding_ >= 2 && framesSincePlacing_ > kTakeDownPauseFrames) TakeDownSlice();
 }
 
 void LevelManager::FirstMap() {

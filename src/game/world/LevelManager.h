@@ -32,9 +32,9 @@ public:
     /// A chunk still being built when the runner comes this close to it is finished at once (only a
     /// runner sped up far past any animal gets this near within the few dozen frames a chunk takes).
     static constexpr float kFinishBuildingDistance = 7.0f;
-    /// Chunk work (a part built, a part taken down) happens at most every this many frames: the
-    /// frame after a part is built makes its colliders and starts its components.
-    static constexpr int kFramesBetweenChunkWork = 2;
+    /// A chunk being built gets a part every this many frames: the frame after a part builds its
+    /// colliders and starts its components, the one after that may take down part of a chunk behind.
+    static constexpr int kFramesBetweenParts = 3;
     /// The runner whose position drives streaming; fetched again from the active animal when unset.
     engine::Ref<Player> player;
     /// Parent of every streamed, continuation and end chunk.
@@ -129,8 +129,8 @@ private:
     std::vector<engine::Ref<engine::GameObject>> takingDown_;
     /// Frames since a chunk was last placed.
     int framesSincePlacing_ = 0;
-    /// Frames since a chunk was placed, or a part built or taken down.
-    int framesSinceChunkWork_ = 0;
+    /// Frames since a chunk was placed or a part of one built.
+    int framesSinceBuilding_ = 0;
     /// Chunks placed and still being built, oldest first.
     std::vector<engine::StagedClone> building_;
     /// Set while Update streams, so placed chunks are built a part a frame; the course laid at the

@@ -59,7 +59,9 @@ std::vector<std::function<void()>> ChunkBuilder::Parts(const engine::Template* c
         BuildMaps(continuation);
         BuildEndMarkers();
     });
+    // The ground is the heaviest part: its tiles, then (a part later) its collider and look.
     parts.emplace_back([this] { BuildGround(); });
+    parts.emplace_back([this] { FinishGround(); });
     for (int row = 0; row < def_.Height(); ++row)
         for (const CellRun& run : RunsInRow(row, [](ChunkCell cell) { return cell == ChunkCell::PigFloor; }))
             parts.emplace_back([this, run] { BuildPigFloor(run); });
@@ -110,6 +112,7 @@ bool ChunkBuilder::HoldsObjects(ChunkCell cell) {
 
 void ChunkBuilder::BuildGround() {
     engine::GameObject& object = scene_.CreateObject("Ground", &root_, {});
+    ground_ = &object;
     object.layer = GameLayer(scene_, kGroundLayer);
     auto& map = object.AddComponent<engine::Tilemap>();
     map.SetCellSize({kCell, kCell});
@@ -126,6 +129,10 @@ void ChunkBuilder::BuildGround() {
         if (ChunkLegend::IsSolid(def_.At(column, 0)))
             for (int depth = 1; depth <= kGroundDepth; ++depth) map.SetTile({column, -1 - depth}, kDirtTile);
     if (def_.kind == ChunkKind::Start) BuildRunUp(map);
+}
+
+void ChunkBuilder::FinishGround() {
+    engine::GameObject& object = *ground_;
     object.AddComponent<engine::TilemapCollider2D>();
     auto& renderer = object.AddComponent<engine::TilemapRenderer>();
     renderer.sortingOrder = kTileOrder;

@@ -63,8 +63,10 @@ private:
     std::vector<CellRun> RunsInRow(int row, bool (*belongs)(ChunkCell)) const;
     /// Whether BuildCell makes anything of a cell.
     static bool HoldsObjects(ChunkCell cell);
-    /// The ground tile map with its collider and renderer.
+    /// The ground tile map with its tiles.
     void BuildGround();
+    /// The ground's collider and renderer.
+    void FinishGround();
     /// A breakable pig floor over a run of pig floor cells.
     void BuildPigFloor(const CellRun& run);
     /// The kill zone of a run of hole cells, with the shafts drawn and the lips marked.
@@ -95,6 +97,8 @@ private:
     DestructibleBuilder destructibles_;
     SceneryBuilder scenery_;
     int decorationLayer_;
+    /// The ground object, between BuildGround and FinishGround.
+    engine::GameObject* ground_ = nullptr;
 };
 
 }  // namespace scene
