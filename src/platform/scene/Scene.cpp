@@ -14,17 +14,35 @@ uint64_t SerialOf(const std::unique_ptr<T>& item) {
     return item->Serial();
 }
 
+// The first entry at or after `from` whose serial is not below `serial`. The doomed of a round mostly
+// sit together (a chunk's objects were made one after another), so look next door first and widen
+// the step from there: a run of neighbours costs a comparison each, not a search of the whole list.
+template <class It>
+It GallopTo(It from, It end, uint64_t serial) {
+    const auto below = [](const auto& e, uint64_t s) { return SerialOf(e) < s; };
+    size_t step = 1;
+    It low = from;
+    while (true) {
+        if (low == end || !below(*low, serial)) return low;
+        const auto left = static_cast<size_t>(end - low);
+        if (step >= left) return std::lower_bound(low + 1, end, serial, below);
+        It probe = low + static_cast<std::ptrdiff_t>(step);
+        if (!below(*probe, serial)) return std::lower_bound(low + 1, probe + 1, serial, below);
+        low = probe + 1;
+        step *= 2;
+    }
+}
+
 // Removes the doomed items (in serial order) from a list in serial order, handing each removed
-// entry to `removed`: a binary search per run of doomed items and one move of the rest, with no
-// look at the items that stay.
+// entry to `removed`: a widening search from the last one found per doomed item and one move of the
+// rest, with no look at the items that stay.
 template <class Entry, class Item, class Removed>
 void RemoveSorted(std::vector<Entry>& list, const std::vector<Item*>& doomed, Removed&& removed) {
     auto write = list.begin();
     auto read = list.begin();
     for (const Item* d : doomed) {
         const uint64_t serial = d->Serial();
-        auto at =
-            std::lower_bound(read, list.end(), serial, [](const Entry& e, uint64_t s) { return SerialOf(e) < s; });
+        auto at = GallopTo(read, list.end(), serial);
         write = std::move(read, at, write);
         read = at;
         if (read != list.end() && SerialOf(*read) == serial) {
@@ -41,6 +59,25 @@ void RemoveSorted(std::vector<Entry>& list, const std::vector<Item*>& doomed) {
     RemoveSorted(list, doomed, [](Entry&) {});
 }
 
+// Puts the deepest objects first, keeping the order of those at one depth, so freeing them in
+// this order frees no parent before its children. Each depth is found once, not per comparison.
+void DeepestFirst(std::vector<std::unique_ptr<GameObject>>& objects) {
+    std::vector<int> depths(objects.size());
+    int deepest = 0;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        int d = 0;
+        for (const GameObject* o = objects[i]->Parent(); o; o = o->Parent()) ++d;
+        depths[i] = d;
+        deepest = std::max(deepest, d);
+    }
+    std::vector<std::unique_ptr<GameObject>> ordered;
+    ordered.reserve(objects.size());
+    for (int d = deepest; d >= 0; --d)
+        for (size_t i = 0; i < objects.size(); ++i)
+            if (depths[i] == d) ordered.push_back(std::move(objects[i]));
+    objects = std::move(ordered);
+}
+
 }  // namespace
 
 Scene::Scene(Services services) : services_(services) {
@@ -55,14 +92,7 @@ Scene::~Scene() {
         if (c->awoken_) c->OnDestroy();
     // Deepest objects first, so no component outlives the parent it may reach through a Ref.
     for (GameObject* o : objectOrder_) o->Expire();
-    std::stable_sort(objects_.begin(), objects_.end(), [](const auto& a, const auto& b) {
-        auto depth = [](const GameObject* o) {
-            int d = 0;
-            for (; o->Parent(); o = o->Parent()) ++d;
-            return d;
-        };
-        return depth(a.get()) > depth(b.get());
-    });
+    DeepestFirst(objects_);
     components_.clear();
     updaters_.clear();
     fixedUpdaters_.clear();
@@ -188,15 +218,8 @@ void Scene::FlushDestroyed() {
         std::vector<std::unique_ptr<GameObject>> doomed;
         doomed.reserve(dead.size());
         RemoveSorted(objects_, dead, [&doomed](std::unique_ptr<GameObject>& p) { doomed.push_back(std::move(p)); });
-        std::stable_sort(doomed.begin(), doomed.end(), [](const auto& a, const auto& b) {
-            auto depth = [](const GameObject* o) {
-                int d = 0;
-                for (; o->parent_; o = o->parent_) ++d;
-                return d;
-            };
-            return depth(a.get()) > depth(b.get());
-        });
-        doomed.clear();
+        DeepestFirst(doomed);
+        for (std::unique_ptr<GameObject>& o : doomed) o.reset();
     }
 }
 
