@@ -5,13 +5,14 @@
 namespace engine {
 
 uint64_t SharedTileCells::Hash(const std::vector<TileCell>& cells) {
-    CellHash hash;
+    // A lane per field, so the multiplications of one cell do not wait for each other.
+    CellHash xs, ys, tiles;
     for (const TileCell& c : cells) {
-        hash.Add(c.cell.x);
-        hash.Add(c.cell.y);
-        hash.Add(c.tile);
+        xs.Add(c.cell.x);
+        ys.Add(c.cell.y);
+        tiles.Add(c.tile);
     }
-    return hash.Value();
+    return xs.Value() ^ (ys.Value() * 31) ^ (tiles.Value() * 1023);
 }
 
 std::vector<TileCell>& SharedTileCells::Scratch() {
