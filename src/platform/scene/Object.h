@@ -4,7 +4,10 @@
 // time a reference asks for it: most of a level's objects and components are never referred to,
 // and a chunk's clone then costs no token for them.
 
+#include <cstddef>
 #include <memory>
+
+#include "platform/scene/ObjectPool.h"
 
 namespace engine {
 
@@ -15,6 +18,10 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() { Expire(); }
+    // Objects and components come and go by the hundred with every chunk: their memory is reused
+    // by size (the deleting destructor passes the size of the whole object).
+    static void* operator new(size_t size) { return ObjectPool::Allocate(size); }
+    static void operator delete(void* block, size_t size) noexcept { ObjectPool::Release(block, size); }
 
     /// The token weak references hold; it points at this object until it is destroyed.
     const std::shared_ptr<Object*>& LifeToken() const {
