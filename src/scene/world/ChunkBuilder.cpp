@@ -80,25 +80,31 @@ void ChunkBuilder::BuildGround() {
 }
 
 void ChunkBuilder::GroundCells(std::vector<engine::TileCell>& cells) const {
-    // Written in row order (bottom row first, left to right), so the list needs no sorting. The
-    // start chunk has flat ground left of its origin.
+    // Written in row order (bottom row first, left to right), so the list needs no sorting; the grid
+    // is read row by row, not cell by cell. The start chunk has flat ground left of its origin.
     const int runUp = def_.kind == ChunkKind::Start ? kStartRunUp : 0;
+    const std::vector<std::vector<ChunkCell>>& rows = def_.rows;
+    const int width = def_.Width();
     // Earth below the bottom row, under pig floor and blocks too, so a broken floor leaves a dip and
     // not a hole.
     for (int depth = kGroundDepth; depth >= 1; --depth) {
         const int y = -1 - depth;
         for (int column = -runUp; column < 0; ++column) cells.push_back({{column, y}, kDirtTile});
-        for (int column = 0; column < def_.Width(); ++column)
-            if (ChunkLegend::IsSolid(def_.At(column, 0))) cells.push_back({{column, y}, kDirtTile});
+        for (int column = 0; column < width; ++column)
+            if (ChunkLegend::IsSolid(rows.front()[static_cast<size_t>(column)]))
+                cells.push_back({{column, y}, kDirtTile});
     }
     for (int column = -runUp; column < 0; ++column) cells.push_back({{column, -1}, kGrassTile});
-    for (int row = 0; row < def_.Height(); ++row)
-        for (int column = 0; column < def_.Width(); ++column) {
-            if (def_.At(column, row) != ChunkCell::Ground) continue;
-            const bool covered = ChunkLegend::IsSolid(def_.At(column, row + 1));
+    for (size_t row = 0; row < rows.size(); ++row) {
+        const std::vector<ChunkCell>* above = row + 1 < rows.size() ? &rows[row + 1] : nullptr;
+        for (int column = 0; column < width; ++column) {
+            const auto at = static_cast<size_t>(column);
+            if (rows[row][at] != ChunkCell::Ground) continue;
+            const bool covered = above && ChunkLegend::IsSolid((*above)[at]);
             // Tile cell y = row - 1 puts the bottom row's surface at the chunk origin.
-            cells.push_back({{column, row - 1}, covered ? kDirtTile : kGrassTile});
+            cells.push_back({{column, static_cast<int>(row) - 1}, covered ? kDirtTile : kGrassTile});
         }
+    }
 }
 
 void ChunkBuilder::BuildPigFloors() {
