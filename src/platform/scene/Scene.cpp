@@ -196,13 +196,16 @@ void Scene::FlushDestroyed() {
         marked_.clear();
         if (dead.empty()) continue;
         const auto bySerial = [](const auto* a, const auto* b) { return a->serial_ < b->serial_; };
-        std::sort(dead.begin(), dead.end(), bySerial);
+        // Both lists mostly come in order already (a tree is marked parent first, and components
+        // are mostly added to an object in a row): look before sorting.
+        if (!std::is_sorted(dead.begin(), dead.end(), bySerial)) std::sort(dead.begin(), dead.end(), bySerial);
         std::vector<Component*> deadComponents;
         for (GameObject* o : dead) {
             o->dyingNow_ = true;
             for (const auto& c : o->components_) deadComponents.push_back(c.get());
         }
-        std::sort(deadComponents.begin(), deadComponents.end(), bySerial);
+        if (!std::is_sorted(deadComponents.begin(), deadComponents.end(), bySerial))
+            std::sort(deadComponents.begin(), deadComponents.end(), bySerial);
         for (Component* c : deadComponents)
             if (c->awoken_) c->OnDestroy();
         for (GameObject* r : roots)
