@@ -43,13 +43,15 @@ void RemoveSorted(std::vector<Entry>& list, const std::vector<Item*>& doomed, Re
     for (const Item* d : doomed) {
         const uint64_t serial = d->Serial();
         auto at = GallopTo(read, list.end(), serial);
-        write = std::move(read, at, write);
+        // Until the first removal everything stays where it is: nothing to move onto itself.
+        write = write == read ? at : std::move(read, at, write);
         read = at;
         if (read != list.end() && SerialOf(*read) == serial) {
             removed(*read);
             ++read;
         }
     }
+    if (write == read) return;
     write = std::move(read, list.end(), write);
     list.erase(write, list.end());
 }
