@@ -132,6 +132,8 @@ bool GameObject::IsDescendantOf(const GameObject& other) const {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& c = *component;
+    // Most objects carry a few components: one allocation for them, not one per doubling.
+    if (components_.empty()) components_.reserve(kComponentsReserved);
     components_.push_back(std::move(component));
     scene_->Register(c);
 }

@@ -141,6 +141,7 @@ private:
         for (const GameObject* child : children_) child->CollectInChildren<T>(out, includeInactive);
     }
     void Attach(std::unique_ptr<Component> component);
+    static constexpr size_t kComponentsReserved = 4;
     void DetachChild(GameObject* child);
     // Forgets the remembered ActiveInHierarchy of this object and everything under it.
     void ForgetActiveInHierarchy() const;

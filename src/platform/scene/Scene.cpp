@@ -14,24 +14,44 @@ uint64_t SerialOf(const std::unique_ptr<T>& item) {
     return item->Serial();
 }
 
+// The first entry at or after `from` whose serial is not below `serial`. The doomed of a round mostly
+// sit together (a chunk's objects were made one after another), so look next door first and widen
+// the step from there: a run of neighbours costs a comparison each, not a search of the whole list.
+template <class It>
+It GallopTo(It from, It end, uint64_t serial) {
+    const auto below = [](const auto& e, uint64_t s) { return SerialOf(e) < s; };
+    size_t step = 1;
+    It low = from;
+    while (true) {
+        if (low == end || !below(*low, serial)) return low;
+        const auto left = static_cast<size_t>(end - low);
+        if (step >= left) return std::lower_bound(low + 1, end, serial, below);
+        It probe = low + static_cast<std::ptrdiff_t>(step);
+        if (!below(*probe, serial)) return std::lower_bound(low + 1, probe + 1, serial, below);
+        low = probe + 1;
+        step *= 2;
+    }
+}
+
 // Removes the doomed items (in serial order) from a list in serial order, handing each removed
-// entry to `removed`: a binary search per run of doomed items and one move of the rest, with no
-// look at the items that stay.
+// entry to `removed`: a widening search from the last one found per doomed item and one move of the
+// rest, with no look at the items that stay.
 template <class Entry, class Item, class Removed>
 void RemoveSorted(std::vector<Entry>& list, const std::vector<Item*>& doomed, Removed&& removed) {
     auto write = list.begin();
     auto read = list.begin();
     for (const Item* d : doomed) {
         const uint64_t serial = d->Serial();
-        auto at =
-            std::lower_bound(read, list.end(), serial, [](const Entry& e, uint64_t s) { return SerialOf(e) < s; });
-        write = std::move(read, at, write);
+        auto at = GallopTo(read, list.end(), serial);
+        // Until the first removal everything stays where it is: nothing to move onto itself.
+        write = write == read ? at : std::move(read, at, write);
         read = at;
         if (read != list.end() && SerialOf(*read) == serial) {
             removed(*read);
             ++read;
         }
     }
+    if (write == read) return;
     write = std::move(read, list.end(), write);
     list.erase(write, list.end());
 }
@@ -39,6 +59,25 @@ void RemoveSorted(std::vector<Entry>& list, const std::vector<Item*>& doomed, Re
 template <class Entry, class Item>
 void RemoveSorted(std::vector<Entry>& list, const std::vector<Item*>& doomed) {
     RemoveSorted(list, doomed, [](Entry&) {});
+}
+
+// Puts the deepest objects first, keeping the order of those at one depth, so freeing them in
+// this order frees no parent before its children. Each depth is found once, not per comparison.
+void DeepestFirst(std::vector<std::unique_ptr<GameObject>>& objects) {
+    std::vector<int> depths(objects.size());
+    int deepest = 0;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        int d = 0;
+        for (const GameObject* o = objects[i]->Parent(); o; o = o->Parent()) ++d;
+        depths[i] = d;
+        deepest = std::max(deepest, d);
+    }
+    std::vector<std::unique_ptr<GameObject>> ordered;
+    ordered.reserve(objects.size());
+    for (int d = deepest; d >= 0; --d)
+        for (size_t i = 0; i < objects.size(); ++i)
+            if (depths[i] == d) ordered.push_back(std::move(objects[i]));
+    objects = std::move(ordered);
 }
 
 }  // namespace
@@ -55,14 +94,7 @@ Scene::~Scene() {
         if (c->awoken_) c->OnDestroy();
     // Deepest objects first, so no component outlives the parent it may reach through a Ref.
     for (GameObject* o : objectOrder_) o->Expire();
-    std::stable_sort(objects_.begin(), objects_.end(), [](const auto& a, const auto& b) {
-        auto depth = [](const GameObject* o) {
-            int d = 0;
-            for (; o->Parent(); o = o->Parent()) ++d;
-            return d;
-        };
-        return depth(a.get()) > depth(b.get());
-    });
+    DeepestFirst(objects_);
     components_.clear();
     updaters_.clear();
     fixedUpdaters_.clear();
@@ -227,13 +259,16 @@ void Scene::FlushDestroyed() {
         marked_.clear();
         if (dead.empty()) continue;
         const auto bySerial = [](const auto* a, const auto* b) { return a->serial_ < b->serial_; };
-        std::sort(dead.begin(), dead.end(), bySerial);
+        // Both lists mostly come in order already (a tree is marked parent first, and components
+        // are mostly added to an object in a row): look before sorting.
+        if (!std::is_sorted(dead.begin(), dead.end(), bySerial)) std::sort(dead.begin(), dead.end(), bySerial);
         std::vector<Component*> deadComponents;
         for (GameObject* o : dead) {
             o->dyingNow_ = true;
             for (const auto& c : o->components_) deadComponents.push_back(c.get());
         }
-        std::sort(deadComponents.begin(), deadComponents.end(), bySerial);
+        if (!std::is_sorted(deadComponents.begin(), deadComponents.end(), bySerial))
+            std::sort(deadComponents.begin(), deadComponents.end(), bySerial);
         for (Component* c : deadComponents)
             if (c->awoken_) c->OnDestroy();
         for (GameObject* r : roots)
@@ -249,15 +284,8 @@ void Scene::FlushDestroyed() {
         std::vector<std::unique_ptr<GameObject>> doomed;
         doomed.reserve(dead.size());
         RemoveSorted(objects_, dead, [&doomed](std::unique_ptr<GameObject>& p) { doomed.push_back(std::move(p)); });
-        std::stable_sort(doomed.begin(), doomed.end(), [](const auto& a, const auto& b) {
-            auto depth = [](const GameObject* o) {
-                int d = 0;
-                for (; o->parent_; o = o->parent_) ++d;
-                return d;
-            };
-            return depth(a.get()) > depth(b.get());
-        });
-        doomed.clear();
+        DeepestFirst(doomed);
+        for (std::unique_ptr<GameObject>& o : doomed) o.reset();
     }
 }
 

@@ -2,35 +2,32 @@
 
 #include <algorithm>
 
+#include "platform/tilemap/CellHash.h"
 #include "platform/tilemap/TileOutline.h"
 
 namespace engine {
 
 uint64_t TileOutlineCache::Hash(const std::vector<Vec2i>& cells) {
-    // FNV-1a over the coordinates, in list order (a map lists its cells in a fixed order).
-    uint64_t hash = 14695981039346656037ull;
-    const auto mix = [&hash](int value) {
-        hash ^= static_cast<uint32_t>(value);
-        hash *= 1099511628211ull;
-    };
+    // In list order (a map lists its cells in a fixed order).
+    CellHash hash;
     for (const Vec2i& cell : cells) {
-        mix(cell.x);
-        mix(cell.y);
+        hash.Add(cell.x);
+        hash.Add(cell.y);
     }
-    return hash;
+    return hash.Value();
 }
 
-const TileOutlineCache::Loops& TileOutlineCache::Trace(const std::vector<Vec2i>& cells) {
+std::shared_ptr<const TileOutlineCache::Loops> TileOutlineCache::Share(const std::vector<Vec2i>& cells) {
     std::vector<Entry>& bucket = entries_[Hash(cells)];
     for (const Entry& entry : bucket)
         if (entry.cells == cells) return entry.loops;
     if (size_ >= kMaxEntries) {
         entries_.clear();
         size_ = 0;
-        return Trace(cells);
+        return Share(cells);
     }
     ++size_;
-    bucket.push_back({cells, TileOutline::Trace(cells)});
+    bucket.push_back({cells, std::make_shared<const Loops>(TileOutline::Trace(cells))});
     return bucket.back().loops;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -25,14 +26,16 @@ public:
 
     explicit TileOutlineCache(Scene& /*scene*/) {}
     /// TileOutline::Trace of the cells, traced only the first time this exact list is seen.
-    const Loops& Trace(const std::vector<Vec2i>& cells);
+    const Loops& Trace(const std::vector<Vec2i>& cells) { return *Share(cells); }
+    /// The same loops, held for as long as the caller keeps them (past the cache starting over).
+    std::shared_ptr<const Loops> Share(const std::vector<Vec2i>& cells);
     /// How many cell sets are kept.
     size_t Size() const { return size_; }
 
 private:
     struct Entry {
         std::vector<Vec2i> cells;
-        Loops loops;
+        std::shared_ptr<const Loops> loops;
     };
     static uint64_t Hash(const std::vector<Vec2i>& cells);
 

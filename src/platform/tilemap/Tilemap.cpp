@@ -14,35 +14,50 @@ void Tilemap::SetCellSize(Vec2 size) {
     ++revision_;
 }
 
+const TileCells& Tilemap::Cells() const {
+    static const TileCells none;
+    return cells_ ? *cells_ : none;
+}
+
+TileCells& Tilemap::OwnCells() {
+    if (!cells_)
+        cells_ = std::make_shared<TileCells>();
+    else if (cells_.use_count() > 1)
+        cells_ = std::make_shared<TileCells>(*cells_);
+    return *cells_;
+}
+
 void Tilemap::SetTile(Vec2i cell, TileId tile) {
     if (tile == kEmptyTile) return ClearTile(cell);
-    auto [it, added] = cells_.try_emplace({cell.y, cell.x}, tile);
-    if (!added && it->second == tile) return;
-    it->second = tile;
+    // Look before writing, so setting a cell to what it holds copies nothing shared.
+    if (GetTile(cell) == tile) return;
+    OwnCells().Set(cell, tile);
     ++revision_;
 }
 
-TileId Tilemap::GetTile(Vec2i cell) const {
-    auto it = cells_.find({cell.y, cell.x});
-    return it == cells_.end() ? kEmptyTile : it->second;
-}
-
 void Tilemap::ClearTile(Vec2i cell) {
-    if (cells_.erase({cell.y, cell.x}) == 0) return;
+    if (!HasTile(cell)) return;
+    OwnCells().Set(cell, kEmptyTile);
     ++revision_;
     Log("TILEMAP: " + gameObject().name + " cleared cell (" + std::to_string(cell.x) + ", " + std::to_string(cell.y) +
         ")");
 }
 
 void Tilemap::ClearAllTiles() {
-    if (cells_.empty()) return;
-    cells_.clear();
+    if (Cells().Empty()) return;
+    cells_.reset();
     ++revision_;
 }
 
 void Tilemap::FillRange(const CellRange& range, TileId tile) {
     for (int y = range.min.y; y <= range.max.y; ++y)
         for (int x = range.min.x; x <= range.max.x; ++x) SetTile({x, y}, tile);
+}
+
+void Tilemap::ShareCells(std::shared_ptr<TileCells> cells) {
+    if (cells == cells_) return;
+    cells_ = std::move(cells);
+    ++revision_;
 }
 
 Vec2 Tilemap::Origin() const { return gameObject().Position().XY(); }
@@ -64,17 +79,6 @@ Rect Tilemap::CellRect(Vec2i cell) const {
             cellSize_.x, cellSize_.y};
 }
 
-CellRange Tilemap::CellBounds() const {
-    if (cells_.empty()) return {};
-    CellRange range{{cells_.begin()->first.second, cells_.begin()->first.first},
-                    {cells_.begin()->first.second, cells_.rbegin()->first.first}};
-    for (const auto& [key, tile] : cells_) {
-        range.min.x = std::min(range.min.x, key.second);
-        range.max.x = std::max(range.max.x, key.second);
-    }
-    return range;
-}
-
 Rect Tilemap::WorldBounds() const {
     const CellRange range = CellBounds();
     if (range.Empty()) {
@@ -87,34 +91,35 @@ Rect Tilemap::WorldBounds() const {
 }
 
 std::optional<float> Tilemap::SurfaceBelow(Vec2 world) const {
-    if (cells_.empty()) return std::nullopt;
+    const CellRange bounds = CellBounds();
+    if (bounds.Empty()) return std::nullopt;
     const Vec2i start = WorldToCell(world);
-    const int lowestRow = cells_.begin()->first.first;
-    for (int y = std::min(start.y, cells_.rbegin()->first.first); y >= lowestRow; --y)
+    for (int y = std::min(start.y, bounds.max.y); y >= bounds.min.y; --y)
         if (HasTile({start.x, y})) return Origin().y + static_cast<float>(y + 1) * cellSize_.y;
     return std::nullopt;
 }
 
 std::optional<float> Tilemap::LowestSurface() const {
     // Rows come from the bottom up, so the first open-topped tile is the lowest.
-    for (const auto& [key, tile] : cells_)
-        if (!HasTile({key.second, key.first + 1})) return Origin().y + static_cast<float>(key.first + 1) * cellSize_.y;
+    for (const TileCell& c : Cells().All())
+        if (!HasTile({c.cell.x, c.cell.y + 1})) return Origin().y + static_cast<float>(c.cell.y + 1) * cellSize_.y;
     return std::nullopt;
 }
 
 void Tilemap::ForEachTile(const std::function<void(Vec2i, TileId)>& fn) const {
-    for (const auto& [key, tile] : cells_) fn({key.second, key.first}, tile);
+    for (const TileCell& c : Cells().All()) fn(c.cell, c.tile);
 }
 
 void Tilemap::ForEachTileIn(const CellRange& range, const std::function<void(Vec2i, TileId)>& fn) const {
-    if (range.Empty() || cells_.empty()) return;
-    const int lowest = std::max(range.min.y, cells_.begin()->first.first);
-    const int highest = std::min(range.max.y, cells_.rbegin()->first.first);
-    for (int y = lowest; y <= highest; ++y) {
-        // Each row is contiguous in the map: jump to its first cell in range and walk until past the end.
-        for (auto it = cells_.lower_bound({y, range.min.x}); it != cells_.end(); ++it) {
-            if (it->first.first != y || it->first.second > range.max.x) break;
-            fn({it->first.second, y}, it->second);
+    const TileCells& cells = Cells();
+    const CellRange inside = range.Intersect(cells.Bounds());
+    if (inside.Empty()) return;
+    const auto end = cells.All().end();
+    for (int y = inside.min.y; y <= inside.max.y; ++y) {
+        // Each row is contiguous: jump to its first cell in range and walk until past the end.
+        for (auto it = cells.LowerBound({inside.min.x, y}); it != end; ++it) {
+            if (it->cell.y != y || it->cell.x > inside.max.x) break;
+            fn(it->cell, it->tile);
         }
     }
 }

@@ -1,17 +1,18 @@
 #pragma once
 // A grid of tile cells anchored at its object's position: cell (0, 0) spans from the origin to one
-// cell size up and right. Edits bump a revision that the collider and renderer follow.
+// cell size up and right. Edits bump a revision that the collider and renderer follow. The cells
+// may be shared with other maps (clones of one chunk); the first edit gives this map its own copy.
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <memory>
 #include <optional>
-#include <utility>
 
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/tilemap/CellRange.h"
+#include "platform/tilemap/TileCells.h"
 #include "platform/tilemap/TileId.h"
 #include "platform/tilemap/Vec2i.h"
 
@@ -30,7 +31,7 @@ public:
     /// Fills a cell (kEmptyTile clears it).
     void SetTile(Vec2i cell, TileId tile);
     /// The tile in a cell, or kEmptyTile.
-    TileId GetTile(Vec2i cell) const;
+    TileId GetTile(Vec2i cell) const { return Cells().At(cell); }
     /// True when the cell holds a tile.
     bool HasTile(Vec2i cell) const { return GetTile(cell) != kEmptyTile; }
     /// Empties a cell (logged when it held a tile).
@@ -39,6 +40,10 @@ public:
     void ClearAllTiles();
     /// Fills every cell of an inclusive range with one tile.
     void FillRange(const CellRange& range, TileId tile);
+    /// Replaces every cell with a list that other maps may share (nullptr empties the map).
+    void ShareCells(std::shared_ptr<TileCells> cells);
+    /// The cells, in row order.
+    const TileCells& Cells() const;
 
     /// The map's origin: its object's world position.
     Vec2 Origin() const;
@@ -49,7 +54,7 @@ public:
     /// The world rectangle a cell covers.
     Rect CellRect(Vec2i cell) const;
     /// The inclusive range of cells holding tiles (empty for an empty map).
-    CellRange CellBounds() const;
+    CellRange CellBounds() const { return Cells().Bounds(); }
     /// The world rectangle around every tile (zero size at the origin for an empty map).
     Rect WorldBounds() const;
 
@@ -59,7 +64,7 @@ public:
     std::optional<float> LowestSurface() const;
 
     /// How many cells hold tiles.
-    size_t TileCount() const { return cells_.size(); }
+    size_t TileCount() const { return Cells().Size(); }
     /// Increases with every change of cells or cell size.
     uint64_t Revision() const { return revision_; }
     /// Calls fn for every tile, row by row from the bottom, left to right.
@@ -68,10 +73,10 @@ public:
     void ForEachTileIn(const CellRange& range, const std::function<void(Vec2i, TileId)>& fn) const;
 
 private:
-    // Keyed by (y, x) so rows are contiguous for range walks.
-    using Key = std::pair<int, int>;
+    // The cells to edit, copied first while another map shares them.
+    TileCells& OwnCells();
 
-    std::map<Key, TileId> cells_;
+    std::shared_ptr<TileCells> cells_;
     Vec2 cellSize_{0.16f, 0.16f};
     uint64_t revision_ = 0;
 };

@@ -11,9 +11,19 @@
 
 namespace engine {
 
+bool TilemapCollider2D::IsTileSolid(TileId tile) const {
+    return tile != kEmptyTile && !std::binary_search(passable_.begin(), passable_.end(), tile);
+}
+
 void TilemapCollider2D::SetTileSolid(TileId tile, bool solid) {
-    const bool changed = solid ? passable_.erase(tile) > 0 : passable_.insert(tile).second;
-    if (changed) MarkShapeDirty();
+    const auto at = std::lower_bound(passable_.begin(), passable_.end(), tile);
+    const bool passable = at != passable_.end() && *at == tile;
+    if (solid == !passable) return;
+    if (solid)
+        passable_.erase(at);
+    else
+        passable_.insert(at, tile);
+    MarkShapeDirty();
 }
 
 const Tilemap* TilemapCollider2D::Map() const {
@@ -32,13 +42,20 @@ void TilemapCollider2D::BuildShapes(ShapeBuilder& shapes) const {
     if (!map) return;
     builtRevision_ = map->Revision();
     builtOnce_ = true;
-    std::vector<Vec2i> solid;
-    solid.reserve(map->TileCount());
-    map->ForEachTile([&](Vec2i cell, TileId tile) {
-        if (IsTileSolid(tile)) solid.push_back(cell);
-    });
+    const TileCells& cells = map->Cells();
+    if (cells.Empty()) return;
+    const TileCells::Loops* loops = cells.KeptOutline(passable_);
+    if (!loops) {
+        std::vector<Vec2i> solid;
+        solid.reserve(cells.Size());
+        for (const TileCell& c : cells.All())
+            if (IsTileSolid(c.tile)) solid.push_back(c.cell);
+        auto traced = gameObject().GetScene().System<TileOutlineCache>().Share(solid);
+        loops = traced.get();
+        cells.KeepOutline(passable_, std::move(traced));
+    }
     const Vec2 size = map->CellSize();
-    for (const std::vector<Vec2i>& loop : gameObject().GetScene().System<TileOutlineCache>().Trace(solid)) {
+    for (const std::vector<Vec2i>& loop : *loops) {
         std::vector<Vec2> points;
         points.reserve(loop.size());
         for (Vec2i v : loop) points.push_back({static_cast<float>(v.x) * size.x, static_cast<float>(v.y) * size.y});

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_set>
+#include <vector>
 
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/Ref.h"
@@ -20,7 +20,7 @@ class Tilemap;
 class TilemapCollider2D : public Collider2D {
 public:
     /// Whether cells holding this tile collide (every tile does by default).
-    bool IsTileSolid(TileId tile) const { return tile != kEmptyTile && passable_.count(tile) == 0; }
+    bool IsTileSolid(TileId tile) const;
     /// Makes a tile solid or lets bodies pass through it (decoration).
     void SetTileSolid(TileId tile, bool solid);
     /// How many outline loops the last build made.
@@ -42,7 +42,8 @@ protected:
 private:
     const Tilemap* Map() const;
 
-    std::unordered_set<TileId> passable_;
+    // Sorted, so it names the outline kept with a shared cell list.
+    std::vector<TileId> passable_;
     mutable Ref<Tilemap> map_;
     mutable uint64_t builtRevision_ = 0;
     mutable bool builtOnce_ = false;

@@ -6,6 +6,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/tilemap/SharedTileCells.h"
 #include "platform/tilemap/Tilemap.h"
 #include "platform/tilemap/TilemapCollider2D.h"
 #include "platform/tilemap/TilemapRenderer.h"
@@ -116,19 +117,11 @@ void ChunkBuilder::BuildGround() {
     object.layer = GameLayer(scene_, kGroundLayer);
     auto& map = object.AddComponent<engine::Tilemap>();
     map.SetCellSize({kCell, kCell});
-    for (int row = 0; row < def_.Height(); ++row)
-        for (int column = 0; column < def_.Width(); ++column) {
-            if (def_.At(column, row) != ChunkCell::Ground) continue;
-            const bool covered = ChunkLegend::IsSolid(def_.At(column, row + 1));
-            // Tile cell y = row - 1 puts the bottom row's surface at the chunk origin.
-            map.SetTile({column, row - 1}, covered ? kDirtTile : kGrassTile);
-        }
-    // Earth below the bottom row, under pig floor and blocks too, so a broken floor leaves a dip and
-    // not a hole.
-    for (int column = 0; column < def_.Width(); ++column)
-        if (ChunkLegend::IsSolid(def_.At(column, 0)))
-            for (int depth = 1; depth <= kGroundDepth; ++depth) map.SetTile({column, -1 - depth}, kDirtTile);
-    if (def_.kind == ChunkKind::Start) BuildRunUp(map);
+    // Every clone of the chunk gets the same list of cells, shared until one of them is edited.
+    auto& shared = scene_.System<engine::SharedTileCells>();
+    std::vector<engine::TileCell>& cells = shared.Scratch();
+    GroundCells(cells);
+    map.ShareCells(shared.Share(cells));
 }
 
 void ChunkBuilder::FinishGround() {
@@ -141,16 +134,37 @@ void ChunkBuilder::FinishGround() {
     renderer.SetTileSprite(kDirtTile, look.fill);
 }
 
+void ChunkBuilder::GroundCells(std::vector<engine::TileCell>& cells) const {
+    // Written in row order (bottom row first, left to right), so the list needs no sorting; the grid
+    // is read row by row, not cell by cell. The start chunk has flat ground left of its origin.
+    const int runUp = def_.kind == ChunkKind::Start ? kStartRunUp : 0;
+    const std::vector<std::vector<ChunkCell>>& rows = def_.rows;
+    const int width = def_.Width();
+    // Earth below the bottom row, under pig floor and blocks too, so a broken floor leaves a dip and
+    // not a hole.
+    for (int depth = kGroundDepth; depth >= 1; --depth) {
+        const int y = -1 - depth;
+        for (int column = -runUp; column < 0; ++column) cells.push_back({{column, y}, kDirtTile});
+        for (int column = 0; column < width; ++column)
+            if (ChunkLegend::IsSolid(rows.front()[static_cast<size_t>(column)]))
+                cells.push_back({{column, y}, kDirtTile});
+    }
+    for (int column = -runUp; column < 0; ++column) cells.push_back({{column, -1}, kGrassTile});
+    for (size_t row = 0; row < rows.size(); ++row) {
+        const std::vector<ChunkCell>* above = row + 1 < rows.size() ? &rows[row + 1] : nullptr;
+        for (int column = 0; column < width; ++column) {
+            const auto at = static_cast<size_t>(column);
+            if (rows[row][at] != ChunkCell::Ground) continue;
+            const bool covered = above && ChunkLegend::IsSolid((*above)[at]);
+            // Tile cell y = row - 1 puts the bottom row's surface at the chunk origin.
+            cells.push_back({{column, static_cast<int>(row) - 1}, covered ? kDirtTile : kGrassTile});
+        }
+    }
+}
+
 void ChunkBuilder::BuildPigFloor(const CellRun& run) {
     const engine::Vec3 corner{static_cast<float>(run.first) * kCell, static_cast<float>(run.row - 1) * kCell, 0.0f};
     destructibles_.PigFloor(root_, corner, run.end - run.first);
-}
-
-void ChunkBuilder::BuildRunUp(engine::Tilemap& map) {
-    for (int column = -kStartRunUp; column < 0; ++column) {
-        map.SetTile({column, -1}, kGrassTile);
-        for (int depth = 1; depth <= kGroundDepth; ++depth) map.SetTile({column, -1 - depth}, kDirtTile);
-    }
 }
 
 void ChunkBuilder::BuildHole(const CellRun& run) {

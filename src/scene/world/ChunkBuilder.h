@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/scene/Template.h"
+#include "platform/tilemap/TileCells.h"
 #include "scene/world/ChunkDef.h"
 #include "scene/world/DestructibleBuilder.h"
 #include "scene/world/HazardBuilder.h"
@@ -18,7 +19,6 @@
 namespace engine {
 class GameObject;
 class Scene;
-class Tilemap;
 }  // namespace engine
 
 namespace scene {
@@ -75,8 +75,8 @@ private:
     void BuildShaft(int column, bool water);
     /// Marks both lips of a hole spanning left to right.
     void MarkHoleEdges(float left, float right);
-    /// The start chunk's flat ground left of its origin.
-    void BuildRunUp(engine::Tilemap& map);
+    /// Writes the ground map's cells in row order.
+    void GroundCells(std::vector<engine::TileCell>& cells) const;
     /// What one grid cell holds besides tiles and holes.
     void BuildCell(int column, int row, ChunkCell cell);
     /// A checkpoint (or the end checkpoint) with its flag.

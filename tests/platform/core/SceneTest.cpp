@@ -74,6 +74,54 @@ TEST(Scene, DestroyingPartOfTheSceneKeepsTheRestInCreationOrder) {
     EXPECT_EQ(scene.FindObjectsOfType<Journal>().size(), 3u);
 }
 
+TEST(Scene, DestroyingScatteredObjectsAndRunsOfThemKeepsEveryOtherInOrder) {
+    // Every third object, a run in the middle and the last one die in one round; the lists the
+    // scene keeps must lose exactly those, whatever gaps lie between them.
+    Scene scene;
+    std::vector<GameObject*> all;
+    std::vector<Marker*> markers;
+    for (int i = 0; i < 120; ++i) {
+        all.push_back(&scene.CreateObject("o" + std::to_string(i)));
+        markers.push_back(&all.back()->AddComponent<Marker>());
+    }
+    const auto dies = [](int i) { return i % 3 == 0 || (i >= 50 && i < 80) || i == 119; };
+    std::vector<GameObject*> survivors;
+    std::vector<Marker*> surviving;
+    for (int i = 0; i < 120; ++i)
+        if (dies(i))
+            scene.Destroy(*all[static_cast<size_t>(i)]);
+        else {
+            survivors.push_back(all[static_cast<size_t>(i)]);
+            surviving.push_back(markers[static_cast<size_t>(i)]);
+        }
+    scene.FlushDestroyed();
+    EXPECT_EQ(scene.Objects(), survivors);
+    EXPECT_EQ(scene.FindObjectsOfType<Marker>(), surviving);
+}
+
+TEST(Scene, RefsTakenWhileAnObjectDiesReadUnset) {
+    // Nothing referred to either object before: a ref to the child is made in its OnDestroy, and one
+    // to the parent, whose life has ended by then, in the destructor of the child's component.
+    struct TakesRefs : Component {
+        Ref<GameObject>* inOnDestroy = nullptr;
+        bool* setInDestructor = nullptr;
+        void OnDestroy() override { *inOnDestroy = gameObject(); }
+        ~TakesRefs() override { *setInDestructor = static_cast<bool>(Ref<GameObject>(gameObject().Parent())); }
+    };
+    Scene scene;
+    Ref<GameObject> inOnDestroy;
+    bool setInDestructor = true;
+    GameObject& parent = scene.CreateObject("parent");
+    auto& taker = scene.CreateObject("child", &parent).AddComponent<TakesRefs>();
+    taker.inOnDestroy = &inOnDestroy;
+    taker.setInDestructor = &setInDestructor;
+    scene.Tick(kFrame);
+    scene.Destroy(parent);
+    scene.FlushDestroyed();
+    EXPECT_FALSE(inOnDestroy);
+    EXPECT_FALSE(setInDestructor);
+}
+
 TEST(Scene, DestroyingAComponentLeavesItsObject) {
     Scene scene;
     GameObject& o = scene.CreateObject("o");
