@@ -60,45 +60,71 @@ void Report(benchmark::State& state, const char* prefix, std::vector<double> sec
     state.counters[p + "WorstMs"] = QuantileMs(seconds, 1.0);
 }
 
-// range(0) simulated minutes of autoplay (the bot restarts after each game over).
+// Every frame's CPU time in one autoplayed run, and whether the frame carried chunk work.
+struct FrameTimes {
+    std::vector<double> seconds;
+    std::vector<bool> chunkWork;
+    double total = 0.0;
+};
+
+FrameTimes AutoplayFrames(int frames) {
+    bench::HeadlessGame game(true);
+    engine::Scene& scene = *game.scene;
+    FrameTimes run;
+    run.seconds.reserve(static_cast<size_t>(frames));
+    run.chunkWork.reserve(static_cast<size_t>(frames));
+    size_t objects = scene.LiveObjectCount();
+    const auto* levels = scene.Single<game::LevelManager>();
+    const auto chunkStepsNow = [levels] { return levels->chunksPlaced + levels->takeDownFrames + levels->buildFrames; };
+    int chunkSteps = chunkStepsNow();
+    bool afterChunkStep = false;
+    for (int i = 0; i < frames; ++i) {
+        const double start = ThreadCpuSeconds();
+        scene.Tick(kFrame);
+        const double spent = ThreadCpuSeconds() - start;
+        run.total += spent;
+        run.seconds.push_back(spent);
+        const size_t now = scene.LiveObjectCount();
+        const size_t swing = now > objects ? now - objects : objects - now;
+        const int steps = chunkStepsNow();
+        const bool chunkStep = steps != chunkSteps;
+        run.chunkWork.push_back(swing >= kChunkObjectSwing || chunkStep || afterChunkStep);
+        afterChunkStep = chunkStep;
+        objects = now;
+        chunkSteps = steps;
+    }
+    return run;
+}
+
+// range(0) simulated minutes of autoplay (the bot restarts after each game over), played kRuns
+// times. The seed plays the same frames every time, so frame i is the same work in each run: the
+// least of its times is the one least disturbed by the rest of a shared machine, and the
+// distribution of those is the game's, not the machine's.
+constexpr int kRuns = 3;
+
 void BM_AutoplayFrameCost(benchmark::State& state) {
     const int frames = bench::BenchMinutes(state.range(0)) * kFramesPerMinute;
     for (auto _ : state) {
-        bench::HeadlessGame game(true);
-        engine::Scene& scene = *game.scene;
-        std::vector<double> all;
+        FrameTimes least = AutoplayFrames(frames);
+        double total = least.total;
+        for (int run = 1; run < kRuns; ++run) {
+            const FrameTimes again = AutoplayFrames(frames);
+            if (again.chunkWork != least.chunkWork) state.SkipWithError("two runs of one seed played differently");
+            for (size_t i = 0; i < least.seconds.size(); ++i)
+                least.seconds[i] = std::min(least.seconds[i], again.seconds[i]);
+            total += again.total;
+        }
         std::vector<double> chunk;
         std::vector<double> other;
-        all.reserve(static_cast<size_t>(frames));
-        size_t objects = scene.LiveObjectCount();
-        const auto* levels = scene.Single<game::LevelManager>();
-        const auto chunkStepsNow = [levels] {
-            return levels->chunksPlaced + levels->takeDownFrames + levels->buildFrames;
-        };
-        int chunkSteps = chunkStepsNow();
-        bool afterChunkStep = false;
-        double total = 0.0;
-        for (int i = 0; i < frames; ++i) {
-            const double start = ThreadCpuSeconds();
-            scene.Tick(kFrame);
-            const double spent = ThreadCpuSeconds() - start;
-            total += spent;
-            all.push_back(spent);
-            const size_t now = scene.LiveObjectCount();
-            const size_t swing = now > objects ? now - objects : objects - now;
-            const int steps = chunkStepsNow();
-            const bool chunkStep = steps != chunkSteps;
-            const bool chunkWork = swing >= kChunkObjectSwing || chunkStep || afterChunkStep;
-            (chunkWork ? chunk : other).push_back(spent);
-            afterChunkStep = chunkStep;
-            objects = now;
-            chunkSteps = steps;
-        }
-        Report(state, "all", all);
+        for (size_t i = 0; i < least.seconds.size(); ++i)
+            (least.chunkWork[i] ? chunk : other).push_back(least.seconds[i]);
+        Report(state, "all", least.seconds);
         Report(state, "chunk", chunk);
         Report(state, "other", other);
-        state.counters["simSecondsPerCpuSecond"] = frames * kFrame / total;
-        state.counters["meanFrameUs"] = total / frames * 1e6;
+        state.counters["runs"] = kRuns;
+        // The speed is that of whole runs, as played.
+        state.counters["simSecondsPerCpuSecond"] = kRuns * frames * kFrame / total;
+        state.counters["meanFrameUs"] = total / (kRuns * frames) * 1e6;
     }
 }
 BENCHMARK(BM_AutoplayFrameCost)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(1);

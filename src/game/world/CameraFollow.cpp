@@ -145,6 +145,21 @@ const std::vector<CameraFollow::GroundMap>& CameraFollow::GroundMaps() {
     return groundMaps_;
 }
 
+std::vector<engine::Tilemap*> CameraFollow::GroundMapsIn(const engine::GameObject& chunk) const {
+    // Only objects on a ground layer are asked for their components: a chunk holds a hundred
+    // objects and a few maps. The order is the tree's, as a search of every component gives it.
+    std::vector<engine::Tilemap*> maps;
+    const auto visit = [&](const auto& self, const engine::GameObject& object) -> void {
+        const int layer = object.layer;
+        if (layer >= 0 && layer < 32 && ((groundLayerMask >> layer) & 1) != 0)
+            for (const auto& component : object.Components())
+                if (auto* map = dynamic_cast<engine::Tilemap*>(component.get())) maps.push_back(map);
+        for (const engine::GameObject* child : object.Children()) self(self, *child);
+    };
+    visit(visit, chunk);
+    return maps;
+}
+
 void CameraFollow::CollectGroundMaps(const std::vector<engine::GameObject*>& chunks) {
     // A chunk seen before keeps its maps and what was worked out from them: searching a chunk's
     // objects and finding a map's lowest surface cost more than a frame has to spare, and the
@@ -161,9 +176,7 @@ void CameraFollow::CollectGroundMaps(const std::vector<engine::GameObject*>& chu
                 if (ground.chunk.Get() == chunk) groundMaps_.push_back(std::move(ground));
             continue;
         }
-        for (engine::Tilemap* map : chunk->GetComponentsInChildren<engine::Tilemap>(true)) {
-            const int layer = map->gameObject().layer;
-            if (layer < 0 || layer >= 32 || ((groundLayerMask >> layer) & 1) == 0) continue;
+        for (engine::Tilemap* map : GroundMapsIn(*chunk)) {
             GroundMap ground;
             ground.map = map;
             ground.chunk = *chunk;

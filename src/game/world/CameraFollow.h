@@ -85,6 +85,8 @@ private:
     engine::Vec2 ShakeOffset();
     const std::vector<GroundMap>& GroundMaps();
     void CollectGroundMaps(const std::vector<engine::GameObject*>& chunks);
+    /// The tile maps on a ground layer in a chunk, in the tree's order.
+    std::vector<engine::Tilemap*> GroundMapsIn(const engine::GameObject& chunk) const;
     std::optional<float> SurfaceUnder(engine::Vec2 feet);
     std::optional<float> LowestGroundBetween(float left, float right);
 

@@ -85,6 +85,20 @@ void TileCells::FindBounds() {
 void TileCells::Forget() const {
     outline_.reset();
     outlinePassable_.clear();
+    lowestOpenRow_.reset();
+}
+
+std::optional<int> TileCells::LowestOpenRow() const {
+    if (!lowestOpenRow_) {
+        // Rows come from the bottom up, so the first open-topped cell is the lowest.
+        lowestOpenRow_.emplace();
+        for (const TileCell& c : cells_)
+            if (At({c.cell.x, c.cell.y + 1}) == kEmptyTile) {
+                *lowestOpenRow_ = c.cell.y;
+                break;
+            }
+    }
+    return *lowestOpenRow_;
 }
 
 const TileCells::Loops* TileCells::KeptOutline(const std::vector<TileId>& passable) const {

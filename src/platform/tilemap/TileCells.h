@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/tilemap/CellRange.h"
@@ -43,6 +44,9 @@ public:
     const CellRange& Bounds() const { return bounds_; }
     /// The first cell at or after `cell` in row order.
     std::vector<TileCell>::const_iterator LowerBound(Vec2i cell) const;
+    /// The row of the lowest filled cell with no filled cell above it, or nullopt for an empty list
+    /// (worked out once per list: every clone of a chunk asks it when its ground comes into play).
+    std::optional<int> LowestOpenRow() const;
 
     /// The outline kept for these cells with the given tiles (sorted) passable, or nullptr.
     const Loops* KeptOutline(const std::vector<TileId>& passable) const;
@@ -62,6 +66,8 @@ private:
     // shape, so only the first one traces it.
     mutable std::vector<TileId> outlinePassable_;
     mutable std::shared_ptr<const Loops> outline_;
+    // LowestOpenRow once worked out; forgotten with the outline on an edit.
+    mutable std::optional<std::optional<int>> lowestOpenRow_;
 };
 
 }  // namespace engine

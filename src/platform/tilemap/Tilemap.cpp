@@ -100,10 +100,9 @@ std::optional<float> Tilemap::SurfaceBelow(Vec2 world) const {
 }
 
 std::optional<float> Tilemap::LowestSurface() const {
-    // Rows come from the bottom up, so the first open-topped tile is the lowest.
-    for (const TileCell& c : Cells().All())
-        if (!HasTile({c.cell.x, c.cell.y + 1})) return Origin().y + static_cast<float>(c.cell.y + 1) * cellSize_.y;
-    return std::nullopt;
+    const std::optional<int> row = Cells().LowestOpenRow();
+    if (!row) return std::nullopt;
+    return Origin().y + static_cast<float>(*row + 1) * cellSize_.y;
 }
 
 void Tilemap::ForEachTile(const std::function<void(Vec2i, TileId)>& fn) const {
