@@ -61,8 +61,14 @@ void LevelManager::Update() {
         }
     }
     // Taking down shares no frame with building, nor with the frame after a part, which builds the
-    // part's colliders and starts its components; a chunk behind can wait, one ahead cannot.
-    if (framesSinceBuilding_ >= 2 && framesSincePlacing_ > kTakeDownPauseFrames) TakeDownSlice();
+    // part's colliders and starts its components; a chunk behind can wait, one ahead cannot. It
+    // goes in the frames that run no physics step (one in six at 60 frames a second, and the
+    // cheapest), and in any other frame only while chunks behind pile up.
+    if (framesSinceBuilding_ < 2 || framesSincePlacing_ <= kTakeDownPauseFrames) return;
+    if (scene().time().StepsThisFrame() == 0)
+        TakeDownSlice(kTakeDownObjectsPerQuietFrame);
+    else if (takingDown_.size() > 1)
+        TakeDownSlice(kTakeDownObjectsPerFrame);
 }
 
 void LevelManager::FirstMap() {
@@ -199,14 +205,14 @@ void LevelManager::DestroyRecycledExceptNewest(size_t keep, bool spread) {
     LevelsToRecycle.erase(LevelsToRecycle.begin(), LevelsToRecycle.begin() + static_cast<std::ptrdiff_t>(doomed));
 }
 
-void LevelManager::TakeDownSlice() {
+void LevelManager::TakeDownSlice(int objects) {
     // A chunk destroyed by someone else (a restart, a level test) needs no taking down.
     std::erase_if(takingDown_,
                   [](const engine::Ref<engine::GameObject>& chunk) { return !chunk || chunk->IsDestroying(); });
     if (takingDown_.empty()) return;
     ++takeDownFrames;
     engine::GameObject& chunk = *takingDown_.front();
-    int budget = kTakeDownObjectsPerFrame;
+    int budget = objects;
     for (engine::GameObject* part : chunk.Children()) {
         if (part->IsDestroying()) continue;
         if (budget-- == 0) return;

@@ -26,6 +26,8 @@ public:
     /// A chunk left behind loses this many of its top-level objects a frame, so no frame carries the
     /// destruction of a whole chunk (it lies four chunks behind the runner, out of sight).
     static constexpr int kTakeDownObjectsPerFrame = 3;
+    /// As many go in a frame that runs no physics step, which costs a fraction of the others.
+    static constexpr int kTakeDownObjectsPerQuietFrame = 5;
     /// Taking down waits this many frames after a chunk is placed: the next frame builds the new
     /// chunk's colliders and starts its components.
     static constexpr int kTakeDownPauseFrames = 2;
@@ -111,7 +113,7 @@ private:
     /// handed to TakeDownSlice to go a few objects a frame.
     void DestroyRecycledExceptNewest(size_t keep, bool spread = false);
     /// Destroys the next few objects of the oldest chunk left behind, and the chunk once it is empty.
-    void TakeDownSlice();
+    void TakeDownSlice(int objects);
     /// Fetches the runner from the active animal when the reference is unset.
     void FindPlayer();
     /// Clones a template at a position under mapParent: whole, or, while streaming, standing with

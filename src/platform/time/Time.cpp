@@ -18,6 +18,7 @@ int Time::BeginFrame(float unscaledDelta) {
         fixedAccumulator_ -= kFixedDeltaTime;
         ++steps;
     }
+    stepsThisFrame_ = steps;
     return steps;
 }
 

@@ -29,6 +29,8 @@ public:
     void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
     /// True while physics steps run.
     bool InFixedStep() const { return inFixedStep_; }
+    /// How many physics steps this frame runs (none in one frame of six at 60 frames a second).
+    int StepsThisFrame() const { return stepsThisFrame_; }
     /// How far scaled time has got into the next physics step, 0 to 1: drawing places moving bodies
     /// this far between their last two physics positions.
     float FixedStepFraction() const;
@@ -46,6 +48,7 @@ private:
     double unscaledTime_ = 0.0;
     double fixedAccumulator_ = 0.0;
     uint64_t frameCount_ = 0;
+    int stepsThisFrame_ = 0;
     bool inFixedStep_ = false;
 };
 

@@ -113,7 +113,10 @@ TEST(LevelStreamer, KeepsTheNewestFourAndNeverTheStartChunk) {
     for (size_t left = parts; oldest && frames < 1000; ++frames) {
         f.stepper.Step(kFrame);
         const size_t now = oldest ? oldest->Children().size() : 0;
-        EXPECT_LE(left - now, static_cast<size_t>(game::LevelManager::kTakeDownObjectsPerFrame));
+        // A frame without a physics step takes a larger slice than one with.
+        const bool quiet = f.scene.time().StepsThisFrame() == 0;
+        EXPECT_LE(left - now, static_cast<size_t>(quiet ? game::LevelManager::kTakeDownObjectsPerQuietFrame
+                                                        : game::LevelManager::kTakeDownObjectsPerFrame));
         left = now;
     }
     EXPECT_FALSE(oldest);
