@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "../support/WindowFocus.h"
 #include "app/SessionPlayback.h"
 #include "app/SessionRecorder.h"
 #include "platform/core/DebugLog.h"
@@ -39,12 +40,7 @@ SDL_Event PadButton(bool down, uint8_t button) {
 class ControlsWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The window system's own start-up events come first, up to the keyboard focus: SDL drops a
-        // pad's presses while no window has it, and a loaded machine can take a second to give it.
-        for (int i = 0; i < 2000 && !SDL_GetKeyboardFocus(); ++i) {
-            pump.Poll();
-            SDL_Delay(5);
-        }
+        test_support::WaitForKeyboardFocus(pump);
         ASSERT_NE(SDL_GetKeyboardFocus(), nullptr) << "the window never got the keyboard focus";
         pump.Poll();
         input.EndFrame();

@@ -152,9 +152,7 @@ void Scene::Wake(Component& c) {
     c.awoken_ = true;
     ++wokenStillListed_;
     // Started in creation order; most wake as they are made, so this is nearly always an append.
-    const auto at = std::upper_bound(pendingStart_.begin(), pendingStart_.end(), &c,
-                                     [](const Component* a, const Component* b) { return a->serial_ < b->serial_; });
-    pendingStart_.insert(at, &c);
+    pendingStart_.insert(std::upper_bound(pendingStart_.begin(), pendingStart_.end(), &c, CreatedBefore), &c);
     c.Awake();
 }
 
@@ -166,9 +164,7 @@ void Scene::RunPendingAwakes() {
     const uint64_t newerThan = everything ? 0 : awakesSeenUpTo_;
     awakesSeenUpTo_ = registrations_;
     awakesSeenAtHierarchy_ = hierarchyRevision_;
-    const auto bySerial = [](const Component* c, uint64_t serial) { return c->serial_ <= serial; };
-    const size_t from = static_cast<size_t>(
-        std::lower_bound(pendingAwake_.begin(), pendingAwake_.end(), newerThan, bySerial) - pendingAwake_.begin());
+    const size_t from = FirstWaitingAfter(newerThan);
     ++awakePasses_;
     // Awake may add components; they join the list and are handled in the same pass.
     for (size_t i = from; i < pendingAwake_.size(); ++i)
@@ -181,11 +177,10 @@ void Scene::WakeActivated(GameObject& object) {
     // since the last pass, woken in creation order as one pass over the whole list would.
     std::vector<Component*> waiting;
     CollectWaiting(object, waiting);
-    const auto newer = std::lower_bound(pendingAwake_.begin(), pendingAwake_.end(), awakesSeenUpTo_,
-                                        [](const Component* c, uint64_t serial) { return c->serial_ <= serial; });
-    waiting.insert(waiting.end(), newer, pendingAwake_.end());
-    const auto bySerial = [](const Component* a, const Component* b) { return a->serial_ < b->serial_; };
-    std::sort(waiting.begin(), waiting.end(), bySerial);
+    waiting.insert(waiting.end(),
+                   pendingAwake_.begin() + static_cast<std::ptrdiff_t>(FirstWaitingAfter(awakesSeenUpTo_)),
+                   pendingAwake_.end());
+    std::sort(waiting.begin(), waiting.end(), CreatedBefore);
     waiting.erase(std::unique(waiting.begin(), waiting.end()), waiting.end());
     ++awakePasses_;
     for (Component* c : waiting)
@@ -352,9 +347,16 @@ void Scene::RunPendingStarts() {
 }
 
 size_t Scene::PendingStartIndex(const Component& c) const {
-    const auto at = std::lower_bound(pendingStart_.begin(), pendingStart_.end(), &c,
-                                     [](const Component* a, const Component* b) { return a->serial_ < b->serial_; });
-    return static_cast<size_t>(at - pendingStart_.begin());
+    return static_cast<size_t>(std::lower_bound(pendingStart_.begin(), pendingStart_.end(), &c, CreatedBefore) -
+                               pendingStart_.begin());
+}
+
+bool Scene::CreatedBefore(const Component* a, const Component* b) { return a->serial_ < b->serial_; }
+
+size_t Scene::FirstWaitingAfter(uint64_t serial) const {
+    const auto at = std::lower_bound(pendingAwake_.begin(), pendingAwake_.end(), serial,
+                                     [](const Component* c, uint64_t s) { return c->serial_ <= s; });
+    return static_cast<size_t>(at - pendingAwake_.begin());
 }
 
 void Scene::RunFixedPhase(int steps) {

@@ -169,6 +169,10 @@ private:
     void RunPendingStarts();
     // Where a component stands in pendingStart_ (which is in creation order).
     size_t PendingStartIndex(const Component& c) const;
+    // Creation order of components, as pendingAwake_ and pendingStart_ keep them.
+    static bool CreatedBefore(const Component* a, const Component* b);
+    // The index in pendingAwake_ of the first component registered after the given serial.
+    size_t FirstWaitingAfter(uint64_t serial) const;
     // Whether a component waits for Awake and its object is now active in the scene.
     static bool ReadyToAwake(const Component& c);
     // Marks a component awoken, queues it to start and runs its Awake.

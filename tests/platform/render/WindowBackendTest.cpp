@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/WindowFocus.h"
 #include "../prefs/TempDir.h"
 #include "platform/core/DebugLog.h"
 #include "platform/core/WorldDrawable.h"
@@ -100,14 +101,9 @@ protected:
         window.Present(SampleFrame(sprite));
         Settle();
     }
-    // Lets the window system deliver its own start-up events before the test pushes any. The
-    // keyboard focus comes last; a loaded machine can take a second to give it, and a start-up
-    // event arriving later would land among the test's own.
+    // Lets the window system deliver its own start-up events before the test pushes any.
     void Settle() {
-        for (int i = 0; i < 1000 && !SDL_GetKeyboardFocus(); ++i) {
-            pump.Poll();
-            SDL_Delay(10);
-        }
+        test_support::WaitForKeyboardFocus(pump);
         ASSERT_NE(SDL_GetKeyboardFocus(), nullptr) << "the window never got the keyboard focus";
         pump.Poll();
         input.EndFrame();
