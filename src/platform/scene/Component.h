@@ -87,6 +87,9 @@ private:
     uint64_t serial_ = 0;
     bool awoken_ = false;
     bool started_ = false;
+    // Set while it waits in the scene's parked start list: awoken, but its object was off in the
+    // hierarchy when the start pass last looked.
+    bool parked_ = false;
     // Set when the component's class keeps the empty Update / FixedUpdate: most components of a
     // level have neither, and the frame loop then never looks at them.
     bool hasUpdate_ = true;

@@ -61,6 +61,14 @@ void RemoveSorted(std::vector<Entry>& list, const std::vector<Item*>& doomed) {
     RemoveSorted(list, doomed, [](Entry&) {});
 }
 
+// Adds components (in serial order) to a list in serial order.
+void MergeSorted(std::vector<Component*>& list, const std::vector<Component*>& sorted) {
+    const auto middle = static_cast<std::ptrdiff_t>(list.size());
+    list.insert(list.end(), sorted.begin(), sorted.end());
+    std::inplace_merge(list.begin(), list.begin() + middle, list.end(),
+                       [](const Component* a, const Component* b) { return a->Serial() < b->Serial(); });
+}
+
 // Puts the deepest objects first, keeping the order of those at one depth, so freeing them in
 // this order frees no parent before its children. Each depth is found once, not per comparison.
 void DeepestFirst(std::vector<std::unique_ptr<GameObject>>& objects) {
@@ -100,6 +108,7 @@ Scene::~Scene() {
     fixedUpdaters_.clear();
     pendingAwake_.clear();
     pendingStart_.clear();
+    parkedStart_.clear();
     objectOrder_.clear();
     objects_.clear();
     systems_.clear();
@@ -176,7 +185,9 @@ void Scene::WakeActivated(GameObject& object) {
     // What an activation readies: the waiting components under the object, and any registered
     // since the last pass, woken in creation order as one pass over the whole list would.
     std::vector<Component*> waiting;
-    CollectWaiting(object, waiting);
+    std::vector<Component*> parked;
+    CollectWaiting(object, waiting, parked);
+    Unpark(parked);
     waiting.insert(waiting.end(),
                    pendingAwake_.begin() + static_cast<std::ptrdiff_t>(FirstWaitingAfter(awakesSeenUpTo_)),
                    pendingAwake_.end());
@@ -190,10 +201,19 @@ void Scene::WakeActivated(GameObject& object) {
     RunPendingAwakes();
 }
 
-void Scene::CollectWaiting(const GameObject& object, std::vector<Component*>& out) {
-    for (const auto& c : object.components_)
-        if (!c->awoken_) out.push_back(c.get());
-    for (const GameObject* child : object.children_) CollectWaiting(*child, out);
+void Scene::CollectWaiting(const GameObject& object, std::vector<Component*>& awake, std::vector<Component*>& parked) {
+    for (const auto& c : object.components_) {
+        if (!c->awoken_) awake.push_back(c.get());
+        if (c->parked_) parked.push_back(c.get());
+    }
+    for (const GameObject* child : object.children_) CollectWaiting(*child, awake, parked);
+}
+
+void Scene::Unpark(const std::vector<Component*>& sorted) {
+    if (sorted.empty()) return;
+    for (Component* c : sorted) c->parked_ = false;
+    RemoveSorted(parkedStart_, sorted);
+    MergeSorted(pendingStart_, sorted);
 }
 
 void Scene::CompactPendingAwakes(size_t from) {
@@ -244,6 +264,7 @@ void Scene::FlushDestroyed() {
             std::erase(fixedUpdaters_, c);
             std::erase(pendingAwake_, c);
             std::erase(pendingStart_, c);
+            std::erase(parkedStart_, c);
             auto& list = c->owner_->components_;
             std::erase_if(list, [c](const auto& p) { return p.get() == c; });
         }
@@ -274,6 +295,7 @@ void Scene::FlushDestroyed() {
         RemoveSorted(fixedUpdaters_, deadComponents);
         RemoveSorted(pendingAwake_, deadComponents);
         RemoveSorted(pendingStart_, deadComponents);
+        RemoveSorted(parkedStart_, deadComponents);
         RemoveSorted(objectOrder_, dead);
         // Children before parents, so nothing reaches a freed ancestor.
         std::vector<std::unique_ptr<GameObject>> doomed;
@@ -319,31 +341,45 @@ void Scene::ForEachActive(const std::vector<Component*>& list, Fn&& fn) {
 }
 
 void Scene::RunPendingStarts() {
+    // A re-parenting may have switched on any parked component's hierarchy.
+    if (hierarchyRevision_ != parkedAtHierarchy_) {
+        parkedAtHierarchy_ = hierarchyRevision_;
+        Unpark(std::vector<Component*>(parkedStart_.begin(), parkedStart_.end()));
+    }
     const uint64_t stamp = ChangeStamp();
     if (stamp == startsSettledAt_) return;
     // Components added during the pass wait for the next one, as in ForEachActive. A Start may wake
     // older components, which join the list in creation order: the walk finds its place again
     // after such a Start, so those still ahead are started in this pass.
     const uint64_t newest = registrations_;
-    bool startedAny = false;
-    bool waitsForEnabled = false;
     for (size_t i = 0; i < pendingStart_.size() && pendingStart_[i]->serial_ <= newest; ++i) {
         Component* c = pendingStart_[i];
-        if (c->started_) continue;
-        if (!c->owner_->active_) continue;  // switched off itself: waits for an activation
-        if (c->IsActiveAndEnabled()) {
-            c->started_ = true;
-            startedAny = true;
-            const size_t listed = pendingStart_.size();
-            c->Start();
-            if (pendingStart_.size() != listed) i = PendingStartIndex(*c);
-        } else if (!c->enabled) {
-            waitsForEnabled = true;
-        }
+        if (c->started_ || !c->IsActiveAndEnabled()) continue;
+        c->started_ = true;
+        const size_t listed = pendingStart_.size();
+        c->Start();
+        if (pendingStart_.size() != listed) i = PendingStartIndex(*c);
     }
-    if (startedAny) std::erase_if(pendingStart_, [](const Component* c) { return c->started_; });
     // Nobody reports a change of the enabled flag: while a component waits for it, look every pass.
-    startsSettledAt_ = waitsForEnabled ? 0 : stamp;
+    startsSettledAt_ = ParkWaitingStarts() ? 0 : stamp;
+}
+
+bool Scene::ParkWaitingStarts() {
+    std::vector<Component*> parked;
+    bool waitsForEnabled = false;
+    std::erase_if(pendingStart_, [&](Component* c) {
+        if (c->started_) return true;
+        if (!c->owner_->ActiveInHierarchy()) {
+            c->parked_ = true;
+            parked.push_back(c);
+            return true;
+        }
+        waitsForEnabled = waitsForEnabled || !c->enabled;
+        return false;
+    });
+    if (parked.empty()) return waitsForEnabled;
+    MergeSorted(parkedStart_, parked);
+    return waitsForEnabled;
 }
 
 size_t Scene::PendingStartIndex(const Component& c) const {

@@ -167,6 +167,11 @@ private:
     void Register(Component& c);
     void MarkDestroying(GameObject& o);
     void RunPendingStarts();
+    // After a start pass: drops the started components from pendingStart_ and parks those whose
+    // object is off in the hierarchy; true when one left waits only for its enabled flag.
+    bool ParkWaitingStarts();
+    // Hands parked components back to pendingStart_, in creation order (`sorted` is).
+    void Unpark(const std::vector<Component*>& sorted);
     // Where a component stands in pendingStart_ (which is in creation order).
     size_t PendingStartIndex(const Component& c) const;
     // Creation order of components, as pendingAwake_ and pendingStart_ keep them.
@@ -177,8 +182,10 @@ private:
     static bool ReadyToAwake(const Component& c);
     // Marks a component awoken, queues it to start and runs its Awake.
     void Wake(Component& c);
-    // Adds the components under an object (itself included) still waiting for Awake.
-    static void CollectWaiting(const GameObject& object, std::vector<Component*>& out);
+    // Adds the components under an object (itself included) still waiting for Awake, and those
+    // parked waiting for Start.
+    static void CollectWaiting(const GameObject& object, std::vector<Component*>& awake,
+                               std::vector<Component*>& parked);
     // Drops woken components from pendingAwake_ from an index on (and everywhere once enough gather).
     void CompactPendingAwakes(size_t from);
     void RunFixedPhase(int steps);
@@ -217,6 +224,13 @@ private:
     std::vector<Component*> pendingAwake_;
     // Components awoken and not started yet, in creation order, so the start pass walks only those.
     std::vector<Component*> pendingStart_;
+    // Components awoken and not started whose object was off in the hierarchy at the last start
+    // pass, in creation order. Hidden screens and switched-off looks keep over a thousand here;
+    // only an activation in their subtree or a re-parenting can ready them, so the start pass,
+    // which runs whenever anything wakes, does not walk them.
+    std::vector<Component*> parkedStart_;
+    // The hierarchy revision the parked list was made at: a re-parenting hands it all back.
+    uint64_t parkedAtHierarchy_ = 0;
     // Bumped by every re-parenting of an object already in the tree: objects remember
     // ActiveInHierarchy until it moves (an activation forgets only the answers of its own subtree).
     uint64_t hierarchyRevision_ = 1;

@@ -294,3 +294,40 @@ TEST(Scene, AStartThatSwitchesOnANewerObjectStartsItInTheSamePass) {
     scene.Tick(kFrame);
     EXPECT_EQ(j, (std::vector<std::string>{"opener.Start", "door.Awake", "door.Start", "door.Update"}));
 }
+
+TEST(Scene, AwokenComponentsSwitchedOffStartOnceAnActivationOrAMoveSwitchesThemOn) {
+    // Woken while on, then switched off before their first start pass: the pass sets them aside,
+    // and what switches them back on (their parent's activation, a move out from under an inactive
+    // parent, the enabled flag) starts them in creation order at the next pass.
+    std::vector<std::string> j;
+    Scene scene;
+    GameObject& screen = scene.CreateObject("screen");
+    scene.CreateObject("a", &screen).AddComponent<Journal>(&j, "a");
+    GameObject& holder = scene.CreateObject("holder");
+    GameObject& moved = scene.CreateObject("moved", &holder);
+    moved.AddComponent<Journal>(&j, "moved");
+    scene.CreateObject("b", &screen).AddComponent<Journal>(&j, "b");
+    Journal& waiting = scene.CreateObject("waiting").AddComponent<Journal>(&j, "waiting");
+    waiting.enabled = false;
+    screen.SetActive(false);
+    holder.SetActive(false);
+    scene.Tick(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"a.Awake", "moved.Awake", "b.Awake", "waiting.Awake"}));
+
+    j.clear();
+    scene.CreateObject("late").AddComponent<Journal>(&j, "late");
+    scene.Tick(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"late.Awake", "late.Start", "late.Update"}));
+
+    j.clear();
+    screen.SetActive(true);
+    scene.Tick(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update", "late.Update"}));
+
+    j.clear();
+    waiting.enabled = true;
+    moved.SetParent(nullptr, true);
+    scene.Tick(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"moved.Start", "waiting.Start", "a.Update", "moved.Update", "b.Update",
+                                           "waiting.Update", "late.Update"}));
+}
