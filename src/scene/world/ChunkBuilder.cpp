@@ -50,65 +50,27 @@ engine::Vec3 ChunkBuilder::CellFeet(int column, int row) {
 }
 
 void ChunkBuilder::Build(const engine::Template* continuation) {
-    for (const std::function<void()>& part : Parts(continuation)) part();
+    for (const std::function<void()>& part : Parts(continuation, ChunkPlan(def_))) part();
 }
 
-std::vector<std::function<void()>> ChunkBuilder::Parts(const engine::Template* continuation) {
+std::vector<std::function<void()>> ChunkBuilder::Parts(const engine::Template* continuation, const ChunkPlan& plan) {
     std::vector<std::function<void()>> parts;
     // The streamer reads the Maps and the end marker the moment a chunk is placed.
-    parts.emplace_back([this, continuation] {
+    parts.emplace_back([this, continuation, markers = plan.EndMarkers()] {
         BuildMaps(continuation);
-        BuildEndMarkers();
+        BuildEndMarkers(markers);
     });
     // The ground is the heaviest part: its tiles, then (a part later) its collider and look.
     parts.emplace_back([this] { BuildGround(); });
     parts.emplace_back([this] { FinishGround(); });
-    for (int row = 0; row < def_.Height(); ++row)
-        for (const CellRun& run : RunsInRow(row, [](ChunkCell cell) { return cell == ChunkCell::PigFloor; }))
-            parts.emplace_back([this, run] { BuildPigFloor(run); });
-    for (const CellRun& run : RunsInRow(0, ChunkLegend::IsHole)) parts.emplace_back([this, run] { BuildHole(run); });
-    for (int row = 0; row < def_.Height(); ++row)
-        for (int column = 0; column < def_.Width(); ++column)
-            if (const ChunkCell cell = def_.At(column, row); HoldsObjects(cell))
-                parts.emplace_back([this, column, row, cell] { BuildCell(column, row, cell); });
+    parts.reserve(plan.PigFloors().size() + plan.Holes().size() + plan.ObjectCells().size() + 5);
+    for (const CellRun& run : plan.PigFloors()) parts.emplace_back([this, run] { BuildPigFloor(run); });
+    for (const CellRun& run : plan.Holes()) parts.emplace_back([this, run] { BuildHole(run); });
+    for (const ChunkPlan::ObjectCell& at : plan.ObjectCells())
+        parts.emplace_back([this, at] { BuildCell(at.column, at.row, at.cell); });
     parts.emplace_back([this] { scenery_.Walls(root_, def_, art_.ThemeOf(def_.theme).wall); });
     parts.emplace_back([this] { scenery_.Backdrop(root_, def_, art_.ThemeOf(def_.theme).backdrop); });
     return parts;
-}
-
-std::vector<ChunkBuilder::CellRun> ChunkBuilder::RunsInRow(int row, bool (*belongs)(ChunkCell)) const {
-    std::vector<CellRun> runs;
-    int column = 0;
-    while (column < def_.Width()) {
-        const ChunkCell cell = def_.At(column, row);
-        if (!belongs(cell)) {
-            ++column;
-            continue;
-        }
-        // A run is cells of one kind side by side.
-        const int first = column;
-        while (column < def_.Width() && def_.At(column, row) == cell) ++column;
-        runs.push_back({row, first, column, cell});
-    }
-    return runs;
-}
-
-bool ChunkBuilder::HoldsObjects(ChunkCell cell) {
-    switch (cell) {
-        // Tiles, holes, pig floors and walls are built by their own parts, the end marker with the Maps.
-        case ChunkCell::Wall:
-        case ChunkCell::WallEntry:
-        case ChunkCell::WallExit:
-        case ChunkCell::Air:
-        case ChunkCell::Ground:
-        case ChunkCell::PigFloor:
-        case ChunkCell::Hole:
-        case ChunkCell::WaterHole:
-        case ChunkCell::EndMarker:
-            return false;
-        default:
-            return true;
-    }
 }
 
 void ChunkBuilder::BuildGround() {
@@ -243,7 +205,7 @@ void ChunkBuilder::BuildCell(int column, int row, ChunkCell cell) {
             scenery_.Bale(root_, CellCentre(column, row));
             break;
         default:
-            // Everything else is built by its own part (HoldsObjects says which).
+            // Everything else is built by its own part (ChunkPlan::HoldsObjects says which).
             break;
     }
 }
@@ -281,13 +243,11 @@ void ChunkBuilder::BuildScenery(int column, int row, ChunkCell cell) {
     if (cell == ChunkCell::Flower || cell == ChunkCell::Bush) scenery_.Bounce(object, look.sprite->Size());
 }
 
-void ChunkBuilder::BuildEndMarkers() {
-    for (int row = 0; row < def_.Height(); ++row)
-        for (int column = 0; column < def_.Width(); ++column) {
-            if (def_.At(column, row) != ChunkCell::EndMarker) continue;
-            const engine::Vec3 topLeft{static_cast<float>(column) * kCell, static_cast<float>(row) * kCell, 0.0f};
-            scene_.CreateObject("LevelEndPosition", &root_, topLeft);
-        }
+void ChunkBuilder::BuildEndMarkers(const std::vector<ChunkPlan::ObjectCell>& markers) {
+    for (const ChunkPlan::ObjectCell& at : markers) {
+        const engine::Vec3 topLeft{static_cast<float>(at.column) * kCell, static_cast<float>(at.row) * kCell, 0.0f};
+        scene_.CreateObject("LevelEndPosition", &root_, topLeft);
+    }
 }
 
 void ChunkBuilder::BuildMaps(const engine::Template* continuation) {

@@ -11,6 +11,7 @@
 #include "platform/scene/Template.h"
 #include "platform/tilemap/TileCells.h"
 #include "scene/world/ChunkDef.h"
+#include "scene/world/ChunkPlan.h"
 #include "scene/world/DestructibleBuilder.h"
 #include "scene/world/HazardBuilder.h"
 #include "scene/world/SceneryBuilder.h"
@@ -42,9 +43,9 @@ public:
     /// Builds everything; continuation is the chunk always laid behind this one, or nullptr.
     void Build(const engine::Template* continuation);
     /// The same building cut into parts, to be run in order while this builder lives: the Maps and
-    /// the end marker, the ground, each pig floor, each hole, each cell holding objects, the walls,
-    /// the backdrop.
-    std::vector<std::function<void()>> Parts(const engine::Template* continuation);
+    /// the end marker, the ground, each pig floor, each hole, each cell holding objects (as the
+    /// chunk's plan lists them), the walls, the backdrop.
+    std::vector<std::function<void()>> Parts(const engine::Template* continuation, const ChunkPlan& plan);
 
     /// Local position of a cell's centre.
     static engine::Vec3 CellCentre(int column, int row);
@@ -52,17 +53,7 @@ public:
     static engine::Vec3 CellFeet(int column, int row);
 
 private:
-    /// Cells of one kind side by side in a row: columns first to end (exclusive).
-    struct CellRun {
-        int row;
-        int first;
-        int end;
-        ChunkCell cell;
-    };
-    /// The runs in a row of cells that belong.
-    std::vector<CellRun> RunsInRow(int row, bool (*belongs)(ChunkCell)) const;
-    /// Whether BuildCell makes anything of a cell.
-    static bool HoldsObjects(ChunkCell cell);
+    using CellRun = ChunkPlan::CellRun;
     /// The ground tile map with its tiles.
     void BuildGround();
     /// The ground's collider and renderer.
@@ -84,7 +75,7 @@ private:
     /// A flower, bush, tree or fence.
     void BuildScenery(int column, int row, ChunkCell cell);
     /// The "LevelEndPosition" child at each end marker cell.
-    void BuildEndMarkers();
+    void BuildEndMarkers(const std::vector<ChunkPlan::ObjectCell>& markers);
     /// The Maps component the streamer reads.
     void BuildMaps(const engine::Template* continuation);
 

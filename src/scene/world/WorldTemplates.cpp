@@ -2,6 +2,7 @@
 
 #include "scene/world/ChunkBuilder.h"
 #include "scene/world/ChunkLibrary.h"
+#include "scene/world/ChunkPlan.h"
 #include "scene/world/WorldArt.h"
 
 namespace scene {
@@ -16,11 +17,12 @@ const engine::Template* AddTemplate(WorldTemplates& world, const ChunkDef& def,
     recipe->build = [chunk, art, continuation](engine::GameObject& root) {
         ChunkBuilder(*chunk, *art, root).Build(continuation);
     };
-    recipe->parts = [chunk, art, continuation](engine::GameObject& root) {
+    auto plan = std::make_shared<const ChunkPlan>(def);
+    recipe->parts = [chunk, art, continuation, plan](engine::GameObject& root) {
         // Every part keeps the builder, and the chunk and art it reads, alive until it has run.
         auto builder = std::make_shared<ChunkBuilder>(*chunk, *art, root);
         std::vector<std::function<void()>> parts;
-        for (std::function<void()>& part : builder->Parts(continuation))
+        for (std::function<void()>& part : builder->Parts(continuation, *plan))
             parts.emplace_back([builder, chunk, art, part = std::move(part)] { part(); });
         return parts;
     };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "WorldFixture.h"
 #include "platform/content/ContentChecker.h"
@@ -11,6 +12,7 @@
 #include "scene/world/ChunkLegend.h"
 #include "scene/world/ChunkLibrary.h"
 #include "scene/world/ChunkParser.h"
+#include "scene/world/ChunkPlan.h"
 
 namespace world_test {
 namespace {
@@ -123,6 +125,35 @@ TEST(ChunkLoader, ChecksTheLinksBetweenChunks) {
         {{"a.chunk", start}, {"b.chunk", end}, {"c.chunk", kValid}, {"e.chunk", secondStart}}, errors, "chunks");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].ToString(), "e.chunk:2: needs exactly one chunk of kind start, found 2 (the first is a.chunk)");
+}
+
+TEST(ChunkPlan, ListsRunsObjectsAndEndMarkersInBuildingOrder) {
+    // Pig floors in two rows, a hole and a water hole side by side, objects in two rows.
+    std::vector<engine::ContentError> errors;
+    const auto def = scene::ChunkParser::Parse(
+        "format 1\nname plan\nkind level\ngrid\n"
+        "..o==.==.\n"
+        "P==.h..X.\n"
+        "##__~~##>\n",
+        "plan.chunk", errors);
+    ASSERT_TRUE(def) << errors.front().ToString();
+    const scene::ChunkPlan plan(*def);
+    using Run = std::tuple<int, int, int, ChunkCell>;
+    std::vector<Run> floors, holes;
+    for (const auto& r : plan.PigFloors()) floors.emplace_back(r.row, r.first, r.end, r.cell);
+    for (const auto& r : plan.Holes()) holes.emplace_back(r.row, r.first, r.end, r.cell);
+    EXPECT_EQ(floors,
+              (std::vector<Run>{
+                  {1, 1, 3, ChunkCell::PigFloor}, {2, 3, 5, ChunkCell::PigFloor}, {2, 6, 8, ChunkCell::PigFloor}}));
+    EXPECT_EQ(holes, (std::vector<Run>{{0, 2, 4, ChunkCell::Hole}, {0, 4, 6, ChunkCell::WaterHole}}));
+    std::vector<std::tuple<int, int, ChunkCell>> objects, markers;
+    for (const auto& c : plan.ObjectCells()) objects.emplace_back(c.column, c.row, c.cell);
+    for (const auto& c : plan.EndMarkers()) markers.emplace_back(c.column, c.row, c.cell);
+    EXPECT_EQ(objects, (std::vector<std::tuple<int, int, ChunkCell>>{{0, 1, ChunkCell::Checkpoint},
+                                                                     {4, 1, ChunkCell::HeartSlot},
+                                                                     {7, 1, ChunkCell::PigBlock},
+                                                                     {2, 2, ChunkCell::CoinSlot}}));
+    EXPECT_EQ(markers, (std::vector<std::tuple<int, int, ChunkCell>>{{8, 0, ChunkCell::EndMarker}}));
 }
 
 TEST(ChunkContent, TheRealChunksPassTheContentCheck) {

@@ -1,0 +1,56 @@
+#pragma once
+// What a chunk's parts build beyond its ground, read from the chunk's grid once per template: its
+// end markers, pig floor runs, hole runs and the cells that hold objects. Placing a streamed chunk cuts its
+// recipe into parts in the frame it is placed; reading the grid there cell by cell cost that
+// frame more than everything else it does.
+
+#include <vector>
+
+#include "scene/world/ChunkCell.h"
+#include "scene/world/ChunkDef.h"
+
+namespace scene {
+
+/// The pig floors, holes and object cells of one chunk, in the order they are built.
+class ChunkPlan {
+public:
+    /// Cells of one kind side by side in a row: columns first to end (exclusive).
+    struct CellRun {
+        int row;
+        int first;
+        int end;
+        ChunkCell cell;
+    };
+    /// A cell BuildCell makes something of.
+    struct ObjectCell {
+        int column;
+        int row;
+        ChunkCell cell;
+    };
+
+    explicit ChunkPlan(const ChunkDef& def);
+
+    /// The end marker cells, row by row from the bottom, left to right.
+    const std::vector<ObjectCell>& EndMarkers() const { return endMarkers_; }
+    /// Runs of pig floor cells, row by row from the bottom.
+    const std::vector<CellRun>& PigFloors() const { return pigFloors_; }
+    /// Runs of hole cells in the bottom row.
+    const std::vector<CellRun>& Holes() const { return holes_; }
+    /// Cells holding objects, row by row from the bottom, left to right.
+    const std::vector<ObjectCell>& ObjectCells() const { return objectCells_; }
+
+    /// Whether a cell holds objects of its own (tiles, holes, pig floors, walls and the end marker
+    /// are built by their own parts).
+    static bool HoldsObjects(ChunkCell cell);
+
+private:
+    /// The runs in a row of cells that belong.
+    static std::vector<CellRun> RunsInRow(const ChunkDef& def, int row, bool (*belongs)(ChunkCell));
+
+    std::vector<CellRun> pigFloors_;
+    std::vector<CellRun> holes_;
+    std::vector<ObjectCell> objectCells_;
+    std::vector<ObjectCell> endMarkers_;
+};
+
+}  // namespace scene
