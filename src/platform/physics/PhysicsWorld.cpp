@@ -392,15 +392,16 @@ void PhysicsWorld::BuildShapes(Collider2D& collider, Rigidbody2D* body, Vec2 off
 
 void PhysicsWorld::WakeBodiesTouching(const ColliderState& state) {
     if (!state.body || !state.body->IsEnabled()) return;
-    BodyWaker waker;
+    BodyWaker waker(impl_->world.GetContactManager().m_broadPhase);
     const b2Transform& xf = state.body->GetTransform();
     for (const b2Fixture* f : state.fixtures) {
         for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
             b2AABB box;
             f->GetShape()->ComputeAABB(&box, xf, child);
-            impl_->world.QueryAABB(&waker, box);
+            waker.Add(box);
         }
     }
+    waker.WakeTouching();
 }
 
 void PhysicsWorld::RemoveShapes(Collider2D& collider, bool rebuilding) {

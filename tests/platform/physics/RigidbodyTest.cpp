@@ -3,6 +3,8 @@
 #include "PhysicsTestKit.h"
 #include "platform/physics/CapsuleCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/tilemap/Tilemap.h"
+#include "platform/tilemap/TilemapCollider2D.h"
 
 using namespace physics_test;
 
@@ -223,4 +225,26 @@ TEST(Rigidbody, RemovingTheBodyLeavesItsColliderAsAStaticOneWhereItStopped) {
     EXPECT_NEAR(box.Position().y, stoppedAt + 0.2f, 0.02f);
     EXPECT_EQ(crate.GetComponent<Collider2D>()->AttachedRigidbody(), nullptr);
     EXPECT_EQ(scene.System<PhysicsWorld>().BodyCount(), 1u);
+}
+
+TEST(Rigidbody, ANewShapeWakesTheSleepingBodiesItTouchesAndNoOther) {
+    // Two boxes at rest on a floor fall asleep. A new ground outline (a roof on one post) touches
+    // the left box with its post; the right box stands inside the outline's bounds, clear of it.
+    Scene scene;
+    StaticBox(scene, "floor", {0.0f, 0.0f}, {10.0f, 0.2f});
+    Rigidbody2D& left = *DynamicBox(scene, "left", {-2.0f, 0.2f}, {0.2f, 0.2f}).GetComponent<Rigidbody2D>();
+    Rigidbody2D& right = *DynamicBox(scene, "right", {2.0f, 0.2f}, {0.2f, 0.2f}).GetComponent<Rigidbody2D>();
+    RunFor(scene, 2.0f);
+    ASSERT_TRUE(left.IsSleeping());
+    ASSERT_TRUE(right.IsSleeping());
+
+    GameObject& roof = scene.CreateObject("roof");
+    Tilemap& map = roof.AddComponent<Tilemap>();
+    map.SetCellSize({0.2f, 0.2f});
+    for (int x = -12; x < 12; ++x) map.SetTile({x, 5}, 1);  // y 1.0 to 1.2, x -2.4 to 2.4
+    for (int y = 1; y < 5; ++y) map.SetTile({-11, y}, 1);   // the post: x -2.2 to -2.0, down to y 0.2
+    roof.AddComponent<TilemapCollider2D>();
+    RunFor(scene, 0.05f);
+    EXPECT_FALSE(left.IsSleeping());
+    EXPECT_TRUE(right.IsSleeping());
 }
