@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Release benchmark tree and runs every benchmark, or one group:
-#   scripts/bench.sh [frame|chunk|physics|startup|save|growth|speed|callgrind|micro|window|all]
+#   scripts/bench.sh [frame|kinds|chunk|physics|startup|save|growth|speed|callgrind|micro|window|all]
 # The figures and what they are measured against are in docs/performance.md.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,6 +14,8 @@ tabular=--benchmark_counters_tabular=true
 run_group() {
   case $1 in
     frame) "$b/game/bench_game" --benchmark_filter='BM_AutoplayFrameCost' $tabular ;;
+    # Which kinds of frame (placing, building, taking down a chunk, the frame after) fill the tail.
+    kinds) "$b/game/bench_game" --benchmark_filter='BM_FrameKinds' ;;
     chunk) "$b/game/bench_game" --benchmark_filter='BM_PlaceAndDestroyChunk' $tabular ;;
     physics)
       "$b/game/bench_game" --benchmark_filter='BM_GameScenePhysicsStep|BM_Box2DPyramid820' $tabular
@@ -61,7 +63,7 @@ run_group() {
 }
 
 if [ "$group" = all ]; then
-  for g in frame chunk physics startup save growth speed callgrind micro window; do echo "== $g"; run_group "$g"; done
+  for g in frame kinds chunk physics startup save growth speed callgrind micro window; do echo "== $g"; run_group "$g"; done
 else
   run_group "$group"
 fi

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "app/FrameStepper.h"
@@ -60,10 +62,33 @@ void Report(benchmark::State& state, const char* prefix, std::vector<double> sec
     state.counters[p + "WorstMs"] = QuantileMs(seconds, 1.0);
 }
 
-// Every frame's CPU time in one autoplayed run, and whether the frame carried chunk work.
+// What a frame did for the level streamer, for the breakdown by kind.
+enum class FrameKind { Other, Place, Build, AfterPlace, AfterBuild, TakeDown };
+
+const char* KindName(FrameKind kind) {
+    switch (kind) {
+        case FrameKind::Place:
+            return "place";
+        case FrameKind::Build:
+            return "build a part";
+        case FrameKind::AfterPlace:
+            return "after placing";
+        case FrameKind::AfterBuild:
+            return "after a part";
+        case FrameKind::TakeDown:
+            return "take down";
+        default:
+            return "other";
+    }
+}
+
+// Every frame's CPU time in one autoplayed run, whether the frame carried chunk work, what kind of
+// frame it was and how many physics steps it ran.
 struct FrameTimes {
     std::vector<double> seconds;
     std::vector<bool> chunkWork;
+    std::vector<FrameKind> kind;
+    std::vector<int> steps;
     double total = 0.0;
 };
 
@@ -78,6 +103,9 @@ FrameTimes AutoplayFrames(int frames) {
     const auto chunkStepsNow = [levels] { return levels->chunksPlaced + levels->takeDownFrames + levels->buildFrames; };
     int chunkSteps = chunkStepsNow();
     bool afterChunkStep = false;
+    int placed = levels->chunksPlaced;
+    int built = levels->buildFrames;
+    FrameKind previous = FrameKind::Other;
     for (int i = 0; i < frames; ++i) {
         const double start = ThreadCpuSeconds();
         scene.Tick(kFrame);
@@ -89,6 +117,22 @@ FrameTimes AutoplayFrames(int frames) {
         const int steps = chunkStepsNow();
         const bool chunkStep = steps != chunkSteps;
         run.chunkWork.push_back(swing >= kChunkObjectSwing || chunkStep || afterChunkStep);
+        FrameKind kind = FrameKind::Other;
+        if (levels->chunksPlaced != placed)
+            kind = FrameKind::Place;
+        else if (levels->buildFrames != built)
+            kind = FrameKind::Build;
+        else if (chunkStep)
+            kind = FrameKind::TakeDown;
+        else if (previous == FrameKind::Place)
+            kind = FrameKind::AfterPlace;
+        else if (previous == FrameKind::Build)
+            kind = FrameKind::AfterBuild;
+        run.kind.push_back(kind);
+        run.steps.push_back(scene.time().StepsThisFrame());
+        previous = kind;
+        placed = levels->chunksPlaced;
+        built = levels->buildFrames;
         afterChunkStep = chunkStep;
         objects = now;
         chunkSteps = steps;
@@ -102,18 +146,26 @@ FrameTimes AutoplayFrames(int frames) {
 // distribution of those is the game's, not the machine's.
 constexpr int kRuns = 3;
 
+// The least of each frame's times over kRuns runs of the same seed; false when the runs differed.
+bool LeastOfRuns(int frames, FrameTimes& least) {
+    least = AutoplayFrames(frames);
+    bool same = true;
+    for (int run = 1; run < kRuns; ++run) {
+        const FrameTimes again = AutoplayFrames(frames);
+        same = same && again.chunkWork == least.chunkWork;
+        for (size_t i = 0; i < least.seconds.size(); ++i)
+            least.seconds[i] = std::min(least.seconds[i], again.seconds[i]);
+        least.total += again.total;
+    }
+    return same;
+}
+
 void BM_AutoplayFrameCost(benchmark::State& state) {
     const int frames = bench::BenchMinutes(state.range(0)) * kFramesPerMinute;
     for (auto _ : state) {
-        FrameTimes least = AutoplayFrames(frames);
-        double total = least.total;
-        for (int run = 1; run < kRuns; ++run) {
-            const FrameTimes again = AutoplayFrames(frames);
-            if (again.chunkWork != least.chunkWork) state.SkipWithError("two runs of one seed played differently");
-            for (size_t i = 0; i < least.seconds.size(); ++i)
-                least.seconds[i] = std::min(least.seconds[i], again.seconds[i]);
-            total += again.total;
-        }
+        FrameTimes least;
+        if (!LeastOfRuns(frames, least)) state.SkipWithError("two runs of one seed played differently");
+        const double total = least.total;
         std::vector<double> chunk;
         std::vector<double> other;
         for (size_t i = 0; i < least.seconds.size(); ++i)
@@ -128,6 +180,34 @@ void BM_AutoplayFrameCost(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AutoplayFrameCost)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Where the slowest frames come from: the frames of range(0) simulated minutes by what the level
+// streamer did in them and whether they ran a physics step, each kind's median, 90th percentile and
+// worst, and how many of its frames are among the slowest 1 % of all. One table on stderr.
+void BM_FrameKinds(benchmark::State& state) {
+    const int frames = bench::BenchMinutes(state.range(0)) * kFramesPerMinute;
+    for (auto _ : state) {
+        FrameTimes least;
+        if (!LeastOfRuns(frames, least)) state.SkipWithError("two runs of one seed played differently");
+        std::vector<double> all = least.seconds;
+        const double p99 = QuantileMs(all, 0.99);
+        std::map<std::pair<FrameKind, bool>, std::vector<double>> byKind;
+        for (size_t i = 0; i < least.seconds.size(); ++i)
+            byKind[{least.kind[i], least.steps[i] > 0}].push_back(least.seconds[i]);
+        std::fprintf(stderr, "%-14s %-8s %7s %8s %8s %8s %9s\n", "frame", "steps", "frames", "median", "p90", "worst",
+                     "in top 1%");
+        for (auto& [key, seconds] : byKind) {
+            const auto slow =
+                std::count_if(seconds.begin(), seconds.end(), [p99](double s) { return s * 1000.0 >= p99; });
+            const size_t count = seconds.size();
+            std::fprintf(stderr, "%-14s %-8s %7zu %6.1f us %6.1f us %6.0f us %9td\n", KindName(key.first),
+                         key.second ? "some" : "none", count, QuantileMs(seconds, 0.5) * 1000.0,
+                         QuantileMs(seconds, 0.9) * 1000.0, QuantileMs(seconds, 1.0) * 1000.0, slow);
+        }
+        state.counters["allP99Ms"] = p99;
+    }
+}
+BENCHMARK(BM_FrameKinds)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One streamed chunk cloned far ahead (its colliders built), then destroyed, cycling through every
 // chunk template; a physics step between cycles, untimed, as the game has.
