@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <map>
@@ -21,6 +22,11 @@
 #include "platform/scene/Scene.h"
 #include "platform/tilemap/TileOutlineCache.h"
 #include "support/HeadlessGame.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define CD_HAVE_CALLGRIND 1
+#endif
 
 namespace {
 
@@ -62,6 +68,15 @@ void Report(benchmark::State& state, const char* prefix, std::vector<double> sec
     state.counters[p + "WorstMs"] = QuantileMs(seconds, 1.0);
 }
 
+// Switches callgrind's collection on or off when `toggle` is set and the bench runs under it.
+void ToggleProfiling(bool toggle) {
+#ifdef CD_HAVE_CALLGRIND
+    if (toggle) CALLGRIND_TOGGLE_COLLECT;
+#else
+    (void)toggle;
+#endif
+}
+
 // What a frame did for the level streamer, for the breakdown by kind.
 enum class FrameKind { Other, Place, Build, AfterPlace, AfterBuild, TakeDown };
 
@@ -92,7 +107,9 @@ struct FrameTimes {
     double total = 0.0;
 };
 
-FrameTimes AutoplayFrames(int frames) {
+// `profiled`, when given, names the frames whose instructions callgrind collects (run under
+// --collect-atstart=no); elsewhere it changes nothing.
+FrameTimes AutoplayFrames(int frames, const std::vector<bool>* profiled = nullptr) {
     bench::HeadlessGame game(true);
     engine::Scene& scene = *game.scene;
     FrameTimes run;
@@ -107,9 +124,12 @@ FrameTimes AutoplayFrames(int frames) {
     int built = levels->buildFrames;
     FrameKind previous = FrameKind::Other;
     for (int i = 0; i < frames; ++i) {
+        const bool profile = profiled && (*profiled)[static_cast<size_t>(i)];
+        ToggleProfiling(profile);
         const double start = ThreadCpuSeconds();
         scene.Tick(kFrame);
         const double spent = ThreadCpuSeconds() - start;
+        ToggleProfiling(profile);
         run.total += spent;
         run.seconds.push_back(spent);
         const size_t now = scene.LiveObjectCount();
@@ -208,6 +228,28 @@ void BM_FrameKinds(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameKinds)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Under callgrind, the instructions of one kind of frame only, so two kinds can be compared function
+// by function. CD_PROFILE_KIND names the kind as BM_FrameKinds prints it ("after a part"), of the
+// frames that ran a physics step; range(0) simulated minutes are played twice, once to find them.
+//   CD_PROFILE_KIND="after a part" valgrind --tool=callgrind --collect-atstart=no
+//       build-release-bench/bench/game/bench_game --benchmark_filter=BM_ProfileFrameKind
+void BM_ProfileFrameKind(benchmark::State& state) {
+    const char* wanted = std::getenv("CD_PROFILE_KIND");
+    const int frames = bench::BenchMinutes(state.range(0)) * kFramesPerMinute;
+    for (auto _ : state) {
+        const FrameTimes found = AutoplayFrames(frames);
+        std::vector<bool> profiled(found.kind.size());
+        size_t count = 0;
+        for (size_t i = 0; i < profiled.size(); ++i) {
+            profiled[i] = wanted && found.steps[i] > 0 && std::string(KindName(found.kind[i])) == wanted;
+            count += profiled[i];
+        }
+        AutoplayFrames(frames, &profiled);
+        state.counters["framesProfiled"] = static_cast<double>(count);
+    }
+}
+BENCHMARK(BM_ProfileFrameKind)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One streamed chunk cloned far ahead (its colliders built), then destroyed, cycling through every
 // chunk template; a physics step between cycles, untimed, as the game has.
