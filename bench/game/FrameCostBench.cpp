@@ -78,10 +78,12 @@ void ToggleProfiling(bool toggle) {
 }
 
 // What a frame did for the level streamer, for the breakdown by kind.
-enum class FrameKind { Other, Place, Build, AfterPlace, AfterBuild, TakeDown };
+enum class FrameKind { Other, OtherWhileBuilding, Place, Build, AfterPlace, AfterBuild, TakeDown };
 
 const char* KindName(FrameKind kind) {
     switch (kind) {
+        case FrameKind::OtherWhileBuilding:
+            return "other, building";
         case FrameKind::Place:
             return "place";
         case FrameKind::Build:
@@ -148,6 +150,8 @@ FrameTimes AutoplayFrames(int frames, const std::vector<bool>* profiled = nullpt
             kind = FrameKind::AfterPlace;
         else if (previous == FrameKind::Build)
             kind = FrameKind::AfterBuild;
+        else if (levels->ChunksBeingBuilt() > 0)
+            kind = FrameKind::OtherWhileBuilding;
         run.kind.push_back(kind);
         run.steps.push_back(scene.time().StepsThisFrame());
         previous = kind;
