@@ -60,14 +60,15 @@ void LevelManager::Update() {
             return;
         }
     }
-    // Taking down shares no frame with building, nor with the frame after a part, which builds the
-    // part's colliders and starts its components; a chunk behind can wait, one ahead cannot. It
-    // goes in the frames that run no physics step (one in six at 60 frames a second, and the
-    // cheapest), and in any other frame only while chunks behind pile up.
-    if (framesSinceBuilding_ < 2 || framesSincePlacing_ <= kTakeDownPauseFrames) return;
-    if (scene().time().StepsThisFrame() == 0)
+    // Taking down shares no frame with building; a chunk behind can wait, one ahead cannot. It goes
+    // in the frames that run no physics step (one in six at 60 frames a second, and the cheapest),
+    // the one after a part included: the part's colliders and starts wait for the next step. In a
+    // frame that steps, it goes only while chunks behind pile up, and never right after a part.
+    if (framesSincePlacing_ <= kTakeDownPauseFrames) return;
+    const bool quiet = scene().time().StepsThisFrame() == 0;
+    if (quiet && framesSinceBuilding_ >= 1)
         TakeDownSlice(kTakeDownObjectsPerQuietFrame);
-    else if (takingDown_.size() > 1)
+    else if (!quiet && framesSinceBuilding_ >= 2 && takingDown_.size() > 1)
         TakeDownSlice(kTakeDownObjectsPerFrame);
 }
 
