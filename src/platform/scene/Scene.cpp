@@ -344,7 +344,9 @@ void Scene::RunPendingStarts() {
     // A re-parenting may have switched on any parked component's hierarchy.
     if (hierarchyRevision_ != parkedAtHierarchy_) {
         parkedAtHierarchy_ = hierarchyRevision_;
-        Unpark(std::vector<Component*>(parkedStart_.begin(), parkedStart_.end()));
+        std::vector<Component*> all = std::move(parkedStart_);
+        parkedStart_.clear();
+        Unpark(all);
     }
     const uint64_t stamp = ChangeStamp();
     if (stamp == startsSettledAt_) return;
@@ -377,7 +379,6 @@ bool Scene::ParkWaitingStarts() {
         waitsForEnabled = waitsForEnabled || !c->enabled;
         return false;
     });
-    if (parked.empty()) return waitsForEnabled;
     MergeSorted(parkedStart_, parked);
     return waitsForEnabled;
 }

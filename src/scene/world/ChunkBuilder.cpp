@@ -55,6 +55,7 @@ void ChunkBuilder::Build(const engine::Template* continuation) {
 
 std::vector<std::function<void()>> ChunkBuilder::Parts(const engine::Template* continuation, const ChunkPlan& plan) {
     std::vector<std::function<void()>> parts;
+    parts.reserve(plan.PigFloors().size() + plan.Holes().size() + plan.ObjectCells().size() + 5);
     // The streamer reads the Maps and the end marker the moment a chunk is placed.
     parts.emplace_back([this, continuation, markers = plan.EndMarkers()] {
         BuildMaps(continuation);
@@ -63,7 +64,6 @@ std::vector<std::function<void()>> ChunkBuilder::Parts(const engine::Template* c
     // The ground is the heaviest part: its tiles, then (a part later) its collider and look.
     parts.emplace_back([this] { BuildGround(); });
     parts.emplace_back([this] { FinishGround(); });
-    parts.reserve(plan.PigFloors().size() + plan.Holes().size() + plan.ObjectCells().size() + 5);
     for (const CellRun& run : plan.PigFloors()) parts.emplace_back([this, run] { BuildPigFloor(run); });
     for (const CellRun& run : plan.Holes()) parts.emplace_back([this, run] { BuildHole(run); });
     for (const ChunkPlan::ObjectCell& at : plan.ObjectCells())
