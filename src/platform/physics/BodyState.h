@@ -29,6 +29,8 @@ struct BodyState {
     Vec2 velocityBeforeMove;
     /// True while a MovePosition waits for the next step.
     bool moving = false;
+    /// True until the body's first physics step with a shape (when a body laid at rest falls asleep).
+    bool beforeFirstShapedStep = true;
     /// True when fixtures changed and the mass must be set again.
     bool massDirty = true;
 };

@@ -454,6 +454,10 @@ void PhysicsWorld::PrepareBodies(float dt) {
             state.syncedPosition = state.lockedPosition = position;
             state.syncedRotation = object.rotation;
         }
+        if (state.beforeFirstShapedStep && b->GetFixtureList()) {
+            state.beforeFirstShapedStep = false;
+            if (body->startAsleep) b->SetAwake(false);
+        }
         state.stepStart = position;
         b2Vec2 velocity = b->GetLinearVelocity();
         if (state.moving) {

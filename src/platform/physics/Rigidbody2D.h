@@ -33,6 +33,10 @@ public:
 
     /// Draws the body (and its children) between its last two physics positions; on by default.
     bool interpolate = true;
+    /// Puts the body to sleep in the first physics step it takes with a shape, for things laid at
+    /// rest: asleep they cost the step nothing until something wakes them (a shape built against
+    /// them, a push, a move by code). Off by default; a sensor touching it does not wake it.
+    bool startAsleep = false;
 
     /// Creates the body in the scene's physics world.
     void Awake() override;

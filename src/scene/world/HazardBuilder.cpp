@@ -22,6 +22,9 @@ constexpr float kHoleZoneCentre = -0.60f;
 constexpr float kHoleZoneHeight = 0.32f;
 // The danger mark floats this far above a hazard's figure.
 constexpr float kDangerMarkGap = 0.04f;
+// A hazard's solid feet, left to settle on the ground, always came to rest this far above where
+// they were laid (Box2D's contact skin); laid there, asleep, it stands where it always stood.
+constexpr float kRestingLift = 0.005f;
 
 const char* ThemeName(game::ThemeTall theme) {
     switch (theme) {
@@ -125,10 +128,13 @@ engine::GameObject& HazardBuilder::Hole(engine::GameObject& parent, float centre
 
 engine::GameObject& HazardBuilder::Character(engine::GameObject& parent, const char* name, engine::Vec3 feet,
                                              const engine::SpritePtr& sprite, engine::Vec2 zone) {
-    engine::GameObject& hazard = scene_.CreateObject(name, &parent, feet);
+    engine::GameObject& hazard = scene_.CreateObject(name, &parent, feet + engine::Vec3{0.0f, kRestingLift, 0.0f});
     hazard.layer = hazardLayer_;
     auto& body = hazard.AddComponent<engine::Rigidbody2D>();
     body.SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
+    // Laid at rest on the ground, it sleeps from its first step instead of settling for half a
+    // second; the runner's touch is a sensor's and leaves it asleep.
+    body.startAsleep = true;
     auto& trigger = hazard.AddComponent<engine::BoxCollider2D>(zone);
     trigger.SetTrigger(true);
     trigger.SetOffset({0.0f, zone.y * 0.5f});

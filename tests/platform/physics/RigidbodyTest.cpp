@@ -248,3 +248,22 @@ TEST(Rigidbody, ANewShapeWakesTheSleepingBodiesItTouchesAndNoOther) {
     EXPECT_FALSE(left.IsSleeping());
     EXPECT_TRUE(right.IsSleeping());
 }
+
+TEST(Rigidbody, ABodyLaidAsleepStaysPutUntilANewShapeWakesIt) {
+    // Two boxes hang 5 cm over a floor: the one laid awake lands; the one laid asleep stays up
+    // until a shape built beside it (a wall clear of it by 4 cm) wakes it, and then it lands too.
+    Scene scene;
+    StaticBox(scene, "floor", {0.0f, 0.0f}, {10.0f, 0.2f});
+    GameObject& awakeBox = DynamicBox(scene, "awake", {-2.0f, 0.25f}, {0.2f, 0.2f});
+    GameObject& asleepBox = DynamicBox(scene, "asleep", {2.0f, 0.25f}, {0.2f, 0.2f});
+    Rigidbody2D& asleep = *asleepBox.GetComponent<Rigidbody2D>();
+    asleep.startAsleep = true;
+    RunFor(scene, 1.0f);
+    EXPECT_NEAR(awakeBox.Position().y, 0.2f, 0.01f);
+    EXPECT_EQ(asleepBox.Position().y, 0.25f);
+    EXPECT_TRUE(asleep.IsSleeping());
+
+    StaticBox(scene, "wall", {2.15f, 0.3f}, {0.02f, 0.2f});
+    RunFor(scene, 1.0f);
+    EXPECT_NEAR(asleepBox.Position().y, 0.2f, 0.01f);
+}
