@@ -49,8 +49,8 @@ engine::Vec3 ChunkBuilder::CellFeet(int column, int row) {
     return {(static_cast<float>(column) + 0.5f) * kCell, static_cast<float>(row - 1) * kCell, 0.0f};
 }
 
-void ChunkBuilder::Build(const engine::Template* continuation) {
-    for (const std::function<void()>& part : Parts(continuation, ChunkPlan(def_))) part();
+void ChunkBuilder::Build(const engine::Template* continuation, const ChunkPlan& plan) {
+    for (const std::function<void()>& part : Parts(continuation, plan)) part();
 }
 
 std::vector<std::function<void()>> ChunkBuilder::Parts(const engine::Template* continuation, const ChunkPlan& plan) {
@@ -62,7 +62,7 @@ std::vector<std::function<void()>> ChunkBuilder::Parts(const engine::Template* c
         BuildEndMarkers(markers);
     });
     // The ground is the heaviest part: its tiles, then (a part later) its collider and look.
-    parts.emplace_back([this] { BuildGround(); });
+    parts.emplace_back([this, &plan] { BuildGround(plan); });
     parts.emplace_back([this] { FinishGround(); });
     for (const CellRun& run : plan.PigFloors()) parts.emplace_back([this, run] { BuildPigFloor(run); });
     for (const CellRun& run : plan.Holes()) parts.emplace_back([this, run] { BuildHole(run); });
@@ -73,17 +73,17 @@ std::vector<std::function<void()>> ChunkBuilder::Parts(const engine::Template* c
     return parts;
 }
 
-void ChunkBuilder::BuildGround() {
+void ChunkBuilder::BuildGround(const ChunkPlan& plan) {
     engine::GameObject& object = scene_.CreateObject("Ground", &root_, {});
     ground_ = &object;
     object.layer = GameLayer(scene_, kGroundLayer);
     auto& map = object.AddComponent<engine::Tilemap>();
     map.SetCellSize({kCell, kCell});
-    // Every clone of the chunk gets the same list of cells, shared until one of them is edited.
-    auto& shared = scene_.System<engine::SharedTileCells>();
-    std::vector<engine::TileCell>& cells = shared.Scratch();
-    GroundCells(cells);
-    map.ShareCells(shared.Share(cells));
+    // Every clone of the chunk gets the same list of cells, shared until one of them is edited, with
+    // the outline the plan traced: the collider FinishGround adds has no passable tiles.
+    std::shared_ptr<engine::TileCells> cells = scene_.System<engine::SharedTileCells>().Share(plan.GroundCells());
+    if (!cells->KeptOutline({})) cells->KeepOutline({}, plan.GroundOutline());
+    map.ShareCells(std::move(cells));
 }
 
 void ChunkBuilder::FinishGround() {
@@ -94,34 +94,6 @@ void ChunkBuilder::FinishGround() {
     const ThemeLook& look = art_.ThemeOf(def_.theme);
     renderer.SetTileSprite(kGrassTile, look.surface);
     renderer.SetTileSprite(kDirtTile, look.fill);
-}
-
-void ChunkBuilder::GroundCells(std::vector<engine::TileCell>& cells) const {
-    // Written in row order (bottom row first, left to right), so the list needs no sorting; the grid
-    // is read row by row, not cell by cell. The start chunk has flat ground left of its origin.
-    const int runUp = def_.kind == ChunkKind::Start ? kStartRunUp : 0;
-    const std::vector<std::vector<ChunkCell>>& rows = def_.rows;
-    const int width = def_.Width();
-    // Earth below the bottom row, under pig floor and blocks too, so a broken floor leaves a dip and
-    // not a hole.
-    for (int depth = kGroundDepth; depth >= 1; --depth) {
-        const int y = -1 - depth;
-        for (int column = -runUp; column < 0; ++column) cells.push_back({{column, y}, kDirtTile});
-        for (int column = 0; column < width; ++column)
-            if (ChunkLegend::IsSolid(rows.front()[static_cast<size_t>(column)]))
-                cells.push_back({{column, y}, kDirtTile});
-    }
-    for (int column = -runUp; column < 0; ++column) cells.push_back({{column, -1}, kGrassTile});
-    for (size_t row = 0; row < rows.size(); ++row) {
-        const std::vector<ChunkCell>* above = row + 1 < rows.size() ? &rows[row + 1] : nullptr;
-        for (int column = 0; column < width; ++column) {
-            const auto at = static_cast<size_t>(column);
-            if (rows[row][at] != ChunkCell::Ground) continue;
-            const bool covered = above && ChunkLegend::IsSolid((*above)[at]);
-            // Tile cell y = row - 1 puts the bottom row's surface at the chunk origin.
-            cells.push_back({{column, static_cast<int>(row) - 1}, covered ? kDirtTile : kGrassTile});
-        }
-    }
 }
 
 void ChunkBuilder::BuildPigFloor(const CellRun& run) {

@@ -41,7 +41,7 @@ public:
     ChunkBuilder(const ChunkDef& def, const WorldArt& art, engine::GameObject& root);
 
     /// Builds everything; continuation is the chunk always laid behind this one, or nullptr.
-    void Build(const engine::Template* continuation);
+    void Build(const engine::Template* continuation, const ChunkPlan& plan);
     /// The same building cut into parts, to be run in order while this builder lives: the Maps and
     /// the end marker, the ground, each pig floor, each hole, each cell holding objects (as the
     /// chunk's plan lists them), the walls, the backdrop.
@@ -55,7 +55,7 @@ public:
 private:
     using CellRun = ChunkPlan::CellRun;
     /// The ground tile map with its tiles.
-    void BuildGround();
+    void BuildGround(const ChunkPlan& plan);
     /// The ground's collider and renderer.
     void FinishGround();
     /// A breakable pig floor over a run of pig floor cells.
@@ -66,8 +66,6 @@ private:
     void BuildShaft(int column, bool water);
     /// Marks both lips of a hole spanning left to right.
     void MarkHoleEdges(float left, float right);
-    /// Writes the ground map's cells in row order.
-    void GroundCells(std::vector<engine::TileCell>& cells) const;
     /// What one grid cell holds besides tiles and holes.
     void BuildCell(int column, int row, ChunkCell cell);
     /// A checkpoint (or the end checkpoint) with its flag.

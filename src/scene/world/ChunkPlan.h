@@ -1,17 +1,20 @@
 #pragma once
-// What a chunk's parts build beyond its ground, read from the chunk's grid once per template: its
-// end markers, pig floor runs, hole runs and the cells that hold objects. Placing a streamed chunk cuts its
-// recipe into parts in the frame it is placed; reading the grid there cell by cell cost that
-// frame more than everything else it does.
+// What a chunk's parts build, read from the chunk's grid once per template: its ground cells and
+// their outline, end markers, pig floor runs, hole runs and the cells that hold objects. Placing a
+// streamed chunk cuts its recipe into parts in the frame it is placed; reading the grid there cell
+// by cell cost that frame more than everything else it does, and tracing the ground's outline in
+// the frame the first clone of a chunk built its collider made that frame one of the slowest.
 
+#include <memory>
 #include <vector>
 
+#include "platform/tilemap/TileCells.h"
 #include "scene/world/ChunkCell.h"
 #include "scene/world/ChunkDef.h"
 
 namespace scene {
 
-/// The pig floors, holes and object cells of one chunk, in the order they are built.
+/// The ground, pig floors, holes and object cells of one chunk, in the order they are built.
 class ChunkPlan {
 public:
     /// Cells of one kind side by side in a row: columns first to end (exclusive).
@@ -30,6 +33,12 @@ public:
 
     explicit ChunkPlan(const ChunkDef& def);
 
+    /// The ground map's cells in row order: the grid's ground cells (grass where open above, dirt
+    /// where covered), the earth below the bottom row and the start chunk's run-up.
+    const std::vector<engine::TileCell>& GroundCells() const { return groundCells_; }
+    /// The outline of the ground cells, every tile solid, as the ground's collider traces it.
+    const std::shared_ptr<const engine::TileCells::Loops>& GroundOutline() const { return groundOutline_; }
+
     /// The end marker cells, row by row from the bottom, left to right.
     const std::vector<ObjectCell>& EndMarkers() const { return endMarkers_; }
     /// Runs of pig floor cells, row by row from the bottom.
@@ -44,9 +53,13 @@ public:
     static bool HoldsObjects(ChunkCell cell);
 
 private:
+    /// Writes the ground map's cells in row order.
+    static std::vector<engine::TileCell> GroundCellsOf(const ChunkDef& def);
     /// The runs in a row of cells that belong.
     static std::vector<CellRun> RunsInRow(const ChunkDef& def, int row, bool (*belongs)(ChunkCell));
 
+    std::vector<engine::TileCell> groundCells_;
+    std::shared_ptr<const engine::TileCells::Loops> groundOutline_;
     std::vector<CellRun> pigFloors_;
     std::vector<CellRun> holes_;
     std::vector<ObjectCell> objectCells_;

@@ -14,16 +14,16 @@ const engine::Template* AddTemplate(WorldTemplates& world, const ChunkDef& def,
     auto chunk = std::make_shared<const ChunkDef>(def);
     auto recipe = std::make_unique<engine::Template>();
     recipe->name = def.name;
-    recipe->build = [chunk, art, continuation](engine::GameObject& root) {
-        ChunkBuilder(*chunk, *art, root).Build(continuation);
-    };
     auto plan = std::make_shared<const ChunkPlan>(def);
+    recipe->build = [chunk, art, continuation, plan](engine::GameObject& root) {
+        ChunkBuilder(*chunk, *art, root).Build(continuation, *plan);
+    };
     recipe->parts = [chunk, art, continuation, plan](engine::GameObject& root) {
-        // Every part keeps the builder, and the chunk and art it reads, alive until it has run.
+        // Every part keeps the builder, and the chunk, art and plan it reads, alive until it has run.
         auto builder = std::make_shared<ChunkBuilder>(*chunk, *art, root);
         std::vector<std::function<void()>> parts;
         for (std::function<void()>& part : builder->Parts(continuation, *plan))
-            parts.emplace_back([builder, chunk, art, part = std::move(part)] { part(); });
+            parts.emplace_back([builder, chunk, art, plan, part = std::move(part)] { part(); });
         return parts;
     };
     world.owned.push_back(std::move(recipe));
