@@ -6,7 +6,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/tilemap/SharedTileCells.h"
 #include "platform/tilemap/Tilemap.h"
 #include "platform/tilemap/TilemapCollider2D.h"
 #include "platform/tilemap/TilemapRenderer.h"
@@ -79,11 +78,9 @@ void ChunkBuilder::BuildGround(const ChunkPlan& plan) {
     object.layer = GameLayer(scene_, kGroundLayer);
     auto& map = object.AddComponent<engine::Tilemap>();
     map.SetCellSize({kCell, kCell});
-    // Every clone of the chunk gets the same list of cells, shared until one of them is edited, with
-    // the outline the plan traced: the collider FinishGround adds has no passable tiles.
-    std::shared_ptr<engine::TileCells> cells = scene_.System<engine::SharedTileCells>().Share(plan.GroundCells());
-    if (!cells->KeptOutline({})) cells->KeepOutline({}, plan.GroundOutline());
-    map.ShareCells(std::move(cells));
+    // Every clone of the chunk gets the plan's list of cells, shared until one of them is edited,
+    // with the outline the plan traced for it (the collider FinishGround adds has no passable tiles).
+    map.ShareCells(plan.Ground());
 }
 
 void ChunkBuilder::FinishGround() {

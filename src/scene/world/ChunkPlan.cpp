@@ -8,13 +8,13 @@
 
 namespace scene {
 
-ChunkPlan::ChunkPlan(const ChunkDef& def) : groundCells_(GroundCellsOf(def)) {
+ChunkPlan::ChunkPlan(const ChunkDef& def) : ground_(engine::TileCells::From(GroundCellsOf(def))) {
     // Every ground tile is solid; traced in the order the map keeps its cells, as the collider would.
     std::vector<engine::Vec2i> solid;
-    solid.reserve(groundCells_.size());
-    const std::shared_ptr<engine::TileCells> kept = engine::TileCells::From(groundCells_);
-    for (const engine::TileCell& c : kept->All()) solid.push_back(c.cell);
-    groundOutline_ = std::make_shared<const engine::TileCells::Loops>(engine::TileOutline::Trace(solid));
+    solid.reserve(ground_->Size());
+    for (const engine::TileCell& c : ground_->All()) solid.push_back(c.cell);
+    ground_->KeepOutline({}, std::make_shared<const engine::TileCells::Loops>(engine::TileOutline::Trace(solid)));
+    static_cast<void>(ground_->LowestOpenRow());
     for (int row = 0; row < def.Height(); ++row)
         for (const CellRun& run : RunsInRow(def, row, [](ChunkCell cell) { return cell == ChunkCell::PigFloor; }))
             pigFloors_.push_back(run);

@@ -1,5 +1,5 @@
 #pragma once
-// What a chunk's parts build, read from the chunk's grid once per template: its ground cells and
+// What a chunk's parts build, read from the chunk's grid once per template: its ground cells with
 // their outline, end markers, pig floor runs, hole runs and the cells that hold objects. Placing a
 // streamed chunk cuts its recipe into parts in the frame it is placed; reading the grid there cell
 // by cell cost that frame more than everything else it does, and tracing the ground's outline in
@@ -33,11 +33,11 @@ public:
 
     explicit ChunkPlan(const ChunkDef& def);
 
-    /// The ground map's cells in row order: the grid's ground cells (grass where open above, dirt
-    /// where covered), the earth below the bottom row and the start chunk's run-up.
-    const std::vector<engine::TileCell>& GroundCells() const { return groundCells_; }
-    /// The outline of the ground cells, every tile solid, as the ground's collider traces it.
-    const std::shared_ptr<const engine::TileCells::Loops>& GroundOutline() const { return groundOutline_; }
+    /// The ground map's cells in row order (the grid's ground cells, grass where open above and dirt
+    /// where covered, the earth below the bottom row and the start chunk's run-up), shared by every
+    /// clone of the chunk until one is edited. Its outline, every tile solid as the ground's collider
+    /// has them, and its lowest open row are worked out here, not in a frame of play.
+    const std::shared_ptr<engine::TileCells>& Ground() const { return ground_; }
 
     /// The end marker cells, row by row from the bottom, left to right.
     const std::vector<ObjectCell>& EndMarkers() const { return endMarkers_; }
@@ -58,8 +58,7 @@ private:
     /// The runs in a row of cells that belong.
     static std::vector<CellRun> RunsInRow(const ChunkDef& def, int row, bool (*belongs)(ChunkCell));
 
-    std::vector<engine::TileCell> groundCells_;
-    std::shared_ptr<const engine::TileCells::Loops> groundOutline_;
+    std::shared_ptr<engine::TileCells> ground_;
     std::vector<CellRun> pigFloors_;
     std::vector<CellRun> holes_;
     std::vector<ObjectCell> objectCells_;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestKit.h"
-#include "platform/tilemap/SharedTileCells.h"
 #include "platform/tilemap/TileCells.h"
 #include "platform/tilemap/TileOutlineCache.h"
 #include "platform/tilemap/Tilemap.h"
@@ -35,16 +34,14 @@ TEST(TileCells, AListIsInRowOrderWithTheLastWriteOfACellAndNoEmptyTiles) {
 
 namespace {
 
-// A recipe like a level chunk's: a floor with a pit, its cells shared through the scene.
+// A recipe like a level chunk's: a floor with a pit, one list of cells shared by every clone.
 Template FloorTemplate() {
-    return {"floor", [](GameObject& root) {
-                Scene& scene = root.GetScene();
-                GameObject& ground = scene.CreateObject("ground", &root, {});
-                auto& shared = scene.System<SharedTileCells>();
-                std::vector<TileCell>& cells = shared.Scratch();
-                for (int x = 0; x < 10; ++x)
-                    if (x != 4) cells.push_back({{x, 0}, 1});
-                ground.AddComponent<Tilemap>().ShareCells(shared.Share(cells));
+    std::vector<TileCell> cells;
+    for (int x = 0; x < 10; ++x)
+        if (x != 4) cells.push_back({{x, 0}, 1});
+    return {"floor", [shared = TileCells::From(cells)](GameObject& root) {
+                GameObject& ground = root.GetScene().CreateObject("ground", &root, {});
+                ground.AddComponent<Tilemap>().ShareCells(shared);
                 ground.AddComponent<TilemapCollider2D>();
             }};
 }
@@ -83,5 +80,4 @@ TEST(TileCells, ClonesShareCellsUntilOneIsEditedAndTheEditStaysInThatClone) {
     EXPECT_EQ(loops(b), 2u);
     EXPECT_EQ(loops(c), 2u);
     EXPECT_EQ(scene.System<TileOutlineCache>().Size(), 2u);
-    EXPECT_EQ(scene.System<SharedTileCells>().Size(), 1u);
 }
