@@ -168,7 +168,7 @@ FrameTimes AutoplayFrames(int frames, const std::vector<bool>* profiled = nullpt
 // times. The seed plays the same frames every time, so frame i is the same work in each run: the
 // least of its times is the one least disturbed by the rest of a shared machine, and the
 // distribution of those is the game's, not the machine's.
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 
 // The least of each frame's times over kRuns runs of the same seed; false when the runs differed.
 bool LeastOfRuns(int frames, FrameTimes& least) {
