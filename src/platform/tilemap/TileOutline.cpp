@@ -1,5 +1,6 @@
 #include "platform/tilemap/TileOutline.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -15,24 +16,96 @@ struct Edge {
     Vec2i direction;
 };
 
+using Leaving = std::array<int, 2>;
+
 uint64_t Pack(Vec2i v) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(v.x)) << 32) | static_cast<uint32_t>(v.y);
 }
 
+// Which cells are filled and which edges leave each vertex, in flat arrays over the cells' bounds:
+// a chunk's ground is a few hundred cells in a box not much larger, and hash sets cost a trace seven
+// times as much.
+class DenseGrid {
+public:
+    // Bounds holding few cells for their size go to SparseGrid instead (see Trace).
+    static constexpr int64_t kMostVerticesPerCell = 64;
+
+    explicit DenseGrid(const std::vector<Vec2i>& cells) {
+        low_ = high_ = cells.front();
+        for (Vec2i c : cells) {
+            low_ = {std::min(low_.x, c.x), std::min(low_.y, c.y)};
+            high_ = {std::max(high_.x, c.x), std::max(high_.y, c.y)};
+        }
+        // One ring of empty cells around the bounds, so neighbours need no range check; vertices
+        // span one more than cells on each axis.
+        low_ = low_ - Vec2i{1, 1};
+        width_ = static_cast<int64_t>(high_.x) - low_.x + 2;
+        height_ = static_cast<int64_t>(high_.y) - low_.y + 2;
+        filled_.assign(static_cast<size_t>(width_ * height_), 0);
+        for (Vec2i c : cells) filled_[Index(c)] = 1;
+    }
+
+    static bool Fits(const std::vector<Vec2i>& cells) {
+        Vec2i low = cells.front(), high = cells.front();
+        for (Vec2i c : cells) {
+            low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+            high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+        }
+        const int64_t area = (static_cast<int64_t>(high.x) - low.x + 3) * (static_cast<int64_t>(high.y) - low.y + 3);
+        return area <= static_cast<int64_t>(cells.size()) * kMostVerticesPerCell + 4096;
+    }
+
+    bool Filled(Vec2i cell) const { return filled_[Index(cell)] != 0; }
+    // True the first time a cell is asked (a cell listed twice gives its sides once).
+    bool FirstVisit(Vec2i cell) {
+        uint8_t& mark = filled_[Index(cell)];
+        if (mark == 2) return false;
+        mark = 2;
+        return true;
+    }
+    void ExpectEdges(size_t /*count*/) { leaving_.assign(filled_.size(), Leaving{-1, -1}); }
+    Leaving& LeavingAt(Vec2i vertex) { return leaving_[Index(vertex)]; }
+
+private:
+    size_t Index(Vec2i v) const { return static_cast<size_t>((v.y - low_.y) * width_ + (v.x - low_.x)); }
+
+    Vec2i low_;
+    Vec2i high_;
+    int64_t width_ = 0;
+    int64_t height_ = 0;
+    std::vector<uint8_t> filled_;  // 0 empty, 1 filled, 2 filled and visited
+    std::vector<Leaving> leaving_;
+};
+
+// The same answers from hash sets, for a few cells spread far apart.
+class SparseGrid {
+public:
+    explicit SparseGrid(const std::vector<Vec2i>& cells) {
+        filled_.reserve(cells.size() * 2);
+        for (Vec2i c : cells) filled_.insert(Pack(c));
+    }
+
+    bool Filled(Vec2i cell) const { return filled_.count(Pack(cell)) != 0; }
+    bool FirstVisit(Vec2i cell) { return seen_.insert(Pack(cell)).second; }
+    void ExpectEdges(size_t count) { leaving_.reserve(count); }
+    Leaving& LeavingAt(Vec2i vertex) { return leaving_.try_emplace(Pack(vertex), Leaving{-1, -1}).first->second; }
+
+private:
+    std::unordered_set<uint64_t> filled_;
+    std::unordered_set<uint64_t> seen_;
+    std::unordered_map<uint64_t, Leaving> leaving_;
+};
+
 // The boundary sides of every filled cell, each directed so the cell is on its left.
-std::vector<Edge> BoundaryEdges(const std::vector<Vec2i>& cells) {
-    std::unordered_set<uint64_t> filled;
-    filled.reserve(cells.size() * 2);
-    for (Vec2i c : cells) filled.insert(Pack(c));
-    auto empty = [&filled](Vec2i c) { return filled.count(Pack(c)) == 0; };
+template <class Grid>
+std::vector<Edge> BoundaryEdges(const std::vector<Vec2i>& cells, Grid& grid) {
     std::vector<Edge> edges;
-    std::unordered_set<uint64_t> seen;
     for (Vec2i c : cells) {
-        if (!seen.insert(Pack(c)).second) continue;
-        if (empty(c + Vec2i{0, -1})) edges.push_back({c, {1, 0}});
-        if (empty(c + Vec2i{1, 0})) edges.push_back({c + Vec2i{1, 0}, {0, 1}});
-        if (empty(c + Vec2i{0, 1})) edges.push_back({c + Vec2i{1, 1}, {-1, 0}});
-        if (empty(c + Vec2i{-1, 0})) edges.push_back({c + Vec2i{0, 1}, {0, -1}});
+        if (!grid.FirstVisit(c)) continue;
+        if (!grid.Filled(c + Vec2i{0, -1})) edges.push_back({c, {1, 0}});
+        if (!grid.Filled(c + Vec2i{1, 0})) edges.push_back({c + Vec2i{1, 0}, {0, 1}});
+        if (!grid.Filled(c + Vec2i{0, 1})) edges.push_back({c + Vec2i{1, 1}, {-1, 0}});
+        if (!grid.Filled(c + Vec2i{-1, 0})) edges.push_back({c + Vec2i{0, 1}, {0, -1}});
     }
     return edges;
 }
@@ -49,28 +122,27 @@ std::vector<Vec2i> CornersOnly(const std::vector<Vec2i>& loop) {
     return out;
 }
 
-}  // namespace
-
-std::vector<std::vector<Vec2i>> TileOutline::Trace(const std::vector<Vec2i>& cells) {
-    const std::vector<Edge> edges = BoundaryEdges(cells);
+template <class Grid>
+std::vector<std::vector<Vec2i>> TraceOn(const std::vector<Vec2i>& cells, Grid& grid) {
+    const std::vector<Edge> edges = BoundaryEdges(cells, grid);
     // At most two edges leave a vertex (where cells touch only at a corner).
-    std::unordered_map<uint64_t, std::array<int, 2>> leaving;
-    leaving.reserve(edges.size());
+    grid.ExpectEdges(edges.size());
     for (int i = 0; i < static_cast<int>(edges.size()); ++i) {
-        auto [it, added] = leaving.try_emplace(Pack(edges[static_cast<size_t>(i)].from), std::array<int, 2>{-1, -1});
-        it->second[it->second[0] < 0 ? 0 : 1] = i;
+        Leaving& leaving = grid.LeavingAt(edges[static_cast<size_t>(i)].from);
+        leaving[leaving[0] < 0 ? 0 : 1] = i;
     }
     std::vector<bool> used(edges.size(), false);
     std::vector<std::vector<Vec2i>> loops;
+    std::vector<Vec2i> loop;
     for (size_t start = 0; start < edges.size(); ++start) {
         if (used[start]) continue;
-        std::vector<Vec2i> loop;
+        loop.clear();
         int at = static_cast<int>(start);
         while (at >= 0 && !used[static_cast<size_t>(at)]) {
             const Edge& e = edges[static_cast<size_t>(at)];
             used[static_cast<size_t>(at)] = true;
             loop.push_back(e.from);
-            const std::array<int, 2>& options = leaving.at(Pack(e.from + e.direction));
+            const Leaving& options = grid.LeavingAt(e.from + e.direction);
             // Turning left at a shared corner keeps each loop tight around its own cells.
             const Vec2i left{-e.direction.y, e.direction.x};
             at = options[0];
@@ -80,6 +152,18 @@ std::vector<std::vector<Vec2i>> TileOutline::Trace(const std::vector<Vec2i>& cel
         if (corners.size() >= 3) loops.push_back(std::move(corners));
     }
     return loops;
+}
+
+}  // namespace
+
+std::vector<std::vector<Vec2i>> TileOutline::Trace(const std::vector<Vec2i>& cells) {
+    if (cells.empty()) return {};
+    if (DenseGrid::Fits(cells)) {
+        DenseGrid grid(cells);
+        return TraceOn(cells, grid);
+    }
+    SparseGrid grid(cells);
+    return TraceOn(cells, grid);
 }
 
 }  // namespace engine

@@ -99,6 +99,7 @@ TEST(TileOutline, TracesCornersOnlyWithSolidOnTheLeft) {
         {"ring", Cells({"###", "# #", "###"}), {{4, -2}, {4, 18}}},
         {"corner touch", Cells({" #", "# "}), {{4, 2}, {4, 2}}},
         {"gap in row", Cells({"### ###"}), {{4, 6}, {4, 6}}},
+        {"a cell listed twice", {{0, 0}, {1, 0}, {0, 0}}, {{4, 4}}},
         {"nothing", {}, {}},
     };
     for (const OutlineCase& c : cases) {
@@ -108,6 +109,18 @@ TEST(TileOutline, TracesCornersOnlyWithSolidOnTheLeft) {
         std::sort(got.begin(), got.end(), [](auto& a, auto& b) { return a.second < b.second; });
         EXPECT_EQ(got, c.loops);
     }
+}
+
+TEST(TileOutline, CellsFarApartTraceTheSameLoopsAsCellsClose) {
+    // A cell a million cells away leaves the bounds nearly empty, which the trace handles apart.
+    const std::vector<Vec2i> close = Cells({"###", "# #", "###", " # ", "#  "});
+    std::vector<Vec2i> spread = close;
+    spread.push_back({1 << 20, -(1 << 20)});
+    const auto near = TileOutline::Trace(close);
+    const auto far = TileOutline::Trace(spread);
+    ASSERT_EQ(far.size(), near.size() + 1);
+    EXPECT_TRUE(std::equal(near.begin(), near.end(), far.begin()));
+    EXPECT_EQ(TwiceArea(far.back()), 2);
 }
 
 TEST(TilemapCollider, ClearingTheTileUnderARestingBodyLetsItFallThroughThere) {
