@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <map>
 #include <string>
@@ -18,6 +17,7 @@
 
 #include "app/FrameStepper.h"
 #include "game/world/LevelManager.h"
+#include "platform/core/ThreadCpuTime.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
 #include "platform/tilemap/TileOutlineCache.h"
@@ -38,11 +38,7 @@ constexpr int kFramesPerMinute = 60 * 60;
 // does the frame after each of them, which builds the new part's colliders and starts its components.
 constexpr size_t kChunkObjectSwing = 20;
 
-double ThreadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using engine::ThreadCpuSeconds;
 
 double ResidentMiB() {
     std::ifstream statm("/proc/self/statm");

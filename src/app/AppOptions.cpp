@@ -87,6 +87,9 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
         ->check(CLI::ExistingFile);
     cli.add_option("--state-hash", o.stateHashFile, "Write a digest of the game's state after every physics step")
         ->check(OutputFileCheck);
+    cli.add_option("--frame-times", o.frameTimesFile,
+                   "Write each frame's CPU time in microseconds, a line a frame")
+        ->check(OutputFileCheck);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -44,6 +44,8 @@ struct AppOptions {
     std::string replayFile;
     /// Where a digest of the game's state is written after every physics step.
     std::string stateHashFile;
+    /// Where each frame's CPU time is written, a line a frame.
+    std::string frameTimesFile;
     /// The session read from replayFile (set by LoadReplay).
     std::shared_ptr<const ReplayFile> replay;
 };

@@ -10,6 +10,7 @@
 #include "app/AppDump.h"
 #include "app/AppScriptCommands.h"
 #include "app/ContentVersion.h"
+#include "app/FrameTimeLog.h"
 #include "app/ReplayFile.h"
 #include "app/ScriptHost.h"
 #include "app/SessionPlayback.h"
@@ -203,6 +204,7 @@ bool Application::StartSession() {
     } else {
         stepper_->SetEventPump(events_.get());
     }
+    if (!OpenFrameTimes()) return false;
     if (options_.stateHashFile.empty()) return true;
     stateHash_ = std::make_unique<StateHashWriter>(options_.stateHashFile);
     if (!stateHash_->Ok()) {
@@ -211,6 +213,14 @@ bool Application::StartSession() {
     }
     stateHash_->Attach(*scene_);
     return true;
+}
+
+bool Application::OpenFrameTimes() {
+    if (options_.frameTimesFile.empty()) return true;
+    frameTimes_ = std::make_unique<FrameTimeLog>(options_.frameTimesFile);
+    if (frameTimes_->Ok()) return true;
+    std::cerr << "critterdash: cannot write the frame times " << options_.frameTimesFile << "\n";
+    return false;
 }
 
 float Application::NextFrameDelta() {
@@ -256,9 +266,10 @@ int Application::Run() {
         if (!pacer_->Calibrating()) LogPacing();
     }
     while (!ShouldStop()) {
+        if (frameTimes_) frameTimes_->BeginFrame();
         stepper_->Step(NextFrameDelta());
-        if (options_.headless) continue;
-        ShowWindowedFrame();
+        if (!options_.headless) ShowWindowedFrame();
+        if (frameTimes_) frameTimes_->EndFrame();
     }
     return Finish();
 }

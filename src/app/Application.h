@@ -31,6 +31,7 @@ class ScriptHost;
 class SessionRecorder;
 class SessionPlayback;
 class StateHashWriter;
+class FrameTimeLog;
 
 /// The app: builds everything from the options and runs frames until it is told to stop.
 class Application {
@@ -63,6 +64,8 @@ private:
     void SyncDisplayMode();
     /// Shows the frame in the window when it changed, then waits for the next frame's slot.
     void ShowWindowedFrame();
+    /// Opens the frame time log when one was asked for; false when it cannot be written.
+    bool OpenFrameTimes();
     /// Says once how the frames are paced.
     void LogPacing();
     /// Seconds on the high-resolution clock.
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<SessionRecorder> recorder_;
     std::unique_ptr<SessionPlayback> playback_;
     std::unique_ptr<StateHashWriter> stateHash_;
+    std::unique_ptr<FrameTimeLog> frameTimes_;
     // What the window writes during a replay lands here, away from the game.
     engine::Input ignoredInput_;
     uint64_t lastFrameCounter_ = 0;

@@ -120,6 +120,9 @@ TEST_F(AppInput, NonFiniteAndOutOfRangeFlagsAreRefused) {
         {"screenshot into a missing folder",
          {"--screenshot", "/nonexistent-cd-folder/shot.png"},
          "the folder /nonexistent-cd-folder does not exist"},
+        {"frame times into a missing folder",
+         {"--frame-times", "/nonexistent-cd-folder/frames.txt"},
+         "the folder /nonexistent-cd-folder does not exist"},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,6 +207,28 @@ TEST_F(AppInput, AFifoInPlaceOfTheSaveIsRefusedWithoutBlocking) {
 
 // ulimit -f 64: a write past 64 KiB fails instead of killing the game; the store makes room by folding
 // its log into the database, so nothing of the session is lost.
+TEST_F(AppInput, FrameTimesGiveEachFrameItsCpuTime) {
+    const fs::path frames = dir / "frames.txt";
+    const GameRun run = Run({"--headless", "--autoplay", "--frames", "240", "--save-dir", (dir / "save").string(),
+                             "--frame-times", frames.string()},
+                            0, 60);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::istringstream lines(Slurp(frames));
+    std::string line;
+    int count = 0;
+    double total = 0.0;
+    while (std::getline(lines, line)) {
+        size_t used = 0;
+        const double microseconds = std::stod(line, &used);
+        EXPECT_EQ(used, line.size()) << line;
+        EXPECT_GE(microseconds, 0.0) << line;
+        total += microseconds;
+        ++count;
+    }
+    EXPECT_EQ(count, 240);
+    EXPECT_GT(total, 0.0);
+}
+
 TEST_F(AppInput, AFileSizeLimitNeitherKillsTheGameNorLosesItsProgress) {
     const fs::path save = dir / "save";
     const std::string firstDump = (dir / "first.json").string(), secondDump = (dir / "second.json").string();

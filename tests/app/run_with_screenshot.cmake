@@ -12,11 +12,23 @@ else()
   endif()
   set(cmd ${RUNNER} ${EXE} --seconds ${SECONDS})
 endif()
+# FRAME_TIMES=ON has the run write each frame's CPU time, and checks there is a line a frame.
+if(FRAME_TIMES)
+  list(APPEND cmd --frame-times ${OUT}/frames.txt)
+endif()
 execute_process(COMMAND ${cmd} --script ${SCRIPT} --save-dir ${OUT}/save --dump ${OUT}/final.json
                         --screenshot ${OUT}/shot.png
                 WORKING_DIRECTORY ${OUT} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "critterdash exited with ${code}\n${out}\n${err}")
+endif()
+if(FRAME_TIMES)
+  file(STRINGS ${OUT}/frames.txt frames REGEX "^[0-9]+\\.[0-9]$")
+  list(LENGTH frames count)
+  # Eight seconds at the display's rate: hundreds of frames, each a plain number of microseconds.
+  if(count LESS 100)
+    message(FATAL_ERROR "the frame times hold ${count} well-formed lines")
+  endif()
 endif()
 execute_process(COMMAND ${CHECK} ${OUT}/shot.png 8 RESULT_VARIABLE blank OUTPUT_VARIABLE report)
 message(STATUS "${report}")
