@@ -50,14 +50,16 @@ run_group() {
       "$b/render/bench_render"
       "$b/presentation/bench_sounds" ;;
     window)
-      # The windowed game under Xvfb (software renderer): two minutes of autoplay with each frame's
-      # cost, the same two simulated minutes headless beside it, then the still start screen.
+      # The windowed game under Xvfb (software renderer): CD_WINDOW_SECONDS (two minutes unless
+      # set; it runs in real time) of autoplay with each frame's cost, the same simulated time
+      # headless beside it, then the still start screen.
       command -v xvfb-run >/dev/null || { echo "window: xvfb-run is missing" >&2; return; }
       save=$(mktemp -d)
-      xvfb-run -a -s '-screen 0 1280x720x24' /usr/bin/time -f 'windowed autoplay, 120 s: %e s wall, %U s user, %S s system' \
-        "$game" --autoplay --seconds 120 --seed 1 --save-dir "$save" --frame-times "$save/window.txt" >/dev/null
+      seconds=${CD_WINDOW_SECONDS:-120}
+      xvfb-run -a -s '-screen 0 1280x720x24' /usr/bin/time -f "windowed autoplay, $seconds s: %e s wall, %U s user, %S s system" \
+        "$game" --autoplay --seconds "$seconds" --seed 1 --save-dir "$save" --frame-times "$save/window.txt" >/dev/null
       "$root/scripts/frame_times.sh" "$save/window.txt" "windowed autoplay"
-      "$game" --headless --autoplay --seconds 120 --seed 1 --save-dir "$save/headless" \
+      "$game" --headless --autoplay --seconds "$seconds" --seed 1 --save-dir "$save/headless" \
         --frame-times "$save/headless.txt" >/dev/null
       "$root/scripts/frame_times.sh" "$save/headless.txt" "headless autoplay"
       xvfb-run -a -s '-screen 0 1280x720x24' /usr/bin/time -f 'windowed start screen, 10 s: %e s wall, %U s user, %S s system' \
