@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/tilemap/CellRange.h"
+
 namespace engine {
 
 namespace {
@@ -30,29 +32,15 @@ public:
     // Bounds holding few cells for their size go to SparseGrid instead (see Trace).
     static constexpr int64_t kMostVerticesPerCell = 64;
 
-    explicit DenseGrid(const std::vector<Vec2i>& cells) {
-        low_ = high_ = cells.front();
-        for (Vec2i c : cells) {
-            low_ = {std::min(low_.x, c.x), std::min(low_.y, c.y)};
-            high_ = {std::max(high_.x, c.x), std::max(high_.y, c.y)};
-        }
-        // One ring of empty cells around the bounds, so neighbours need no range check; vertices
-        // span one more than cells on each axis.
-        low_ = low_ - Vec2i{1, 1};
-        width_ = static_cast<int64_t>(high_.x) - low_.x + 2;
-        height_ = static_cast<int64_t>(high_.y) - low_.y + 2;
-        filled_.assign(static_cast<size_t>(width_ * height_), 0);
-        for (Vec2i c : cells) filled_[Index(c)] = 1;
+    static bool Fits(const CellRange& bounds, size_t cellCount) {
+        const int64_t area = Span(bounds.min.x, bounds.max.x) * Span(bounds.min.y, bounds.max.y);
+        return area <= static_cast<int64_t>(cellCount) * kMostVerticesPerCell + 4096;
     }
 
-    static bool Fits(const std::vector<Vec2i>& cells) {
-        Vec2i low = cells.front(), high = cells.front();
-        for (Vec2i c : cells) {
-            low = {std::min(low.x, c.x), std::min(low.y, c.y)};
-            high = {std::max(high.x, c.x), std::max(high.y, c.y)};
-        }
-        const int64_t area = (static_cast<int64_t>(high.x) - low.x + 3) * (static_cast<int64_t>(high.y) - low.y + 3);
-        return area <= static_cast<int64_t>(cells.size()) * kMostVerticesPerCell + 4096;
+    DenseGrid(const std::vector<Vec2i>& cells, const CellRange& bounds)
+        : low_(bounds.min - Vec2i{1, 1}), width_(Span(bounds.min.x, bounds.max.x)) {
+        filled_.assign(static_cast<size_t>(width_ * Span(bounds.min.y, bounds.max.y)), 0);
+        for (Vec2i c : cells) filled_[Index(c)] = 1;
     }
 
     bool Filled(Vec2i cell) const { return filled_[Index(cell)] != 0; }
@@ -67,12 +55,13 @@ public:
     Leaving& LeavingAt(Vec2i vertex) { return leaving_[Index(vertex)]; }
 
 private:
+    // Cells, plus one ring of empty cells around the bounds so neighbours need no range check (the
+    // vertices span one more than the cells on each axis, which the ring covers too).
+    static int64_t Span(int low, int high) { return static_cast<int64_t>(high) - low + 3; }
     size_t Index(Vec2i v) const { return static_cast<size_t>((v.y - low_.y) * width_ + (v.x - low_.x)); }
 
     Vec2i low_;
-    Vec2i high_;
-    int64_t width_ = 0;
-    int64_t height_ = 0;
+    int64_t width_;
     std::vector<uint8_t> filled_;  // 0 empty, 1 filled, 2 filled and visited
     std::vector<Leaving> leaving_;
 };
@@ -158,8 +147,13 @@ std::vector<std::vector<Vec2i>> TraceOn(const std::vector<Vec2i>& cells, Grid& g
 
 std::vector<std::vector<Vec2i>> TileOutline::Trace(const std::vector<Vec2i>& cells) {
     if (cells.empty()) return {};
-    if (DenseGrid::Fits(cells)) {
-        DenseGrid grid(cells);
+    CellRange bounds{cells.front(), cells.front()};
+    for (Vec2i c : cells) {
+        bounds.min = {std::min(bounds.min.x, c.x), std::min(bounds.min.y, c.y)};
+        bounds.max = {std::max(bounds.max.x, c.x), std::max(bounds.max.y, c.y)};
+    }
+    if (DenseGrid::Fits(bounds, cells.size())) {
+        DenseGrid grid(cells, bounds);
         return TraceOn(cells, grid);
     }
     SparseGrid grid(cells);
