@@ -11,9 +11,10 @@ packages=(
   xvfb xauth
 )
 
-# The fuzz targets build with clang and its libFuzzer runtime; without them only the fuzz stage is
+# The fuzz targets build with clang and its libFuzzer runtime, and ccache speeds up a second build;
+# without the first two only the fuzz stage is
 # skipped (loudly), so a failure to install them does not stop the setup.
-optional=(clang libclang-rt-14-dev)
+optional=(clang libclang-rt-14-dev ccache)
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 
