@@ -4,13 +4,14 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/setup.sh"
-# A player's build: a newer compiler's warning must not stop it.
-"$root/scripts/build.sh" "$root/build" -DCD_BUILD_TESTS=OFF -DCD_BUILD_BENCH=OFF -DCD_WERROR=OFF
+# A player's build, in a folder of its own (the tests build build/ with other options): a newer
+# compiler's warning must not stop it.
+"$root/scripts/build.sh" "$root/build-play" -DCD_BUILD_TESTS=OFF -DCD_BUILD_BENCH=OFF -DCD_WERROR=OFF
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  exec "$root/build/src/app/critterdash" "$@"
+  exec "$root/build-play/src/app/critterdash" "$@"
 else
   echo "run: no display found, playing headless with the autoplay bot"
   # Two minutes of autoplay unless other flags were given (e.g. ./run.sh --seconds 600 --seed 3).
   if [ $# -eq 0 ]; then set -- --seconds 120; fi
-  exec "$root/build/src/app/critterdash" --headless --autoplay "$@"
+  exec "$root/build-play/src/app/critterdash" --headless --autoplay "$@"
 fi

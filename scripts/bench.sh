@@ -6,6 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${CD_BENCH_DIR:-$root/build-release-bench}
 group=${1:-all}
+"$root/scripts/setup.sh" --bench
 "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Release -DCD_BUILD_TESTS=OFF -DCD_BUILD_BENCH=ON
 b=$dir/bench
 game=$dir/src/app/critterdash
@@ -22,10 +23,10 @@ run_group() {
       "$b/physics/bench_physics" ;;
     startup)
       "$b/app/bench_app" --benchmark_filter='BM_ColdStartToFirstFrame'
-      if command -v xvfb-run >/dev/null; then
+      if command -v Xvfb >/dev/null; then
         save=$(mktemp -d)
         for i in 1 2 3 4 5; do
-          xvfb-run -a -s '-screen 0 1280x720x24' /usr/bin/time -f 'windowed start to exit after one frame: %e s' \
+          "$root/scripts/with_xvfb.sh" -s '-screen 0 1280x720x24' /usr/bin/time -f 'windowed start to exit after one frame: %e s' \
             "$game" --frames 1 --save-dir "$save" >/dev/null
         done
         rm -rf "$save"
@@ -53,16 +54,16 @@ run_group() {
       # The windowed game under Xvfb (software renderer): CD_WINDOW_SECONDS (two minutes unless
       # set; it runs in real time) of autoplay with each frame's cost, the same simulated time
       # headless beside it, then the still start screen.
-      command -v xvfb-run >/dev/null || { echo "window: xvfb-run is missing" >&2; return; }
+      command -v Xvfb >/dev/null || { echo "window: Xvfb is missing" >&2; return; }
       save=$(mktemp -d)
       seconds=${CD_WINDOW_SECONDS:-120}
-      xvfb-run -a -s '-screen 0 1280x720x24' /usr/bin/time -f "windowed autoplay, $seconds s: %e s wall, %U s user, %S s system" \
+      "$root/scripts/with_xvfb.sh" -s '-screen 0 1280x720x24' /usr/bin/time -f "windowed autoplay, $seconds s: %e s wall, %U s user, %S s system" \
         "$game" --autoplay --seconds "$seconds" --seed 1 --save-dir "$save" --frame-times "$save/window.txt" >/dev/null
       "$root/scripts/frame_times.sh" "$save/window.txt" "windowed autoplay"
       "$game" --headless --autoplay --seconds "$seconds" --seed 1 --save-dir "$save/headless" \
         --frame-times "$save/headless.txt" >/dev/null
       "$root/scripts/frame_times.sh" "$save/headless.txt" "headless autoplay"
-      xvfb-run -a -s '-screen 0 1280x720x24' /usr/bin/time -f 'windowed start screen, 10 s: %e s wall, %U s user, %S s system' \
+      "$root/scripts/with_xvfb.sh" -s '-screen 0 1280x720x24' /usr/bin/time -f 'windowed start screen, 10 s: %e s wall, %U s user, %S s system' \
         "$game" --seconds 10 --save-dir "$save" >/dev/null
       rm -rf "$save" ;;
     *) echo "unknown group: $1" >&2; exit 2 ;;

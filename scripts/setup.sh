@@ -1,6 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game builds and tests with, skipping those already present.
+#   scripts/setup.sh            what the game, its tests and the fuzz targets need
+#   scripts/setup.sh --bench    also what the benchmarks need (valgrind, GNU time)
+#   scripts/setup.sh --list [--bench]   print the packages, one a line, and install nothing
 set -euo pipefail
+
+bench=0
+list=0
+for arg in "$@"; do
+  case $arg in
+    --bench) bench=1 ;;
+    --list) list=1 ;;
+    *) echo "setup: unknown option $arg (use --bench, --list)" >&2; exit 2 ;;
+  esac
+done
 
 packages=(
   build-essential cmake pkg-config
@@ -15,6 +28,16 @@ packages=(
 # without the first two only the fuzz stage is
 # skipped (loudly), so a failure to install them does not stop the setup.
 optional=(clang libclang-rt-14-dev ccache)
+
+# scripts/bench.sh counts instructions with valgrind and times commands with GNU time (/usr/bin/time).
+if [ "$bench" -eq 1 ]; then
+  packages+=(valgrind time)
+fi
+
+if [ "$list" -eq 1 ]; then
+  printf '%s\n' "${packages[@]}" "${optional[@]}"
+  exit 0
+fi
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 
