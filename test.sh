@@ -8,6 +8,14 @@ root=$(cd "$(dirname "$0")" && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 "$root/scripts/setup.sh"
 
+# Tests write only into build folders and temporary ones: the source tree must look the same after
+# them (every file, ignored ones too, outside the build folders).
+tree_files() {
+  git -C "$root" rev-parse --git-dir >/dev/null 2>&1 || return 0
+  git -C "$root" status --porcelain --untracked-files=all --ignored -- . ':(exclude)build*'
+}
+tree_before=$(tree_files)
+
 echo "== build"
 "$root/scripts/build.sh" "$root/build" -DCD_BUILD_TESTS=ON -DCD_BUILD_BENCH=ON
 echo "== content check"
@@ -41,4 +49,12 @@ if [ "$fuzz_status" -eq 2 ]; then
   echo "!! fuzz: (the fuzz targets' seeds still ran as the fuzz.replay.* tests of both builds above)" >&2
 elif [ "$fuzz_status" -ne 0 ]; then
   exit "$fuzz_status"
+fi
+
+echo "== source tree unchanged by the tests"
+tree_after=$(tree_files)
+if [ "$tree_before" != "$tree_after" ]; then
+  echo "!! the tests left files in the source tree:" >&2
+  diff <(printf '%s\n' "$tree_before") <(printf '%s\n' "$tree_after") >&2 || true
+  exit 1
 fi
