@@ -144,6 +144,7 @@ json LevelSection(engine::Scene& scene) {
             {"liveChunks", live},
             {"lastEndPosition", Vec3Json(lvl->lastEndPosition)},
             {"testingLevel", lvl->testingLevel},
+            {"testCourse", lvl->testCourse},
             {"recyclingEverything", lvl->recyclingEverything},
             {"continuedLevel", lvl->continuedLevel}};
 }

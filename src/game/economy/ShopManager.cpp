@@ -9,7 +9,6 @@
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/UIManager.h"
 #include "platform/animation/Animator.h"
-#include "platform/device/DeviceServices.h"
 #include "platform/localization/LocalizeStringEvent.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UIImage.h"
@@ -107,7 +106,7 @@ void ShopManager::ReloadAnimalList() {
 }
 
 void ShopManager::GiveBox(const std::string& boxName, bool hideShop) {
-    VibrateNow();
+    gameManager->settings_M->VibrateNow();
     const std::string result = boxName + " SUCCESS";
     std::vector<AnimalPicture*>& pool = animal_M->animalsNormalLocked;
     if (pool.empty()) {
@@ -168,12 +167,6 @@ void ShopManager::ShowFarmTitle(long long entry) {
     if (!ui->shopBoxFarmLocalText || entry == 0) return;
     ui->shopBoxFarmLocalText->SetEntry("String Table", entry);
     ui->shopBoxFarmLocalText->RefreshString();
-}
-
-void ShopManager::VibrateNow() {
-    const SettingsManager* settings = gameManager->settings_M.Get();
-    if (settings && settings->vibration)
-        if (engine::DeviceServices* device = scene().services().device) device->Vibrate();
 }
 
 }  // namespace game

@@ -81,8 +81,6 @@ private:
     void ShowAnimalPrize(const std::string& boxName, const AnimalPicture& prize);
     /// Points the farm box's title at one entry and shows it.
     void ShowFarmTitle(long long entry);
-    /// Vibrates when vibration is on.
-    void VibrateNow();
 
     // The last result closed the shop panel, so collecting it opens the shop again.
     bool shopHiddenForResult_ = false;

@@ -52,6 +52,7 @@ void EndHandler::DoneCounting() {
     if (startCounting) ShowProgress(1.0f);
     startCounting = false;
     lerp = 0.0f;
+    if (gameManager->lvl_M->InLevelTest()) return;
     AnimalPicture* pic = gameManager->animal_M->currentAnimalPicture.Get();
     if (!pic) {
         Log("END: no roster entry for the active runner; the run is not added to any statistics");
@@ -80,7 +81,7 @@ void EndHandler::ShowProgress(float t) {
         row.text->SetText(std::to_string(row.counter) + row.suffix);
     }
     // A level test has no scored time or distance to show.
-    if (gameManager->lvl_M->testingLevel) {
+    if (gameManager->lvl_M->InLevelTest()) {
         end.roundTotalTimeNumber->SetText("-");
         end.roundTotalDistanceNumber->SetText("-");
     }

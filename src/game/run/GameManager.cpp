@@ -96,7 +96,13 @@ void GameManager::GameStart() {
     ui->_HideCanvas(ui->canvasTop);
     if (pickScreen) return;
     end_M->ResetEndValues();
-    if (!lvl_M->testingLevel) _StartCounter(true);
+    if (lvl_M->InLevelTest()) {
+        // A level test keeps no score, and shows none of the run before it either.
+        blocksRanScore = 0;
+        SetText(currentBlocksRanScoreText, "0m");
+    } else {
+        _StartCounter(true);
+    }
     ++runsStarted_;
     StartCoroutine(SpawnChaser());
     startScreen = false;
@@ -120,6 +126,7 @@ void GameManager::SetRunnerRunning() {
     Log("We begin the game!");
     // Clears the horizontal freeze applied at death.
     if (player && player->rb) player->rb->SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
+    if (lvl_M->InLevelTest()) return;
     animal_M->currentAnimalPicture->totalRuns =
         AnimalStatsStore::AddToTotal(animal_M->currentAnimalPicture->totalRuns, 1);
 }

@@ -7,6 +7,7 @@
 
 #include "game/collection/AnimalManager.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/UIManager.h"
 #include "game/run/EndManager.h"
 #include "game/run/GameManager.h"
 #include "game/world/LevelManager.h"
@@ -162,6 +163,8 @@ void Player::ResumeMovement() { moving = true; }
 void Player::EndTest() {
     GameManager* hub = Hub();
     hub->lvl_M->testingLevel = false;
+    // The badge may still stand from the scored run before; a test beats no best.
+    hub->ui->ShowNewBest(false);
     if (hub->end_M->roundTotalCoinsNumber) {
         std::string line =
             engine::LocalizationService::Translate(scene().services().localization, "You earned a total of {0} coins!");

@@ -18,6 +18,9 @@ void Player::Death() {
     gm->deathScreen = true;
     moving = false;
     gm->ui->ShowSihlouette();
+    // Every run's end sets the panel's form: a normal run after a level test is a normal run again.
+    const bool levelTest = gm->lvl_M && gm->lvl_M->InLevelTest();
+    gm->ui->_SetGameoverUI(levelTest ? "NO" : "YES");
     gm->ui->_ShowAnimCanvas(gm->ui->canvasGameover);
     anim->SetTrigger("Death");
     gm->gameOver = true;

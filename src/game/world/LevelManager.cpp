@@ -46,7 +46,7 @@ void LevelManager::Start() {
 void LevelManager::Update() {
     FindPlayer();
     const int placedBefore = chunksPlaced;
-    if (!testingLevel && player &&
+    if (!InLevelTest() && player &&
         Distance(player->gameObject().Position(), lastEndPosition) < PLAYER_DISTANCE_SPAWN_LEVEL) {
         streaming_ = true;
         SpawnNewLevel();
@@ -143,6 +143,7 @@ void LevelManager::SpawnSpecificLevel(int levelInt) {
     PlaceContinuation(tested, false);
     if (endLevelTemplate) SpawnNewLevel(*endLevelTemplate, lastEndPosition);
     testingLevel = true;
+    testCourse = true;
 }
 
 void LevelManager::RestartLevels() {
@@ -152,6 +153,7 @@ void LevelManager::RestartLevels() {
     takingDown_.clear();
     DeletePreviousMaps();
     recyclingEverything = false;
+    testCourse = false;
     lastEndPosition = startLevelEnd_;
 
     FindPlayer();

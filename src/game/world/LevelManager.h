@@ -65,6 +65,10 @@ public:
     bool recyclingEverything = false;
     /// A level test is running; streaming is off.
     bool testingLevel = false;
+    /// The course is the one a level test laid, from SpawnSpecificLevel until RestartLevels. The
+    /// test's end clears testingLevel, but its finish chunk stays the end of the course and the run
+    /// on it stays unscored until the game is over.
+    bool testCourse = false;
     /// A template with a continuation was drawn and its continuation is not placed yet.
     bool continuedLevel = false;
     /// Chunks cloned after the start chunk since the scene began (streamed, continuation, test and end
@@ -101,6 +105,9 @@ public:
     void FinishBuilding();
     /// Chunks placed and not fully built yet.
     size_t ChunksBeingBuilt() const { return building_.size(); }
+    /// A level test is running or its course still stands: nothing is streamed, and the run keeps
+    /// no score and adds nothing to the animal's statistics.
+    bool InLevelTest() const { return testingLevel || testCourse; }
     /// True while a placed chunk still has parts to build.
     bool IsBeingBuilt(const engine::GameObject& chunk) const;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/economy/AdManager.h"
 #include "game/presentation/UIManager.h"
 #include "game/run/GameManager.h"
+#include "game/runner/Player.h"
 #include "game/world/ColliderRefresher.h"
 #include "game/world/LevelManager.h"
 #include "game/world/LevelPicker.h"
@@ -167,6 +169,80 @@ TEST(LevelPicker, ATestRunEndsFinishedAtTheEndCheckpointAndLeavesTheScoresAlone)
     EXPECT_EQ(game.Play("at 0.1 click backLevelPickerButton\n"), std::vector<std::string>{});
     game.RunFor(0.5f);
     EXPECT_TRUE(game.Shown("canvasLevelPicker"));
+}
+
+// Runs until the runner dies, for at most a minute of play.
+void RunUntilDeath(GameHarness& game) {
+    for (int i = 0; i < 60 * 60 && !game.gm->deathScreen; ++i) game.Step();
+    ASSERT_TRUE(game.gm->deathScreen);
+}
+
+// A run from the start screen that ends after `seconds` as a hazard ends it (not through the
+// control, which sets the panel's form itself).
+void RunAndDie(GameHarness& game, float seconds) {
+    EXPECT_EQ(game.Play("at 0.1 click startScreenButton\n"), std::vector<std::string>{});
+    game.RunFor(seconds);
+    ASSERT_TRUE(game.gm->player->moving);
+    game.gm->player->Death();
+}
+
+struct AnimalTotals {
+    int runs, coins, seconds, metres;
+    bool operator==(const AnimalTotals&) const = default;
+};
+
+void PrintTo(const AnimalTotals& t, std::ostream* out) {
+    *out << t.runs << " runs, " << t.coins << " coins, " << t.seconds << " s, " << t.metres << " m";
+}
+
+AnimalTotals TotalsOf(const game::AnimalPicture& pic) {
+    return {pic.totalRuns, pic.coinsEarned, pic.timeRan, pic.distanceRan};
+}
+
+TEST(LevelPicker, ATestRunBetweenNormalRunsScoresNothingLaysNothingPastTheFinishAndLeavesTheNextRunNormal) {
+    GameHarness game;
+    game.scene.CreateObject("Player's Thumb").AddComponent<scene::AutoplayBot>().jumpOnly = true;
+    game.RunFrames(2);
+    RunAndDie(game, 4.0f);
+    game.RunFor(3.0f);
+    const int normalDistance = game.gm->blocksRanScore;
+    ASSERT_GT(normalDistance, 10);
+    ASSERT_TRUE(game.screens->newBestBadge->ActiveSelf()) << "the first run is a best";
+    EXPECT_EQ(game.Play("at 0.1 click mainMenuButton\n"), std::vector<std::string>{});
+    game.RunFor(0.5f);
+
+    const game::AnimalPicture& pic = *game.animals->currentAnimalPicture;
+    const AnimalTotals before = TotalsOf(pic);
+    Call(game, "GameManager._DevEnableLevelSelector");
+    Call(game, "UIManager._ShowAnimCanvas", "canvasLevelPicker");
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Play("at 0.1 click levelPickerButton1\n"
+                        "at 1.0 click startScreenButton\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(game.gm->currentBlocksRanScoreText->text, "0m") << "no distance of the run before";
+    RunUntilDeath(game);
+    game::LevelManager& lvl = *game.gm->lvl_M;
+    const int placed = lvl.chunksPlaced;
+    game.RunFor(3.0f);  // the count-up runs and ends
+    EXPECT_EQ(lvl.chunksPlaced, placed) << "nothing laid over or past the finish";
+    EXPECT_EQ(lvl.LevelsToRecycle.back()->name, "finish");
+    EXPECT_EQ(game.screens->gameoverTitleText->text, "Finished");
+    EXPECT_FALSE(game.screens->newBestBadge->ActiveSelf()) << "a test beats no best";
+    EXPECT_EQ(game.end->roundTotalTimeNumber->text, "-");
+    EXPECT_EQ(game.end->roundTotalDistanceNumber->text, "-");
+    EXPECT_EQ(TotalsOf(pic), before) << "a test run adds nothing to the animal's statistics";
+
+    // Back through the picker to the start screen: the next run is a normal one again.
+    EXPECT_EQ(game.Play("at 0.1 click backLevelPickerButton\n"
+                        "at 1.0 click levelPickerCloseButton\n"),
+              std::vector<std::string>{});
+    RunAndDie(game, 2.0f);
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.screens->gameoverTitleText->text, "Gameover");
+    EXPECT_TRUE(game.screens->mainMenuButton->ActiveSelf());
+    EXPECT_TRUE(game.screens->rewardedAdButton->ActiveSelf());
+    EXPECT_FALSE(game.screens->backLevelPickerButton->ActiveSelf());
+    EXPECT_EQ(TotalsOf(pic).runs, before.runs + 1);
 }
 
 TEST(Scenery, AFixedLayersAnchorLeapsOneWidthWhenTheCameraIsAWidthPast) {

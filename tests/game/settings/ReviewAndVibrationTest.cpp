@@ -96,6 +96,18 @@ TEST_P(Vibration, TheWebFormNeverVibratesAndTheSwitchDecidesElsewhere) {
     EXPECT_EQ(game.install.device.VibrationCount(), c.vibrations);
 }
 
+TEST_P(Vibration, ARanchBoxThatGivesAnAnimalVibratesAsTheSettingsDo) {
+    const VibrationCase c = GetParam();
+    GameHarness game;
+    game.gm->ITCHIO.webVersion = c.webVersion;
+    game.settings->vibration = c.vibration;
+    const int unlockedBefore = game.animals->numberUnlocked;
+    game.scene.operations().Call("ShopManager.OpenBox", "BOXB");
+    game.scene.operations().Call("ShopManager.OpenBox", "BOXB");
+    ASSERT_EQ(game.animals->numberUnlocked, unlockedBefore + 2) << "each box gave an animal";
+    EXPECT_EQ(game.install.device.VibrationCount(), c.vibrations);
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, Vibration,
                          ::testing::Values(VibrationCase{false, true, 2}, VibrationCase{false, false, 0},
                                            VibrationCase{true, true, 0}, VibrationCase{true, false, 0}));
