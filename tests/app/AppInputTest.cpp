@@ -160,7 +160,7 @@ TEST_F(AppInput, BrokenContentIsRefusedByTheGameWithTheCheckMessages) {
         const char* message;
     } cases[] = {
         {"no content at all", [](const fs::path& c) { fs::remove_all(c), fs::create_directory(c); },
-         "the chunk folder is missing"},
+         "is not a content folder (it has no chunks/, strings/, ui/ or animals.json)"},
         {"no chunks", [](const fs::path& c) { fs::remove_all(c / "chunks"), fs::create_directory(c / "chunks"); },
          "chunks: needs exactly one chunk of kind start, found 0"},
         {"a second start chunk",
@@ -175,6 +175,13 @@ TEST_F(AppInput, BrokenContentIsRefusedByTheGameWithTheCheckMessages) {
          "30-hud.json:"},
         {"broken JSON", [](const fs::path& c) { std::ofstream(c / "animals.json") << "{\"animals\": ["; },
          "animals.json:1: invalid JSON"},
+        {"a shop offer whose element is renamed",
+         [](const fs::path& c) {
+             std::string economy = Slurp(c / "economy.json");
+             economy.replace(economy.find("\"shopOfferSheep\""), 16, "\"shopOfferShep\"");
+             std::ofstream(c / "economy.json") << economy;
+         },
+         "economy.json: no interface element named shopOfferShep"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,6 +192,7 @@ TEST_F(AppInput, BrokenContentIsRefusedByTheGameWithTheCheckMessages) {
         const GameRun game = Run({"--headless", "--seconds", "20", "--content-dir", content.string()}, 0, 30);
         EXPECT_EQ(check.exitCode, 1);
         EXPECT_EQ(game.exitCode, 1);
+        EXPECT_NE(check.out.find(c.message), std::string::npos) << check.out;
         EXPECT_NE(game.err.find(c.message), std::string::npos) << game.err;
         // Every problem line of the check, the same in the game's refusal.
         std::istringstream lines(check.out);
@@ -194,6 +202,14 @@ TEST_F(AppInput, BrokenContentIsRefusedByTheGameWithTheCheckMessages) {
             }
         EXPECT_TRUE(game.out.empty()) << game.out;
     }
+}
+
+// A folder that is no content at all is said in one line, not with a problem for every file it lacks.
+TEST_F(AppInput, AFolderThatIsNoContentIsSaidInOneLine) {
+    const GameRun check = Run({"--check-content", "--content-dir", dir.string()}, 0, 30);
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_EQ(check.out, "content: " + dir.string() +
+                             " is not a content folder (it has no chunks/, strings/, ui/ or animals.json)\n");
 }
 
 TEST_F(AppInput, AFifoInPlaceOfTheSaveIsRefusedWithoutBlocking) {
