@@ -212,6 +212,23 @@ TEST_F(AppInput, AFolderThatIsNoContentIsSaidInOneLine) {
                              " is not a content folder (it has no chunks/, strings/, ui/ or animals.json)\n");
 }
 
+// Without a window nobody closes the game: a headless run must be told when to end. A flag that only
+// counts with another is refused without it, rather than ignored.
+TEST_F(AppInput, RunsThatCouldNeverEndAndFlagsThatWouldDoNothingAreRefused) {
+    const Refusal cases[] = {
+        {"headless alone", {"--headless"}, "a headless run needs an end: give --frames, --seconds, --script or --replay"},
+        {"headless bot", {"--headless", "--autoplay", "--seed", "3"}, "a headless run needs an end"},
+        {"chunk tries without the chunk check", {"--chunk-tries", "5"}, "--chunk-tries requires --check-chunks"},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GameRun run = Run(c.args, 0, 20);
+        EXPECT_FALSE(run.timedOut);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+}
+
 TEST_F(AppInput, AFifoInPlaceOfTheSaveIsRefusedWithoutBlocking) {
     fs::create_directories(dir / "save");
     ASSERT_EQ(mkfifo((dir / "save" / "critterdash.db").c_str(), 0600), 0);
