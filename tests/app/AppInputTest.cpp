@@ -229,6 +229,53 @@ TEST_F(AppInput, RunsThatCouldNeverEndAndFlagsThatWouldDoNothingAreRefused) {
     }
 }
 
+// A recording is written when the session ends; a folder it cannot go into is said before the session starts.
+TEST_F(AppInput, ARecordingThatCouldNotBeWrittenIsRefusedAtTheStart) {
+    std::vector<fs::path> folders{"/proc"};  // root cannot make files there either
+    if (geteuid() != 0) {
+        fs::create_directory(dir / "read-only");
+        fs::permissions(dir / "read-only", fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+        folders.push_back(dir / "read-only");
+    }
+    for (const fs::path& folder : folders) {
+        SCOPED_TRACE(folder.string());
+        const std::string recording = (folder / "session.replay").string();
+        const GameRun run = Run({"--headless", "--autoplay", "--seconds", "600", "--record", recording}, 0, 60);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find("cannot write the recording " + recording), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+    std::error_code ec;  // lets the fixture remove it
+    fs::permissions(dir / "read-only", fs::perms::owner_all, fs::perm_options::replace, ec);
+}
+
+// What the game writes on request may hold the whole save and log: owner-only like the save, whatever the umask.
+TEST_F(AppInput, FilesWrittenOnRequestAreTheOwnersAlone) {
+    const fs::path out = dir / "out";
+    fs::create_directory(out);
+    const fs::path script = Write("writes.script", "at 0.1 dump " + (out / "script.json").string() +
+                                                       "\nat 0.2 screenshot " + (out / "script.png").string() + "\n");
+    std::ofstream(out / "dump.json") << "an older file, readable by all";
+    fs::permissions(out / "dump.json", fs::perms::all, fs::perm_options::replace);
+    const mode_t previous = ::umask(022);
+    const GameRun run = Run({"--headless", "--frames", "30", "--script", script.string(), "--save-dir",
+                             (dir / "save").string(), "--record", (out / "session.replay").string(), "--dump",
+                             (out / "dump.json").string(), "--screenshot", (out / "last.png").string(),
+                             "--state-hash", (out / "steps.hash").string(), "--frame-times",
+                             (out / "frames.txt").string()},
+                            0, 60);
+    ::umask(previous);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const fs::perms others = fs::perms::group_all | fs::perms::others_all;
+    int files = 0;
+    for (const fs::directory_entry& file : fs::directory_iterator(out)) {
+        ++files;
+        EXPECT_EQ(file.status().permissions() & others, fs::perms::none) << file.path();
+        EXPECT_GT(file.file_size(), 0u) << file.path();
+    }
+    EXPECT_EQ(files, 7);
+}
+
 TEST_F(AppInput, AFifoInPlaceOfTheSaveIsRefusedWithoutBlocking) {
     fs::create_directories(dir / "save");
     ASSERT_EQ(mkfifo((dir / "save" / "critterdash.db").c_str(), 0600), 0);
