@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/economy/ResourceChange.h"
 #include "platform/ads/SimulatedAdService.h"
 #include "platform/time/Time.h"
 
@@ -33,6 +34,11 @@ void TeachAppCommands(sim::ScriptParser& parser) {
     parser.AddCommand("timescale", [](const std::vector<std::string>& words) -> std::optional<std::string> {
         if (words.size() == 1 && TimeScaleOf(words[0])) return std::nullopt;
         return "\"timescale\" takes one number from 0 to " + std::to_string(static_cast<int>(kFastestTimeScale));
+    });
+    parser.AddCallCheck(game::ResourceChange::kOperation, [](const std::string& argument) -> std::optional<std::string> {
+        std::string error;
+        if (game::ResourceChange::Parse(argument, error)) return std::nullopt;
+        return error;
     });
 }
 

@@ -143,6 +143,11 @@ TEST_F(AppInput, ScriptLinesThatCouldNeverRunOrHoldBadTextAreRefusedWithTheirLin
         {"at 1e308 tap\n", "script:1: the time must not be later than 10000000 seconds"},
         {"at 0.5 hold\nat 1 expect game.score == \"\xff\"\n", "script:2: expect: the text is not valid UTF-8"},
         {"at 1 expect prefs.lastRunner != \"\xc3\"\n", "script:1: expect: the text is not valid UTF-8"},
+        {"at 0.5 hold\nat 1 call GameManager.ModifyResource ADD COIN 1e3\n",
+         "script:2: GameManager.ModifyResource takes ADD or SUB, COIN, DIAMOND or HEART and an amount; the amount"},
+        {"at 1 call GameManager.ModifyResource ADD COIN 5x\n", "found \"5x\""},
+        {"at 1 call GameManager.ModifyResource ADD GEMS 5\n", "script:1: GameManager.ModifyResource takes"},
+        {"at 1 call GameManager.ModifyResource ADD COIN 5 please\n", "script:1: GameManager.ModifyResource takes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
