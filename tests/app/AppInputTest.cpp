@@ -281,6 +281,14 @@ TEST_F(AppInput, FilesWrittenOnRequestAreTheOwnersAlone) {
     EXPECT_EQ(files, 7);
 }
 
+// Without a save folder a headless run's progress ends with it; the log says so from the start.
+TEST_F(AppInput, AHeadlessRunWithoutASaveFolderSaysItsProgressIsKeptInMemory) {
+    const fs::path dump = dir / "dump.json";
+    const GameRun run = Run({"--headless", "--frames", "2", "--dump", dump.string()}, 0, 60);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(Slurp(dump).find("without --save-dir, progress is kept in memory"), std::string::npos);
+}
+
 TEST_F(AppInput, AFifoInPlaceOfTheSaveIsRefusedWithoutBlocking) {
     fs::create_directories(dir / "save");
     ASSERT_EQ(mkfifo((dir / "save" / "critterdash.db").c_str(), 0600), 0);
