@@ -20,6 +20,13 @@ std::optional<float> TimeScaleOf(const std::string& word) {
     return scale;
 }
 
+// The words of "call GameManager.ModifyResource", read as the operation reads them.
+std::optional<std::string> ResourceChangeCheck(const std::string& argument) {
+    std::string error;
+    if (game::ResourceChange::Parse(argument, error)) return std::nullopt;
+    return error;
+}
+
 }  // namespace
 
 void TeachAppCommands(sim::ScriptParser& parser) {
@@ -35,11 +42,7 @@ void TeachAppCommands(sim::ScriptParser& parser) {
         if (words.size() == 1 && TimeScaleOf(words[0])) return std::nullopt;
         return "\"timescale\" takes one number from 0 to " + std::to_string(static_cast<int>(kFastestTimeScale));
     });
-    parser.AddCallCheck(game::ResourceChange::kOperation, [](const std::string& argument) -> std::optional<std::string> {
-        std::string error;
-        if (game::ResourceChange::Parse(argument, error)) return std::nullopt;
-        return error;
-    });
+    parser.AddCallCheck(game::ResourceChange::kOperation, ResourceChangeCheck);
 }
 
 sim::ScriptRunner::ExtraHandler AdCommandHandler(engine::AdService* ads) {

@@ -221,7 +221,9 @@ TEST_F(AppInput, AFolderThatIsNoContentIsSaidInOneLine) {
 // counts with another is refused without it, rather than ignored.
 TEST_F(AppInput, RunsThatCouldNeverEndAndFlagsThatWouldDoNothingAreRefused) {
     const Refusal cases[] = {
-        {"headless alone", {"--headless"}, "a headless run needs an end: give --frames, --seconds, --script or --replay"},
+        {"headless alone",
+         {"--headless"},
+         "a headless run needs an end: give --frames, --seconds, --script or --replay"},
         {"headless bot", {"--headless", "--autoplay", "--seed", "3"}, "a headless run needs an end"},
         {"chunk tries without the chunk check", {"--chunk-tries", "5"}, "--chunk-tries requires --check-chunks"},
     };
@@ -265,9 +267,8 @@ TEST_F(AppInput, FilesWrittenOnRequestAreTheOwnersAlone) {
     const mode_t previous = ::umask(022);
     const GameRun run = Run({"--headless", "--frames", "30", "--script", script.string(), "--save-dir",
                              (dir / "save").string(), "--record", (out / "session.replay").string(), "--dump",
-                             (out / "dump.json").string(), "--screenshot", (out / "last.png").string(),
-                             "--state-hash", (out / "steps.hash").string(), "--frame-times",
-                             (out / "frames.txt").string()},
+                             (out / "dump.json").string(), "--screenshot", (out / "last.png").string(), "--state-hash",
+                             (out / "steps.hash").string(), "--frame-times", (out / "frames.txt").string()},
                             0, 60);
     ::umask(previous);
     ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -19,8 +19,7 @@ std::vector<std::string> Words(std::string_view text) {
 std::optional<int> AmountOf(const std::string& word) {
     int amount = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), amount);
-    if (error != std::errc() || end != word.data() + word.size() || amount < 0 ||
-        amount > ResourceChange::kMostAmount)
+    if (error != std::errc() || end != word.data() + word.size() || amount < 0 || amount > ResourceChange::kMostAmount)
         return std::nullopt;
     return amount;
 }
