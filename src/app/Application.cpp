@@ -19,6 +19,7 @@
 #include "platform/ads/SimulatedAdService.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DebugLog.h"
+#include "platform/core/PrivateFile.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/render/EventPump.h"
@@ -175,6 +176,8 @@ int Application::Finish() {
 }
 
 bool Application::SaveScreenshot(const std::string& file) {
+    // The PNG writers open the file by name; made first, it keeps the owner-only mode they find.
+    (void)engine::MakePrivateOutput(file);
     if (window_) return window_->SaveScreenshot(file);
     engine::OffscreenBackend offscreen(&services_.log());
     DrawFrame(offscreen);
@@ -189,6 +192,11 @@ bool Application::StartSession() {
         playback_ = std::make_unique<SessionPlayback>(*options_.replay, input, events_.get());
         stepper_->SetEventPump(playback_.get());
     } else if (!options_.recordFile.empty()) {
+        // The recording is written at the end; a folder it cannot be written into is said now, not then.
+        if (auto why = engine::MakePrivateOutput(options_.recordFile)) {
+            std::cerr << "critterdash: cannot write the recording " << options_.recordFile << ": " << *why << "\n";
+            return false;
+        }
         ReplayFile start;
         start.contentVersion = ContentVersion(options_.contentDir);
         start.seed = options_.seed;

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/PrivateFile.h"
+
 namespace app {
 
 namespace {
@@ -82,7 +84,7 @@ std::optional<std::string> ReplayFile::Write(const std::string& path) const {
                    {"save", SaveToJson(save)},
                    {"startLog", startLog},
                    {"frames", std::move(frameList)}};
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    std::ofstream file = engine::OpenPrivateOutput(path, std::ios::binary);
     file << out.dump() << "\n";
     file.close();
     if (!file) return "could not write the replay " + path;

@@ -20,10 +20,13 @@ namespace scene {
 
 namespace {
 
-// Builds the game scene from the content, headless with a store in memory, and keeps the builder's
-// own wiring errors (the files' errors are the other checks' to report).
+// Builds the game scene from the content, headless with a store in memory, and returns every problem the
+// build meets: a file's own errors repeat what the file's check says (the checker says each once), and the
+// others (an offer whose element is missing, a wire left unset) are found only here.
 std::vector<engine::ContentError> CheckSceneWiring(const std::filesystem::path& dir) {
     engine::DebugLog log;
+    // The problems are the check's result; the build's log must not print them a second time.
+    log.SetWarningsToStderr(false);
     auto prefs = engine::PreferencesStore::InMemory(log);
     engine::SilentAudioService audio;
     engine::Services services;
@@ -33,9 +36,7 @@ std::vector<engine::ContentError> CheckSceneWiring(const std::filesystem::path& 
     engine::Scene scene(services);
     GameSceneOptions options;
     options.contentDir = dir;
-    std::vector<engine::ContentError> errors = BuildGameScene(scene, options);
-    std::erase_if(errors, [](const engine::ContentError& e) { return e.file != "scene"; });
-    return errors;
+    return BuildGameScene(scene, options);
 }
 
 }  // namespace

@@ -147,6 +147,10 @@ void ScriptParser::AddCommand(const std::string& name, ArgumentCheck check) {
     extras_[name] = std::move(check);
 }
 
+void ScriptParser::AddCallCheck(const std::string& operation, CallCheck check) {
+    callChecks_[operation] = std::move(check);
+}
+
 std::vector<std::string> ScriptParser::KnownCommands() const {
     std::vector<std::string> names;
     for (const BuiltIn& b : kBuiltIns) names.emplace_back(b.name);
@@ -203,7 +207,8 @@ std::optional<std::string> ScriptParser::ParseCommand(std::string_view word, std
     for (const BuiltIn& b : kBuiltIns) {
         if (word != b.name) continue;
         out.kind = b.kind;
-        return ParseBuiltIn(b.kind, rest, out);
+        if (auto error = ParseBuiltIn(b.kind, rest, out)) return error;
+        return b.kind == CommandKind::Call ? CheckCall(out) : std::nullopt;
     }
     auto extra = extras_.find(word);
     if (extra == extras_.end())
@@ -212,6 +217,12 @@ std::optional<std::string> ScriptParser::ParseCommand(std::string_view word, std
     out.args = Words(rest);
     if (extra->second) return extra->second(out.args);
     return std::nullopt;
+}
+
+std::optional<std::string> ScriptParser::CheckCall(const ScriptCommand& call) const {
+    const auto check = callChecks_.find(call.args.at(0));
+    if (check == callChecks_.end()) return std::nullopt;
+    return check->second(call.args.size() > 1 ? call.args[1] : std::string());
 }
 
 }  // namespace sim
