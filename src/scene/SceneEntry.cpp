@@ -11,6 +11,7 @@
 #include "scene/animals/AnimalCheck.h"
 #include "scene/book/BookContent.h"
 #include "scene/content/LinksContent.h"
+#include "scene/content/StringIdCheck.h"
 #include "scene/economy/EconomyContent.h"
 #include "scene/runner/AutoplayBot.h"
 #include "scene/ui/LayoutCheck.h"
@@ -78,6 +79,7 @@ void RegisterContentChecks(engine::ContentChecker& checker) {
     RegisterChunkCheck(checker);
     RegisterAnimalCheck(checker);
     RegisterLayoutCheck(checker, RegisterGameOperations);
+    RegisterStringIdCheck(checker);
     checker.Register("scene", CheckSceneWiring);
 }
 

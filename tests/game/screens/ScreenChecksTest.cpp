@@ -1,0 +1,121 @@
+// The content checks of the screens, each shown failing on a copy of the shipped content with one
+// fault planted, on the line that holds it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../platform/prefs/TempDir.h"
+#include "platform/content/ContentChecker.h"
+#include "scene/SceneEntry.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the shipped content that a test may spoil.
+class PlantedContent {
+public:
+    PlantedContent() { fs::copy(CD_CONTENT_DIR, dir_.path(), fs::copy_options::recursive); }
+
+    const fs::path& dir() const { return dir_.path(); }
+
+    // Replaces the first `from` in a file with `to`.
+    void Plant(const std::string& file, const std::string& from, const std::string& to) {
+        std::string text = Read(file);
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from << " is not in " << file;
+        text.replace(at, from.size(), to);
+        std::ofstream(dir() / file) << text;
+    }
+
+    // The line (from 1) of the element named `name` in a layout file: the line its object opens on.
+    int ElementLine(const std::string& file, const std::string& name) const {
+        const std::string text = Read(file);
+        std::size_t at = text.find("\"name\": \"" + name + "\"");
+        at = text.rfind('{', at);
+        return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+    }
+
+    // Every problem the game's content check finds, as `file:line: message`.
+    std::vector<std::string> Problems() const {
+        engine::ContentChecker checker;
+        scene::RegisterContentChecks(checker);
+        std::vector<std::string> lines;
+        for (const engine::ContentError& error : checker.Collect(dir())) lines.push_back(error.ToString());
+        return lines;
+    }
+
+    // The problems reported on a line of a file.
+    std::vector<std::string> At(const std::string& file, int line) const {
+        const std::string place = (dir() / file).string() + ":" + std::to_string(line) + ": ";
+        std::vector<std::string> found;
+        for (const std::string& problem : Problems())
+            if (problem.rfind(place, 0) == 0) found.push_back(problem.substr(place.size()));
+        return found;
+    }
+
+private:
+    std::string Read(const std::string& file) const {
+        std::stringstream read;
+        read << std::ifstream(dir() / file).rdbuf();
+        return read.str();
+    }
+
+    prefs_test::TempDir dir_;
+};
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    return all;
+}
+
+TEST(ScreenChecks, TheShippedContentPasses) {
+    PlantedContent content;
+    EXPECT_EQ(Joined(content.Problems()), "");
+}
+
+// True when one of the lines says `words`.
+bool Says(const std::vector<std::string>& lines, const std::string& words) {
+    for (const std::string& line : lines)
+        if (line.find(words) != std::string::npos) return true;
+    return false;
+}
+
+// A layout or the book naming an entry a table lacks shows "#missing <id>"; a word written into a
+// layout is English in every language. Each is reported on the line of the element that shows it.
+TEST(ScreenChecks, StringIdsMissingFromATableAndUntranslatedWordsFail) {
+    struct Case {
+        const char* what;
+        std::string plantIn, from, to;
+        std::string file, element;  // where it is reported (an element's line, or a line of the book)
+        std::string words;
+    };
+    const std::vector<Case> cases{
+        {"an id no table has", "ui/52-book-stats.json", "\"textEntry\": 924", "\"textEntry\": 9924",
+         "ui/52-book-stats.json", "closeStatsButton",
+         "the string id 9924 of \"closeStatsButton\" is missing from en.json, de.json, fr.json, es.json, pt-BR.json"},
+        {"an id one table lacks", "strings/fr.json", R"({"id": 924, "key": "Close the panel", "text": "Fermer"},)",
+         "", "ui/55-dev.json", "devCloseButton", "the string id 924 of \"devCloseButton\" is missing from fr.json;"},
+        {"a word without an entry", "ui/50-shop.json", "\"textEntry\": 1003,", "", "ui/50-shop.json",
+         "shopOfferDogTitle", "\"shopOfferDogTitle\" shows \"Dog\" in every language"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlantedContent content;
+        content.Plant(c.plantIn, c.from, c.to);
+        const std::vector<std::string> found = content.At(c.file, content.ElementLine(c.file, c.element));
+        EXPECT_TRUE(Says(found, c.words)) << Joined(content.Problems());
+    }
+    PlantedContent book;
+    book.Plant("book.json", "\"title\": 906", "\"title\": 9906");
+    EXPECT_TRUE(Says(book.At("book.json", 5), "the string id 9906 of a book group's title")) << Joined(book.Problems());
+}
+
+}  // namespace
