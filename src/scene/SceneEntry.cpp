@@ -12,6 +12,7 @@
 #include "scene/book/BookContent.h"
 #include "scene/content/LinksContent.h"
 #include "scene/content/StringIdCheck.h"
+#include "scene/content/TextFitCheck.h"
 #include "scene/economy/EconomyContent.h"
 #include "scene/runner/AutoplayBot.h"
 #include "scene/ui/LayoutCheck.h"
@@ -80,6 +81,7 @@ void RegisterContentChecks(engine::ContentChecker& checker) {
     RegisterAnimalCheck(checker);
     RegisterLayoutCheck(checker, RegisterGameOperations);
     RegisterStringIdCheck(checker);
+    RegisterTextFitCheck(checker);
     checker.Register("scene", CheckSceneWiring);
 }
 

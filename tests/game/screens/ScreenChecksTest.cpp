@@ -12,6 +12,9 @@
 
 #include "../../platform/prefs/TempDir.h"
 #include "platform/content/ContentChecker.h"
+#include "platform/render/TextFit.h"
+#include "scene/content/ScreenContent.h"
+#include "scene/content/TextFitCheck.h"
 #include "scene/SceneEntry.h"
 
 namespace {
@@ -88,16 +91,28 @@ bool Says(const std::vector<std::string>& lines, const std::string& words) {
     return false;
 }
 
+// One fault planted in a copy of the content, and what the check says about it, on the line of
+// the element it concerns.
+struct PlantedFault {
+    const char* what;
+    std::string plantIn, from, to;
+    std::string file, element, words;
+};
+
+void ExpectEachReported(const std::vector<PlantedFault>& faults) {
+    for (const PlantedFault& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        PlantedContent content;
+        content.Plant(fault.plantIn, fault.from, fault.to);
+        const std::vector<std::string> found = content.At(fault.file, content.ElementLine(fault.file, fault.element));
+        EXPECT_TRUE(Says(found, fault.words)) << Joined(content.Problems());
+    }
+}
+
 // A layout or the book naming an entry a table lacks shows "#missing <id>"; a word written into a
 // layout is English in every language. Each is reported on the line of the element that shows it.
 TEST(ScreenChecks, StringIdsMissingFromATableAndUntranslatedWordsFail) {
-    struct Case {
-        const char* what;
-        std::string plantIn, from, to;
-        std::string file, element;  // where it is reported (an element's line, or a line of the book)
-        std::string words;
-    };
-    const std::vector<Case> cases{
+    ExpectEachReported({
         {"an id no table has", "ui/52-book-stats.json", "\"textEntry\": 924", "\"textEntry\": 9924",
          "ui/52-book-stats.json", "closeStatsButton",
          "the string id 9924 of \"closeStatsButton\" is missing from en.json, de.json, fr.json, es.json, pt-BR.json"},
@@ -105,17 +120,35 @@ TEST(ScreenChecks, StringIdsMissingFromATableAndUntranslatedWordsFail) {
          "", "ui/55-dev.json", "devCloseButton", "the string id 924 of \"devCloseButton\" is missing from fr.json;"},
         {"a word without an entry", "ui/50-shop.json", "\"textEntry\": 1003,", "", "ui/50-shop.json",
          "shopOfferDogTitle", "\"shopOfferDogTitle\" shows \"Dog\" in every language"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        PlantedContent content;
-        content.Plant(c.plantIn, c.from, c.to);
-        const std::vector<std::string> found = content.At(c.file, content.ElementLine(c.file, c.element));
-        EXPECT_TRUE(Says(found, c.words)) << Joined(content.Problems());
-    }
+    });
     PlantedContent book;
     book.Plant("book.json", "\"title\": 906", "\"title\": 9906");
     EXPECT_TRUE(Says(book.At("book.json", 5), "the string id 9906 of a book group's title")) << Joined(book.Problems());
+}
+
+// A text is measured with the game's font in every language: too long for its box, it shrinks below
+// 70 % of its size; too tall, it spills; wider than the round badge it sits on, it spills out of it.
+TEST(ScreenChecks, TextsThatDoNotFitTheirBoxFail) {
+    ExpectEachReported({
+        {"a long translation", "strings/de.json", R"("text": "Einstellungen")", R"("text": "Einstellungen und Optionen")",
+         "ui/10-start.json", "settingsButton",
+         "\"settingsButton\" in de.json (\"Einstellungen und Optionen\") shrinks to"},
+        {"a box too low for its size", "ui/30-hud.json", "\"size\": [280, 54]", "\"size\": [280, 30]",
+         "ui/30-hud.json", "scoreNumber", "\"scoreNumber\" in every language (\"0s\") is 54 px high and spills out of its 30 px box"},
+        {"a badge too small for its word", "ui/70-settings.json", "\"size\": [160, 160]", "\"size\": [110, 110]",
+         "ui/70-settings.json", "tutorialHandText",
+         "\"tutorialHandText\" in de.json (\"HALTEN\") is 112 x 33 px and spills out of the round \"tutorialHand\""},
+    });
+}
+
+// Larger text (a setting for it) is measured by the same check at its scale.
+TEST(ScreenChecks, TheTextFitCheckMeasuresAtTheTextScaleAskedFor) {
+    const scene::ScreenContent screens = scene::ScreenContent::Load(CD_CONTENT_DIR);
+    engine::TextFit fit;
+    EXPECT_TRUE(scene::CheckTextFit(screens, fit, 1.0f).empty());
+    const std::vector<engine::ContentError> larger = scene::CheckTextFit(screens, fit, 1.6f);
+    ASSERT_FALSE(larger.empty());
+    EXPECT_NE(larger.front().message.find("shrinks to"), std::string::npos) << larger.front().message;
 }
 
 }  // namespace
