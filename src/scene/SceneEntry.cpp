@@ -80,8 +80,8 @@ void RegisterContentChecks(engine::ContentChecker& checker) {
     RegisterChunkCheck(checker);
     RegisterAnimalCheck(checker);
     RegisterLayoutCheck(checker, RegisterGameOperations);
-    RegisterStringIdCheck(checker);
-    RegisterTextFitCheck(checker);
+    RegisterStringIdCheck(checker, RegisterGameOperations);
+    RegisterTextFitCheck(checker, RegisterGameOperations);
     checker.Register("scene", CheckSceneWiring);
 }
 

@@ -3,16 +3,16 @@
 #include "platform/content/ContentError.h"
 #include "platform/localization/StringTableLoader.h"
 #include "platform/scene/Scene.h"
-#include "scene/GameOperations.h"
 #include "scene/ui/UILayoutLoader.h"
 
 namespace scene {
 
-ScreenContent ScreenContent::Load(const std::filesystem::path& contentDir) {
+ScreenContent ScreenContent::Load(const std::filesystem::path& contentDir,
+                                  const OperationsRegistrar& registerOperations) {
     ScreenContent content;
     // An empty scene holds the registry the game fills, so buttons' calls read as the game reads them.
     engine::Scene scratch;
-    RegisterGameOperations(scratch);
+    registerOperations(scratch);
     std::vector<engine::ContentError> ignored;
     content.layouts = UILayoutLoader::LoadFolder(contentDir / UILayoutLoader::kFolder, scratch.operations(), ignored);
     content.locales = engine::StringTableLoader::LoadFolder(contentDir / "strings").locales;

@@ -7,19 +7,20 @@
 #include <vector>
 
 #include "platform/localization/LocaleStrings.h"
+#include "scene/ui/LayoutCheck.h"
 #include "scene/ui/UILayoutDef.h"
 
 namespace scene {
 
 /// The layouts and locales of a content folder.
 struct ScreenContent {
-    /// Every layout of content/ui, read against the game's operations.
+    /// Every layout of content/ui, read against the operations buttons may call.
     std::vector<UILayoutDef> layouts;
     /// Every locale whose file is valid, in picker order.
     std::vector<engine::LocaleStrings> locales;
 
-    /// Reads both from a content folder.
-    static ScreenContent Load(const std::filesystem::path& contentDir);
+    /// Reads both from a content folder, with the operations the registrar gives a scene.
+    static ScreenContent Load(const std::filesystem::path& contentDir, const OperationsRegistrar& registerOperations);
 };
 
 /// The file name of a locale's table ("de.json").

@@ -89,9 +89,9 @@ std::vector<engine::ContentError> CheckStringIds(const ScreenContent& screens, c
     return errors;
 }
 
-void RegisterStringIdCheck(engine::ContentChecker& checker) {
-    checker.Register("string ids", [](const std::filesystem::path& dir) {
-        return CheckStringIds(ScreenContent::Load(dir), dir);
+void RegisterStringIdCheck(engine::ContentChecker& checker, OperationsRegistrar registerOperations) {
+    checker.Register("string ids", [registerOperations](const std::filesystem::path& dir) {
+        return CheckStringIds(ScreenContent::Load(dir, registerOperations), dir);
     });
 }
 

@@ -19,7 +19,7 @@ namespace scene {
 /// and one for each layout text with letters that has no `textEntry`.
 std::vector<engine::ContentError> CheckStringIds(const ScreenContent& screens, const std::filesystem::path& contentDir);
 
-/// Registers the check as "string ids".
-void RegisterStringIdCheck(engine::ContentChecker& checker);
+/// Registers the check, reading the layouts against the registrar's operations, as "string ids".
+void RegisterStringIdCheck(engine::ContentChecker& checker, OperationsRegistrar registerOperations);
 
 }  // namespace scene

@@ -111,10 +111,10 @@ std::vector<engine::ContentError> CheckTextFit(const ScreenContent& screens, eng
     return errors;
 }
 
-void RegisterTextFitCheck(engine::ContentChecker& checker) {
-    checker.Register("text fit", [](const std::filesystem::path& dir) {
+void RegisterTextFitCheck(engine::ContentChecker& checker, OperationsRegistrar registerOperations) {
+    checker.Register("text fit", [registerOperations](const std::filesystem::path& dir) {
         engine::TextFit fit;
-        return CheckTextFit(ScreenContent::Load(dir), fit, 1.0f);
+        return CheckTextFit(ScreenContent::Load(dir, registerOperations), fit, 1.0f);
     });
 }
 

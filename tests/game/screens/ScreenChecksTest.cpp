@@ -15,6 +15,7 @@
 #include "platform/render/TextFit.h"
 #include "scene/content/ScreenContent.h"
 #include "scene/content/TextFitCheck.h"
+#include "scene/GameOperations.h"
 #include "scene/SceneEntry.h"
 
 namespace {
@@ -143,7 +144,7 @@ TEST(ScreenChecks, TextsThatDoNotFitTheirBoxFail) {
 
 // Larger text (a setting for it) is measured by the same check at its scale.
 TEST(ScreenChecks, TheTextFitCheckMeasuresAtTheTextScaleAskedFor) {
-    const scene::ScreenContent screens = scene::ScreenContent::Load(CD_CONTENT_DIR);
+    const scene::ScreenContent screens = scene::ScreenContent::Load(CD_CONTENT_DIR, scene::RegisterGameOperations);
     engine::TextFit fit;
     EXPECT_TRUE(scene::CheckTextFit(screens, fit, 1.0f).empty());
     const std::vector<engine::ContentError> larger = scene::CheckTextFit(screens, fit, 1.6f);
