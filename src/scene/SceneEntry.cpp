@@ -11,6 +11,8 @@
 #include "scene/animals/AnimalCheck.h"
 #include "scene/book/BookContent.h"
 #include "scene/content/LinksContent.h"
+#include "scene/content/StringIdCheck.h"
+#include "scene/content/TextFitCheck.h"
 #include "scene/economy/EconomyContent.h"
 #include "scene/runner/AutoplayBot.h"
 #include "scene/ui/LayoutCheck.h"
@@ -79,6 +81,8 @@ void RegisterContentChecks(engine::ContentChecker& checker) {
     RegisterChunkCheck(checker);
     RegisterAnimalCheck(checker);
     RegisterLayoutCheck(checker, RegisterGameOperations);
+    RegisterStringIdCheck(checker, RegisterGameOperations);
+    RegisterTextFitCheck(checker, RegisterGameOperations);
     checker.Register("scene", CheckSceneWiring);
 }
 

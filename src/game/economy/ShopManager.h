@@ -36,8 +36,6 @@ public:
     engine::SpritePtr diamondSprite;
     /// Reference amount of a farm box's coin prize: it pays this less 200 to this less 101 (scene value).
     int boxACoinReward = 500;
-    /// The string-table entry that names an animal (0 when it has none); set by the scene.
-    std::function<long long(const AnimalPicture&)> nameEntryOf;
     /// The farm box's title entries: for an animal prize ("You got a new animal!") and for coins or
     /// diamonds ("Your prize"); 0 leaves the title as it is. Set by the scene.
     long long animalTitleEntry = 0;

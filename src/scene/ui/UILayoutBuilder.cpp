@@ -10,7 +10,9 @@
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UIGridLayout.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
+#include "scene/ui/ButtonLabel.h"
 #include "scene/ui/LocalisedText.h"
 #include "scene/ui/UIAnimations.h"
 
@@ -93,6 +95,7 @@ engine::GameObject& UILayoutBuilder::MakeButton(const UIElementDef& def, engine:
     button.AddComponent<game::PlayAudioOnButtonClick>();
     AddBackground(def, button);
     if (engine::GameObject* label = button.FindChild("Label")) {
+        label->GetComponent<engine::UIRect>()->SetLayout(ButtonLabelLayout(def));
         auto* text = label->GetComponent<engine::UIText>();
         if (def.style.fontSize) text->fontSize = *def.style.fontSize;
         if (def.style.textColor) text->color = *def.style.textColor;

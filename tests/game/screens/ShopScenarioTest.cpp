@@ -11,7 +11,9 @@
 #include "game/collection/AnimalPicture.h"
 #include "game/economy/ShopItem.h"
 #include "game/economy/ShopManager.h"
+#include "platform/localization/LocalizationService.h"
 #include "platform/localization/LocalizeStringEvent.h"
+#include "platform/ui/UIText.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -113,6 +115,25 @@ TEST(ShopScenarioTest, FarmBoxOutcomesFollowTheDrawAndPayWithinTheirBounds) {
     ASSERT_FALSE(coins.empty());
     EXPECT_EQ(*coins.begin(), 300);
     EXPECT_EQ(*coins.rbegin(), 399);
+}
+
+// A box's result names its animal in the player's language: a player never reads a roster key.
+TEST(ShopScenarioTest, ABoxResultNamesItsAnimalInThePlayersLanguage) {
+    for (const char* box : {"BOXA", "BOXB"}) {
+        SCOPED_TRACE(box);
+        Shop s;
+        s.game.RunFor(0.2f);
+        ASSERT_TRUE(s.game.scene.services().localization->SelectLocaleByCode("de"));
+        s.game.RunFor(0.2f);
+        game::AnimalPicture* astronaut = s.game.scene.Find("DogAstronaut")->GetComponent<game::AnimalPicture>();
+        s.UnlockAllBut({astronaut});
+        s.shop.ReloadAnimalList();
+        s.shop.GiveBox(box, true);
+        const bool farm = std::string(box) == "BOXA";
+        EXPECT_EQ((farm ? s.game.screens->shopBoxFarmRewardText : s.game.screens->shopBoxRewardText)->text, "Astrohund");
+        for (const engine::UIText* text : s.game.scene.FindObjectsOfType<engine::UIText>(true))
+            EXPECT_NE(text->text, "DogAstronaut") << text->gameObject().name;
+    }
 }
 
 TEST(ShopScenarioTest, ARanchBoxGivesTheLastLockedAnimalAndKeepsItsPriceWhenNoneIsLeft) {
