@@ -365,7 +365,8 @@ private:
         if (!unwired.empty()) incomplete_ = true;
         // The continue control starts in the form of a scored run, the only kind there is so far.
         if (!incomplete_) m_.ui->_SetGameoverUI("YES");
-        SettingsBuilder::Wire(*m_.settings, m_.content->creditLine, elements, options_.contentDir, errors_);
+        SettingsBuilder::Wire(*m_.settings, m_.content->creditLine, elements, options_.contentDir,
+                              {economyContent_.numberForPromptOne, economyContent_.numberForPromptTwo}, errors_);
         StartCountUpAfterEntry(elements.Find("canvasGameover"));
     }
 

@@ -19,10 +19,6 @@ namespace game {
 
 namespace {
 
-// The farm box's draw from 1 to 100: the top of each outcome's range.
-constexpr int kFarmAnimalTop = 25;
-constexpr int kFarmNothingTop = 30;
-constexpr int kFarmDiamondTop = 90;
 // Diamonds a farm box pays, inclusive.
 constexpr int kFarmDiamondsLowest = 2;
 constexpr int kFarmDiamondsHighest = 6;
@@ -75,11 +71,12 @@ void ShopManager::OpenBox(const std::string& boxNameCAPS, bool hideBox) {
 void ShopManager::OpenFarmBox(bool hideBox) {
     engine::RandomSource& random = scene().random();
     const int r = random.Range(1, 101);
-    if (r <= kFarmAnimalTop) {
+    const int animalTop = farmBoxOdds.animal, nothingTop = animalTop + farmBoxOdds.nothing;
+    if (r <= animalTop) {
         GiveBox("BOXA", hideBox);
-    } else if (r <= kFarmNothingTop) {
+    } else if (r <= nothingTop) {
         ShopPrompt("BOX NOTHING");
-    } else if (r <= kFarmDiamondTop) {
+    } else if (r <= nothingTop + farmBoxOdds.diamonds) {
         const int diamonds = random.Range(kFarmDiamondsLowest, kFarmDiamondsHighest + 1);
         Log("BOX: We get " + std::to_string(diamonds) + " diamonds");
         PayFarmBox("DIAMOND", diamonds, hideBox);

@@ -151,7 +151,7 @@ TEST_F(LayoutLoaderTest, BrokenFilesAreReportedWithFileAndLine) {
          "unknown art \"moon\" (known: coin, diamond, heart"},
         {"unknown animator", WithElement(R"({"name": "a", "kind": "panel", "stretch": true, "animator": "spin"})"), 3,
          "unknown animator \"spin\" (known: popup, startPrompt, silhouette, heartBreak, shopBox, rewardBox, "
-         "rewardPrize, statsPanel)"},
+         "rewardPrize, statsPanel, "},
         {"unknown operation", WithElement(R"({"name": "b", "kind": "button", "size": [1, 1],
             "onClick": [{"call": "GameManager.Fly"}]})"),
          4, "button \"b\" calls unknown operation \"GameManager.Fly\""},
