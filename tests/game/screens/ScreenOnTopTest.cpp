@@ -75,6 +75,32 @@ TEST(ScreenOnTop, TheQuestionOrTheCreditsOverTheSettingsTakeEveryPress) {
     }
 }
 
+TEST(ScreenOnTop, BackLeavesEachScreenForTheOneItCameFromAndNeverAsksToQuitThere) {
+    struct Case {
+        const char* script;
+        const char* screen;
+    };
+    const Case cases[] = {
+        {"at 0.5 click shopButton\n", "canvasShop"},
+        {"at 0.2 call AnimalPicture.RewardAnimal Zebra\nat 1.4 click pickRunnerButton\n", "canvasAnimalPicker"},
+        {"at 0.5 click settingsButton\nat 0.7 click resetButton\nat 0.9 click resetConfirmButton\n",
+         "canvasResetConfirmed"},
+        {"at 0.5 click bookButton\nat 0.7 call GameManager._DevEnableLevelSelector\n"
+         "at 0.7 call UIManager._ShowAnimCanvas canvasLevelPicker\n",
+         "canvasLevelPicker"},
+    };
+    for (const Case& c : cases) {
+        GameHarness game;
+        ASSERT_TRUE(game.Play(c.script).empty()) << c.screen;
+        game.RunFor(1.0f);
+        ASSERT_TRUE(game.Shown(c.screen)) << c.screen;
+        Press(game, Key::Escape);
+        game.RunFor(1.0f);
+        EXPECT_FALSE(game.Shown(c.screen)) << c.screen;
+        EXPECT_FALSE(game.Shown("canvasQuitConfirm")) << c.screen;
+    }
+}
+
 TEST(ScreenOnTop, BackUnderTheEraseQuestionClosesOnlyTheQuestionAndEnterPressesCancel) {
     GameHarness game;
     game.gm->totalCoins = 700;
