@@ -154,9 +154,14 @@ void EconomyBuilder::PlaceOffers(const UIElementIndex& elements, game::AnimalMan
         } else {
             WireBuyControl(elements, offer, item);
             item.animalUnlocked = EntryNamed(roster, offer.animal);
-            if (!item.animalUnlocked)
+            if (item.animalUnlocked) {
+                // The book tells a locked animal's price in the shop.
+                item.animalUnlocked->shopPrice = offer.cost;
+                item.animalUnlocked->shopPriceInDiamonds = offer.diamonds;
+            } else {
                 errors_.push_back(
                     {EconomyContent::kFileName, 0, "no animal named " + offer.animal + " for " + offer.element});
+            }
         }
         if (!item.costText || !item.miniImage)
             errors_.push_back({EconomyContent::kFileName, 0, offer.element + " needs a Cost text and an Icon image"});
