@@ -83,7 +83,7 @@ void Application::SayReplayWritesNoScriptFiles() const {
 sim::ScriptRunner::DumpWriter Application::ScriptDumpWriter() const {
     if (!options_.replay) return {};
     // A replay may come from anyone: its script's dumps are built as they were, but go nowhere.
-    return [](const std::filesystem::path&, const nlohmann::json&) -> std::optional<std::string> { return std::nullopt; };
+    return [](const std::filesystem::path&, const nlohmann::json&) { return std::optional<std::string>(); };
 }
 
 void Application::OpenDisplay() {

@@ -66,8 +66,8 @@ bool Flag(const json& value, const std::string& field) {
 
 // A whole number from 0 to `most`; a number written with a fraction part (1.0) counts when it is whole.
 uint64_t Unsigned(const json& value, uint64_t most, const std::string& field) {
-    const FieldError wrong{field, "must be a whole number from 0 to " + std::to_string(most) + ", found " +
-                                      Shown(value)};
+    const FieldError wrong{field,
+                           "must be a whole number from 0 to " + std::to_string(most) + ", found " + Shown(value)};
     uint64_t number = 0;
     if (value.is_number_unsigned()) {
         number = value.get<uint64_t>();
@@ -113,8 +113,7 @@ float Float(const json& value, const std::string& field) {
 }
 
 int IntValue(const json& value, const std::string& field) {
-    return static_cast<int>(
-        Integer(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), field));
+    return static_cast<int>(Integer(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), field));
 }
 
 void RequireWritable(float number, const std::string& field) {
@@ -141,10 +140,9 @@ engine::PrefEntry SaveEntryFromJson(const json& in, const std::string& field) {
     if (!in.is_object()) throw FieldError{field, "must be an object, found " + Shown(in)};
     engine::PrefEntry e;
     e.key = Text(Member(in, "key", field + ".key"), field + ".key");
-    e.type = static_cast<engine::PrefEntry::Type>(Integer(Member(in, "type", field + ".type"),
-                                                          static_cast<int64_t>(engine::PrefEntry::Type::Int),
-                                                          static_cast<int64_t>(engine::PrefEntry::Type::String),
-                                                          field + ".type"));
+    e.type = static_cast<engine::PrefEntry::Type>(
+        Integer(Member(in, "type", field + ".type"), static_cast<int64_t>(engine::PrefEntry::Type::Int),
+                static_cast<int64_t>(engine::PrefEntry::Type::String), field + ".type"));
     const std::string valueField = field + ".value";
     const json& value = Member(in, "value", valueField);
     if (e.type == engine::PrefEntry::Type::Int) e.intValue = IntValue(value, valueField);
@@ -201,10 +199,12 @@ ReplayFrame FrameFromJson(const json& in, const std::string& field, size_t frame
     ReplayFrame frame;
     frame.delta = Float(in[0], field + ".delta");
     const json& inputs = List(in[1], field + ".inputs");
-    for (size_t i = 0; i < inputs.size(); ++i) frame.inputs.push_back(InputFromJson(inputs[i], Indexed(field + ".inputs", i)));
+    for (size_t i = 0; i < inputs.size(); ++i)
+        frame.inputs.push_back(InputFromJson(inputs[i], Indexed(field + ".inputs", i)));
     const json& events = List(in[2], field + ".events");
     for (size_t i = 0; i < events.size(); ++i)
-        frame.events.push_back(static_cast<engine::AppEvent>(Integer(events[i], 0, kLastEvent, Indexed(field + ".events", i))));
+        frame.events.push_back(
+            static_cast<engine::AppEvent>(Integer(events[i], 0, kLastEvent, Indexed(field + ".events", i))));
     frame.repeat = static_cast<size_t>(Unsigned(in[3], ReplayFile::kMostFrames, field + ".repeat"));
     if (frame.repeat == 0) throw FieldError{field + ".repeat", "must be at least 1"};
     if (frame.repeat > ReplayFile::kMostFrames - framesSoFar) throw TooLong(field + ".repeat");
@@ -222,7 +222,8 @@ std::vector<ReplayFrame> FramesFromJson(const json& in) {
 }
 
 ReplayFile FromJson(const json& in) {
-    if (!in.is_object() || !in.contains("format")) throw FieldError{"format", "missing; the file is JSON but not a replay"};
+    if (!in.is_object() || !in.contains("format"))
+        throw FieldError{"format", "missing; the file is JSON but not a replay"};
     const json& format = in.at("format");
     if (!format.is_number_integer() || format.get<int64_t>() != ReplayFile::kFormat)
         throw FieldError{"format", "this game plays replays of format " + std::to_string(ReplayFile::kFormat) +

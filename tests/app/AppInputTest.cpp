@@ -261,9 +261,13 @@ TEST_F(AppInput, InputsLargerThanTheirReaderTakesAreRefusedAtTheCap) {
         int exitCode;
         const char* message;
     } devices[] = {
-        {"a script", {"--script", "/dev/zero"}, 2,
+        {"a script",
+         {"--script", "/dev/zero"},
+         2,
          "script: \"/dev/zero\": the file is larger than 1 MiB, the most a script may be"},
-        {"a replay", {"--replay", "/dev/zero"}, 2,
+        {"a replay",
+         {"--replay", "/dev/zero"},
+         2,
          "replay:/dev/zero: the file is larger than 32 MiB, the most a replay may be"},
     };
     for (const auto& c : devices) {
@@ -283,8 +287,9 @@ TEST_F(AppInput, InputsLargerThanTheirReaderTakesAreRefusedAtTheCap) {
         fs::resize_file(content / file, 4 * 1024 * 1024 + 1);
         const GameRun run = Run({"--headless", "--seconds", "1", "--content-dir", content.string()}, 0, 30);
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_NE(run.err.find((content / file).string() + ": the file is larger than 4 MiB, the most a content file may be"),
-                  std::string::npos)
+        EXPECT_NE(
+            run.err.find((content / file).string() + ": the file is larger than 4 MiB, the most a content file may be"),
+            std::string::npos)
             << run.err;
     }
 }

@@ -21,7 +21,8 @@ struct LinksContent {
     /// Loads content/links.json; errors name file and line.
     static LinksContent Load(const std::filesystem::path& contentDir, std::vector<engine::ContentError>& errors);
     /// Reads the text of a file named `file`, as Load does.
-    static LinksContent Parse(std::string_view text, const std::string& file, std::vector<engine::ContentError>& errors);
+    static LinksContent Parse(std::string_view text, const std::string& file,
+                              std::vector<engine::ContentError>& errors);
 };
 
 }  // namespace scene
