@@ -148,32 +148,34 @@ void SoakPlayer::CheckWarnings() {
 void SoakPlayer::PressSomeButton() {
     std::vector<engine::UIButton*> buttons = game_->scene.FindObjectsOfType<engine::UIButton>();
     std::shuffle(buttons.begin(), buttons.end(), random_);
-    // The first the screen takes; a press it refuses (hidden, covered) is not made.
+    // The first the screen takes; a press it refuses (hidden, covered) is not made. A click by name
+    // reaches only the first element of that name, and a greyed-out button refuses it though it
+    // hears it (the continue that is used up shows why): those are pressed with the pointer, as a
+    // player presses them, so the press is input the replay plays again.
     for (engine::UIButton* button : buttons) {
-        if (!button->IsInteractable()) {
-            if (PressGreyedOut(*button)) break;
-            continue;
+        engine::GameObject& object = button->gameObject();
+        const bool byName = button->IsInteractable() && game_->ui().FindElement(object.name) == &object;
+        if (byName ? PressByName(object) : PressWithPointer(object)) {
+            ++report_.buttonPresses;
+            pressed_.insert(object.name);
+            break;
         }
-        if (game_->ui().Refusal(button->gameObject())) continue;
-        recorder_.Click(button->gameObject().name);
-        ++report_.buttonPresses;
-        pressed_.insert(button->gameObject().name);
-        break;
     }
     game_->Step();
 }
 
-bool SoakPlayer::PressGreyedOut(engine::UIButton& button) {
-    // A greyed-out button still hears a press and may say why it cannot act (the continue that is
-    // used up). Pressed with the pointer, as a player does, the press is input the replay plays
-    // again; a click by name on such a button is refused and would leave the replay without it.
-    engine::GameObject& object = button.gameObject();
+bool SoakPlayer::PressByName(const engine::GameObject& object) {
+    if (game_->ui().Refusal(object)) return false;
+    recorder_.Click(object.name);
+    return true;
+}
+
+bool SoakPlayer::PressWithPointer(const engine::GameObject& object) {
     if (!object.ActiveInHierarchy()) return false;
     const engine::Vec2 centre = engine::UIRect::ScreenRectOf(object).Center();
     const engine::GameObject* hit = game_->ui().HitTest(centre);
     if (!hit || !(hit == &object || hit->IsDescendantOf(object))) return false;
     game_->Tap(centre);
-    pressed_.insert(object.name);
     return true;
 }
 

@@ -19,7 +19,7 @@
 #include "support/GameHarness.h"
 
 namespace engine {
-class UIButton;
+class GameObject;
 }
 
 namespace soak {
@@ -66,8 +66,10 @@ private:
     void EndProcess();
     void Act();
     void PressSomeButton();
-    /// Presses a greyed-out button where the pointer reaches it; false when it cannot be reached.
-    bool PressGreyedOut(engine::UIButton& button);
+    /// Clicks a button by name at the next frame's start; false when the press would be refused.
+    bool PressByName(const engine::GameObject& object);
+    /// Taps the middle of a button when the pointer reaches it there; false when it does not.
+    bool PressWithPointer(const engine::GameObject& object);
     void Hold();
     void PauseAWhile();
     void LoseFocusAWhile();
