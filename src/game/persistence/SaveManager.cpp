@@ -135,7 +135,8 @@ void SaveManager::OnApplicationFocus(bool focused) {
     LoadTime();
 }
 
-void SaveManager::OnApplicationQuit() { SaveData(); }
+// The quit's save leaves the live counter alone: the state the app ends in is the one it played to.
+void SaveManager::OnApplicationQuit() { SaveProgress(); }
 
 void SaveManager::FindManagers() {
     if (!gameManager) gameManager = scene().Single<StoredProgress>();
@@ -294,7 +295,7 @@ void SaveManager::ResetHub() {
 }
 
 void SaveManager::_QuitGame() {
-    SaveData();
+    SaveProgress();
     Log("Saved Game");
     if (engine::DeviceServices* device = scene().services().device)
         device->RequestQuit();
