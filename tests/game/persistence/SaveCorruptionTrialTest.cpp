@@ -240,7 +240,7 @@ TEST_F(SaveCorruptionTrials, AStartThatDroppedSavesFromTheLogSaysSinceWhenProgre
     const auto* text = damaged.save->saveLogDamagedNotice->GetComponent<engine::UIText>();
     EXPECT_EQ(text->text, "Damaged save log: progress since 13:00 lost");
     ASSERT_TRUE(install.localization.SelectLocaleByCode("de"));
-    EXPECT_EQ(text->text, "Beschädigtes Spielstand-Protokoll: Fortschritt seit 13:00 verloren");
+    EXPECT_EQ(text->text, "Speicherprotokoll beschädigt: Fortschritt seit 13:00 verloren");
     damaged.RunFor(game::SaveManager::kRestoredNoticeSeconds + 0.5f);
     EXPECT_FALSE(damaged.save->saveLogDamagedNotice->ActiveSelf());
 }
