@@ -39,6 +39,7 @@
 #include "game/hub/StoredProgress.h"
 #include "game/persistence/SettingsManager.h"
 #include "platform/device/DeviceServices.h"
+#include "platform/localization/LocalizeStringEvent.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UIText.h"
@@ -82,6 +83,10 @@ void SaveManager::RegisterOperations(engine::Scene& scene) {
 void SaveManager::Awake() {
     TIME.timeNow = scene().clock().Now();
     TIME.timeNowStr = TIME.timeNow.ToText();
+    // Every save stores its time, so the save a start loaded says when the progress it holds was made.
+    if (const engine::PreferencesStore* prefs = Prefs())
+        if (const auto saved = engine::DateTime::Parse(prefs->GetString(kTimeNowKey)))
+            lastSaveTime_ = saved->ToText().substr(11, 5);
     LoadData();
 }
 
@@ -92,7 +97,7 @@ void SaveManager::Update() {
     sinceLastSave_ += scene().time().UnscaledDeltaTime();
     if (sinceLastSave_ >= kProgressSaveSeconds) SaveProgress();
     ShowWhetherSaving();
-    ShowWhetherRestored();
+    ShowStartNotices();
 }
 
 void SaveManager::SaveProgress() {
@@ -102,6 +107,7 @@ void SaveManager::SaveProgress() {
     SaveData();
     // Play goes on: the next game over must still count from where it was.
     ads.numberCurrentForInsterstitial = counter;
+    if (engine::PreferencesStore* prefs = Prefs()) prefs->CheckpointAtNextFlush();
 }
 
 void SaveManager::ShowWhetherSaving() {
@@ -111,13 +117,34 @@ void SaveManager::ShowWhetherSaving() {
         progressNotSavedNotice->SetActive(failing);
 }
 
-void SaveManager::ShowWhetherRestored() {
-    if (!saveRestoredNotice) return;
+void SaveManager::ShowStartNotices() {
     // The player is told once, at the start, why the newest progress is missing.
     sinceStart_ += scene().time().UnscaledDeltaTime();
     const engine::PreferencesStore* prefs = Prefs();
-    const bool show = prefs && prefs->RestoredFromBackup() && sinceStart_ < kRestoredNoticeSeconds;
-    if (saveRestoredNotice->ActiveSelf() != show) saveRestoredNotice->SetActive(show);
+    const bool early = prefs && sinceStart_ < kRestoredNoticeSeconds;
+    const bool showRestored = early && prefs->RestoredFromBackup();
+    if (saveRestoredNotice && saveRestoredNotice->ActiveSelf() != showRestored)
+        saveRestoredNotice->SetActive(showRestored);
+    const bool showLogDamaged = early && prefs->DroppedLogFrames();
+    if (showLogDamaged && !lastSaveTimeShown_) FillInLastSaveTime();
+    if (saveLogDamagedNotice && saveLogDamagedNotice->ActiveSelf() != showLogDamaged)
+        saveLogDamagedNotice->SetActive(showLogDamaged);
+}
+
+void SaveManager::FillInLastSaveTime() {
+    lastSaveTimeShown_ = true;
+    if (!saveLogDamagedNotice) return;
+    auto* binding = saveLogDamagedNotice->GetComponent<engine::LocalizeStringEvent>();
+    engine::Ref<engine::UIText> shown(saveLogDamagedNotice->GetComponent<engine::UIText>());
+    if (!binding || !shown) return;
+    // A save with no stored time holds no save of the game at all: when its progress began is unknown.
+    const std::string time = lastSaveTime_.empty() ? "--:--" : lastSaveTime_;
+    binding->onUpdate = [shown, time](const std::string& words) {
+        std::string line = words;
+        if (const auto at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, time);
+        if (shown) shown->SetText(line);
+    };
+    binding->RefreshString();
 }
 
 void SaveManager::OnApplicationPause(bool paused) {

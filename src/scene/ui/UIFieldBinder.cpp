@@ -286,6 +286,7 @@ std::vector<UIField> OtherFields() {
         Plain("DisplaySettings", "fullscreenGO2", &game::DisplaySettings::fullscreenGO2),
         Plain("SaveManager", "progressNotSavedNotice", &game::SaveManager::progressNotSavedNotice),
         Plain("SaveManager", "saveRestoredNotice", &game::SaveManager::saveRestoredNotice),
+        Plain("SaveManager", "saveLogDamagedNotice", &game::SaveManager::saveLogDamagedNotice),
         Plain("SettingsManager", "tutorialMaster", &game::SettingsManager::tutorialMaster),
         Plain("LevelManager", "pickerParent", &game::LevelManager::pickerParent),
         Plain("PauseMenu", "canvasPause", &game::PauseMenu::canvasPause),
