@@ -246,7 +246,7 @@ private:
         m_.ads->gameManager = m_.hub;
         m_.pause->gameManager = m_.hub;
         m_.abilities->gameManager = m_.hub;
-        m_.audio->sounds = game::NamedSounds::MakeTable();
+        m_.audio->sounds = game::NamedSounds::SharedTable();
         WireCollectibles();
         WireLevels();
     }

@@ -4,8 +4,10 @@
 #include <limits>
 #include <optional>
 
+#include "platform/content/ContentFile.h"
 #include "platform/content/ContentReader.h"
 #include "platform/content/JsonContent.h"
+#include "platform/content/ParsedFileMemo.h"
 
 namespace engine {
 
@@ -95,8 +97,14 @@ StringTableLoader::FileResult StringTableLoader::Parse(std::string_view text, co
 
 StringTableLoader::FileResult StringTableLoader::LoadFile(const std::filesystem::path& path) {
     FileResult result;
-    ReadDocument(JsonContent::Load(path, result.errors), path.stem().string(), result);
-    return result;
+    const std::optional<std::string> text = ReadContentFile(path, result.errors);
+    if (!text) return result;
+    // The content check and the game read every table; a file reads the same while its text does.
+    static ParsedFileMemo<FileResult> memo;
+    return memo.Get(path.string(), *text, {}, [&] {
+        ReadDocument(JsonContent::Parse(*text, path.string(), result.errors), path.stem().string(), result);
+        return result;
+    });
 }
 
 StringTableLoader::FolderResult StringTableLoader::LoadFolder(const std::filesystem::path& folder) {

@@ -7,6 +7,7 @@
 #include "platform/content/ContentFile.h"
 #include "platform/content/ContentReader.h"
 #include "platform/content/JsonContent.h"
+#include "platform/content/ParsedFileMemo.h"
 #include "platform/scene/OperationRegistry.h"
 #include "scene/ui/ColorText.h"
 #include "scene/ui/UIAnimations.h"
@@ -364,7 +365,22 @@ std::optional<UILayoutDef> UILayoutLoader::LoadFile(const std::filesystem::path&
                                                     std::vector<engine::ContentError>& errors) {
     const std::optional<std::string> text = engine::ReadContentFile(file, errors);
     if (!text) return std::nullopt;
-    return Parse(*text, file.string(), operations, errors);
+    // The content check and the game read every layout; a layout reads the same while its text and
+    // the operations its buttons may call are the same.
+    struct Read {
+        std::optional<UILayoutDef> layout;
+        std::vector<engine::ContentError> errors;
+    };
+    static engine::ParsedFileMemo<Read> memo;
+    std::string operationNames;
+    for (const std::string& name : operations.Names()) operationNames.append(name).append(1, '\n');
+    Read read = memo.Get(file.string(), *text, operationNames, [&] {
+        Read fresh;
+        fresh.layout = Parse(*text, file.string(), operations, fresh.errors);
+        return fresh;
+    });
+    errors.insert(errors.end(), read.errors.begin(), read.errors.end());
+    return std::move(read.layout);
 }
 
 std::vector<UILayoutDef> UILayoutLoader::LoadFolder(const std::filesystem::path& folder,
