@@ -155,7 +155,10 @@ void Animator::ApplyLook() {
     float progress = 1.0f;
     if (d > 0.0f) progress = Loops(*current_) ? std::fmod(time_, d) / d : std::min(time_ / d, 1.0f);
     const float t = Ease(look.easing, progress);
-    for (LookTarget* target : gameObject().GetComponents<LookTarget>()) target->ShowLook(look, t);
+    // Every frame of every playing animator: the object's components are looked at in place.
+    const auto& components = gameObject().Components();
+    for (size_t i = 0; i < components.size(); ++i)
+        if (auto* target = dynamic_cast<LookTarget*>(components[i].get())) target->ShowLook(look, t);
 }
 
 void Animator::ApplySprite() {
@@ -183,14 +186,15 @@ bool Animator::Holds(const AnimatorTransition& transition) const {
 }
 
 const AnimatorTransition* Animator::ChooseTransition() const {
-    // A transition into a missing state is never taken.
+    // A transition into a missing state is never taken. Its conditions are asked first: they rarely
+    // hold, and the search for the state walks every state's name (every animator, every frame).
     for (const AnimatorTransition& t : transitions_) {
-        if (!t.FromAnyState() || !HasState(t.to)) continue;
+        if (!t.FromAnyState()) continue;
         if (t.to == current_->name && !t.canTransitionToSelf) continue;
-        if (Holds(t)) return &t;
+        if (Holds(t) && HasState(t.to)) return &t;
     }
     for (const AnimatorTransition& t : transitions_)
-        if (t.from == current_->name && HasState(t.to) && Holds(t)) return &t;
+        if (t.from == current_->name && Holds(t) && HasState(t.to)) return &t;
     return nullptr;
 }
 

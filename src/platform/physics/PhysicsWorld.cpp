@@ -47,6 +47,8 @@ struct PhysicsWorld::Impl {
     // colliders a sync visits.
     std::vector<GameObject*> moved;
     std::vector<Collider2D*> due;
+    // The colliders whose object was on in the hierarchy at the last whole sync, in creation order.
+    std::vector<Collider2D*> watched;
     // The colliders on and under each object that moved, kept while the stamp's object tree,
     // deaths and collider set stay as they were.
     std::unordered_map<const GameObject*, std::vector<Collider2D*>> collidersUnder;
@@ -208,6 +210,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     impl_->recorder.Forget(collider);
     impl_->filter.Forget(collider);
     std::erase(impl_->colliders, &collider);
+    std::erase(impl_->watched, &collider);
     ++impl_->colliderEdits;
     collider.state_.reset();
     collider.world_ = nullptr;
@@ -315,11 +318,12 @@ bool PhysicsWorld::OnlyMovesSince(const SyncStamp& then, const SyncStamp& now) {
 void PhysicsWorld::SyncChangedColliders() {
     // Nothing joined, left, changed parent, switched on or off or changed shape since the last
     // sync: a collider needs one only when its plain fields changed or it lies under an object that
-    // moved. They are synced in the order a whole sync takes, so the same shapes are rebuilt in the
+    // moved. Only those on objects that were on in the hierarchy are looked at: while nothing switches
+    // on, an object that was off stays off, and its collider's fields matter only once it is on. They are synced in the order a whole sync takes, so the same shapes are rebuilt in the
     // same order.
     std::vector<Collider2D*>& due = impl_->due;
     due.clear();
-    for (Collider2D* c : impl_->colliders) {
+    for (Collider2D* c : impl_->watched) {
         const ColliderState& state = *c->state_;
         if (c->enabled != c->syncedEnabled_ || c->gameObject().layer != c->syncedLayer_ ||
             (state.ownBody && c->gameObject().rotation != state.followedRotation) ||
@@ -362,7 +366,12 @@ void PhysicsWorld::CollectColliders(const GameObject& object, std::vector<Collid
 void PhysicsWorld::NoteColliderEdit() { ++impl_->colliderEdits; }
 
 void PhysicsWorld::SyncColliders() {
-    for (size_t i = 0; i < impl_->colliders.size(); ++i) SyncCollider(*impl_->colliders[i]);
+    impl_->watched.clear();
+    for (size_t i = 0; i < impl_->colliders.size(); ++i) {
+        Collider2D& collider = *impl_->colliders[i];
+        SyncCollider(collider);
+        if (collider.gameObject().ActiveInHierarchy()) impl_->watched.push_back(&collider);
+    }
 }
 
 void PhysicsWorld::SyncCollider(Collider2D& collider) {
