@@ -11,6 +11,7 @@
 #include "scene/animals/AnimalCheck.h"
 #include "scene/book/BookContent.h"
 #include "scene/content/LinksContent.h"
+#include "scene/content/ControlOverlapCheck.h"
 #include "scene/content/StringIdCheck.h"
 #include "scene/content/TextFitCheck.h"
 #include "scene/economy/EconomyContent.h"
@@ -83,6 +84,7 @@ void RegisterContentChecks(engine::ContentChecker& checker) {
     RegisterLayoutCheck(checker, RegisterGameOperations);
     RegisterStringIdCheck(checker, RegisterGameOperations);
     RegisterTextFitCheck(checker, RegisterGameOperations);
+    RegisterControlOverlapCheck(checker, RegisterGameOperations);
     checker.Register("scene", CheckSceneWiring);
 }
 

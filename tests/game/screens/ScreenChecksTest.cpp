@@ -142,6 +142,31 @@ TEST(ScreenChecks, TextsThatDoNotFitTheirBoxFail) {
     });
 }
 
+// Two buttons a press can reach at once must not overlap: on the screen with nothing on top (inactive
+// ones count as shown), on a screen on top, and ones that never show together only when a layout
+// says so. Each is reported on the line of the button drawn over, naming the other.
+TEST(ScreenChecks, ControlsAPressCanReachTogetherMustNotOverlap) {
+    ExpectEachReported({
+        {"the runner picker's button over Settings", "ui/12-barn.json", "280,\n        -24", "24,\n        -24",
+         "ui/12-barn.json", "pickRunnerButton", "the button \"pickRunnerButton\" overlaps \"settingsButton\" ("},
+        {"two buttons of a question", "ui/60-overlay.json", "\"offset\": [40, -44], \"size\": [220, 96]",
+         "\"offset\": [300, -44], \"size\": [220, 96]", "ui/60-overlay.json", "quitCancelButton",
+         "the button \"quitCancelButton\" overlaps \"quitConfirmButton\" ("},
+        {"two inactive buttons in one place, not said to be alternatives", "ui/30-hud.json",
+         "\"insteadOf\": \"smashButton\",", "", "ui/30-hud.json", "barkButton",
+         "the button \"barkButton\" overlaps \"smashButton\" ("},
+        {"an alternative to no element", "ui/30-hud.json", "\"insteadOf\": \"smashButton\"",
+         "\"insteadOf\": \"smashButtn\"", "ui/30-hud.json", "barkButton",
+         "\"barkButton\" shows instead of \"smashButtn\", which is no element"},
+    });
+    PlantedContent moved;
+    moved.Plant("ui/12-barn.json", "280,\n        -24", "24,\n        -24");
+    const std::string settings =
+        (moved.dir() / "ui/10-start.json").string() + ":" + std::to_string(moved.ElementLine("ui/10-start.json", "settingsButton"));
+    EXPECT_TRUE(Says(moved.At("ui/12-barn.json", moved.ElementLine("ui/12-barn.json", "pickRunnerButton")), settings))
+        << "the other button's file and line are named";
+}
+
 // Larger text (a setting for it) is measured by the same check at its scale.
 TEST(ScreenChecks, TheTextFitCheckMeasuresAtTheTextScaleAskedFor) {
     const scene::ScreenContent screens = scene::ScreenContent::Load(CD_CONTENT_DIR, scene::RegisterGameOperations);
