@@ -128,7 +128,8 @@ TEST(ScreenChecks, StringIdsMissingFromATableAndUntranslatedWordsFail) {
 }
 
 // A text is measured with the game's font in every language: too long for its box, it shrinks below
-// 70 % of its size; too tall, it spills; wider than the round badge it sits on, it spills out of it.
+// 70 % of its size; too tall, it spills; wider than the round badge it sits on, it spills out of it;
+// an icon beside it (a coin before a price) must not lie on its words, even a number filled in later.
 TEST(ScreenChecks, TextsThatDoNotFitTheirBoxFail) {
     ExpectEachReported({
         {"a long translation", "strings/de.json", R"("text": "Einstellungen")", R"("text": "Einstellungen und Optionen")",
@@ -139,6 +140,12 @@ TEST(ScreenChecks, TextsThatDoNotFitTheirBoxFail) {
         {"a badge too small for its word", "ui/70-settings.json", "\"size\": [160, 160]", "\"size\": [110, 110]",
          "ui/70-settings.json", "tutorialHandText",
          "\"tutorialHandText\" in de.json (\"HALTEN\") is 112 x 33 px and spills out of the round \"tutorialHand\""},
+        {"a coin on a price's first digit", "ui/50-shop.json", "\"offset\": [\n                34,",
+         "\"offset\": [\n                24,", "ui/50-shop.json", "shopOfferFarmBoxCost",
+         "\"shopOfferFarmBoxCost\" in every language (\"0\") lies under \"shopOfferFarmBoxIcon\" beside it"},
+        {"a coin on a prize filled in as it plays", "ui/55-ads.json", "\"offset\": [\n            -30,",
+         "\"offset\": [\n            -60,", "ui/55-ads.json", "RewardedCoinRewardText",
+         "\"RewardedCoinRewardText\" in every language, filled in as it plays, (\"0\") lies under \"coinPrizeCoinIcon\""},
     });
 }
 
