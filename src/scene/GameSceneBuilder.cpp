@@ -294,7 +294,7 @@ private:
         check.Require("SettingsManager.ui", m_.settings->ui);
         check.Require("SettingsManager.creditTemplate", m_.settings->creditTemplate);
         check.Require("SettingsManager.creditParent", m_.settings->creditParent);
-        check.RequireSome("SettingsManager.creditedNames", m_.settings->creditedNames);
+        check.RequireSome("SettingsManager.creditedEntries", m_.settings->creditedEntries);
         check.Require("DisplaySettings.fullscreenGO", m_.display->fullscreenGO);
         check.Require("DisplaySettings.fullscreenGO2", m_.display->fullscreenGO2);
         check.Require("AnimalManager.defaultTemplate", m_.animals->defaultTemplate);

@@ -12,6 +12,7 @@
 #include "scene/book/BookContent.h"
 #include "scene/content/LinksContent.h"
 #include "scene/content/ControlOverlapCheck.h"
+#include "scene/content/InternalNameCheck.h"
 #include "scene/content/StringIdCheck.h"
 #include "scene/content/TextFitCheck.h"
 #include "scene/economy/EconomyContent.h"
@@ -85,6 +86,7 @@ void RegisterContentChecks(engine::ContentChecker& checker) {
     RegisterStringIdCheck(checker, RegisterGameOperations);
     RegisterTextFitCheck(checker, RegisterGameOperations);
     RegisterControlOverlapCheck(checker, RegisterGameOperations);
+    RegisterInternalNameCheck(checker, RegisterGameOperations);
     checker.Register("scene", CheckSceneWiring);
 }
 

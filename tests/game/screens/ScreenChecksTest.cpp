@@ -46,6 +46,13 @@ public:
         return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
     }
 
+    // The line (from 1) that holds `words` in a file.
+    int LineOf(const std::string& file, const std::string& words) const {
+        const std::string text = Read(file);
+        const std::size_t at = text.find(words);
+        return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+    }
+
     // Every problem the game's content check finds, as `file:line: message`.
     std::vector<std::string> Problems() const {
         engine::ContentChecker checker;
@@ -172,6 +179,31 @@ TEST(ScreenChecks, ControlsAPressCanReachTogetherMustNotOverlap) {
         (moved.dir() / "ui/10-start.json").string() + ":" + std::to_string(moved.ElementLine("ui/10-start.json", "settingsButton"));
     EXPECT_TRUE(Says(moved.At("ui/12-barn.json", moved.ElementLine("ui/12-barn.json", "pickRunnerButton")), settings))
         << "the other button's file and line are named";
+}
+
+// A player never sees an internal name: a table's entry or a layout's text that is a roster key, an
+// element's name or an ad unit id fails, on the entry's or the element's line; an animal's shown
+// name that is also its key ("Dog") does not.
+TEST(ScreenChecks, TextsThatAreInternalNamesFail) {
+    ExpectEachReported({
+        {"a layout's text that names an element", "ui/30-hud.json", "\"text\": \"II\"", "\"text\": \"pauseButton\"",
+         "ui/30-hud.json", "pauseButton", "\"pauseButton\" shows \"pauseButton\", an element's name, not a player's word"},
+    });
+    struct PlantedEntry {
+        const char* what;
+        std::string from, to, words;
+    };
+    for (const PlantedEntry& entry :
+         {PlantedEntry{"a roster key", "\"text\": \"Astrohund\"", "\"text\": \"DogAstronaut\"",
+                       "the entry 1052 shows \"DogAstronaut\", a roster key"},
+          PlantedEntry{"an ad unit id", "\"text\": \"Astrohund\"", "\"text\": \"Rewarded_Android\"",
+                       "the entry 1052 shows \"Rewarded_Android\", an ad unit id"}}) {
+        SCOPED_TRACE(entry.what);
+        PlantedContent content;
+        content.Plant("strings/de.json", entry.from, entry.to);
+        EXPECT_TRUE(Says(content.At("strings/de.json", content.LineOf("strings/de.json", entry.to)), entry.words))
+            << Joined(content.Problems());
+    }
 }
 
 // Larger text (a setting for it) is measured by the same check at its scale.
