@@ -37,7 +37,7 @@ void Index::_OpenStats() {
 }
 
 void Index::_Checking() {
-    if (!myAnimal) return;
+    if (!myAnimal) return;  // a book entry not yet given its animal
     DeveloperMode& hub = *gameManager;
     const auto& sequence = animal_M->developerSequence;
     const auto step = std::find(sequence.begin(), sequence.end(), myAnimal->animalType);

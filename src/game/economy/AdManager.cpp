@@ -48,10 +48,6 @@ void AdManager::RegisterOperations(engine::Scene& scene) {
     });
 }
 
-void AdManager::Start() {
-    if (!gameManager) gameManager = scene().Single<HubReferences>();
-}
-
 void AdManager::_RewardedAdType(const std::string& allCAPS) {
     // The box choice survives another choice: a later "COIN" is granted first, the box after it.
     extraLife = false;

@@ -79,8 +79,6 @@ public:
     /// "AdManager.InitiateBoxReward" and "AdManager._CloseBoxReward".
     static void RegisterOperations(engine::Scene& scene);
 
-    /// Finds the hub.
-    void Start() override;
     /// Chooses the next rewarded ad's reward: "LIFE", "COIN", "RANCHBOX" or "INTERBOX".
     void _RewardedAdType(const std::string& allCAPS);
     /// Clears all four choice flags.

@@ -48,8 +48,8 @@ void InterstitialAdsReward::RegisterOperations(engine::Scene& scene) {
 }
 
 void InterstitialAdsReward::Awake() {
-    if (!adManager) adManager = AdManager::MyInstance(scene());
-    if (!gameManager) gameManager = scene().Single<HubReferences>();
+    adManager = AdManager::MyInstance(scene());
+    gameManager = scene().Single<HubReferences>();
 }
 
 void InterstitialAdsReward::_OpenInterstitialBox() {

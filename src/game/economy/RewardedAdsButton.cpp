@@ -52,7 +52,7 @@ void RewardedAdsButton::Start() {
     // A button that wakes after the ad service is ready (one hidden at start-up by a running
     // cooldown) asks for its first ad itself: the initializer asks only the buttons awake by then.
     if (const engine::AdService* service = scene().services().ads; service && service->IsInitialized()) LoadAd();
-    if (!_showAdButton) return;
+    if (!_showAdButton) return;  // an offer without a button of its own
     if (refusedNotice) {
         engine::Ref<engine::Panel> notice = refusedNotice;
         engine::Ref<UIManager> ui = gameManager->ui;
@@ -74,7 +74,7 @@ void RewardedAdsButton::Start() {
 }
 
 void RewardedAdsButton::OnDestroy() {
-    if (!_showAdButton) return;
+    if (!_showAdButton) return;  // an offer without a button of its own
     _showAdButton->RemoveListener(showListener_);
     _showAdButton->RemoveListener(waitListener_);
     _showAdButton->onRefused = nullptr;

@@ -25,9 +25,9 @@ void ShopItem::RegisterOperations(engine::Scene& scene) {
 }
 
 void ShopItem::Start() {
-    if (!gameManager) gameManager = scene().Single<HubReferences>();
-    ui = gameManager->ui;
-    shop = gameManager->shop_M;
+    const HubReferences& hub = *scene().Single<HubReferences>();
+    ui = hub.ui;
+    shop = hub.shop_M;
     SetValues();
 }
 

@@ -52,7 +52,6 @@ void ShopManager::RegisterOperations(engine::Scene& scene) {
 }
 
 void ShopManager::Start() {
-    if (!gameManager) gameManager = scene().Single<HubReferences>();
     ui = gameManager->ui;
     animal_M = gameManager->animal_M;
 }

@@ -96,7 +96,6 @@ void SaveManager::Update() {
 }
 
 void SaveManager::SaveProgress() {
-    FindManagers();
     AdManager& ads = *adsManager;
     const int counter = ads.numberCurrentForInsterstitial;
     SaveData();
@@ -105,18 +104,18 @@ void SaveManager::SaveProgress() {
 }
 
 void SaveManager::ShowWhetherSaving() {
-    const engine::PreferencesStore* prefs = Prefs();
-    const bool failing = prefs && prefs->SavingFails();
+    const engine::PreferencesStore& prefs = Prefs();
+    const bool failing = prefs.SavingFails();
     if (progressNotSavedNotice && progressNotSavedNotice->ActiveSelf() != failing)
         progressNotSavedNotice->SetActive(failing);
 }
 
 void SaveManager::ShowWhetherRestored() {
-    if (!saveRestoredNotice) return;
+    if (!saveRestoredNotice) return;  // a scene without the start screen has no notice to show
     // The player is told once, at the start, why the newest progress is missing.
     sinceStart_ += scene().time().UnscaledDeltaTime();
-    const engine::PreferencesStore* prefs = Prefs();
-    const bool show = prefs && prefs->RestoredFromBackup() && sinceStart_ < kRestoredNoticeSeconds;
+    const engine::PreferencesStore& prefs = Prefs();
+    const bool show = prefs.RestoredFromBackup() && sinceStart_ < kRestoredNoticeSeconds;
     if (saveRestoredNotice->ActiveSelf() != show) saveRestoredNotice->SetActive(show);
 }
 
@@ -137,30 +136,21 @@ void SaveManager::OnApplicationFocus(bool focused) {
 
 void SaveManager::OnApplicationQuit() { SaveData(); }
 
-void SaveManager::FindManagers() {
-    if (!gameManager) gameManager = scene().Single<StoredProgress>();
-    if (!adsManager) adsManager = AdManager::MyInstance(scene());
-    if (!animalManager) animalManager = scene().Single<AnimalManager>();
-    if (!settings) settings = scene().Single<SettingsManager>();
-}
-
 ResourceLedger& SaveManager::Ledger() const { return *scene().Single<ResourceLedger>(); }
 
-engine::PreferencesStore* SaveManager::Prefs() const { return scene().services().prefs; }
+engine::PreferencesStore& SaveManager::Prefs() const { return *scene().services().prefs; }
 
 void SaveManager::SaveData() {
-    engine::PreferencesStore* prefs = Prefs();
-    if (!prefs) return;
+    engine::PreferencesStore& prefs = Prefs();
     sinceLastSave_ = 0.0f;
-    FindManagers();
     SaveTime();
-    prefs->SetFloat("adBoxRewardCurrentDelay", TIME.adBoxRewardCurrentDelay);
-    prefs->SetInt("adBoxRewardDisabled", ResourceLedger::boolToInt(TIME.adBoxRewardDisabled));
-    prefs->SetFloat("adCoinRewardCurrentDelay", TIME.adCoinRewardCurrentDelay);
-    prefs->SetInt("adCoinRewardDisabled", ResourceLedger::boolToInt(TIME.adCoinRewardDisabled));
-    SaveAds(*prefs);
-    SaveCurrency(*prefs);
-    SavePlayer(*prefs);
+    prefs.SetFloat("adBoxRewardCurrentDelay", TIME.adBoxRewardCurrentDelay);
+    prefs.SetInt("adBoxRewardDisabled", ResourceLedger::boolToInt(TIME.adBoxRewardDisabled));
+    prefs.SetFloat("adCoinRewardCurrentDelay", TIME.adCoinRewardCurrentDelay);
+    prefs.SetInt("adCoinRewardDisabled", ResourceLedger::boolToInt(TIME.adCoinRewardDisabled));
+    SaveAds(prefs);
+    SaveCurrency(prefs);
+    SavePlayer(prefs);
     animalManager->SaveAnimals();
     AnimalStatsStore::SaveStats(*animalManager);
     settings->SaveSettings();
@@ -195,19 +185,17 @@ void SaveManager::SavePlayer(engine::PreferencesStore& prefs) {
 }
 
 void SaveManager::LoadData() {
-    engine::PreferencesStore* prefs = Prefs();
-    if (!prefs) return;
-    FindManagers();
-    TIME.adBoxRewardCurrentDelay = ReadRemainder(*prefs, "adBoxRewardCurrentDelay", TIME.adBoxRewardDefaultDelay);
-    TIME.adBoxRewardDisabled = ResourceLedger::intToBool(prefs->GetInt("adBoxRewardDisabled", 0));
-    TIME.adCoinRewardCurrentDelay = ReadRemainder(*prefs, "adCoinRewardCurrentDelay", TIME.adCoinRewardDefaultDelay);
-    TIME.adCoinRewardDisabled = ResourceLedger::intToBool(prefs->GetInt("adCoinRewardDisabled", 0));
+    engine::PreferencesStore& prefs = Prefs();
+    TIME.adBoxRewardCurrentDelay = ReadRemainder(prefs, "adBoxRewardCurrentDelay", TIME.adBoxRewardDefaultDelay);
+    TIME.adBoxRewardDisabled = ResourceLedger::intToBool(prefs.GetInt("adBoxRewardDisabled", 0));
+    TIME.adCoinRewardCurrentDelay = ReadRemainder(prefs, "adCoinRewardCurrentDelay", TIME.adCoinRewardDefaultDelay);
+    TIME.adCoinRewardDisabled = ResourceLedger::intToBool(prefs.GetInt("adCoinRewardDisabled", 0));
     LoadTime();
     if (TIME.adBoxRewardDisabled) SetActive(adsManager->userAdRanchGO, false);
     if (TIME.adCoinRewardDisabled) SetActive(adsManager->userAdCoinGO, false);
-    LoadAds(*prefs);
-    LoadCurrency(*prefs);
-    LoadPlayer(*prefs);
+    LoadAds(prefs);
+    LoadCurrency(prefs);
+    LoadPlayer(prefs);
     animalManager->animals = scene().FindObjectsOfType<AnimalPicture>(true);
     animalManager->LoadAnimals();
     AnimalStatsStore::LoadStats(*animalManager);
@@ -245,8 +233,7 @@ void SaveManager::LoadPlayer(engine::PreferencesStore& prefs) {
 }
 
 void SaveManager::EraseData() {
-    engine::PreferencesStore* prefs = Prefs();
-    FindManagers();
+    engine::PreferencesStore& prefs = Prefs();
     scene().time().SetTimeScale(1.0f);
     // The whole game-over bookkeeping runs first, its interstitial count included; the counter is
     // zeroed just below.
@@ -258,7 +245,7 @@ void SaveManager::EraseData() {
     animalManager->ResetBarn();
     AnimalStatsStore::ResetStats(*animalManager);
     settings->ResetSettings();
-    if (prefs) prefs->DeleteAll();
+    prefs.DeleteAll();
     // The reset state is written back, so the store holds a complete fresh save.
     SaveData();
 }

@@ -134,10 +134,8 @@ public:
     void _ToggleUserAds(bool toggle);
 
 private:
-    /// The four references, found in the scene when not wired.
-    void FindManagers();
-    /// The preferences store, or nullptr.
-    engine::PreferencesStore* Prefs() const;
+    /// The preferences store, which the scene's wiring check requires.
+    engine::PreferencesStore& Prefs() const;
     /// The hub's coins, diamonds and hearts.
     ResourceLedger& Ledger() const;
     /// Applies the one-short rule and stores the ad switches and the interstitial counter.

@@ -30,7 +30,7 @@ struct CountRow {
 }  // namespace
 
 void EndHandler::Update() {
-    if (!startCounting) return;
+    if (!startCounting) return;  // only while the summary counts up
     lerp += scene().time().DeltaTime() / duration;
     ShowProgress(std::clamp(lerp, 0.0f, 1.0f));
 }

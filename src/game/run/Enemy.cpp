@@ -110,7 +110,7 @@ bool Enemy::IsFalling() {
 }
 
 void Enemy::GetDistance() {
-    if (!playerTarget) return;
+    if (!playerTarget) return;  // no runner to chase yet
     const engine::Vec2 offset = playerTarget->Position().XY() - gameObject().Position().XY();
     distanceFromPlayer = offset.Length();
 }

@@ -55,7 +55,7 @@ void PauseMenu::Update() {
     const bool back = input.KeyPressedThisFrame(engine::Key::Escape);
     const bool pauseKey =
         back || input.KeyPressedThisFrame(engine::Key::P) || input.KeyPressedThisFrame(engine::Key::GamepadStart);
-    if (!pauseKey) return;
+    if (!pauseKey) return;  // no pause key this frame
     if (AskingToQuit()) {
         if (back) _CancelQuit();
     } else if (Paused()) {
@@ -97,7 +97,7 @@ void PauseMenu::_MainMenu() {
 }
 
 void PauseMenu::_AskQuit() {
-    if (!gameManager->startScreen) return;
+    if (!gameManager->startScreen) return;  // the quit question belongs to the start screen
     Screens()._ShowCanvas(canvasQuitConfirm);
 }
 

@@ -85,7 +85,7 @@ void AbilityControl::_UseAbility() {
             if (runner->SMASH.canSmash && !runner->IsGrounded()) runner->StartSmash();
             break;
         case Ability::Bark:
-            if (!runner->BARK.canBark) break;
+            if (!runner->BARK.canBark) break;  // the bark is cooling down
             runner->StartBark();
             runner->StartCoroutine(runner->BarkCooldown());
             break;

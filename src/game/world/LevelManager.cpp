@@ -106,7 +106,7 @@ void LevelManager::SpawnNewLevel() {
 
     const int index = scene().random().Range(0, static_cast<int>(LevelsCopied.size()));
     const engine::Template* levelPart = LevelsCopied[static_cast<size_t>(index)];
-    if (!levelPart) return;
+    if (!levelPart) return;  // an empty place in the level list
     engine::GameObject& placed = SpawnNewLevel(*levelPart, lastEndPosition);
     const Maps* maps = placed.GetComponent<Maps>();
     if (maps && maps->hasContinuation) continuedLevel = true;
@@ -168,7 +168,7 @@ void LevelManager::RestartLevels() {
 
 void LevelManager::DeletePreviousMaps() {
     building_.clear();
-    if (!mapParent) return;
+    if (!mapParent) return;  // a course laid by hand for a runner test has no map parent
     const std::vector<engine::GameObject*> children = mapParent->Children();
     for (engine::GameObject* child : children) {
         if (child->IsDestroying()) continue;
@@ -199,7 +199,7 @@ void LevelManager::DestroyRecycledExceptNewest(size_t keep, bool spread) {
     const size_t doomed = LevelsToRecycle.size() - keep;
     for (size_t i = 0; i < doomed; ++i) {
         engine::GameObject* chunk = LevelsToRecycle[i].Get();
-        if (!chunk) continue;
+        if (!chunk) continue;  // a chunk already taken down
         if (spread)
             takingDown_.emplace_back(*chunk);
         else
@@ -227,7 +227,7 @@ void LevelManager::TakeDownSlice(int objects) {
 }
 
 engine::GameObject& LevelManager::PlaceChunk(const engine::Template& levelPart, engine::Vec3 position) {
-    if (!streaming_) return scene().Instantiate(levelPart, position, mapParent.Get());
+    if (!streaming_) return scene().Instantiate(levelPart, position, mapParent.Get());  // staged building is off
     engine::StagedClone& clone = building_.emplace_back(scene(), levelPart, position, mapParent.Get());
     clone.BuildNext();
     return *clone.Root();
