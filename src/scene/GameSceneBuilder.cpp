@@ -218,7 +218,7 @@ private:
         camera.background = kSky;
         auto& follow = m_.camera->AddComponent<game::CameraFollow>();
         follow.groundLayerMask = GroundMask(scene_);
-        follow.gameManager = m_.hub;
+        follow.hubRefs = m_.hub;
         BuildBackdrop(*m_.camera, *m_.playerParent);
     }
 
@@ -274,7 +274,7 @@ private:
         check.Require("GameManager.DEVELOPER.diamondNumberText", hub.DEVELOPER.diamondNumberText);
         const auto* follow = m_.camera->GetComponent<game::CameraFollow>();
         check.Require("CameraFollow", follow);
-        if (follow) check.Require("CameraFollow.gameManager", follow->gameManager);
+        if (follow) check.Require("CameraFollow.hubRefs", follow->hubRefs);
         for (const auto& [field, wired] : economy_->Wires()) check.Require(field, wired);
         check.Require("AbilityControl.smashButton", m_.abilities->smashButton);
         check.Require("AbilityControl.barkButton", m_.abilities->barkButton);
@@ -301,7 +301,7 @@ private:
         levels.Levels = world.Levels;
         levels.endLevelTemplate = world.endLevelTemplate;
         levels.levelPickerTemplate = &m_.content->levelPickerButton;
-        levels.gameManager = m_.hub;
+        levels.hubRefs = m_.hub;
         if (auto* follow = m_.camera->GetComponent<game::CameraFollow>()) follow->levels = m_.levels;
     }
 

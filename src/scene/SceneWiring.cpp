@@ -40,7 +40,7 @@ void WireHub(const SceneManagers& m) {
 
 void WireSaveStore(const SceneManagers& m) {
     game::SaveManager& save = *m.save;
-    Set(save.gameManager, m.hub);
+    Set(save.progress, m.hub);
     Set(save.adsManager, m.ads);
     Set(save.animalManager, m.animals);
     Set(save.settings, m.settings);
@@ -48,17 +48,17 @@ void WireSaveStore(const SceneManagers& m) {
 
 void WireToHub(const SceneManagers& m) {
     if (m.settings) {
-        Set(m.settings->gameManager, m.hub);
+        Set(m.settings->hubRefs, m.hub);
         Set(m.settings->ui, m.ui);
     }
     if (m.endHandler) {
-        Set(m.endHandler->gameManager, m.hub);
+        Set(m.endHandler->hub, m.hub);
         Set(m.endHandler->end_M, m.end);
     }
-    if (m.ads) Set(m.ads->gameManager, m.hub);
-    if (m.pause) Set(m.pause->gameManager, m.hub);
-    if (m.abilities) Set(m.abilities->gameManager, m.hub);
-    if (m.levels) Set(m.levels->gameManager, m.hub);
+    if (m.ads) Set(m.ads->hubRefs, m.hub);
+    if (m.pause) Set(m.pause->runState, m.hub);
+    if (m.abilities) Set(m.abilities->hubRefs, m.hub);
+    if (m.levels) Set(m.levels->hubRefs, m.hub);
 }
 
 }  // namespace
@@ -86,23 +86,23 @@ void CheckManagerWiring(WiringCheck& check, const SceneManagers& m, const engine
     if (m.languages) check.Require("GameManager.local_M", hub.local_M);
     check.Require("GameManager.startPosition", hub.startPosition);
     if (m.save) {
-        check.Require("SaveManager.gameManager", m.save->gameManager);
+        check.Require("SaveManager.progress", m.save->progress);
         check.Require("SaveManager.adsManager", m.save->adsManager);
         check.Require("SaveManager.animalManager", m.save->animalManager);
         check.Require("SaveManager.settings", m.save->settings);
     }
     if (m.settings) {
-        check.Require("SettingsManager.gameManager", m.settings->gameManager);
+        check.Require("SettingsManager.hubRefs", m.settings->hubRefs);
         check.Require("SettingsManager.ui", m.settings->ui);
     }
     if (m.endHandler) {
-        check.Require("EndHandler.gameManager", m.endHandler->gameManager);
+        check.Require("EndHandler.hub", m.endHandler->hub);
         check.Require("EndHandler.end_M", m.endHandler->end_M);
     }
-    if (m.ads) check.Require("AdManager.gameManager", m.ads->gameManager);
-    if (m.pause) check.Require("PauseMenu.gameManager", m.pause->gameManager);
-    if (m.abilities) check.Require("AbilityControl.gameManager", m.abilities->gameManager);
-    if (m.levels) check.Require("LevelManager.gameManager", m.levels->gameManager);
+    if (m.ads) check.Require("AdManager.hubRefs", m.ads->hubRefs);
+    if (m.pause) check.Require("PauseMenu.runState", m.pause->runState);
+    if (m.abilities) check.Require("AbilityControl.hubRefs", m.abilities->hubRefs);
+    if (m.levels) check.Require("LevelManager.hubRefs", m.levels->hubRefs);
 }
 
 std::vector<engine::ContentError> WiringErrors(const SceneManagers& managers, const engine::Services& services) {

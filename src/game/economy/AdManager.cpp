@@ -93,7 +93,7 @@ engine::Coroutine AdManager::StartSponsors() {
 }
 
 void AdManager::InitiateBoxReward() {
-    UIManager& ui = *gameManager->ui;
+    UIManager& ui = *hubRefs->ui;
     ui._HideCanvas(ui.canvasTop);
     for (const engine::Ref<engine::GameObject>* marker : {&boxPos1, &boxPos2, &boxPos3}) DropBoxAt(*marker);
     for (const engine::Ref<engine::GameObject>& box : boxesMade)
@@ -131,7 +131,7 @@ void AdManager::DestroyBoxReward() {
 
 void AdManager::_CloseBoxReward() {
     DestroyBoxReward();
-    UIManager& ui = *gameManager->ui;
+    UIManager& ui = *hubRefs->ui;
     ui._HideCanvas(ui.canvasAdInterstitialPrize);
     ui._HideCanvas(ui.canvasAdInterstitialBox);
     adPackSihlouette->SetActive(false);

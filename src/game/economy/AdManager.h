@@ -26,7 +26,7 @@ public:
     static constexpr const char* kInterstitialCountKey = "numberCurrentForInsterstitial";
 
     /// The hub's references (the screens), found before the first frame.
-    engine::Ref<HubReferences> gameManager;
+    engine::Ref<HubReferences> hubRefs;
     /// The reward boxes cloned so far (until DestroyBoxReward).
     std::vector<engine::Ref<engine::GameObject>> boxesMade;
     /// One reward box; its children carry an InterstitialAdsReward.

@@ -24,7 +24,7 @@ public:
     /// The ad bookkeeping, looked up as the box wakes (a box is cloned, never wired).
     engine::Ref<AdManager> adManager;
     /// The hub's references (screens, roster, shop), looked up as the box wakes.
-    engine::Ref<HubReferences> gameManager;
+    engine::Ref<HubReferences> hubRefs;
     /// The box's pressable image.
     engine::Ref<engine::UIImage> selfImage;
     /// Enabled when the prize appears.

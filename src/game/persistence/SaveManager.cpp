@@ -163,8 +163,8 @@ void SaveManager::SaveAds(engine::PreferencesStore& prefs) {
     if (ads.numberCurrentForInsterstitial == ads.numberRequiredForInsterstitial - 1)
         --ads.numberCurrentForInsterstitial;
     prefs.SetInt(AdManager::kInterstitialCountKey, ads.numberCurrentForInsterstitial);
-    prefs.SetInt("_playInsterstitialAds", ResourceLedger::boolToInt(gameManager->_playInsterstitialAds));
-    prefs.SetInt("_playAds", ResourceLedger::boolToInt(gameManager->_playAds));
+    prefs.SetInt("_playInsterstitialAds", ResourceLedger::boolToInt(progress->_playInsterstitialAds));
+    prefs.SetInt("_playAds", ResourceLedger::boolToInt(progress->_playAds));
     Log(AdsReport("SAVED"));
 }
 
@@ -177,10 +177,10 @@ void SaveManager::SaveCurrency(engine::PreferencesStore& prefs) {
 }
 
 void SaveManager::SavePlayer(engine::PreferencesStore& prefs) {
-    prefs.SetInt("highScore", gameManager->highScore);
-    prefs.SetInt("blocksRanHighScore", gameManager->blocksRanHighScore);
-    prefs.SetInt("alltimeDeaths", gameManager->alltimeDeaths);
-    prefs.SetInt("playerSneak", gameManager->playerSneak);
+    prefs.SetInt("highScore", progress->highScore);
+    prefs.SetInt("blocksRanHighScore", progress->blocksRanHighScore);
+    prefs.SetInt("alltimeDeaths", progress->alltimeDeaths);
+    prefs.SetInt("playerSneak", progress->playerSneak);
     Log(PlayerReport("SAVED"));
 }
 
@@ -205,8 +205,8 @@ void SaveManager::LoadData() {
 void SaveManager::LoadAds(engine::PreferencesStore& prefs) {
     adsManager->numberCurrentForInsterstitial = ReadCount(prefs, AdManager::kInterstitialCountKey);
     // A fresh install starts with interstitial ads switched off.
-    gameManager->_playInsterstitialAds = ResourceLedger::intToBool(prefs.GetInt("_playInsterstitialAds", 0));
-    gameManager->_playAds = ResourceLedger::intToBool(prefs.GetInt("_playAds", 1));
+    progress->_playInsterstitialAds = ResourceLedger::intToBool(prefs.GetInt("_playInsterstitialAds", 0));
+    progress->_playAds = ResourceLedger::intToBool(prefs.GetInt("_playAds", 1));
     Log(AdsReport("LOADED"));
 }
 
@@ -221,7 +221,7 @@ void SaveManager::LoadCurrency(engine::PreferencesStore& prefs) {
 }
 
 void SaveManager::LoadPlayer(engine::PreferencesStore& prefs) {
-    StoredProgress& hub = *gameManager;
+    StoredProgress& hub = *progress;
     hub.highScore = ReadCount(prefs, "highScore");
     SetText(hub.highScoreText, std::to_string(hub.highScore) + "s");
     hub.blocksRanHighScore = ReadCount(prefs, "blocksRanHighScore");
@@ -261,7 +261,7 @@ void SaveManager::FreeCooldowns() {
 
 void SaveManager::ResetHub() {
     adsManager->numberCurrentForInsterstitial = 0;
-    StoredProgress& hub = *gameManager;
+    StoredProgress& hub = *progress;
     hub._playAds = true;
     hub._playInsterstitialAds = true;
     ResourceLedger& ledger = Ledger();
@@ -291,7 +291,7 @@ void SaveManager::_QuitGame() {
 }
 
 std::string SaveManager::AdsReport(const char* heading) const {
-    const StoredProgress& hub = *gameManager;
+    const StoredProgress& hub = *progress;
     const AdManager& ads = *adsManager;
     std::string text = std::string(heading) + ": Ads\n\n";
     text += std::string(" - Play Ads = ") + TrueFalse(hub._playAds) + "\n";
@@ -308,7 +308,7 @@ std::string SaveManager::CurrencyReport(const char* heading) const {
 }
 
 std::string SaveManager::PlayerReport(const char* heading) const {
-    const StoredProgress& hub = *gameManager;
+    const StoredProgress& hub = *progress;
     return std::string(heading) + ": Player\n\n - " + std::to_string(hub.highScore) + " time highscore\n - " +
            std::to_string(hub.blocksRanHighScore) + " distance highscore\n - " + std::to_string(hub.alltimeDeaths) +
            " all time Deaths\n - " + std::to_string(hub.playerSneak) + " seconds of extra sneak\n";

@@ -67,7 +67,7 @@ public:
 
     /// The hub's stored values: high scores, counters and the two ad switches (the currencies and
     /// hearts are the hub's ResourceLedger, the run's flags its RunState).
-    engine::Ref<StoredProgress> gameManager;
+    engine::Ref<StoredProgress> progress;
     /// Ad bookkeeping: the interstitial counter and the two offer buttons.
     engine::Ref<AdManager> adsManager;
     /// The animal roster.

@@ -81,7 +81,7 @@ void LevelManager::FirstMap() {
     mapStart = start;
     // The clone stands at the origin, so its marker's world position is the template's.
     startLevelEnd_ = EndMarkerOf(start);
-    gameManager->coll_M->SetStarter();
+    hubRefs->coll_M->SetStarter();
 }
 
 void LevelManager::CopyMainLevels() { LevelsCopied = Levels; }
@@ -158,7 +158,7 @@ void LevelManager::RestartLevels() {
 
     FindPlayer();
     if (player) {
-        const engine::Vec3 start = gameManager->startPosition->Position();
+        const engine::Vec3 start = hubRefs->startPosition->Position();
         player->gameObject().SetPosition({start.x, start.y, 0.0f});
     }
     SpawnNewLevel();
@@ -262,8 +262,8 @@ void LevelManager::FinishBuilding() {
 
 void LevelManager::FindPlayer() {
     // Between a runner's destruction and its replacement there is no active animal.
-    if (player || !gameManager->animal_M->activeAnimal) return;
-    player = gameManager->animal_M->activeAnimal->GetComponent<Player>();
+    if (player || !hubRefs->animal_M->activeAnimal) return;
+    player = hubRefs->animal_M->activeAnimal->GetComponent<Player>();
 }
 
 }  // namespace game

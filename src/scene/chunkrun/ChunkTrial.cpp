@@ -94,7 +94,7 @@ struct TrialScene {
         // The managers' interface fields, bare: a try shows nothing, but the managers write to them.
         UIFieldTargets targets;
         targets.ui = &ui;
-        targets.gameManager = gm;
+        targets.hub = gm;
         targets.end = &end;
         targets.animals = &animals;
         targets.ads = stored.ads;

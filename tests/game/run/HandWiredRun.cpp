@@ -133,7 +133,7 @@ void HandWiredRun::BuildManagers() {
     ads->sponsorSihlouette->SetActive(false);
     // Every other interface field the layouts fill gets a bare element, as in the built scene.
     game_test::WireBareInterface(
-        scene, {.ui = ui, .gameManager = gm, .end = end, .ads = ads, .settings = settings, .levels = lvl, .save = save},
+        scene, {.ui = ui, .hub = gm, .end = end, .ads = ads, .settings = settings, .levels = lvl, .save = save},
         *uiRoot_);
     managers.SetActive(true);
     // The roster entry comes after the load, which would otherwise give it a book entry to clone.

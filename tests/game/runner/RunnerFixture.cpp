@@ -89,7 +89,7 @@ void RunnerFixture::BuildManagers() {
     // Every other interface field the layouts fill gets a bare element, as in the built scene.
     game_test::WireBareInterface(scene,
                                  {.ui = ui,
-                                  .gameManager = gm,
+                                  .hub = gm,
                                   .end = end,
                                   .ads = stored.ads,
                                   .settings = stored.settings,

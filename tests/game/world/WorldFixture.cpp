@@ -104,7 +104,7 @@ void WorldFixture::BuildManagers() {
     // Every interface field the layouts fill gets a bare element, as in the built scene.
     game_test::WireBareInterface(scene,
                                  {.ui = &screens,
-                                  .gameManager = gm,
+                                  .hub = gm,
                                   .end = end,
                                   .ads = stored.ads,
                                   .settings = stored.settings,
