@@ -13,13 +13,9 @@
 
 namespace game {
 
-AnimalManager* AnimalPicture::Manager() {
-    return scene().Single<HubReferences>()->animal_M.Get();
-}
+AnimalManager* AnimalPicture::Manager() { return scene().Single<HubReferences>()->animal_M.Get(); }
 
-void AnimalPicture::Start() {
-    currentSprite = gameObject().GetComponent<engine::UIImage>();
-}
+void AnimalPicture::Start() { currentSprite = gameObject().GetComponent<engine::UIImage>(); }
 
 void AnimalPicture::Unlock() {
     unlocked = true;
@@ -28,8 +24,7 @@ void AnimalPicture::Unlock() {
     manager->numberUnlocked += 1;
     if (manager->numberUnlocked >= manager->AllUnlockedCount()) manager->allUnlocked = true;
     if (bool* flag = manager->ANIMALPICKS.Flag(animalType)) *flag = true;
-    if (animalType == Animal::Chicken)
-        scene().services().prefs->SetInt("unlockedChicken", 1);
+    if (animalType == Animal::Chicken) scene().services().prefs->SetInt("unlockedChicken", 1);
     // Every unlock stores the whole record, also for an entry that has no flag of its own.
     manager->SaveAnimals();
 }

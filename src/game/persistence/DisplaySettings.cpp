@@ -12,9 +12,7 @@ void DisplaySettings::RegisterOperations(engine::Scene& scene) {
     });
 }
 
-void DisplaySettings::Awake() {
-    fullscreen = scene().services().prefs->GetInt(kFullscreenKey, 0) == 1;
-}
+void DisplaySettings::Awake() { fullscreen = scene().services().prefs->GetInt(kFullscreenKey, 0) == 1; }
 
 void DisplaySettings::Start() {
     if (fullscreenGO) fullscreenGO->SetActive(fullscreen);

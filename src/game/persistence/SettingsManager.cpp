@@ -118,9 +118,7 @@ void SettingsManager::ShowReviewPrompt(bool first) {
     screens._ShowCanvas(screens.canvasReview);
 }
 
-void SettingsManager::StoreFlagSet(const char* key) {
-    scene().services().prefs->SetInt(key, 1);
-}
+void SettingsManager::StoreFlagSet(const char* key) { scene().services().prefs->SetInt(key, 1); }
 
 engine::Coroutine SettingsManager::NewTutorial() {
     co_await engine::WaitForSeconds(kTutorialDelaySeconds);

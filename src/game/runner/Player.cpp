@@ -32,9 +32,7 @@ constexpr float kJumpBufferSlack = 1e-4f;
 
 Player* Player::MyInstance(engine::Scene& scene) { return scene.Single<Player>(); }
 
-GameManager* Player::Hub() {
-    return GameManager::MyInstance(scene());
-}
+GameManager* Player::Hub() { return GameManager::MyInstance(scene()); }
 
 void Player::Start() {
     rb = gameObject().GetComponent<engine::Rigidbody2D>();

@@ -102,14 +102,10 @@ void WorldFixture::BuildManagers() {
     scene::WireManagers({.hub = gm, .ui = &screens, .animals = animals, .end = end, .collectibles = coll});
     const game_test::StoreAndSettings stored = game_test::AddStoreAndSettings(managers, *gm, *prefs);
     // Every interface field the layouts fill gets a bare element, as in the built scene.
-    game_test::WireBareInterface(scene,
-                                 {.ui = &screens,
-                                  .hub = gm,
-                                  .end = end,
-                                  .ads = stored.ads,
-                                  .settings = stored.settings,
-                                  .save = stored.save},
-                                 scene.CreateObject("UI"));
+    game_test::WireBareInterface(
+        scene,
+        {.ui = &screens, .hub = gm, .end = end, .ads = stored.ads, .settings = stored.settings, .save = stored.save},
+        scene.CreateObject("UI"));
     startMarker = &scene.CreateObject("StartPosition", nullptr, {0.8f, 0.2f, 0.0f});
     gm->startPosition = startMarker;
     game_test::WireAndCheck(scene, {.hub = gm,
