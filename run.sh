@@ -11,7 +11,14 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$root/build-play/src/app/critterdash" "$@"
 else
   echo "run: no display found, playing headless with the autoplay bot"
-  # Two minutes of autoplay unless other flags were given (e.g. ./run.sh --seconds 600 --seed 3).
-  if [ $# -eq 0 ]; then set -- --seconds 120; fi
+  # Two minutes of autoplay unless the flags give the run an end of their own (e.g. ./run.sh --seconds 600):
+  # a headless run without one is refused.
+  ends=no
+  for arg in "$@"; do
+    case $arg in
+      --frames | --frames=* | --seconds | --seconds=* | --script | --script=* | --replay | --replay=*) ends=yes ;;
+    esac
+  done
+  if [ $ends = no ]; then set -- "$@" --seconds 120; fi
   exec "$root/build-play/src/app/critterdash" --headless --autoplay "$@"
 fi

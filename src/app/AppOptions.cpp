@@ -56,6 +56,12 @@ std::string OutputFileCheck(const std::string& text) {
     return "the folder " + folder.string() + " does not exist (it is not created)";
 }
 
+// Whether the run stops by itself: at a frame or a time, when its script is done, or with its replay.
+// Nothing else ends a headless run (the bot plays on for ever), and no window is there to close.
+bool RunEnds(const AppOptions& o) {
+    return o.frames > 0 || o.seconds > 0 || !o.scriptFile.empty() || !o.replayFile.empty();
+}
+
 }  // namespace
 
 std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
@@ -75,8 +81,10 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     cli.add_flag("--check-content", o.checkContent, "Load every content file, report errors with file:line, exit");
     cli.add_flag("--check-chunks", o.checkChunks,
                  "Prove every chunk can be run through by the roster's extreme runners, report each that cannot, exit");
+    CLI::Option* checkChunks = cli.get_option("--check-chunks");
     cli.add_option("--chunk-tries", o.chunkTries, "Tries per chunk and runner of --check-chunks (default 600)")
-        ->check(CLI::Range(1, 1000000));
+        ->check(CLI::Range(1, 1000000))
+        ->needs(checkChunks);
     cli.add_option("--content-dir", o.contentDir,
                    "The content folder (default: beside the game, its install prefix, or the source tree)")
         ->check(CLI::ExistingDirectory);
@@ -99,6 +107,11 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     }
     if (o.frames > 0 && o.seconds > 0) {
         std::cerr << "critterdash: give --frames or --seconds, not both\n";
+        exitCode = 2;
+        return std::nullopt;
+    }
+    if (o.headless && !o.checkContent && !o.checkChunks && !RunEnds(o)) {
+        std::cerr << "critterdash: a headless run needs an end: give --frames, --seconds, --script or --replay\n";
         exitCode = 2;
         return std::nullopt;
     }

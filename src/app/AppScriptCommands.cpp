@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/economy/ResourceChange.h"
 #include "platform/ads/SimulatedAdService.h"
 #include "platform/time/Time.h"
 
@@ -17,6 +18,13 @@ std::optional<float> TimeScaleOf(const std::string& word) {
     if (error != std::errc() || end != word.data() + word.size() || !(scale >= 0.0f && scale <= kFastestTimeScale))
         return std::nullopt;
     return scale;
+}
+
+// The words of "call GameManager.ModifyResource", read as the operation reads them.
+std::optional<std::string> ResourceChangeCheck(const std::string& argument) {
+    std::string error;
+    if (game::ResourceChange::Parse(argument, error)) return std::nullopt;
+    return error;
 }
 
 }  // namespace
@@ -34,6 +42,7 @@ void TeachAppCommands(sim::ScriptParser& parser) {
         if (words.size() == 1 && TimeScaleOf(words[0])) return std::nullopt;
         return "\"timescale\" takes one number from 0 to " + std::to_string(static_cast<int>(kFastestTimeScale));
     });
+    parser.AddCallCheck(game::ResourceChange::kOperation, ResourceChangeCheck);
 }
 
 sim::ScriptRunner::ExtraHandler AdCommandHandler(engine::AdService* ads) {

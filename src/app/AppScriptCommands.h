@@ -18,7 +18,8 @@ namespace app {
 /// The fastest time scale "timescale" sets.
 inline constexpr float kFastestTimeScale = 10.0f;
 
-/// Teaches the parser "ad", "screenshot" and "timescale" and checks their one word.
+/// Teaches the parser "ad", "screenshot" and "timescale" and checks their one word, and checks the
+/// words of every "call GameManager.ModifyResource".
 void TeachAppCommands(sim::ScriptParser& parser);
 /// Handles "ad": fails when no simulated ad is on screen.
 sim::ScriptRunner::ExtraHandler AdCommandHandler(engine::AdService* ads);

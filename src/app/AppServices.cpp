@@ -97,7 +97,10 @@ void AppServices::RestoreSave(const std::vector<engine::PrefEntry>& save) {
 std::string AppServices::ResolveSavePath(const AppOptions& options) const {
     if (!options.saveDir.empty()) return (std::filesystem::path(options.saveDir) / kSaveFileName).string();
     // A headless run with no save folder keeps its progress in memory: tests never touch a player's save.
-    if (options.headless) return {};
+    if (options.headless) {
+        log_->Write("PREFS: headless without --save-dir, progress is kept in memory and lost when the game closes");
+        return {};
+    }
     char* pref = SDL_GetPrefPath("CritterDash", "CritterDash");
     if (!pref) {
         log_->Warn(std::string("PREFS: no user data folder (") + SDL_GetError() + "), progress is kept in memory");

@@ -1,5 +1,6 @@
 #include "app/ContentCheck.h"
 
+#include <filesystem>
 #include <ostream>
 #include <vector>
 
@@ -10,17 +11,34 @@ namespace app {
 
 namespace {
 
+// What a content folder holds at its top; a folder with none of them is some other folder.
+constexpr const char* kContentEntries[] = {"chunks", "strings", "ui", "animals.json"};
+
 engine::ContentChecker GameChecks() {
     engine::ContentChecker checker;
     scene::RegisterContentChecks(checker);
     return checker;
 }
 
+// One line for a folder given by mistake (the parent, a subfolder), in place of a problem for every file
+// it lacks; nothing when it looks like content, whatever is wrong inside.
+bool SaidNotContent(const std::string& contentDir, std::ostream& out) {
+    std::error_code ec;
+    for (const char* entry : kContentEntries)
+        if (std::filesystem::exists(std::filesystem::path(contentDir) / entry, ec)) return false;
+    out << "content: " << contentDir << " is not a content folder (it has no chunks/, strings/, ui/ or animals.json)\n";
+    return true;
+}
+
 }  // namespace
 
-bool CheckContent(const std::string& contentDir, std::ostream& out) { return GameChecks().RunAll(contentDir, out); }
+bool CheckContent(const std::string& contentDir, std::ostream& out) {
+    if (SaidNotContent(contentDir, out)) return false;
+    return GameChecks().RunAll(contentDir, out);
+}
 
 bool ContentUsable(const std::string& contentDir, std::ostream& err) {
+    if (SaidNotContent(contentDir, err)) return false;
     const std::vector<engine::ContentError> errors = GameChecks().Collect(contentDir);
     if (errors.empty()) return true;
     for (const engine::ContentError& error : errors) err << error.ToString() << '\n';

@@ -6,13 +6,15 @@
 #include <fstream>
 #include <string>
 
+#include "platform/core/PrivateFile.h"
+
 namespace app {
 
 /// Writes one line per frame into a file.
 class FrameTimeLog {
 public:
     /// Opens `path` for writing; Ok() says whether it could.
-    explicit FrameTimeLog(const std::string& path) : file_(path, std::ios::trunc) {}
+    explicit FrameTimeLog(const std::string& path) : file_(engine::OpenPrivateOutput(path)) {}
     bool Ok() const { return static_cast<bool>(file_); }
 
     /// Notes the start of a frame.

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "platform/core/PrivateFile.h"
+
 namespace engine {
 class Scene;
 }
@@ -21,7 +23,7 @@ uint64_t HashState(engine::Scene& scene);
 class StateHashWriter {
 public:
     /// Opens `path` for writing; Ok() says whether it could.
-    explicit StateHashWriter(const std::string& path) : file_(path, std::ios::trunc) {}
+    explicit StateHashWriter(const std::string& path) : file_(engine::OpenPrivateOutput(path)) {}
     bool Ok() const { return static_cast<bool>(file_); }
     /// Hooks the writer to every physics step of `scene` (the writer must outlive its frames).
     void Attach(engine::Scene& scene);

@@ -311,14 +311,20 @@ private:
         targets.display = m_.display;
         std::vector<engine::ContentError> unwired;
         UIFieldBinder::Wire(elements, targets, (options_.contentDir / UILayoutLoader::kFolder).string(), unwired);
-        // The layout check has already named most of these; say each only once.
+        // The layout loader has already named most of these, some with a near name added; say each only once.
         for (engine::ContentError& error : unwired)
-            if (std::find(errors_.begin(), errors_.end(), error) == errors_.end()) errors_.push_back(std::move(error));
+            if (!AlreadySaid(error.message)) errors_.push_back(std::move(error));
         if (!unwired.empty()) incomplete_ = true;
         // The continue control starts in the form of a scored run, the only kind there is so far.
         if (!incomplete_) m_.ui->_SetGameoverUI("YES");
-        SettingsBuilder::Wire(*m_.settings, m_.content->creditLine, elements, options_.contentDir, errors_);
+        SettingsBuilder::Wire(*m_.settings, m_.content->creditLine, elements, options_.contentDir,
+                              {economyContent_.numberForPromptOne, economyContent_.numberForPromptTwo}, errors_);
         StartCountUpAfterEntry(elements.Find("canvasGameover"));
+    }
+
+    bool AlreadySaid(const std::string& message) const {
+        return std::any_of(errors_.begin(), errors_.end(),
+                           [&](const engine::ContentError& said) { return said.message.starts_with(message); });
     }
 
     // The run summary counts up once the game-over panel has finished coming in: an event at the

@@ -11,6 +11,8 @@
 #include "scene/animals/AnimalCheck.h"
 #include "scene/book/BookContent.h"
 #include "scene/content/LinksContent.h"
+#include "scene/content/StringIdCheck.h"
+#include "scene/content/TextFitCheck.h"
 #include "scene/economy/EconomyContent.h"
 #include "scene/runner/AutoplayBot.h"
 #include "scene/ui/LayoutCheck.h"
@@ -20,10 +22,13 @@ namespace scene {
 
 namespace {
 
-// Builds the game scene from the content, headless with a store in memory, and keeps the builder's
-// own wiring errors (the files' errors are the other checks' to report).
+// Builds the game scene from the content, headless with a store in memory, and returns every problem the
+// build meets: a file's own errors repeat what the file's check says (the checker says each once), and the
+// others (an offer whose element is missing, a wire left unset) are found only here.
 std::vector<engine::ContentError> CheckSceneWiring(const std::filesystem::path& dir) {
     engine::DebugLog log;
+    // The problems are the check's result; the build's log must not print them a second time.
+    log.SetWarningsToStderr(false);
     auto prefs = engine::PreferencesStore::InMemory(log);
     engine::SilentAudioService audio;
     engine::Services services;
@@ -33,9 +38,7 @@ std::vector<engine::ContentError> CheckSceneWiring(const std::filesystem::path& 
     engine::Scene scene(services);
     GameSceneOptions options;
     options.contentDir = dir;
-    std::vector<engine::ContentError> errors = BuildGameScene(scene, options);
-    std::erase_if(errors, [](const engine::ContentError& e) { return e.file != "scene"; });
-    return errors;
+    return BuildGameScene(scene, options);
 }
 
 }  // namespace
@@ -78,6 +81,8 @@ void RegisterContentChecks(engine::ContentChecker& checker) {
     RegisterChunkCheck(checker);
     RegisterAnimalCheck(checker);
     RegisterLayoutCheck(checker, RegisterGameOperations);
+    RegisterStringIdCheck(checker, RegisterGameOperations);
+    RegisterTextFitCheck(checker, RegisterGameOperations);
     checker.Register("scene", CheckSceneWiring);
 }
 

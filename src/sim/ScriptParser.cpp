@@ -1,14 +1,12 @@
 #include "sim/ScriptParser.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
+#include "platform/core/BoundedFile.h"
 #include "platform/core/KeyNames.h"
 #include "platform/core/Quoted.h"
 #include "sim/Expectation.h"
@@ -147,6 +145,10 @@ void ScriptParser::AddCommand(const std::string& name, ArgumentCheck check) {
     extras_[name] = std::move(check);
 }
 
+void ScriptParser::AddCallCheck(const std::string& operation, CallCheck check) {
+    callChecks_[operation] = std::move(check);
+}
+
 std::vector<std::string> ScriptParser::KnownCommands() const {
     std::vector<std::string> names;
     for (const BuiltIn& b : kBuiltIns) names.emplace_back(b.name);
@@ -175,11 +177,10 @@ ScriptParseResult ScriptParser::ParseText(std::string_view text) const {
 }
 
 ScriptParseResult ScriptParser::ParseFile(const std::filesystem::path& file) const {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {{}, {"script: cannot read " + engine::Quoted(file.string()) + ": " + std::strerror(errno)}};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseText(text.str());
+    std::string error;
+    const std::optional<std::string> text = engine::ReadBoundedFile(file, kMostBytes, "a script", error);
+    if (!text) return {{}, {"script: " + engine::Quoted(file.string()) + ": " + error}};
+    return ParseText(*text);
 }
 
 std::optional<std::string> ScriptParser::ParseLine(std::string_view text, ScriptCommand& out) const {
@@ -203,7 +204,8 @@ std::optional<std::string> ScriptParser::ParseCommand(std::string_view word, std
     for (const BuiltIn& b : kBuiltIns) {
         if (word != b.name) continue;
         out.kind = b.kind;
-        return ParseBuiltIn(b.kind, rest, out);
+        if (auto error = ParseBuiltIn(b.kind, rest, out)) return error;
+        return b.kind == CommandKind::Call ? CheckCall(out) : std::nullopt;
     }
     auto extra = extras_.find(word);
     if (extra == extras_.end())
@@ -212,6 +214,12 @@ std::optional<std::string> ScriptParser::ParseCommand(std::string_view word, std
     out.args = Words(rest);
     if (extra->second) return extra->second(out.args);
     return std::nullopt;
+}
+
+std::optional<std::string> ScriptParser::CheckCall(const ScriptCommand& call) const {
+    const auto check = callChecks_.find(call.args.at(0));
+    if (check == callChecks_.end()) return std::nullopt;
+    return check->second(call.args.size() > 1 ? call.args[1] : std::string());
 }
 
 }  // namespace sim

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/core/PrivateFile.h"
 #include "platform/core/Quoted.h"
 
 namespace sim {
@@ -47,7 +48,7 @@ std::optional<std::string> StateDump::WriteJson(const std::filesystem::path& fil
     // Only an existing folder is written into; a mistyped path must not leave new folders behind.
     if (file.has_parent_path() && !std::filesystem::is_directory(file.parent_path(), ec))
         return "cannot write " + name + ": the folder " + file.parent_path().string() + " does not exist";
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    std::ofstream out = engine::OpenPrivateOutput(file, std::ios::binary);
     if (!out) return "cannot write " + name + ": " + std::strerror(errno);
     // Replace rather than throw on invalid UTF-8 in some text the game put into the state.
     out << json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';

@@ -143,6 +143,11 @@ TEST_F(AppInput, ScriptLinesThatCouldNeverRunOrHoldBadTextAreRefusedWithTheirLin
         {"at 1e308 tap\n", "script:1: the time must not be later than 10000000 seconds"},
         {"at 0.5 hold\nat 1 expect game.score == \"\xff\"\n", "script:2: expect: the text is not valid UTF-8"},
         {"at 1 expect prefs.lastRunner != \"\xc3\"\n", "script:1: expect: the text is not valid UTF-8"},
+        {"at 0.5 hold\nat 1 call GameManager.ModifyResource ADD COIN 1e3\n",
+         "script:2: GameManager.ModifyResource takes ADD or SUB, COIN, DIAMOND or HEART and an amount; the amount"},
+        {"at 1 call GameManager.ModifyResource ADD COIN 5x\n", "found \"5x\""},
+        {"at 1 call GameManager.ModifyResource ADD GEMS 5\n", "script:1: GameManager.ModifyResource takes"},
+        {"at 1 call GameManager.ModifyResource ADD COIN 5 please\n", "script:1: GameManager.ModifyResource takes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -160,7 +165,7 @@ TEST_F(AppInput, BrokenContentIsRefusedByTheGameWithTheCheckMessages) {
         const char* message;
     } cases[] = {
         {"no content at all", [](const fs::path& c) { fs::remove_all(c), fs::create_directory(c); },
-         "the chunk folder is missing"},
+         "is not a content folder (it has no chunks/, strings/, ui/ or animals.json)"},
         {"no chunks", [](const fs::path& c) { fs::remove_all(c / "chunks"), fs::create_directory(c / "chunks"); },
          "chunks: needs exactly one chunk of kind start, found 0"},
         {"a second start chunk",
@@ -175,6 +180,13 @@ TEST_F(AppInput, BrokenContentIsRefusedByTheGameWithTheCheckMessages) {
          "30-hud.json:"},
         {"broken JSON", [](const fs::path& c) { std::ofstream(c / "animals.json") << "{\"animals\": ["; },
          "animals.json:1: invalid JSON"},
+        {"a shop offer whose element is renamed",
+         [](const fs::path& c) {
+             std::string economy = Slurp(c / "economy.json");
+             economy.replace(economy.find("\"shopOfferSheep\""), 16, "\"shopOfferShep\"");
+             std::ofstream(c / "economy.json") << economy;
+         },
+         "economy.json: no interface element named shopOfferShep"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,6 +197,7 @@ TEST_F(AppInput, BrokenContentIsRefusedByTheGameWithTheCheckMessages) {
         const GameRun game = Run({"--headless", "--seconds", "20", "--content-dir", content.string()}, 0, 30);
         EXPECT_EQ(check.exitCode, 1);
         EXPECT_EQ(game.exitCode, 1);
+        EXPECT_NE(check.out.find(c.message), std::string::npos) << check.out;
         EXPECT_NE(game.err.find(c.message), std::string::npos) << game.err;
         // Every problem line of the check, the same in the game's refusal.
         std::istringstream lines(check.out);
@@ -194,6 +207,87 @@ TEST_F(AppInput, BrokenContentIsRefusedByTheGameWithTheCheckMessages) {
             }
         EXPECT_TRUE(game.out.empty()) << game.out;
     }
+}
+
+// A folder that is no content at all is said in one line, not with a problem for every file it lacks.
+TEST_F(AppInput, AFolderThatIsNoContentIsSaidInOneLine) {
+    const GameRun check = Run({"--check-content", "--content-dir", dir.string()}, 0, 30);
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_EQ(check.out, "content: " + dir.string() +
+                             " is not a content folder (it has no chunks/, strings/, ui/ or animals.json)\n");
+}
+
+// Without a window nobody closes the game: a headless run must be told when to end. A flag that only
+// counts with another is refused without it, rather than ignored.
+TEST_F(AppInput, RunsThatCouldNeverEndAndFlagsThatWouldDoNothingAreRefused) {
+    const Refusal cases[] = {
+        {"headless alone",
+         {"--headless"},
+         "a headless run needs an end: give --frames, --seconds, --script or --replay"},
+        {"headless bot", {"--headless", "--autoplay", "--seed", "3"}, "a headless run needs an end"},
+        {"chunk tries without the chunk check", {"--chunk-tries", "5"}, "--chunk-tries requires --check-chunks"},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GameRun run = Run(c.args, 0, 20);
+        EXPECT_FALSE(run.timedOut);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+}
+
+// A recording is written when the session ends; a folder it cannot go into is said before the session starts.
+TEST_F(AppInput, ARecordingThatCouldNotBeWrittenIsRefusedAtTheStart) {
+    std::vector<fs::path> folders{"/proc"};  // root cannot make files there either
+    if (geteuid() != 0) {
+        fs::create_directory(dir / "read-only");
+        fs::permissions(dir / "read-only", fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+        folders.push_back(dir / "read-only");
+    }
+    for (const fs::path& folder : folders) {
+        SCOPED_TRACE(folder.string());
+        const std::string recording = (folder / "session.replay").string();
+        const GameRun run = Run({"--headless", "--autoplay", "--seconds", "600", "--record", recording}, 0, 60);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find("cannot write the recording " + recording), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+    std::error_code ec;  // lets the fixture remove it
+    fs::permissions(dir / "read-only", fs::perms::owner_all, fs::perm_options::replace, ec);
+}
+
+// What the game writes on request may hold the whole save and log: owner-only like the save, whatever the umask.
+TEST_F(AppInput, FilesWrittenOnRequestAreTheOwnersAlone) {
+    const fs::path out = dir / "out";
+    fs::create_directory(out);
+    const fs::path script = Write("writes.script", "at 0.1 dump " + (out / "script.json").string() +
+                                                       "\nat 0.2 screenshot " + (out / "script.png").string() + "\n");
+    std::ofstream(out / "dump.json") << "an older file, readable by all";
+    fs::permissions(out / "dump.json", fs::perms::all, fs::perm_options::replace);
+    const mode_t previous = ::umask(022);
+    const GameRun run = Run({"--headless", "--frames", "30", "--script", script.string(), "--save-dir",
+                             (dir / "save").string(), "--record", (out / "session.replay").string(), "--dump",
+                             (out / "dump.json").string(), "--screenshot", (out / "last.png").string(), "--state-hash",
+                             (out / "steps.hash").string(), "--frame-times", (out / "frames.txt").string()},
+                            0, 60);
+    ::umask(previous);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const fs::perms others = fs::perms::group_all | fs::perms::others_all;
+    int files = 0;
+    for (const fs::directory_entry& file : fs::directory_iterator(out)) {
+        ++files;
+        EXPECT_EQ(file.status().permissions() & others, fs::perms::none) << file.path();
+        EXPECT_GT(file.file_size(), 0u) << file.path();
+    }
+    EXPECT_EQ(files, 7);
+}
+
+// Without a save folder a headless run's progress ends with it; the log says so from the start.
+TEST_F(AppInput, AHeadlessRunWithoutASaveFolderSaysItsProgressIsKeptInMemory) {
+    const fs::path dump = dir / "dump.json";
+    const GameRun run = Run({"--headless", "--frames", "2", "--dump", dump.string()}, 0, 60);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(Slurp(dump).find("without --save-dir, progress is kept in memory"), std::string::npos);
 }
 
 TEST_F(AppInput, AFifoInPlaceOfTheSaveIsRefusedWithoutBlocking) {
@@ -249,5 +343,47 @@ TEST_F(AppInput, AFileSizeLimitNeitherKillsTheGameNorLosesItsProgress) {
         ASSERT_NE(secondAt, std::string::npos) << key;
         EXPECT_EQ(first.substr(at, first.find_first_of(",}", at) - at),
                   second.substr(secondAt, second.find_first_of(",}", secondAt) - secondAt));
+    }
+}
+
+// Each reader takes so much and no more: an endless device stops the read at the cap, and a file
+// past it is refused with its name and the cap, before anything of it is used.
+TEST_F(AppInput, InputsLargerThanTheirReaderTakesAreRefusedAtTheCap) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int exitCode;
+        const char* message;
+    } devices[] = {
+        {"a script",
+         {"--script", "/dev/zero"},
+         2,
+         "script: \"/dev/zero\": the file is larger than 1 MiB, the most a script may be"},
+        {"a replay",
+         {"--replay", "/dev/zero"},
+         2,
+         "replay:/dev/zero: the file is larger than 32 MiB, the most a replay may be"},
+    };
+    for (const auto& c : devices) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args{"--headless"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const GameRun run = Run(args, 0, 30);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    // One oversized file for each kind of content reader: a JSON table, a layout, a chunk.
+    for (const char* file : {"animals.json", "ui/30-hud.json", "chunks/99-huge.chunk"}) {
+        SCOPED_TRACE(file);
+        fs::remove_all(dir / "content");
+        const fs::path content = ContentCopy();
+        std::ofstream(content / file, std::ios::app).close();
+        fs::resize_file(content / file, 4 * 1024 * 1024 + 1);
+        const GameRun run = Run({"--headless", "--seconds", "1", "--content-dir", content.string()}, 0, 30);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(
+            run.err.find((content / file).string() + ": the file is larger than 4 MiB, the most a content file may be"),
+            std::string::npos)
+            << run.err;
     }
 }

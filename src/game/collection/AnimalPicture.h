@@ -46,6 +46,10 @@ public:
     bool favorited = false;
     /// The "String Table" entry of the animal's name, the one its runner's name label shows.
     int64_t nameEntryId = 0;
+    /// The price of the animal's own offer in the shop (scene value; 0: no offer, boxes bring it).
+    int shopPrice = 0;
+    /// The shop offer is paid in diamonds, not coins.
+    bool shopPriceInDiamonds = false;
 
     /// Finds the hub, the roster's owner and the entry's own image.
     void Start() override;

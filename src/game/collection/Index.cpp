@@ -31,8 +31,10 @@ void Index::_OpenStats() {
         SetActive(starImage, myAnimal->favorited);
         animal_M->statNameText->SetText(animalNameText->text);
         animal_M->SaveStats();
+    } else {
+        // A locked animal tells how to get it; its statistics stay closed.
+        animal_M->ShowLocked(*myAnimal, animalNameText->text);
     }
-    // A locked animal only gets its frame refreshed: the panel does not open.
     ToggleFavorite();
 }
 

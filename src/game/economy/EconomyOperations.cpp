@@ -1,9 +1,8 @@
 #include "game/economy/EconomyOperations.h"
 
-#include <sstream>
-
 #include "game/economy/AdManager.h"
 #include "game/economy/InterstitialAdsReward.h"
+#include "game/economy/ResourceChange.h"
 #include "game/economy/RewardedAdsButton.h"
 #include "game/economy/ShopItem.h"
 #include "game/economy/ShopManager.h"
@@ -24,17 +23,17 @@ void RegisterEconomyOperations(engine::Scene& scene) {
         if (onOff != "true" && onOff != "false") return;
         if (StoredProgress* stored = scene.Single<StoredProgress>()) stored->_playInsterstitialAds = onOff == "true";
     });
-    // The resource ledger for testers and scripts: "ADD COIN 300", "SUB DIAMOND 5", "ADD HEART 1".
-    scene.operations().Register("GameManager.ModifyResource", [&scene](const std::string& argument) {
-        std::istringstream words(argument);
-        std::string math, resource;
-        int amount = 0;
-        if (!(words >> math >> resource >> amount) || (math != "ADD" && math != "SUB") || amount < 0) {
-            scene.log().Write("UI: GameManager.ModifyResource needs ADD or SUB, a resource and an amount, got '" +
-                              argument + "'");
+    // The resource ledger for testers, scripts and buttons: "ADD COIN 300", "SUB DIAMOND 5", "ADD HEART 1".
+    // A script's call is checked before the run starts; a button's text that is wrong changes nothing.
+    scene.operations().Register(ResourceChange::kOperation, [&scene](const std::string& argument) {
+        std::string error;
+        const std::optional<ResourceChange> change = ResourceChange::Parse(argument, error);
+        if (!change) {
+            scene.log().Write("UI: " + error);
             return;
         }
-        if (ResourceLedger* ledger = scene.Single<ResourceLedger>()) ledger->ModifyResource(math, resource, amount);
+        if (ResourceLedger* ledger = scene.Single<ResourceLedger>())
+            ledger->ModifyResource(change->math, change->resource, change->amount);
     });
 }
 

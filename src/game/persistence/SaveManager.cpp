@@ -134,7 +134,8 @@ void SaveManager::OnApplicationFocus(bool focused) {
     LoadTime();
 }
 
-void SaveManager::OnApplicationQuit() { SaveData(); }
+// The quit's save leaves the live counter alone: the state the app ends in is the one it played to.
+void SaveManager::OnApplicationQuit() { SaveProgress(); }
 
 ResourceLedger& SaveManager::Ledger() const { return *scene().Single<ResourceLedger>(); }
 
@@ -281,7 +282,7 @@ void SaveManager::ResetHub() {
 }
 
 void SaveManager::_QuitGame() {
-    SaveData();
+    SaveProgress();
     Log("Saved Game");
     if (engine::DeviceServices* device = scene().services().device)
         device->RequestQuit();

@@ -110,8 +110,8 @@ public:
     void EraseData();
     /// Saves and asks the app to quit.
     void _QuitGame();
-    /// Writes the whole durable state as a quit would leave it, while play goes on: at the end of each
-    /// run and every 30 s. The interstitial counter's one-short rule applies to the stored value only.
+    /// Writes the whole durable state while play goes on (at the end of each run and every 30 s) or
+    /// as the app quits. The interstitial counter's one-short rule applies to the stored value only.
     void SaveProgress();
 
     /// Takes the current time and stores it under "timeNowStr".

@@ -4,6 +4,7 @@
 #include "game/persistence/SettingsManager.h"
 
 #include "game/hub/ResourceLedger.h"
+#include "game/hub/RunState.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/UIManager.h"
 #include "platform/device/DeviceServices.h"
@@ -14,7 +15,7 @@ namespace game {
 
 namespace {
 
-// The tutorial starts a second into the run and stays up for nine.
+// The tutorial starts a second into the run and stays up for nine, or until the runner dies.
 constexpr float kTutorialDelaySeconds = 1.0f;
 constexpr float kTutorialShownSeconds = 9.0f;
 
@@ -121,16 +122,31 @@ void SettingsManager::ShowReviewPrompt(bool first) {
 void SettingsManager::StoreFlagSet(const char* key) { scene().services().prefs->SetInt(key, 1); }
 
 engine::Coroutine SettingsManager::NewTutorial() {
+    const int sequence = ++tutorialSequences_;
     co_await engine::WaitForSeconds(kTutorialDelaySeconds);
-    if (!tutorialPlayed) {
-        tutorialGO->SetActive(true);
-        Screens()._ShowCanvas(tutorialMaster);
+    // A death in the first second leaves the tutorial due for the next run.
+    if (sequence != tutorialSequences_ || !RunnerRunning() || !TutorialDue()) co_return;
+    tutorialAsked = false;
+    tutorialGO->SetActive(true);
+    Screens()._ShowCanvas(tutorialMaster);
+    // The card never covers the game-over panel: it goes at a death.
+    for (float shown = 0.0f; shown < kTutorialShownSeconds && RunnerRunning();) {
+        co_await engine::NextFrame();
+        shown += scene().time().DeltaTime();
     }
-    co_await engine::WaitForSeconds(kTutorialShownSeconds);
-    Screens()._HideCanvas(tutorialMaster);
-    tutorialGO->SetActive(false);
+    HideTutorial();
     // Stored with the next save, not now.
     tutorialPlayed = true;
+}
+
+bool SettingsManager::RunnerRunning() {
+    const RunState* run = scene().Single<RunState>();
+    return run && !run->startScreen && !run->deathScreen && !run->gameOver;
+}
+
+void SettingsManager::HideTutorial() {
+    Screens()._HideCanvas(tutorialMaster);
+    tutorialGO->SetActive(false);
 }
 
 }  // namespace game

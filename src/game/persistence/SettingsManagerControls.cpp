@@ -106,6 +106,7 @@ void SettingsManager::_RandomFirstCredit() {
     if (Credits* line = allCredits[pick].Get()) line->gameObject().SetAsFirstSibling();
 }
 
-void SettingsManager::StartTutorial() { StartCoroutine(NewTutorial()); }
+// The card teaches a run's controls, so it waits for the next run rather than covering the menus.
+void SettingsManager::StartTutorial() { tutorialAsked = true; }
 
 }  // namespace game

@@ -109,7 +109,7 @@ void GameManager::GameStart() {
     save_M->_ToggleUserAds(false);
     if (AdManager* ads = AdManager::MyInstance(scene())) ads->numberCurrentForRewardedClicked = 0;
     ui->TriggerStartTextAnim("VANISH");
-    if (settings_M && !settings_M->tutorialPlayed) settings_M->StartCoroutine(settings_M->NewTutorial());
+    if (settings_M && settings_M->TutorialDue()) settings_M->StartCoroutine(settings_M->NewTutorial());
     if (gameOver) return;
     SetRunnerRunning();
 }

@@ -50,19 +50,19 @@ bool PauseMenu::AskingToQuit() const { return Showing(canvasQuitConfirm); }
 
 void PauseMenu::Update() {
     // In a run the arrow keys and the pad steer the runner; on every screen else they walk the buttons.
-    scene().System<engine::UISystem>().SetFocusWalkable(!RunGoingOn() || Paused());
+    engine::UISystem& ui = scene().System<engine::UISystem>();
+    ui.SetFocusWalkable(!RunGoingOn() || Paused());
     const engine::Input& input = scene().input();
-    const bool back = input.KeyPressedThisFrame(engine::Key::Escape);
+    const bool back = input.KeyPressedThisFrame(engine::Key::Escape) || input.KeyPressedThisFrame(engine::Key::GamepadB);
     const bool pauseKey =
         back || input.KeyPressedThisFrame(engine::Key::P) || input.KeyPressedThisFrame(engine::Key::GamepadStart);
     if (!pauseKey) return;  // no pause key this frame
-    if (AskingToQuit()) {
-        if (back) _CancelQuit();
-    } else if (Paused()) {
+    if (Paused()) {
         _Resume();
     } else if (RunGoingOn()) {
         _Pause();
-    } else if (back) {
+    } else if (back && !ui.PressBack()) {
+        // Back goes one step back on every screen; only the start screen's asks before quitting.
         _AskQuit();
     }
 }

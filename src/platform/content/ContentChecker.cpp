@@ -32,8 +32,9 @@ std::vector<ContentError> ContentChecker::Collect(const std::filesystem::path& c
     for (const auto& [name, check] : checks_) {
         // One broken check must not hide what the others find.
         try {
-            std::vector<ContentError> found = check(contentDir);
-            all.insert(all.end(), found.begin(), found.end());
+            // Checks that read the same file find the same problem; it is said once.
+            for (ContentError& error : check(contentDir))
+                if (std::find(all.begin(), all.end(), error) == all.end()) all.push_back(std::move(error));
         } catch (const std::exception& e) {
             all.push_back({name, 0, std::string("the check failed: ") + e.what()});
         }

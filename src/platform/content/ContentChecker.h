@@ -23,7 +23,8 @@ public:
     void Register(const std::string& name, Check check);
     /// The registered names, in registration order.
     std::vector<std::string> Names() const;
-    /// Runs every check and gathers the problems; a check that throws is one problem of its own.
+    /// Runs every check and gathers the problems, each once however many checks find it; a check that
+    /// throws is one problem of its own.
     std::vector<ContentError> Collect(const std::filesystem::path& contentDir) const;
     /// Runs every check, prints each problem and a summary line; true when nothing was wrong.
     bool RunAll(const std::filesystem::path& contentDir, std::ostream& out) const;

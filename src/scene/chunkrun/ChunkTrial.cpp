@@ -170,6 +170,7 @@ ChunkTrial::ChunkTrial(TrialCourse course, RunnerDef runner)
     : course_(std::move(course)), runner_(std::move(runner)), runnerTemplate_(MakeRunnerTemplate(runner_)) {
     const TrialScene probe(course_, runnerTemplate_);
     layout_ = probe.layout;
+    gravity_ = -probe.scene->System<engine::PhysicsWorld>().Gravity().y;
     // Twice the time the runner needs at its own speed: anything slower has long been caught.
     const float distance = layout_.endX + kPastEnd - (layout_.origins.front() - kLeadIn);
     maxSteps_ = static_cast<int>(2.0f * distance / (runner_.speed * kStep)) + 50;

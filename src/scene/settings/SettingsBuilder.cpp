@@ -11,10 +11,6 @@ namespace scene {
 
 namespace {
 
-// The review prompts come after the fifth and the fifteenth run lost.
-constexpr int kPromptOneDeaths = 5;
-constexpr int kPromptTwoDeaths = 15;
-
 constexpr engine::Vec2 kCreditLineSize{520.0f, 40.0f};
 constexpr float kCreditFontSize = 26.0f;
 const engine::Color kCreditColor = engine::Color::FromHex(0x3A2A1A);
@@ -46,9 +42,9 @@ engine::Template SettingsBuilder::CreditLine() {
 
 void SettingsBuilder::Wire(game::SettingsManager& settings, const engine::Template& creditLine,
                            const UIElementIndex& elements, const std::filesystem::path& contentDir,
-                           std::vector<engine::ContentError>& errors) {
-    settings.numberForPromptOne = kPromptOneDeaths;
-    settings.numberForPromptTwo = kPromptTwoDeaths;
+                           ReviewPromptDeaths prompts, std::vector<engine::ContentError>& errors) {
+    settings.numberForPromptOne = prompts.first;
+    settings.numberForPromptTwo = prompts.second;
     settings.creditTemplate = &creditLine;
     settings.creditParent = elements.Find(kCreditParent);
     settings.creditedNames = CreditedNames();

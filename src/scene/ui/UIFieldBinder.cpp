@@ -325,6 +325,10 @@ std::vector<UIField> BookFields() {
         Plain(o, "statCoinsBar", &AnimalManager::statCoinsBar),
         Plain(o, "statTimeBar", &AnimalManager::statTimeBar),
         Plain(o, "statDistanceBar", &AnimalManager::statDistanceBar),
+        Plain(o, "lockedAnimalPanel", &AnimalManager::lockedAnimalPanel),
+        Plain(o, "lockedAnimalPicture", &AnimalManager::lockedAnimalPicture),
+        Plain(o, "lockedAnimalName", &AnimalManager::lockedAnimalName),
+        Plain(o, "lockedAnimalHow", &AnimalManager::lockedAnimalHow),
     };
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RunFixture.h"
+#include "game/economy/EconomyOperations.h"
 #include "game/run/RunOperations.h"
 
 using namespace run_test;
@@ -91,4 +92,23 @@ TEST(RunOperations, OperationsFindTheComponentsOfTheSceneTheyWereRegisteredIn) {
     // Registered before the run; the instance is looked up at call time, not at registration.
     f.scene.operations().Call("GameManager.GameStart");
     EXPECT_FALSE(f.gm->startScreen);
+}
+
+// A button's or a tester's "ADD COIN 300" goes through; words it cannot read whole change nothing.
+TEST(RunOperations, ModifyResourceTakesOnlyThreeWholeWords) {
+    RunFixture f;
+    game::RegisterEconomyOperations(f.scene);
+    const engine::OperationRegistry& ops = f.scene.operations();
+    f.gm->totalCoins = 0;
+    f.gm->totalDiamonds = 0;
+    ASSERT_TRUE(ops.Call("GameManager.ModifyResource", "ADD COIN 300"));
+    ops.Call("GameManager.ModifyResource", "SUB DIAMOND 5");
+    EXPECT_EQ(f.gm->totalCoins, 300);
+    EXPECT_EQ(f.gm->totalDiamonds, -5);
+    std::size_t said = 0;
+    for (const char* wrong : {"ADD COIN 1e3", "ADD COIN 5x", "ADD GEMS 5", "ADD COIN 5 more", "ADD COIN -2", "ADD"}) {
+        ops.Call("GameManager.ModifyResource", wrong);
+        EXPECT_EQ(f.gm->totalCoins, 300) << wrong;
+        EXPECT_EQ(f.log.Count("GameManager.ModifyResource takes"), ++said) << wrong;
+    }
 }

@@ -174,17 +174,41 @@ TEST(SettingsScreen, TheResetButtonAsksFirstThenErasesAndSavesAFreshState) {
     EXPECT_FALSE(game.Shown("canvasResetConfirmed"));
 }
 
-TEST(SettingsScreen, HowToPlayShowsTheTutorialOnceAgainOnlyBeforeItWasPlayed) {
+TEST(SettingsScreen, HowToPlayShowsTheTutorialInTheNextRunEvenWhenItWasPlayed) {
     GameHarness game;
+    game.settings->tutorialPlayed = true;
     EXPECT_EQ(game.Play("at 0.2 click settingsButton\n"
                         "at 0.4 click tutorialButton\n"
-                        "at 1.6 expect settings.tutorialShown == true\n"
-                        "at 1.6 expect settings.tutorialPlayed == false\n"
-                        "at 10.6 expect settings.tutorialShown == false\n"
-                        "at 10.6 expect settings.tutorialPlayed == true\n"),
+                        "at 0.5 expect game.startScreen == true\n"
+                        "at 1.6 expect settings.tutorialShown == false\n"
+                        "at 2.0 click startScreenButton\n"
+                        "at 3.1 expect settings.tutorialShown == true\n"
+                        "at 3.1 expect settings.tutorialAsked == false\n"
+                        "at 12.2 expect settings.tutorialShown == false\n"
+                        "at 12.2 expect settings.tutorialPlayed == true\n"),
               std::vector<std::string>{});
     EXPECT_FALSE(game.Shown("canvasSettings"));
-    EXPECT_FLOAT_EQ(game.settings->tutorialMaster->opacity, 0.0f);
+}
+
+TEST(SettingsScreen, TheTutorialCardGoesAtADeathAndNeverCoversTheGameOverPanel) {
+    GameHarness game;
+    EXPECT_EQ(game.Play("at 0.2 click startScreenButton\n"
+                        "at 1.5 expect settings.tutorialShown == true\n"
+                        "at 3.0 call GameManager._DeathNow\n"
+                        "at 3.1 expect settings.tutorialShown == false\n"
+                        "at 11.5 expect settings.tutorialShown == false\n"),
+              std::vector<std::string>{});
+    EXPECT_FALSE(game.settings->tutorialGO->ActiveSelf());
+    EXPECT_TRUE(game.Shown("canvasGameover"));
+}
+
+TEST(SettingsScreen, ADeathBeforeTheCardShowsLeavesTheTutorialForTheNextRun) {
+    GameHarness game;
+    EXPECT_EQ(game.Play("at 0.2 click startScreenButton\n"
+                        "at 0.6 call GameManager._DeathNow\n"
+                        "at 1.5 expect settings.tutorialShown == false\n"
+                        "at 1.5 expect settings.tutorialPlayed == false\n"),
+              std::vector<std::string>{});
 }
 
 }  // namespace

@@ -42,18 +42,20 @@ protected:
 TEST_F(ContentCheckerTest, PrintsEveryProblemAndSaysWhetherAllPassed) {
     ContentChecker checker;
     checker.Register("versions", CheckVersions);
+    // A second check that reads the same file finds the same problem: it is said once.
+    checker.Register("versions again", CheckVersions);
     checker.Register("broken", [](const std::filesystem::path&) -> std::vector<ContentError> {
         throw std::runtime_error("table missing");
     });
     checker.Register("fine", [](const std::filesystem::path&) { return std::vector<ContentError>{}; });
-    EXPECT_EQ(checker.Names(), (std::vector<std::string>{"versions", "broken", "fine"}));
+    EXPECT_EQ(checker.Names(), (std::vector<std::string>{"versions", "versions again", "broken", "fine"}));
 
     std::ostringstream out;
     EXPECT_FALSE(checker.RunAll(dir, out));
     const std::string b = (dir / "b.json").string();
     EXPECT_EQ(out.str(), b + ":2: \"formatVersion\" must be an integer from 1 to 1\n"
                              "broken: the check failed: table missing\n"
-                             "content: 2 problems in 3 checks\n");
+                             "content: 2 problems in 4 checks\n");
 }
 
 TEST_F(ContentCheckerTest, PassesWhenNothingIsWrong) {
