@@ -131,7 +131,7 @@ void SaveManager::ShowStartNotices() {
 
 void SaveManager::FillInLastSaveTime() {
     lastSaveTimeShown_ = true;
-    if (!saveLogDamagedNotice) return;
+    if (!saveLogDamagedNotice) return;  // a scene without the start screen has no notice to show
     auto* binding = saveLogDamagedNotice->GetComponent<engine::LocalizeStringEvent>();
     engine::Ref<engine::UIText> shown(saveLogDamagedNotice->GetComponent<engine::UIText>());
     if (!binding || !shown) return;
