@@ -1,10 +1,10 @@
 #include "scene/ui/UILayoutLoader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <sstream>
 
+#include "platform/content/ContentFile.h"
 #include "platform/content/ContentReader.h"
 #include "platform/content/JsonContent.h"
 #include "platform/scene/OperationRegistry.h"
@@ -377,14 +377,9 @@ std::optional<UILayoutDef> UILayoutLoader::Parse(std::string_view text, const st
 std::optional<UILayoutDef> UILayoutLoader::LoadFile(const std::filesystem::path& file,
                                                     const engine::OperationRegistry& operations,
                                                     std::vector<engine::ContentError>& errors) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        errors.push_back({file.string(), 0, "cannot read the file"});
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), operations, errors);
+    const std::optional<std::string> text = engine::ReadContentFile(file, errors);
+    if (!text) return std::nullopt;
+    return Parse(*text, file.string(), operations, errors);
 }
 
 std::vector<UILayoutDef> UILayoutLoader::LoadFolder(const std::filesystem::path& folder,
