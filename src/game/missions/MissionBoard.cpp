@@ -27,6 +27,8 @@ namespace {
 // a reloaded save draws what it would have drawn.
 constexpr uint64_t kDrawSeed = 0x6d697373696f6e73ull;
 constexpr const char* kDrawsKey = "missionDraws";
+// The draw count stops here, so an edited save cannot make it overflow.
+constexpr int kMostDraws = 999'999'999;
 
 std::string SlotKey(int slot, const char* field) { return "mission" + std::to_string(slot) + field; }
 
@@ -195,7 +197,7 @@ void MissionBoard::Draw(Slot& slot, int replaced) {
     slot = Slot{};
     if (candidates.empty()) return;
     engine::RandomSource stream(kDrawSeed + static_cast<uint64_t>(draws));
-    ++draws;
+    draws = std::min(draws + 1, kMostDraws);
     slot.mission = candidates[static_cast<size_t>(stream.Range(0, static_cast<int>(candidates.size())))];
 }
 
@@ -227,7 +229,7 @@ void MissionBoard::Save(engine::PreferencesStore& prefs) const {
 }
 
 void MissionBoard::Load(const engine::PreferencesStore& prefs) {
-    draws = std::max(0, prefs.GetInt(kDrawsKey, 0));
+    draws = std::clamp(prefs.GetInt(kDrawsKey, 0), 0, kMostDraws);
     for (int i = 0; i < kActiveCount; ++i) {
         Slot& slot = active[static_cast<size_t>(i)];
         const std::string id = prefs.GetString(SlotKey(i, ""));
