@@ -123,6 +123,8 @@ TEST_F(AppInput, NonFiniteAndOutOfRangeFlagsAreRefused) {
         {"frame times into a missing folder",
          {"--frame-times", "/nonexistent-cd-folder/frames.txt"},
          "the folder /nonexistent-cd-folder does not exist"},
+        // An unset shell variable, most likely: playing on without a save would lose the session unsaid.
+        {"save folder with no name", {"--save-dir", ""}, "--save-dir: the save folder name is empty"},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);

@@ -65,7 +65,7 @@ void MissionBoard::Start() {
 void MissionBoard::Update() {
     if (!Counting() || hazards_.empty()) return;
     const Player* runner = scene().Single<HubReferences>()->player.Get();
-    if (!runner || !runner->moving) return;
+    if (!runner || !runner->moving) return;  // no runner only while one is being replaced
     WatchHazards(runner->gameObject().Position().x, runner->grounded);
 }
 
@@ -87,8 +87,7 @@ const MissionSpec* MissionBoard::MissionOf(const Slot& slot) const {
 }
 
 bool MissionBoard::Counting() const {
-    const LevelManager* levels = scene().Single<HubReferences>()->lvl_M.Get();
-    return !levels || !levels->InLevelTest();
+    return !scene().Single<HubReferences>()->lvl_M->InLevelTest();
 }
 
 void MissionBoard::RunStarted() {
@@ -161,9 +160,8 @@ void MissionBoard::CountRun() {
     if (runCounted_) return;
     runCounted_ = true;
     Add(MissionKind::RunsFinished, 1);
-    const AnimalManager* animals = scene().Single<HubReferences>()->animal_M.Get();
-    const AnimalPicture* runner = animals ? animals->currentAnimalPicture.Get() : nullptr;
-    if (!runner) return;
+    const AnimalPicture* runner = scene().Single<HubReferences>()->animal_M->currentAnimalPicture.Get();
+    if (!runner) return;  // a runner without a roster entry belongs to no group
     for (Slot& slot : active) {
         const MissionSpec* mission = MissionOf(slot);
         if (mission && !slot.done && mission->kind == MissionKind::RunsWithGroup && mission->group == runner->animalGroup)
@@ -204,7 +202,7 @@ void MissionBoard::Draw(Slot& slot, int replaced) {
 void MissionBoard::WatchHazards(float runnerX, bool grounded) {
     std::erase_if(hazards_, [&](WatchedHazard& watched) {
         Obstacles* hazard = watched.hazard.Get();
-        if (!hazard) return true;
+        if (!hazard) return true;  // its chunk was taken down behind the runner
         const auto* zone = hazard->gameObject().GetComponent<engine::Collider2D>();
         const engine::Rect box = zone ? zone->Bounds() : engine::Rect{hazard->gameObject().Position().x, 0.0f, 0.0f, 0.0f};
         if (!watched.passedMiddle && runnerX >= box.x + box.w * 0.5f) {
@@ -271,7 +269,7 @@ void MissionBoard::ShowRows() {
 void MissionBoard::ShowRow(const Row& row, const Slot& slot) const {
     const MissionSpec* mission = MissionOf(slot);
     row.row->SetActive(mission != nullptr);
-    if (!mission) return;
+    if (!mission) return;  // no mission left to draw for the slot: its row stays hidden
     row.text->SetText(MissionText(*mission));
     row.count->SetText(CountText(slot.progress, mission->target));
     row.bar->fillAmount = static_cast<float>(slot.progress) / static_cast<float>(mission->target);

@@ -91,8 +91,6 @@ public:
     std::vector<engine::SpritePtr> collectibleItems;
     /// The runner's rigid body.
     engine::Ref<engine::Rigidbody2D> rb;
-    /// The hub.
-    engine::Ref<GameManager> gameManager;
     /// The runner's animator.
     engine::Ref<engine::Animator> anim;
     /// Moving down while airborne (last IsFalling).
@@ -177,7 +175,7 @@ public:
     void DisableDestroyer();
 
 private:
-    /// The hub: the cached reference, found again when it is unset.
+    /// The scene's hub.
     GameManager* Hub();
     /// Switches on the ability flags of this runner's kind.
     void SwitchOnAbilities();

@@ -231,19 +231,22 @@ bool UISystem::IsPointerOverUI() const {
 }
 
 std::optional<std::string> UISystem::Press(GameObject& element) {
+    const std::optional<std::string> refusal = Refusal(element);
+    UIButton* button = element.GetComponent<UIButton>();
+    const bool there = !element.IsDestroying() && element.ActiveInHierarchy() && button && button->enabled;
+    // A greyed-out button still hears the press, and may say why it cannot act.
+    if (!refusal || (there && !button->IsInteractable())) button->Click();
+    return refusal;
+}
+
+std::optional<std::string> UISystem::Refusal(const GameObject& element) const {
     const std::string name = Quoted(element.name);
     if (element.IsDestroying() || !element.ActiveInHierarchy()) return name + " is inactive";
-    UIButton* button = element.GetComponent<UIButton>();
+    const UIButton* button = element.GetComponent<UIButton>();
     if (!button || !button->enabled) return name + " has no button";
-    if (!button->IsInteractable()) {
-        // The press still reaches the button, which may say why it cannot act.
-        button->Click();
-        return name + " is not interactable";
-    }
+    if (!button->IsInteractable()) return name + " is not interactable";
     if (auto refusal = PanelRefusal(element)) return refusal;
-    if (auto refusal = CoverRefusal(element)) return refusal;
-    button->Click();
-    return std::nullopt;
+    return CoverRefusal(element);
 }
 
 std::optional<std::string> UISystem::Press(std::string_view name) {

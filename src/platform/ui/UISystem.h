@@ -51,6 +51,8 @@ public:
 
     /// Clicks an element's button as a player would; returns why not when it cannot be pressed.
     std::optional<std::string> Press(GameObject& element);
+    /// Why Press would refuse the element now, without pressing it; nothing when it would click.
+    std::optional<std::string> Refusal(const GameObject& element) const;
     /// Presses the element of that name (see FindElement).
     std::optional<std::string> Press(std::string_view name);
     /// Names of Panel objects active in the hierarchy whose effective opacity is above 0.

@@ -80,7 +80,8 @@ std::vector<ChunkPlayProblem> ChunkPlayCheck::CheckLevel(const ChunkDef& level, 
     std::vector<ChunkPlayProblem> problems;
     for (const RunnerDef& runner : runners_) {
         const ChunkTrial trial(course, runner);
-        const SearchVerdict verdict = ChunkRunSearch(trial, maxTries_).Search();
+        const float reach = ChunkRunSearch::JumpReach(runners_, trial.Gravity());
+        const SearchVerdict verdict = ChunkRunSearch(trial, maxTries_, reach).Search();
         if (tries) *tries += verdict.tries;
         if (verdict.through && !verdict.framePerfect) continue;
         TrialResult at = verdict.furthest;
