@@ -22,6 +22,8 @@
 #include "game/world/CameraFollow.h"
 #include "game/world/CollectibleManager.h"
 #include "game/world/LevelManager.h"
+#include "game/world/ThemeBackdrop.h"
+#include "game/world/ThemeSeams.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
@@ -48,6 +50,7 @@
 #include "scene/world/BarnBuilder.h"
 #include "scene/world/ChunkLibrary.h"
 #include "scene/world/Layers.h"
+#include "scene/world/SeamBuilder.h"
 
 namespace scene {
 
@@ -269,6 +272,10 @@ private:
         check.Require("LevelManager.endLevelTemplate", m_.levels->endLevelTemplate);
         check.Require("LevelManager.levelPickerTemplate", m_.levels->levelPickerTemplate);
         check.Require("LevelManager.pickerParent", m_.levels->pickerParent);
+        const auto* backdrop = m_.camera->GetComponentInChildren<game::ThemeBackdrop>(true);
+        check.Require("ThemeBackdrop", backdrop);
+        if (backdrop) check.Require("ThemeBackdrop.levels", backdrop->levels);
+        check.Require("ThemeSeams", m_.levels->gameObject().GetComponent<game::ThemeSeams>());
         check.Require("GameManager.DEVELOPER.devMode", hub.DEVELOPER.devMode);
         check.Require("GameManager.DEVELOPER.levelSelector", hub.DEVELOPER.levelSelector);
         check.Require("GameManager.DEVELOPER.adsText", hub.DEVELOPER.adsText);
@@ -305,6 +312,8 @@ private:
         levels.levelPickerTemplate = &m_.content->levelPickerButton;
         levels.hubRefs = m_.hub;
         if (auto* follow = m_.camera->GetComponent<game::CameraFollow>()) follow->levels = m_.levels;
+        if (auto* backdrop = m_.camera->GetComponentInChildren<game::ThemeBackdrop>(true)) backdrop->levels = m_.levels;
+        if (world.art) BuildThemeSeams(levels, *world.art);
     }
 
     void WireScreens(const UIElementIndex& elements) {

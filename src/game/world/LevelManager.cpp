@@ -14,8 +14,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kEndMarkerName = "LevelEndPosition";
-
 float Distance(engine::Vec3 a, engine::Vec3 b) {
     const engine::Vec3 d = a - b;
     return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
