@@ -39,6 +39,7 @@
 #include "scene/dev/DeveloperScreens.h"
 #include "scene/economy/EconomyBuilder.h"
 #include "scene/economy/RewardBoxTemplate.h"
+#include "scene/missions/MissionsBuilder.h"
 #include "scene/runner/ChaserTemplate.h"
 #include "scene/runner/RunnerTemplate.h"
 #include "scene/settings/SettingsBuilder.h"
@@ -123,6 +124,7 @@ public:
         MakeCamera();
         const UIElementIndex elements = UILayoutBuilder(scene_, m_.content->art).Build(layouts_);
         MakeBook(elements);
+        if (!BuildMissionBoard(scene_, options_.contentDir, elements, m_.content->art, errors_)) incomplete_ = true;
         DeveloperScreens::StartPatterns(elements);
         // The streamer comes last: its Awake lays the course, after everything it reaches exists.
         m_.levels = &MakeManager<game::LevelManager>(scene_, "LevelManager");

@@ -16,6 +16,7 @@
 #include "scene/content/StringIdCheck.h"
 #include "scene/content/TextFitCheck.h"
 #include "scene/economy/EconomyContent.h"
+#include "scene/missions/MissionsContent.h"
 #include "scene/runner/AutoplayBot.h"
 #include "scene/ui/LayoutCheck.h"
 #include "scene/world/ChunkCheck.h"
@@ -66,6 +67,11 @@ void RegisterContentChecks(engine::ContentChecker& checker) {
         std::vector<engine::ContentError> errors;
         EconomyContent::Load(dir, errors);
         AdsContent::Load(dir, errors);
+        return errors;
+    });
+    checker.Register("missions", [](const std::filesystem::path& dir) {
+        std::vector<engine::ContentError> errors;
+        MissionsContent::Load(dir, errors);
         return errors;
     });
     checker.Register("book", [](const std::filesystem::path& dir) {

@@ -22,6 +22,8 @@ constexpr std::array<const char*, PrefsSchema::kVersion> kUpgradeSteps = {
     "PRAGMA user_version = 1;",
     // 1 -> 2: the table stays; the store added the checksum row before this step runs.
     "PRAGMA user_version = 2;",
+    // 2 -> 3: the table stays; the game fills in the keys an older file lacks when it loads it.
+    "PRAGMA user_version = 3;",
 };
 
 }  // namespace

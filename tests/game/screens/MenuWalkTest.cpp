@@ -64,22 +64,36 @@ TEST(MenuWalk, EveryScreenOffersItsOwnButtonsToTheKeysAndThePad) {
     }
 }
 
-TEST(MenuWalk, TheKeysWalkFromTheStartScreenIntoTheSettingsAndEnterStartsARun) {
+TEST(MenuWalk, TheKeysWalkFromTheStartScreenIntoTheMissionsAndTheSettingsAndEnterStartsARun) {
     game_test::GameHarness game;
     game.RunFor(0.5f);
     Press(game, Key::Right);
     EXPECT_EQ(FocusedName(game), "startScreenButton") << "the first key focuses the screen's main button";
     Press(game, Key::Down);
+    EXPECT_EQ(FocusedName(game), "missionsButton") << "the missions panel under it";
+    Press(game, Key::Left);
     EXPECT_EQ(FocusedName(game), "settingsButton");
+    Press(game, Key::Right);
     Press(game, Key::Right);
     EXPECT_EQ(FocusedName(game), "bookButton");
     Press(game, Key::Left);
+    Press(game, Key::Left);
+    EXPECT_EQ(FocusedName(game), "settingsButton");
     Press(game, Key::GamepadA);
     EXPECT_TRUE(game.Shown("canvasSettings"));
     // A pointer press puts the focus away.
     game.Tap({640.0f, 690.0f});
     game.RunFrames(2);
     EXPECT_EQ(game.ui().FocusedButton(), nullptr);
+
+    // The missions panel opens the missions screen, and Back closes it.
+    game_test::GameHarness missions;
+    missions.RunFor(0.5f);
+    for (Key key : {Key::Right, Key::Down, Key::GamepadA}) Press(missions, key);
+    EXPECT_TRUE(missions.Shown("canvasMissions"));
+    Press(missions, Key::GamepadB);
+    EXPECT_FALSE(missions.Shown("canvasMissions"));
+    EXPECT_TRUE(missions.gm->startScreen);
 
     // The barn's own button joins the start screen's when its panel opens.
     game_test::GameHarness barn;
