@@ -1,5 +1,6 @@
 #include "app/GameDump.h"
 
+#include "app/DailyDump.h"
 #include "app/SettingsDump.h"
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
@@ -420,6 +421,7 @@ void AddGameDumpSections(engine::Scene& scene, sim::StateDump& dump) {
     dump.AddSection("ads", [&scene] { return AdsSection(scene); });
     dump.AddSection("time", [&scene] { return TimeSection(scene); });
     AddSettingsDumpSections(scene, dump);
+    AddDailyDumpSections(scene, dump);
 }
 
 }  // namespace app

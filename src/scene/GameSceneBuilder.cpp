@@ -33,6 +33,7 @@
 #include "scene/animals/AnimalNames.h"
 #include "scene/book/BookBuilder.h"
 #include "scene/book/BookContent.h"
+#include "scene/daily/DailyBuilder.h"
 #include "scene/dev/DeveloperScreens.h"
 #include "scene/economy/EconomyBuilder.h"
 #include "scene/economy/RewardBoxTemplate.h"
@@ -131,6 +132,9 @@ public:
         MakeCamera();
         const UIElementIndex elements = UILayoutBuilder(scene_, m_.content->art).Build(layouts_);
         MakeBook(elements);
+        if (!DailyBuilder::Build(scene_, options_.contentVersion, elements,
+                                 (options_.contentDir / UILayoutLoader::kFolder).string(), errors_))
+            incomplete_ = true;
         DeveloperScreens::StartPatterns(elements);
         // The streamer comes last: its Awake lays the course, after everything it reaches exists.
         m_.levels = &MakeManager<game::LevelManager>(scene_, "LevelManager");

@@ -22,6 +22,9 @@ constexpr std::array<const char*, PrefsSchema::kVersion> kUpgradeSteps = {
     "PRAGMA user_version = 1;",
     // 1 -> 2: the table stays; the store added the checksum row before this step runs.
     "PRAGMA user_version = 2;",
+    // 2 -> 3: the daily run's records are new keys of the same table; an older file starts with none,
+    // which the game reads as no daily run played yet.
+    "PRAGMA user_version = 3;",
 };
 
 }  // namespace
