@@ -19,8 +19,8 @@ void GhostRunner::Begin(GhostTrack track, engine::SpritePtr animalLook) {
 
 void GhostRunner::Step() {
     if (!running_) return;
-    Place();
     ++step_;
+    Place();
 }
 
 void GhostRunner::End() {

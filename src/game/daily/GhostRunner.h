@@ -25,14 +25,14 @@ public:
 
     /// Shows the ghost at the track's first step, with the look of its animal.
     void Begin(GhostTrack track, engine::SpritePtr animalLook);
-    /// Puts the ghost where its run stood at this physics step of the try (at the track's last position once
-    /// the track ends) and counts the step.
+    /// Counts a physics step of the try and puts the ghost where its run stood after the same step, which is
+    /// where the runner is drawn after it (at the track's last position once the track ends).
     void Step();
     /// Hides the ghost and forgets its track.
     void End();
     /// Whether a ghost is running.
     bool Running() const { return running_; }
-    /// Steps taken since Begin; the ghost stands at the track's position of the step before.
+    /// Steps taken since Begin; the ghost stands at the track's position of this index.
     size_t StepIndex() const { return step_; }
     /// The track being followed.
     const GhostTrack& Track() const { return track_; }

@@ -68,9 +68,9 @@ TEST(Ghost, TheNextTryOfTheDayDrawsTheGhostOnTheRecordedTrackAtEveryStep) {
     bool sawGap = false;
     game.scene.AddFixedStepHook([&] {
         const game::GhostRunner& ghost = *Daily(game).ghost;
-        if (!ghost.Running() || ghost.StepIndex() == 0) return;
+        if (!ghost.Running()) return;
         const engine::Vec3 drawn = ghost.gameObject().Position();
-        const engine::Vec2 expected = best.At(ghost.StepIndex() - 1);
+        const engine::Vec2 expected = best.At(ghost.StepIndex());
         ASSERT_EQ(drawn.x, expected.x) << "step " << ghost.StepIndex();
         ASSERT_EQ(drawn.y, expected.y) << "step " << ghost.StepIndex();
         ASSERT_EQ(ghost.StepIndex(), Daily(game).TryTrack().Size()) << "the ghost keeps step with the try";
