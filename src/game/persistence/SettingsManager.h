@@ -47,7 +47,7 @@ public:
     /// Shows the app version ("v. 1.2.3").
     engine::Ref<engine::UIText> versionNumber;
     /// The hub.
-    engine::Ref<HubReferences> gameManager;
+    engine::Ref<HubReferences> hubRefs;
     /// Screens controller, taken from the hub.
     engine::Ref<UIManager> ui;
     /// The player has opened the store review page.
