@@ -38,7 +38,7 @@ std::string DailyCalendar::DateText(int64_t day) { return engine::DateTime{day *
 bool DailyCalendar::ParseDate(const std::string& text, int64_t& day) {
     if (text.size() != 10) return false;
     const std::optional<engine::DateTime> parsed = engine::DateTime::Parse(text + " 00:00:00");
-    if (!parsed) return false;
+    if (!parsed) return false;  // no such day (02-30) or no date at all
     day = DayOf(*parsed);
     return true;
 }

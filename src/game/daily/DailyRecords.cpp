@@ -34,7 +34,7 @@ void DailyRecords::Load(const engine::PreferencesStore& prefs) {
     std::sort(days_.begin(), days_.end(), [](const DailyResult& a, const DailyResult& b) { return a.day > b.day; });
     streak_ = std::clamp(prefs.GetInt(kStreakKey), 0, kLargestCount);
     hasLatest_ = DailyCalendar::ParseDate(prefs.GetString(kLatestDayKey), latestDay_);
-    if (!hasLatest_) streak_ = 0;
+    if (!hasLatest_) streak_ = 0;  // a streak needs the day it ended on
 }
 
 void DailyRecords::Save(engine::PreferencesStore& prefs) const {

@@ -37,9 +37,7 @@ std::string Filled(std::string line, const std::vector<std::string>& fillings) {
     return line;
 }
 
-void SetText(const engine::Ref<engine::UIText>& text, std::string words) {
-    if (text) text->SetText(std::move(words));
-}
+void SetText(const engine::Ref<engine::UIText>& text, std::string words) { text->SetText(std::move(words)); }
 
 }  // namespace
 
@@ -103,7 +101,7 @@ void DailyRun::FillPanel() {
     SetText(dailyDateText, DailyCalendar::DateText(today));
     if (AnimalPicture* animal = AnimalOf(today)) {
         SetText(dailyAnimalText, Filled(Words("Today's animal: {0}"), {NameOf(*animal)}));
-        if (dailyAnimalImage) dailyAnimalImage->sprite = animal->gameplaySprite;
+        dailyAnimalImage->sprite = animal->gameplaySprite;
     }
     const DailyResult* best = records.Best(today);
     SetText(dailyBestText, best ? Filled(Words("Today's best: {0} m in {1} s"),
@@ -184,7 +182,7 @@ void DailyRun::FixedUpdate() {
 }
 
 void DailyRun::Update() {
-    if (!inRun_) return;
+    if (!inRun_) return;  // outside a daily run there is nothing to record or show
     if (startPending_) {
         startPending_ = false;
         scene().operations().Call("GameManager.GameStart");

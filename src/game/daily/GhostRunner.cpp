@@ -18,7 +18,7 @@ void GhostRunner::Begin(GhostTrack track, engine::SpritePtr animalLook) {
 }
 
 void GhostRunner::Step() {
-    if (!running_) return;
+    if (!running_) return;  // no stored best today: no ghost to move
     ++step_;
     Place();
 }
