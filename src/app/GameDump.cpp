@@ -1,5 +1,6 @@
 #include "app/GameDump.h"
 
+#include "app/DailyDump.h"
 #include "app/SettingsDump.h"
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
@@ -443,6 +444,7 @@ void AddGameDumpSections(engine::Scene& scene, sim::StateDump& dump) {
     dump.AddSection("time", [&scene] { return TimeSection(scene); });
     dump.AddSection("missions", [&scene] { return MissionsSection(scene); });
     AddSettingsDumpSections(scene, dump);
+    AddDailyDumpSections(scene, dump);
 }
 
 }  // namespace app

@@ -36,6 +36,7 @@
 #include "scene/animals/AnimalNames.h"
 #include "scene/book/BookBuilder.h"
 #include "scene/book/BookContent.h"
+#include "scene/daily/DailyBuilder.h"
 #include "scene/dev/DeveloperScreens.h"
 #include "scene/economy/EconomyBuilder.h"
 #include "scene/economy/RewardBoxTemplate.h"
@@ -125,6 +126,9 @@ public:
         const UIElementIndex elements = UILayoutBuilder(scene_, m_.content->art).Build(layouts_);
         MakeBook(elements);
         if (!BuildMissionBoard(scene_, options_.contentDir, elements, m_.content->art, errors_)) incomplete_ = true;
+        if (!DailyBuilder::Build(scene_, options_.contentVersion, elements,
+                                 (options_.contentDir / UILayoutLoader::kFolder).string(), errors_))
+            incomplete_ = true;
         DeveloperScreens::StartPatterns(elements);
         // The streamer comes last: its Awake lays the course, after everything it reaches exists.
         m_.levels = &MakeManager<game::LevelManager>(scene_, "LevelManager");

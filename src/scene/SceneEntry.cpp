@@ -49,6 +49,7 @@ std::vector<engine::ContentError> CheckSceneWiring(const std::filesystem::path& 
 void BuildScene(engine::Scene& scene, const SceneOptions& options) {
     GameSceneOptions game;
     game.contentDir = options.contentDir;
+    game.contentVersion = options.contentVersion;
     BuildGameScene(scene, game);
     if (options.autoplay) {
         auto& bot = scene.CreateObject("AutoplayBot").AddComponent<AutoplayBot>();

@@ -43,6 +43,7 @@ TEST(MenuWalk, EveryScreenOffersItsOwnButtonsToTheKeysAndThePad) {
         {"at 0.5 click shopButton\n", "canvasShop"},
         {"at 0.5 click bookButton\n", "canvasIndex"},
         {"at 0.5 click settingsButton\n", "canvasSettings"},
+        {"at 0.5 click dailyButton\n", "canvasDaily"},
         {"at 0.5 click startScreenButton\nat 1.5 key Escape\n", "canvasPause"},
         {"at 0.5 click startScreenButton\nat 1.5 call GameManager._DeathNow\nat 3.0 expect game.deathScreen == true\n",
          "canvasGameover"},
@@ -75,6 +76,8 @@ TEST(MenuWalk, TheKeysWalkFromTheStartScreenIntoTheMissionsAndTheSettingsAndEnte
     EXPECT_EQ(FocusedName(game), "settingsButton");
     Press(game, Key::Right);
     Press(game, Key::Right);
+    EXPECT_EQ(FocusedName(game), "dailyButton") << "the daily run, above the book";
+    Press(game, Key::Down);
     EXPECT_EQ(FocusedName(game), "bookButton");
     Press(game, Key::Left);
     Press(game, Key::Left);

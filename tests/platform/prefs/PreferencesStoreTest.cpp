@@ -88,6 +88,20 @@ TEST_F(PrefsFile, AVersionOneFileGainsAChecksumThatThenFindsAHandEditedValue) {
     EXPECT_EQ(store->GetInt("totalCoins"), 1250);
 }
 
+// Version 2 files are the layout before the daily run's keys: they keep every value and checksum and
+// are stamped version 3, with none of the new keys, which the game reads as nothing played yet.
+TEST_F(PrefsFile, AVersionTwoFileKeepsItsValuesAndGainsTheDailyRunsLayout) {
+    Open()->SetInt("totalCoins", 1250);
+    ASSERT_TRUE(prefs_test::ExecuteSql(file, "PRAGMA user_version = 2"));
+    auto store = Open();
+    EXPECT_FALSE(log.Contains("unreadable"));
+    EXPECT_FALSE(log.Contains("checksum"));
+    EXPECT_EQ(store->GetInt("totalCoins"), 1250);
+    EXPECT_FALSE(store->HasKey("dailyBoard"));
+    store.reset();
+    EXPECT_EQ(prefs_test::UserVersion(file), 3);
+}
+
 TEST_F(PrefsFile, ATypedReadOfAnotherTypeGivesTheDefault) {
     auto store = Open();
     store->SetInt("i", 5);
