@@ -171,10 +171,10 @@ void SaveManager::SaveData() {
     engine::PreferencesStore& prefs = Prefs();
     sinceLastSave_ = 0.0f;
     SaveTime();
-    prefs.SetFloat("adBoxRewardCurrentDelay", TIME.adBoxRewardCurrentDelay);
-    prefs.SetInt("adBoxRewardDisabled", ResourceLedger::boolToInt(TIME.adBoxRewardDisabled));
-    prefs.SetFloat("adCoinRewardCurrentDelay", TIME.adCoinRewardCurrentDelay);
-    prefs.SetInt("adCoinRewardDisabled", ResourceLedger::boolToInt(TIME.adCoinRewardDisabled));
+    prefs.SetFloat("adBoxRewardCurrentDelay", TIME.adBoxReward.currentDelay);
+    prefs.SetInt("adBoxRewardDisabled", ResourceLedger::boolToInt(TIME.adBoxReward.disabled));
+    prefs.SetFloat("adCoinRewardCurrentDelay", TIME.adCoinReward.currentDelay);
+    prefs.SetInt("adCoinRewardDisabled", ResourceLedger::boolToInt(TIME.adCoinReward.disabled));
     SaveAds(prefs);
     SaveCurrency(prefs);
     SavePlayer(prefs);
@@ -213,13 +213,13 @@ void SaveManager::SavePlayer(engine::PreferencesStore& prefs) {
 
 void SaveManager::LoadData() {
     engine::PreferencesStore& prefs = Prefs();
-    TIME.adBoxRewardCurrentDelay = ReadRemainder(prefs, "adBoxRewardCurrentDelay", TIME.adBoxRewardDefaultDelay);
-    TIME.adBoxRewardDisabled = ResourceLedger::intToBool(prefs.GetInt("adBoxRewardDisabled", 0));
-    TIME.adCoinRewardCurrentDelay = ReadRemainder(prefs, "adCoinRewardCurrentDelay", TIME.adCoinRewardDefaultDelay);
-    TIME.adCoinRewardDisabled = ResourceLedger::intToBool(prefs.GetInt("adCoinRewardDisabled", 0));
+    TIME.adBoxReward.currentDelay = ReadRemainder(prefs, "adBoxRewardCurrentDelay", TIME.adBoxReward.defaultDelay);
+    TIME.adBoxReward.disabled = ResourceLedger::intToBool(prefs.GetInt("adBoxRewardDisabled", 0));
+    TIME.adCoinReward.currentDelay = ReadRemainder(prefs, "adCoinRewardCurrentDelay", TIME.adCoinReward.defaultDelay);
+    TIME.adCoinReward.disabled = ResourceLedger::intToBool(prefs.GetInt("adCoinRewardDisabled", 0));
     LoadTime();
-    if (TIME.adBoxRewardDisabled) SetActive(adsManager->userAdRanchGO, false);
-    if (TIME.adCoinRewardDisabled) SetActive(adsManager->userAdCoinGO, false);
+    if (TIME.adBoxReward.disabled) SetActive(adsManager->userAdRanchGO, false);
+    if (TIME.adCoinReward.disabled) SetActive(adsManager->userAdCoinGO, false);
     LoadAds(prefs);
     LoadCurrency(prefs);
     LoadPlayer(prefs);
@@ -278,10 +278,10 @@ void SaveManager::EraseData() {
 }
 
 void SaveManager::FreeCooldowns() {
-    TIME.adBoxRewardCurrentDelay = 0.0f;
-    TIME.adBoxRewardDisabled = false;
-    TIME.adCoinRewardCurrentDelay = 0.0f;
-    TIME.adCoinRewardDisabled = false;
+    TIME.adBoxReward.currentDelay = 0.0f;
+    TIME.adBoxReward.disabled = false;
+    TIME.adCoinReward.currentDelay = 0.0f;
+    TIME.adCoinReward.disabled = false;
     SetActive(adsManager->userAdRanchGO, false);
     SetActive(adsManager->userAdCoinGO, false);
 }

@@ -115,8 +115,8 @@ void EconomyBuilder::Wire(const UIElementIndex& elements, game::GameManager& hub
     adManager_ = &ads;
     shop_->hubRefs = &hub;
     hub.shop_M = shop_;
-    save.TIME.adBoxRewardDefaultDelay = economy_.adBoxRewardDefaultDelay;
-    save.TIME.adCoinRewardDefaultDelay = economy_.adCoinRewardDefaultDelay;
+    save.TIME.adBoxReward.defaultDelay = economy_.adBoxRewardDefaultDelay;
+    save.TIME.adCoinReward.defaultDelay = economy_.adCoinRewardDefaultDelay;
     WireShop(elements, hub);
     WireAds(elements, ads, rewardBox);
 }
