@@ -218,7 +218,7 @@ private:
         camera.background = kSky;
         auto& follow = m_.camera->AddComponent<game::CameraFollow>();
         follow.groundLayerMask = GroundMask(scene_);
-        follow.hubRefs = m_.hub;
+        follow.runState = m_.hub;
         BuildBackdrop(*m_.camera, *m_.playerParent);
     }
 
@@ -266,7 +266,7 @@ private:
         check.Require("LevelManager.levelPickerTemplate", m_.levels->levelPickerTemplate);
         const auto* follow = m_.camera->GetComponent<game::CameraFollow>();
         check.Require("CameraFollow", follow);
-        if (follow) check.Require("CameraFollow.hubRefs", follow->hubRefs);
+        if (follow) check.Require("CameraFollow.runState", follow->runState);
         for (const auto& [field, wired] : economy_->Wires()) check.Require(field, wired);
         // Every interface field of the binder's table, the screens' and the other managers'.
         const UIFieldTargets targets = ScreenTargets();
@@ -294,7 +294,6 @@ private:
         levels.Levels = world.Levels;
         levels.endLevelTemplate = world.endLevelTemplate;
         levels.levelPickerTemplate = &m_.content->levelPickerButton;
-        levels.hubRefs = m_.hub;
         if (auto* follow = m_.camera->GetComponent<game::CameraFollow>()) follow->levels = m_.levels;
     }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/economy/AdManager.h"
-#include "game/hub/HubReferences.h"
 #include "game/hub/StoredProgress.h"
 #include "game/persistence/SaveManager.h"
 #include "game/presentation/UIManager.h"
@@ -15,7 +14,6 @@
 namespace game {
 
 void InterstitialAdsButton::Awake() {
-    hubRefs = scene().Single<HubReferences>();
     adManager = AdManager::MyInstance(scene());
     const engine::DeviceServices* device = scene().services().device;
     const bool iPhone = device && device->Platform() == engine::PlatformKind::IPhone;
@@ -58,7 +56,7 @@ void InterstitialAdsButton::OnShowClick(const std::string&) {}
 void InterstitialAdsButton::OnShowComplete(const std::string&, engine::AdsShowCompletionState) {
     AdManager& ads = *adManager;
     ads.InitiateBoxReward();
-    UIManager& ui = *hubRefs->ui;
+    UIManager& ui = *scene().Single<UIManager>();
     ui._ShowCanvas(ui.canvasAdInterstitialBox);
     ads.showInterstitial = false;
     ads.numberCurrentForInsterstitial = 0;

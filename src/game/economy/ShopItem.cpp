@@ -5,8 +5,8 @@
 
 #include "game/collection/AnimalPicture.h"
 #include "game/economy/ShopManager.h"
-#include "game/hub/HubReferences.h"
 #include "game/hub/ResourceLedger.h"
+#include "game/presentation/UIManager.h"
 #include "platform/localization/LocalizeStringEvent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -26,9 +26,8 @@ void ShopItem::RegisterOperations(engine::Scene& scene) {
 }
 
 void ShopItem::Start() {
-    const HubReferences& hub = *scene().Single<HubReferences>();
-    ui = hub.ui;
-    shop = hub.shop_M;
+    ui = scene().Single<UIManager>();
+    shop = scene().Single<ShopManager>();
     SetValues();
 }
 

@@ -4,7 +4,6 @@
 
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
-#include "game/hub/HubReferences.h"
 #include "game/hub/ResourceLedger.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/UIManager.h"
@@ -49,8 +48,8 @@ void ShopManager::RegisterOperations(engine::Scene& scene) {
 }
 
 void ShopManager::Start() {
-    ui = hubRefs->ui;
-    animal_M = hubRefs->animal_M;
+    ui = scene().Single<UIManager>();
+    animal_M = scene().Single<AnimalManager>();
 }
 
 void ShopManager::OpenBox(const std::string& boxNameCAPS, bool hideBox) {
@@ -103,7 +102,7 @@ void ShopManager::ReloadAnimalList() {
 }
 
 void ShopManager::GiveBox(const std::string& boxName, bool hideShop) {
-    hubRefs->settings_M->VibrateNow();
+    scene().Single<SettingsManager>()->VibrateNow();
     const std::string result = boxName + " SUCCESS";
     std::vector<AnimalPicture*>& pool = animal_M->animalsNormalLocked;
     if (pool.empty()) {

@@ -17,7 +17,6 @@ class Scene;
 
 namespace game {
 
-class HubReferences;
 class UIManager;
 class AnimalManager;
 class AnimalPicture;
@@ -25,8 +24,6 @@ class AnimalPicture;
 /// Opens boxes and shows the shop's messages and box results.
 class ShopManager : public engine::Component {
 public:
-    /// The hub's references (screens, roster, settings), found before the first frame.
-    engine::Ref<HubReferences> hubRefs;
     /// The screens, taken from the hub.
     engine::Ref<UIManager> ui;
     /// The roster, taken from the hub.

@@ -11,6 +11,8 @@
 
 namespace game {
 
+class Player;
+
 /// The run's state; GameManager implements it, reached by Scene::Single<RunState>().
 class RunState {
 public:
@@ -30,6 +32,10 @@ public:
     int score = 0;
     /// Distance score of the current run, in metres.
     int blocksRanScore = 0;
+    /// The active runner; replaced when the runner is changed.
+    engine::Ref<Player> player;
+    /// Spawn point of the runner and of the first chaser.
+    engine::Ref<engine::GameObject> startPosition;
     /// The last checkpoint reached in this run, where a continued run restarts.
     engine::Ref<engine::GameObject> playAgainPosition;
     /// The live chaser, or unset.

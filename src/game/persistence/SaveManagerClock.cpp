@@ -11,7 +11,6 @@
 #include "game/collection/AnimalManager.h"
 #include "game/economy/AdManager.h"
 #include "game/economy/ShopManager.h"
-#include "game/hub/HubReferences.h"
 #include "game/hub/RunState.h"
 #include "game/persistence/SaveManager.h"
 #include "platform/prefs/PreferencesStore.h"
@@ -118,7 +117,7 @@ void SaveManager::AdCoinTimer() {
 void SaveManager::AdBoxUpdater() {
     if (!CountDown(TIME.adBoxReward, scene().time().DeltaTime())) return;
     // The pool is rebuilt first, so an animal unlocked meanwhile counts as unlocked.
-    scene().Single<HubReferences>()->shop_M->ReloadAnimalList();
+    scene().Single<ShopManager>()->ReloadAnimalList();
     // A free ranch box is only offered while some animal is still locked.
     if (!animalManager->animalsNormalLocked.empty()) ShowOfferOnStartScreen(adsManager->userAdRanchGO);
 }

@@ -21,7 +21,6 @@ class Scene;
 namespace game {
 
 class Credits;
-class HubReferences;
 class UIManager;
 
 /// Settings, review prompts and the tutorial.
@@ -46,8 +45,6 @@ public:
 
     /// Shows the app version ("v. 1.2.3").
     engine::Ref<engine::UIText> versionNumber;
-    /// The hub.
-    engine::Ref<HubReferences> hubRefs;
     /// Screens controller, taken from the hub.
     engine::Ref<UIManager> ui;
     /// The player has opened the store review page.

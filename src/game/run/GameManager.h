@@ -7,7 +7,6 @@
 #include <string>
 
 #include "game/hub/DeveloperMode.h"
-#include "game/hub/HubReferences.h"
 #include "game/hub/ResourceLedger.h"
 #include "game/hub/RunState.h"
 #include "game/hub/RunnerSelection.h"
@@ -28,19 +27,53 @@ class Scene;
 namespace game {
 
 class AnimalPicture;
+class UIManager;
+class LevelManager;
+class SettingsManager;
+class AnimalManager;
+class EndManager;
+class ShopManager;
+class CollectibleManager;
+class SaveManager;
+class AdManager;
+class LocalizationManager;
 
 /// Runs the game: starts, scores, ends and continues runs, keeps the resources, spawns the chaser.
-/// Its fields and calls come in narrow faces (the references, the run state, the ledger, the stored
-/// progress, the runner selection, the developer panel) so that a subsystem depends on the face it
-/// uses; only the run's own lifecycle needs this whole class.
+/// Its fields and calls come in narrow faces (the run state, the ledger, the stored progress, the
+/// runner selection, the developer panel) so that a subsystem depends on the face it uses; only the
+/// run's own lifecycle needs this whole class. The managers it drives through a run are wired to it;
+/// any other component reaches a manager itself, by Scene::Single.
 class GameManager : public engine::Component,
-                    public HubReferences,
                     public RunState,
                     public ResourceLedger,
                     public StoredProgress,
                     public RunnerSelection,
                     public DeveloperMode {
 public:
+    /// Screens and panels.
+    engine::Ref<UIManager> ui;
+    /// Level streamer; its testingLevel is the level-test mode.
+    engine::Ref<LevelManager> lvl_M;
+    /// Settings, review prompts and tutorial.
+    engine::Ref<SettingsManager> settings_M;
+    /// Roster, active runner, statistics and barn.
+    engine::Ref<AnimalManager> animal_M;
+    /// Run tallies shown on the end-of-run screen.
+    engine::Ref<EndManager> end_M;
+    /// Box shop.
+    engine::Ref<ShopManager> shop_M;
+    /// Collectible prices, chances and the starter collectible.
+    engine::Ref<CollectibleManager> coll_M;
+    /// Persistence and the ad cooldown clocks.
+    engine::Ref<SaveManager> save_M;
+    /// Ad reward bookkeeping.
+    engine::Ref<AdManager> ad_M;
+    /// Language selection.
+    engine::Ref<LocalizationManager> local_M;
+    /// Parent of cloned runners and chasers.
+    engine::Ref<engine::GameObject> playerParent;
+    /// The game camera; follows the runner during a run.
+    engine::Ref<engine::GameObject> cameraObject;
     /// The chaser template cloned a few seconds into a run.
     const engine::Template* enemy = nullptr;
     /// Set by Ability; no operation reads it, the dump shows it.

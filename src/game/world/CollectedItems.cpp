@@ -1,6 +1,5 @@
 #include "game/world/CollectedItems.h"
 
-#include "game/hub/HubReferences.h"
 #include "game/hub/ResourceLedger.h"
 #include "game/presentation/AudioManager.h"
 #include "game/run/EndManager.h"
@@ -14,8 +13,8 @@ namespace game {
 void CollectedItems::OnTriggerEnter2D(engine::Collider2D& other) {
     // A runner with two colliders can enter twice in one step; a hidden pickup pays nothing more.
     if (other.gameObject().tag != "Player" || !gameObject().ActiveInHierarchy()) return;
-    const CollectibleManager& settings = *Hub().coll_M;
-    EndManager& tallies = *Hub().end_M;
+    const CollectibleManager& settings = Prices();
+    EndManager& tallies = Tallies();
 
     if (item) {
         if (golden) {
@@ -44,20 +43,22 @@ void CollectedItems::OnTriggerEnter2D(engine::Collider2D& other) {
 void CollectedItems::ObtainedCollectible(int collectiblePrice) {
     gameObject().SetActive(false);
     Ledger().ModifyResource("ADD", "COIN", collectiblePrice);
-    Hub().end_M->roundTotalCoinsCollected += collectiblePrice;
+    Tallies().roundTotalCoinsCollected += collectiblePrice;
     PlayCoinSound();
 }
 
 void CollectedItems::ObtainedDiamondCollectible(int collectiblePrice) {
     gameObject().SetActive(false);
     Ledger().ModifyResource("ADD", "DIAMOND", collectiblePrice);
-    Hub().end_M->roundDiamondsCollected += collectiblePrice;
+    Tallies().roundDiamondsCollected += collectiblePrice;
     PlayCoinSound();
 }
 
 ResourceLedger& CollectedItems::Ledger() { return *scene().Single<ResourceLedger>(); }
 
-HubReferences& CollectedItems::Hub() { return *scene().Single<HubReferences>(); }
+const CollectibleManager& CollectedItems::Prices() { return *scene().Single<CollectibleManager>(); }
+
+EndManager& CollectedItems::Tallies() { return *scene().Single<EndManager>(); }
 
 void CollectedItems::HeartReward() {
     ResourceLedger& ledger = Ledger();
@@ -67,7 +68,7 @@ void CollectedItems::HeartReward() {
     }
     const int coins = scene().random().Range(2, 8);
     ledger.ModifyResource("ADD", "COIN", coins);
-    Hub().end_M->roundTotalCoinsCollected += coins;
+    Tallies().roundTotalCoinsCollected += coins;
 }
 
 void CollectedItems::PlayCoinSound() { AudioManager::PlayEffect(scene(), SoundId::Coin); }

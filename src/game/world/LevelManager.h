@@ -16,7 +16,6 @@
 namespace game {
 
 class Player;
-class HubReferences;
 
 /// Builds the endless course from chunk templates.
 class LevelManager : public engine::Component {
@@ -59,8 +58,6 @@ public:
     const engine::Template* levelPickerTemplate = nullptr;
     /// The end chunk laid after a tested chunk; it carries the end checkpoint.
     const engine::Template* endLevelTemplate = nullptr;
-    /// The hub, through its references: the start position, the collectibles, the active runner.
-    engine::Ref<HubReferences> hubRefs;
     /// The pool was found empty; nothing is placed until RestartLevels.
     bool recyclingEverything = false;
     /// A level test is running; streaming is off.
