@@ -31,7 +31,7 @@ void AnimalPicture::Unlock() {
 void AnimalPicture::UnlockAnimal() {
     ResourceLedger& ledger = *scene().Single<ResourceLedger>();
     if (ledger.totalCoins < unlockCost) return;
-    ledger.ModifyResource("SUB", "COIN", unlockCost);
+    ledger.Subtract(Resource::Coin, unlockCost);
     if (currentSprite) currentSprite->sprite = gameplaySprite;
     Unlock();
 }

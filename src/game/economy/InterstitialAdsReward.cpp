@@ -89,7 +89,7 @@ void InterstitialAdsReward::PayCurrency(bool diamonds) {
     const ShopManager& shop = *scene().Single<ShopManager>();
     const engine::SpritePtr& icon = diamonds ? shop.diamondSprite : shop.coinSprite;
     if (prizeImage) ShowIcon(*prizeImage, icon);
-    scene().Single<ResourceLedger>()->ModifyResource("ADD", diamonds ? "DIAMOND" : "COIN", amount);
+    scene().Single<ResourceLedger>()->Add(diamonds ? Resource::Diamond : Resource::Coin, amount);
     UIManager& ui = *scene().Single<UIManager>();
     ui.interstitialRewardText->SetText(PrizeText(amount));
     ShowIcon(*ui.interstitialCurrency, icon);

@@ -131,7 +131,7 @@ void RewardedAdsButton::RewardAd() {
 
 void RewardedAdsButton::GrantExtraLife() {
     scene().Single<RunState>()->StartReplay();
-    scene().Single<ResourceLedger>()->ModifyResource("ADD", "HEART", 1);
+    scene().Single<ResourceLedger>()->Add(Resource::Heart, 1);
     Log("ADS: You earned an extra life!");
     UIManager& ui = *scene().Single<UIManager>();
     ui._HideAnimCanvas(ui.canvasGameover);
@@ -144,8 +144,8 @@ void RewardedAdsButton::GrantCoins() {
     const int coins = random.Range(ads.goldMax - kCoinAdCoinSpread, ads.goldMax);
     const int diamonds = random.Range(ads.diamondMax - kCoinAdDiamondSpread, ads.diamondMax);
     ResourceLedger& ledger = *scene().Single<ResourceLedger>();
-    ledger.ModifyResource("ADD", "COIN", coins);
-    ledger.ModifyResource("ADD", "DIAMOND", diamonds);
+    ledger.Add(Resource::Coin, coins);
+    ledger.Add(Resource::Diamond, diamonds);
     UIManager& ui = *scene().Single<UIManager>();
     ui._ShowCanvas(ui.canvasAdRewardedPrize);
     ui.RewardedCoinRewardText->SetText(PrizeText(coins));

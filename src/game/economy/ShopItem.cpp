@@ -82,7 +82,7 @@ void ShopItem::PurchaseBox() {
         Log("SHOP: Not enough money");
         return;
     }
-    ledger.ModifyResource("SUB", ranch ? "DIAMOND" : "COIN", cost);
+    ledger.Subtract(ranch ? Resource::Diamond : Resource::Coin, cost);
     shop->OpenBox(ranch ? "BOXB" : "BOXA", true);
 }
 
@@ -95,7 +95,7 @@ void ShopItem::PurchaseNow() {
         Log(diamonds ? "SHOP: Not enough diamonds" : "SHOP: Not enough money");
         return;
     }
-    ledger.ModifyResource("SUB", diamonds ? "DIAMOND" : "COIN", cost);
+    ledger.Subtract(diamonds ? Resource::Diamond : Resource::Coin, cost);
     GiveReward();
 }
 

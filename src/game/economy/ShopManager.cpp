@@ -77,17 +77,17 @@ void ShopManager::OpenFarmBox(bool hideBox) {
     } else if (r <= nothingTop + farmBoxOdds.diamonds) {
         const int diamonds = random.Range(kFarmDiamondsLowest, kFarmDiamondsHighest + 1);
         Log("BOX: We get " + std::to_string(diamonds) + " diamonds");
-        PayFarmBox("DIAMOND", diamonds, hideBox);
+        PayFarmBox(Resource::Diamond, diamonds, hideBox);
     } else {
         const int coins = random.Range(boxACoinReward - 200, boxACoinReward - 100);
         Log("BOX: We get " + std::to_string(coins) + " coins");
-        PayFarmBox("COIN", coins, hideBox);
+        PayFarmBox(Resource::Coin, coins, hideBox);
     }
 }
 
-void ShopManager::PayFarmBox(const char* resource, int amount, bool hideBox) {
-    const bool diamonds = std::string(resource) == "DIAMOND";
-    scene().Single<ResourceLedger>()->ModifyResource("ADD", resource, amount);
+void ShopManager::PayFarmBox(Resource resource, int amount, bool hideBox) {
+    const bool diamonds = resource == Resource::Diamond;
+    scene().Single<ResourceLedger>()->Add(resource, amount);
     ShowSprite(ui->shopBoxFarmRewardImage, diamonds ? diamondSprite : coinSprite);
     SetText(ui->animalNameFarmBox, "");
     // Coins or diamonds are no new animal: the farm box says "Your prize" instead.

@@ -134,8 +134,8 @@ public:
     /// Records that the ability button was pressed.
     void Ability();
 
-    /// Adds ("ADD") or subtracts ("SUB") an amount of "COIN", "DIAMOND" or "HEART", then refreshes.
-    void ModifyResource(const std::string& math, const std::string& nameCAPS, int numberFed) override;
+    /// Adds or subtracts an amount of a resource, then refreshes; a lost heart is also seen and heard.
+    void Change(ResourceOp op, Resource resource, int amount) override;
     /// Caps coins and diamonds at 99999 and refreshes every resource number and the heart icons.
     void UpdateResources() override;
     /// Refreshes the heart number and the three heart icons.

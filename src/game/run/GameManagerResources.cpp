@@ -18,16 +18,13 @@ void SetText(const engine::Ref<engine::UIText>& field, int value) { field->SetTe
 
 }  // namespace
 
-void GameManager::ModifyResource(const std::string& math, const std::string& nameCAPS, int numberFed) {
-    int* total = nameCAPS == "COIN"      ? &totalCoins
-                 : nameCAPS == "DIAMOND" ? &totalDiamonds
-                 : nameCAPS == "HEART"   ? &totalHearts
-                                         : nullptr;
-    if (total && math == "ADD") {
-        *total += numberFed;
-    } else if (total && math == "SUB") {
-        *total -= numberFed;
-        if (nameCAPS == "HEART") HeartLost();
+void GameManager::Change(ResourceOp op, Resource resource, int amount) {
+    int& total = resource == Resource::Coin ? totalCoins : resource == Resource::Diamond ? totalDiamonds : totalHearts;
+    if (op == ResourceOp::Add) {
+        total += amount;
+    } else {
+        total -= amount;
+        if (resource == Resource::Heart) HeartLost();
     }
     UpdateResources();
 }

@@ -56,12 +56,12 @@ void Obstacles::CheckHearts() {
         Log("OBSTACLES: We die");
         if (scene().Single<RunState>()->deathScreen) return;
         player->Death();
-        ledger.ModifyResource("SUB", "HEART", 1);
+        ledger.Subtract(Resource::Heart, 1);
     } else if (ledger.totalHearts >= 2) {
         player->heartLoss->SetTrigger("LOSS");
         if (auto* flash = player->gameObject().GetComponent<HitFlash>()) flash->Flash();
         Log("OBSTACLES: We still have some hearts");
-        ledger.ModifyResource("SUB", "HEART", 1);
+        ledger.Subtract(Resource::Heart, 1);
     }
 }
 

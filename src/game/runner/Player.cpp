@@ -159,7 +159,7 @@ void Player::ResumeMovement() { moving = true; }
 
 void Player::EndTest() {
     GameManager* hub = Hub();
-    hub->lvl_M->testingLevel = false;
+    hub->lvl_M->EndLevelTest();
     // The badge may still stand from the scored run before; a test beats no best.
     hub->ui->ShowNewBest(false);
     if (hub->end_M->roundTotalCoinsNumber) {

@@ -1,8 +1,8 @@
 #include "game/world/CollectedItems.h"
 
 #include "game/hub/ResourceLedger.h"
+#include "game/hub/RunTallies.h"
 #include "game/presentation/AudioManager.h"
-#include "game/run/EndManager.h"
 #include "game/world/CollectibleManager.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/GameObject.h"
@@ -14,14 +14,14 @@ void CollectedItems::OnTriggerEnter2D(engine::Collider2D& other) {
     // A runner with two colliders can enter twice in one step; a hidden pickup pays nothing more.
     if (other.gameObject().tag != "Player" || !gameObject().ActiveInHierarchy()) return;
     const CollectibleManager& settings = Prices();
-    EndManager& tallies = Tallies();
+    RunTallies& tallies = Tallies();
 
     if (item) {
         if (golden) {
-            tallies.roundGoldAnimalGoodsCollected += 1;
+            tallies.CountPickup(RunTallies::Pickup::GoldAnimalGoods);
             ObtainedCollectible(settings.goldenPrice);
         } else {
-            tallies.roundAnimalGoodsCollected += 1;
+            tallies.CountPickup(RunTallies::Pickup::AnimalGoods);
             ObtainedCollectible(settings.normalPrice);
         }
     } else if (coin) {
@@ -30,11 +30,11 @@ void CollectedItems::OnTriggerEnter2D(engine::Collider2D& other) {
         ObtainedDiamondCollectible(1);
     } else if (heart) {
         ObtainedCollectible(0);
-        tallies.roundHeartsCollected += 1;
+        tallies.CountPickup(RunTallies::Pickup::Heart);
         HeartReward();
     } else if (heartGold) {
         ObtainedCollectible(5);
-        tallies.roundGoldHeartsCollected += 1;
+        tallies.CountPickup(RunTallies::Pickup::GoldHeart);
         HeartReward();
     }
     Ledger().UpdateResources();
@@ -42,15 +42,15 @@ void CollectedItems::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void CollectedItems::ObtainedCollectible(int collectiblePrice) {
     gameObject().SetActive(false);
-    Ledger().ModifyResource("ADD", "COIN", collectiblePrice);
-    Tallies().roundTotalCoinsCollected += collectiblePrice;
+    Ledger().Add(Resource::Coin, collectiblePrice);
+    Tallies().CountCoins(collectiblePrice);
     PlayCoinSound();
 }
 
 void CollectedItems::ObtainedDiamondCollectible(int collectiblePrice) {
     gameObject().SetActive(false);
-    Ledger().ModifyResource("ADD", "DIAMOND", collectiblePrice);
-    Tallies().roundDiamondsCollected += collectiblePrice;
+    Ledger().Add(Resource::Diamond, collectiblePrice);
+    Tallies().CountDiamonds(collectiblePrice);
     PlayCoinSound();
 }
 
@@ -58,17 +58,17 @@ ResourceLedger& CollectedItems::Ledger() { return *scene().Single<ResourceLedger
 
 const CollectibleManager& CollectedItems::Prices() { return *scene().Single<CollectibleManager>(); }
 
-EndManager& CollectedItems::Tallies() { return *scene().Single<EndManager>(); }
+RunTallies& CollectedItems::Tallies() { return *scene().Single<RunTallies>(); }
 
 void CollectedItems::HeartReward() {
     ResourceLedger& ledger = Ledger();
     if (ledger.totalHearts < ledger.maxHearts) {
-        ledger.ModifyResource("ADD", "HEART", 1);
+        ledger.Add(Resource::Heart, 1);
         return;
     }
     const int coins = scene().random().Range(2, 8);
-    ledger.ModifyResource("ADD", "COIN", coins);
-    Tallies().roundTotalCoinsCollected += coins;
+    ledger.Add(Resource::Coin, coins);
+    Tallies().CountCoins(coins);
 }
 
 void CollectedItems::PlayCoinSound() { AudioManager::PlayEffect(scene(), SoundId::Coin); }

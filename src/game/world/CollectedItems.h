@@ -9,7 +9,7 @@ namespace game {
 
 class ResourceLedger;
 class CollectibleManager;
-class EndManager;
+class RunTallies;
 
 /// One pickup; exactly one kind flag is set.
 class CollectedItems : public engine::Component {
@@ -41,7 +41,7 @@ private:
     /// The collectible prices.
     const CollectibleManager& Prices();
     /// The run's tallies.
-    EndManager& Tallies();
+    RunTallies& Tallies();
     /// A heart while hearts are missing, otherwise 2 to 7 coins.
     void HeartReward();
     /// Plays "Coin Sound" on the scene's sound player.

@@ -41,7 +41,7 @@ void DestructableTiles::BreakTile(const engine::Collision2D& feedCollision, int 
         if (tilemap) tilemap->ClearTile(tilemap->WorldToCell(inside));
         Log("TILEMAP: Breaking");
     }
-    scene().Single<ResourceLedger>()->ModifyResource("ADD", "COIN", gained);
+    scene().Single<ResourceLedger>()->Add(Resource::Coin, gained);
     // The ledger itself is silent; the player hears the coins arrive as at any pickup.
     AudioManager::PlayEffect(scene(), SoundId::Coin);
 }

@@ -105,6 +105,8 @@ public:
     /// A level test is running or its course still stands: nothing is streamed, and the run keeps
     /// no score and adds nothing to the animal's statistics.
     bool InLevelTest() const { return testingLevel || testCourse; }
+    /// The level test is over: the next death is scored as a run's (the test's course stays).
+    void EndLevelTest() { testingLevel = false; }
     /// True while a placed chunk still has parts to build.
     bool IsBeingBuilt(const engine::GameObject& chunk) const;
 
