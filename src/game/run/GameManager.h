@@ -80,12 +80,6 @@ public:
     bool pressedAbilityButton = false;
     /// Seconds from the start of a run to the chaser's spawn.
     int enemySpawnTime = 5;
-    /// The idle catch-up has been done.
-    bool teleported = false;
-    /// Seconds the runner has been moving since the app started.
-    float timeSinceLastClick = 0.0f;
-    /// Running time after which the chaser is brought close once.
-    float timeToShowEnemy = 5.0f;
     /// Shows the live distance of the current run.
     engine::Ref<engine::UIText> currentBlocksRanScoreText;
     /// The continue-after-an-ad control on the game-over panel.
@@ -117,6 +111,9 @@ public:
     void GameStart();
     /// Ends the run at once.
     void _DeathNow() override;
+    /// The run's side of the runner's death: the game-over panel, the chaser stopped, the continue
+    /// button, then the run scored (or the level test's summary).
+    void RunnerDied() override;
     /// Scores a lost run: deaths, review prompt, starter collectible, high scores.
     void FinalScoring();
     /// Returns to the start screen: hearts, course, runner, chaser, score, interstitial counting.
@@ -206,6 +203,8 @@ private:
     void ResumeAfterCountdown();
     /// A heart was taken away: "Death Sound", the lost heart's icon breaks, the view shakes.
     void HeartLost();
+    /// The summary of a level test's end: no best, the coins of the test in one sentence.
+    void EndLevelTestRun();
     /// Writes an int to the preferences store at once (nothing without a store).
     void StoreInt(const std::string& key, int value);
     /// Clones a runner template at the start position under playerParent and makes it the runner:
