@@ -4,7 +4,6 @@
 
 #include "game/economy/AdManager.h"
 #include "game/hub/StoredProgress.h"
-#include "game/persistence/SaveManager.h"
 #include "game/presentation/UIManager.h"
 #include "platform/ads/AdService.h"
 #include "platform/device/DeviceServices.h"
@@ -27,7 +26,7 @@ void InterstitialAdsButton::Start() {
     // Read again as the save store reads it: a stored value out of range is held to the range.
     if (const engine::PreferencesStore* prefs = scene().services().prefs)
         adManager->numberCurrentForInsterstitial =
-            std::clamp(prefs->GetInt(AdManager::kInterstitialCountKey, 0), 0, SaveManager::kLargestCount);
+            std::clamp(prefs->GetInt(AdManager::kInterstitialCountKey, 0), 0, StoredProgress::kLargestCount);
 }
 
 void InterstitialAdsButton::LoadAd() {

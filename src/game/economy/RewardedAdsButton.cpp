@@ -7,10 +7,10 @@
 #include "game/economy/AdManager.h"
 #include "game/economy/PrizeText.h"
 #include "game/economy/ShopManager.h"
+#include "game/hub/AdCooldowns.h"
 #include "game/hub/ResourceLedger.h"
 #include "game/hub/RunState.h"
 #include "game/hub/StoredProgress.h"
-#include "game/persistence/SaveManager.h"
 #include "game/presentation/UIManager.h"
 #include "platform/ads/AdService.h"
 #include "platform/scene/Scene.h"
@@ -108,7 +108,7 @@ void RewardedAdsButton::_ShowAdAnimalsStillLeftToUnlock() {
     } else {
         ShowAd();
     }
-    scene().Single<SaveManager>()->StartAdBoxCooldown();
+    scene().Single<AdCooldowns>()->StartAdBoxCooldown();
 }
 
 void RewardedAdsButton::RewardAd() {
@@ -150,7 +150,7 @@ void RewardedAdsButton::GrantCoins() {
     ui._ShowCanvas(ui.canvasAdRewardedPrize);
     ui.RewardedCoinRewardText->SetText(PrizeText(coins));
     ui.RewardedDiamondRewardText->SetText(PrizeText(diamonds));
-    scene().Single<SaveManager>()->StartAdCoinCooldown();
+    scene().Single<AdCooldowns>()->StartAdCoinCooldown();
 }
 
 void RewardedAdsButton::OnAdLoaded(const std::string& unitId) {

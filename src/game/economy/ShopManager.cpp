@@ -5,7 +5,7 @@
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
 #include "game/hub/ResourceLedger.h"
-#include "game/persistence/SettingsManager.h"
+#include "game/hub/Vibration.h"
 #include "game/presentation/UIManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/localization/LocalizationService.h"
@@ -102,7 +102,7 @@ void ShopManager::ReloadAnimalList() {
 }
 
 void ShopManager::GiveBox(const std::string& boxName, bool hideShop) {
-    scene().Single<SettingsManager>()->VibrateNow();
+    scene().Single<Vibration>()->VibrateNow();
     const std::string result = boxName + " SUCCESS";
     std::vector<AnimalPicture*>& pool = animal_M->animalsNormalLocked;
     if (pool.empty()) {

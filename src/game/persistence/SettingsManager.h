@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/hub/Vibration.h"
 #include "game/presentation/SoundSwitches.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -24,7 +25,7 @@ class Credits;
 class UIManager;
 
 /// Settings, review prompts and the tutorial.
-class SettingsManager : public engine::Component, public SoundSwitches {
+class SettingsManager : public engine::Component, public SoundSwitches, public Vibration {
 public:
     /// Stored key of the sound effects switch (1 = on).
     static constexpr const char* kSoundKey = "Sound";
@@ -116,7 +117,7 @@ public:
     /// Flips the vibration switch, shows its look and stores it at once.
     void ToggleVibration();
     /// Vibrates once when vibration is on, never in the web build.
-    void VibrateNow();
+    void VibrateNow() override;
     /// Opens the store review page for this platform and ends the review prompts for good.
     void OpenReview();
     /// Opens the privacy policy page.
