@@ -22,6 +22,8 @@
 #include "game/world/CameraFollow.h"
 #include "game/world/CollectibleManager.h"
 #include "game/world/LevelManager.h"
+#include "game/world/ThemeBackdrop.h"
+#include "game/world/ThemeSeams.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
@@ -34,9 +36,11 @@
 #include "scene/animals/AnimalNames.h"
 #include "scene/book/BookBuilder.h"
 #include "scene/book/BookContent.h"
+#include "scene/daily/DailyBuilder.h"
 #include "scene/dev/DeveloperScreens.h"
 #include "scene/economy/EconomyBuilder.h"
 #include "scene/economy/RewardBoxTemplate.h"
+#include "scene/missions/MissionsBuilder.h"
 #include "scene/runner/ChaserTemplate.h"
 #include "scene/runner/RunnerTemplate.h"
 #include "scene/settings/SettingsBuilder.h"
@@ -47,6 +51,7 @@
 #include "scene/world/BarnBuilder.h"
 #include "scene/world/ChunkLibrary.h"
 #include "scene/world/Layers.h"
+#include "scene/world/SeamBuilder.h"
 
 namespace scene {
 
@@ -120,6 +125,10 @@ public:
         MakeCamera();
         const UIElementIndex elements = UILayoutBuilder(scene_, m_.content->art).Build(layouts_);
         MakeBook(elements);
+        if (!BuildMissionBoard(scene_, options_.contentDir, elements, m_.content->art, errors_)) incomplete_ = true;
+        if (!DailyBuilder::Build(scene_, options_.contentVersion, elements,
+                                 (options_.contentDir / UILayoutLoader::kFolder).string(), errors_))
+            incomplete_ = true;
         DeveloperScreens::StartPatterns(elements);
         // The streamer comes last: its Awake lays the course, after everything it reaches exists.
         m_.levels = &MakeManager<game::LevelManager>(scene_, "LevelManager");
@@ -252,7 +261,7 @@ private:
         check.Require("GameManager.cameraObject", hub.cameraObject);
         check.Require("SettingsManager.creditTemplate", m_.settings->creditTemplate);
         check.Require("SettingsManager.creditParent", m_.settings->creditParent);
-        check.RequireSome("SettingsManager.creditedNames", m_.settings->creditedNames);
+        check.RequireSome("SettingsManager.creditedEntries", m_.settings->creditedEntries);
         check.Require("AnimalManager.defaultTemplate", m_.animals->defaultTemplate);
         check.Require("AnimalManager.indexTemplate", m_.animals->indexTemplate);
         check.Require("AnimalManager.barnClosed", static_cast<bool>(m_.animals->barnClosed));
@@ -264,6 +273,10 @@ private:
         check.Require("LevelManager.startLevel", m_.levels->startLevel);
         check.Require("LevelManager.endLevelTemplate", m_.levels->endLevelTemplate);
         check.Require("LevelManager.levelPickerTemplate", m_.levels->levelPickerTemplate);
+        const auto* backdrop = m_.camera->GetComponentInChildren<game::ThemeBackdrop>(true);
+        check.Require("ThemeBackdrop", backdrop);
+        if (backdrop) check.Require("ThemeBackdrop.levels", backdrop->levels);
+        check.Require("ThemeSeams", m_.levels->gameObject().GetComponent<game::ThemeSeams>());
         const auto* follow = m_.camera->GetComponent<game::CameraFollow>();
         check.Require("CameraFollow", follow);
         if (follow) check.Require("CameraFollow.runState", follow->runState);
@@ -295,6 +308,8 @@ private:
         levels.endLevelTemplate = world.endLevelTemplate;
         levels.levelPickerTemplate = &m_.content->levelPickerButton;
         if (auto* follow = m_.camera->GetComponent<game::CameraFollow>()) follow->levels = m_.levels;
+        if (auto* backdrop = m_.camera->GetComponentInChildren<game::ThemeBackdrop>(true)) backdrop->levels = m_.levels;
+        if (world.art) BuildThemeSeams(levels, *world.art);
     }
 
     UIFieldTargets ScreenTargets() const {

@@ -34,6 +34,7 @@
 #include "game/collection/AnimalPicture.h"
 #include "game/collection/AnimalStatsStore.h"
 #include "game/economy/AdManager.h"
+#include "game/hub/MissionEvents.h"
 #include "game/hub/ResourceLedger.h"
 #include "game/hub/RunState.h"
 #include "game/hub/StoredProgress.h"
@@ -181,6 +182,7 @@ void SaveManager::SaveData() {
     animalManager->SaveAnimals();
     AnimalStatsStore::SaveStats(*animalManager);
     settings->SaveSettings();
+    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->Save(prefs);
 }
 
 void SaveManager::SaveAds(engine::PreferencesStore& prefs) {
@@ -227,6 +229,8 @@ void SaveManager::LoadData() {
     animalManager->LoadAnimals();
     AnimalStatsStore::LoadStats(*animalManager);
     settings->LoadSettings();
+    // A save from before missions has none stored: the board draws its first three.
+    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->Load(prefs);
 }
 
 void SaveManager::LoadAds(engine::PreferencesStore& prefs) {
@@ -272,6 +276,7 @@ void SaveManager::EraseData() {
     animalManager->ResetBarn();
     AnimalStatsStore::ResetStats(*animalManager);
     settings->ResetSettings();
+    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->Reset();
     prefs.DeleteAll();
     // The reset state is written back, so the store holds a complete fresh save.
     SaveData();

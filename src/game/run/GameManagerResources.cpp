@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/hub/MissionEvents.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/UIManager.h"
 #include "game/run/GameManager.h"
@@ -31,6 +32,7 @@ void GameManager::Change(ResourceOp op, Resource resource, int amount) {
 
 void GameManager::HeartLost() {
     AudioManager::PlayEffect(scene(), SoundId::Death);
+    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->HeartLost();
     // The icon of the heart just lost breaks (the first heart is index 0) and the view shakes; the
     // shake is the camera's own operation, and a scene without one simply does not shake.
     ui->BreakHeart(totalHearts);

@@ -98,6 +98,7 @@ void AbilityControl::FixedUpdate() {
     if (!runner || !runner->SMASH.smashing) return;
     if (!runner->IsGrounded() || runner->rb->Velocity().y < -kSettledFallSpeed) return;
     runner->StopSmash();
+    runner->LandSmash();
     runner->DisableDestroyer();
     // The smash's pull ends with it, or every later jump of this runner would be half as high.
     runner->ResetGliding();

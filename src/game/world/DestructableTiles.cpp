@@ -1,5 +1,6 @@
 #include "game/world/DestructableTiles.h"
 
+#include "game/hub/MissionEvents.h"
 #include "game/hub/ResourceLedger.h"
 #include "game/presentation/AudioManager.h"
 #include "game/runner/Player.h"
@@ -42,6 +43,7 @@ void DestructableTiles::BreakTile(const engine::Collision2D& feedCollision, int 
         Log("TILEMAP: Breaking");
     }
     scene().Single<ResourceLedger>()->Add(Resource::Coin, gained);
+    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->PigFloorSmashed();
     // The ledger itself is silent; the player hears the coins arrive as at any pickup.
     AudioManager::PlayEffect(scene(), SoundId::Coin);
 }

@@ -6,7 +6,10 @@
 
 #include <vector>
 
+#include <optional>
+
 #include "platform/core/Math.h"
+#include "platform/core/RandomSource.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -22,6 +25,8 @@ class LevelManager : public engine::Component {
 public:
     /// A chunk is placed when the runner is closer than this to lastEndPosition.
     static constexpr float PLAYER_DISTANCE_SPAWN_LEVEL = 10.0f;
+    /// The child of a chunk where the next chunk begins.
+    static constexpr const char* kEndMarkerName = "LevelEndPosition";
     /// A chunk left behind loses this many of its top-level objects a frame, so no frame carries the
     /// destruction of a whole chunk (it lies four chunks behind the runner, out of sight).
     static constexpr int kTakeDownObjectsPerFrame = 3;
@@ -94,8 +99,13 @@ public:
     engine::GameObject& SpawnNewLevel(const engine::Template& levelPart, engine::Vec3 spawnposition);
     /// Starts a level test with Levels[levelInt] followed by the end chunk.
     void SpawnSpecificLevel(int levelInt);
-    /// Tears the course down and lays a fresh beginning.
+    /// Tears the course down and lays a fresh beginning, drawn from the scene's random source.
     void RestartLevels();
+    /// Tears the course down and lays a fresh one whose chunks are all drawn from their own source of
+    /// this seed, whatever else draws meanwhile, until the next RestartLevels.
+    void LaySeededCourse(uint64_t seed);
+    /// The seed of the course standing, when it was laid by LaySeededCourse.
+    std::optional<uint64_t> CourseSeed() const { return courseSeed_; }
     /// Destroys every child of mapParent, and every chunk still being built.
     void DeletePreviousMaps();
     /// Builds what is left of every chunk under construction, so the whole course stands.
@@ -131,6 +141,14 @@ private:
     /// True when the runner is close to the oldest chunk still being built.
     bool RunnerNearChunkBeingBuilt() const;
 
+    /// Tears the course down and lays its beginning, from whichever source draws the chunks.
+    void LayCourse();
+    /// The source the next chunk is drawn from.
+    engine::RandomSource& ChunkRandom();
+
+    /// The seed of a course laid by LaySeededCourse, and the source its chunks are drawn from.
+    std::optional<uint64_t> courseSeed_;
+    engine::RandomSource seededChunks_;
     /// Where startLevel's end marker lies when the template stands at the origin.
     engine::Vec3 startLevelEnd_;
     /// Chunks left behind and not yet taken down, oldest first.
