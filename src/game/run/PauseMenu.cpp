@@ -1,6 +1,5 @@
 #include "game/run/PauseMenu.h"
 
-#include "game/hub/HubReferences.h"
 #include "game/hub/RunState.h"
 #include "game/presentation/UIManager.h"
 #include "platform/core/Input.h"
@@ -37,7 +36,7 @@ void PauseMenu::RegisterOperations(engine::Scene& scene) {
     on("_CancelQuit", &PauseMenu::_CancelQuit);
 }
 
-UIManager& PauseMenu::Screens() { return *scene().Single<HubReferences>()->ui; }
+UIManager& PauseMenu::Screens() { return *scene().Single<UIManager>(); }
 
 bool PauseMenu::RunGoingOn() {
     const RunState& run = *runState;
@@ -53,7 +52,8 @@ void PauseMenu::Update() {
     engine::UISystem& ui = scene().System<engine::UISystem>();
     ui.SetFocusWalkable(!RunGoingOn() || Paused());
     const engine::Input& input = scene().input();
-    const bool back = input.KeyPressedThisFrame(engine::Key::Escape) || input.KeyPressedThisFrame(engine::Key::GamepadB);
+    const bool back =
+        input.KeyPressedThisFrame(engine::Key::Escape) || input.KeyPressedThisFrame(engine::Key::GamepadB);
     const bool pauseKey =
         back || input.KeyPressedThisFrame(engine::Key::P) || input.KeyPressedThisFrame(engine::Key::GamepadStart);
     if (!pauseKey) return;  // no pause key this frame

@@ -24,7 +24,7 @@ class Animator;
 
 namespace game {
 
-class GameManager;
+class RunState;
 
 /// The runner's motion, jump, ground test and death.
 class Player : public engine::Component {
@@ -155,8 +155,6 @@ public:
     void StopMovement();
     /// Lets the runner run again.
     void ResumeMovement();
-    /// Ends a level test and writes the test summary sentence.
-    void EndTest();
     /// Ends the run: the single way every hazard, hole, catch and control loses.
     void Death();
 
@@ -184,8 +182,8 @@ public:
     void DisableDestroyer();
 
 private:
-    /// The scene's hub.
-    GameManager* Hub();
+    /// Where the run stands.
+    RunState& Run();
     /// Switches on the ability flags of this runner's kind.
     void SwitchOnAbilities();
     /// Jumps from rest with a vertical impulse of jumpsSpeed.

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/collection/AnimalManager.h"
-#include "game/hub/HubReferences.h"
+#include "game/hub/RunState.h"
 #include "game/runner/Player.h"
 #include "game/world/CollectibleManager.h"
 #include "game/world/LevelPicker.h"
@@ -79,7 +79,7 @@ void LevelManager::FirstMap() {
     mapStart = start;
     // The clone stands at the origin, so its marker's world position is the template's.
     startLevelEnd_ = EndMarkerOf(start);
-    hubRefs->coll_M->SetStarter();
+    scene().Single<CollectibleManager>()->SetStarter();
 }
 
 void LevelManager::CopyMainLevels() { LevelsCopied = Levels; }
@@ -169,7 +169,7 @@ void LevelManager::LayCourse() {
 
     FindPlayer();
     if (player) {
-        const engine::Vec3 start = hubRefs->startPosition->Position();
+        const engine::Vec3 start = scene().Single<RunState>()->startPosition->Position();
         player->gameObject().SetPosition({start.x, start.y, 0.0f});
     }
     SpawnNewLevel();
@@ -273,8 +273,9 @@ void LevelManager::FinishBuilding() {
 
 void LevelManager::FindPlayer() {
     // Between a runner's destruction and its replacement there is no active animal.
-    if (player || !hubRefs->animal_M->activeAnimal) return;
-    player = hubRefs->animal_M->activeAnimal->GetComponent<Player>();
+    const AnimalManager& roster = *scene().Single<AnimalManager>();
+    if (player || !roster.activeAnimal) return;
+    player = roster.activeAnimal->GetComponent<Player>();
 }
 
 }  // namespace game

@@ -19,7 +19,6 @@
 namespace game {
 
 class Player;
-class HubReferences;
 
 /// Builds the endless course from chunk templates.
 class LevelManager : public engine::Component {
@@ -64,8 +63,6 @@ public:
     const engine::Template* levelPickerTemplate = nullptr;
     /// The end chunk laid after a tested chunk; it carries the end checkpoint.
     const engine::Template* endLevelTemplate = nullptr;
-    /// The hub, through its references: the start position, the collectibles, the active runner.
-    engine::Ref<HubReferences> hubRefs;
     /// The pool was found empty; nothing is placed until RestartLevels.
     bool recyclingEverything = false;
     /// A level test is running; streaming is off.
@@ -118,6 +115,8 @@ public:
     /// A level test is running or its course still stands: nothing is streamed, and the run keeps
     /// no score and adds nothing to the animal's statistics.
     bool InLevelTest() const { return testingLevel || testCourse; }
+    /// The level test is over: the next death is scored as a run's (the test's course stays).
+    void EndLevelTest() { testingLevel = false; }
     /// True while a placed chunk still has parts to build.
     bool IsBeingBuilt(const engine::GameObject& chunk) const;
 

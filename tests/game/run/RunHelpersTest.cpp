@@ -69,7 +69,7 @@ TEST(AdOffers, HiddenDuringARunAndShownOnTheStartScreenWhenFree) {
     EXPECT_FALSE(f.ads->userAdCoinGO->ActiveSelf());
     EXPECT_FALSE(f.ads->userAdRanchGO->ActiveSelf());
 
-    f.save->TIME.adBoxRewardCurrentDelay = 12.5f;
+    f.save->TIME.adBoxReward.currentDelay = 12.5f;
     f.save->_ToggleUserAds(true);
     EXPECT_TRUE(f.ads->userAdCoinGO->ActiveSelf());
     EXPECT_FALSE(f.ads->userAdRanchGO->ActiveSelf());  // still cooling down
