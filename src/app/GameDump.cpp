@@ -1,5 +1,6 @@
 #include "app/GameDump.h"
 
+#include "app/DailyDump.h"
 #include "app/SettingsDump.h"
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
@@ -8,6 +9,7 @@
 #include "game/economy/AdManager.h"
 #include "game/economy/InterstitialAdsReward.h"
 #include "game/economy/ShopManager.h"
+#include "game/missions/MissionBoard.h"
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
@@ -162,13 +164,12 @@ json TextsSection(engine::Scene& scene) {
         PutText(out, "replayCountdown", gm->replayCountdown);
     }
     if (auto* ui = scene.FindObjectOfType<game::UIManager>(true)) {
-        PutText(out, "coinNumber", ui->coinNumber);
-        PutText(out, "heartNumber", ui->heartNumber);
-        PutText(out, "diamondNumber", ui->diamondNumber);
-        PutText(out, "scoreNumber", ui->scoreNumber);
-        PutText(out, "shopCoinNumber", ui->shopCoinNumber);
-        PutText(out, "shopDiamondNumber", ui->shopDiamondNumber);
-        PutText(out, "gameoverTitleText", ui->gameoverTitleText);
+        // The screens' texts marked SHOWN in their field list.
+#define CD_UI_SKIP(T, name)
+#define CD_UI_PUT(name) PutText(out, #name, ui->name);
+        CD_UI_MANAGER_FIELDS(CD_UI_SKIP, CD_UI_PUT, CD_UI_SKIP)
+#undef CD_UI_SKIP
+#undef CD_UI_PUT
     }
     if (auto* end = scene.FindObjectOfType<game::EndManager>(true)) {
         PutText(out, "roundTotalCoinsNumber", end->roundTotalCoinsNumber);
@@ -379,6 +380,27 @@ json AdsSection(engine::Scene& scene) {
     return out;
 }
 
+json MissionsSection(engine::Scene& scene) {
+    const game::MissionBoard* board = game::MissionBoard::Of(scene);
+    if (!board) return nullptr;
+    json out = json::array();
+    for (const game::MissionBoard::Slot& slot : board->active) {
+        const game::MissionSpec* mission = board->MissionOf(slot);
+        if (!mission) {
+            out.push_back(nullptr);
+            continue;
+        }
+        out.push_back({{"id", mission->id},
+                       {"kind", game::MissionKindName(mission->kind)},
+                       {"target", mission->target},
+                       {"progress", slot.progress},
+                       {"reward", mission->reward},
+                       {"rewardCurrency", mission->paysDiamonds ? "diamonds" : "coins"},
+                       {"done", slot.done}});
+    }
+    return out;
+}
+
 json TimeSection(engine::Scene& scene) {
     auto* save = scene.FindObjectOfType<game::SaveManager>(true);
     if (!save) return nullptr;
@@ -386,18 +408,18 @@ json TimeSection(engine::Scene& scene) {
     return {{"timeNowStr", t.timeNowStr},
             {"savedTimeStr", t.savedTimeStr},
             {"timePassedInSeconds", t.timePassedInSeconds},
-            {"adBoxRewardDisabled", t.adBoxRewardDisabled},
-            {"adBoxRewardStartTimeText", t.adBoxRewardStartTimeText},
-            {"adBoxRewardNextTimeText", t.adBoxRewardNextTimeText},
-            {"adBoxRewardDefaultDelay", t.adBoxRewardDefaultDelay},
-            {"adBoxRewardCurrentDelay", t.adBoxRewardCurrentDelay},
-            {"adBoxRewardTimePassedInSeconds", t.adBoxRewardTimePassedInSeconds},
-            {"adCoinRewardDisabled", t.adCoinRewardDisabled},
-            {"adCoinRewardStartTimeText", t.adCoinRewardStartTimeText},
-            {"adCoinRewardNextTimeText", t.adCoinRewardNextTimeText},
-            {"adCoinRewardDefaultDelay", t.adCoinRewardDefaultDelay},
-            {"adCoinRewardCurrentDelay", t.adCoinRewardCurrentDelay},
-            {"adCoinRewardTimePassedInSeconds", t.adCoinRewardTimePassedInSeconds}};
+            {"adBoxRewardDisabled", t.adBoxReward.disabled},
+            {"adBoxRewardStartTimeText", t.adBoxReward.startTimeText},
+            {"adBoxRewardNextTimeText", t.adBoxReward.nextTimeText},
+            {"adBoxRewardDefaultDelay", t.adBoxReward.defaultDelay},
+            {"adBoxRewardCurrentDelay", t.adBoxReward.currentDelay},
+            {"adBoxRewardTimePassedInSeconds", t.adBoxReward.timePassedInSeconds},
+            {"adCoinRewardDisabled", t.adCoinReward.disabled},
+            {"adCoinRewardStartTimeText", t.adCoinReward.startTimeText},
+            {"adCoinRewardNextTimeText", t.adCoinReward.nextTimeText},
+            {"adCoinRewardDefaultDelay", t.adCoinReward.defaultDelay},
+            {"adCoinRewardCurrentDelay", t.adCoinReward.currentDelay},
+            {"adCoinRewardTimePassedInSeconds", t.adCoinReward.timePassedInSeconds}};
 }
 
 }  // namespace
@@ -419,7 +441,9 @@ void AddGameDumpSections(engine::Scene& scene, sim::StateDump& dump) {
     dump.AddSection("shop", [&scene] { return ShopSection(scene); });
     dump.AddSection("ads", [&scene] { return AdsSection(scene); });
     dump.AddSection("time", [&scene] { return TimeSection(scene); });
+    dump.AddSection("missions", [&scene] { return MissionsSection(scene); });
     AddSettingsDumpSections(scene, dump);
+    AddDailyDumpSections(scene, dump);
 }
 
 }  // namespace app

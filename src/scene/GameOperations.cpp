@@ -1,6 +1,7 @@
 #include "scene/GameOperations.h"
 
 #include "game/collection/CollectionOperations.h"
+#include "game/daily/DailyRun.h"
 #include "game/economy/EconomyOperations.h"
 #include "game/persistence/DisplaySettings.h"
 #include "game/persistence/SaveManager.h"
@@ -32,6 +33,7 @@ void RegisterGameOperations(engine::Scene& scene) {
     game::AbilityControl::RegisterOperations(scene);
     game::CameraZoom::RegisterOperations(scene);
     game::LevelPicker::RegisterOperations(scene);
+    game::DailyRun::RegisterOperations(scene);
 }
 
 }  // namespace scene

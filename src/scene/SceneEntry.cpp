@@ -11,9 +11,12 @@
 #include "scene/animals/AnimalCheck.h"
 #include "scene/book/BookContent.h"
 #include "scene/content/LinksContent.h"
+#include "scene/content/ControlOverlapCheck.h"
+#include "scene/content/InternalNameCheck.h"
 #include "scene/content/StringIdCheck.h"
 #include "scene/content/TextFitCheck.h"
 #include "scene/economy/EconomyContent.h"
+#include "scene/missions/MissionsContent.h"
 #include "scene/runner/AutoplayBot.h"
 #include "scene/ui/LayoutCheck.h"
 #include "scene/world/ChunkCheck.h"
@@ -46,6 +49,7 @@ std::vector<engine::ContentError> CheckSceneWiring(const std::filesystem::path& 
 void BuildScene(engine::Scene& scene, const SceneOptions& options) {
     GameSceneOptions game;
     game.contentDir = options.contentDir;
+    game.contentVersion = options.contentVersion;
     BuildGameScene(scene, game);
     if (options.autoplay) {
         auto& bot = scene.CreateObject("AutoplayBot").AddComponent<AutoplayBot>();
@@ -66,6 +70,11 @@ void RegisterContentChecks(engine::ContentChecker& checker) {
         AdsContent::Load(dir, errors);
         return errors;
     });
+    checker.Register("missions", [](const std::filesystem::path& dir) {
+        std::vector<engine::ContentError> errors;
+        MissionsContent::Load(dir, errors);
+        return errors;
+    });
     checker.Register("book", [](const std::filesystem::path& dir) {
         std::vector<engine::ContentError> errors;
         BookContent::Load(dir, errors);
@@ -83,6 +92,8 @@ void RegisterContentChecks(engine::ContentChecker& checker) {
     RegisterLayoutCheck(checker, RegisterGameOperations);
     RegisterStringIdCheck(checker, RegisterGameOperations);
     RegisterTextFitCheck(checker, RegisterGameOperations);
+    RegisterControlOverlapCheck(checker, RegisterGameOperations);
+    RegisterInternalNameCheck(checker, RegisterGameOperations);
     checker.Register("scene", CheckSceneWiring);
 }
 

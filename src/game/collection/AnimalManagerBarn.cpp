@@ -2,7 +2,6 @@
 // the start screen once two animals are, and closed again when the saved game is erased.
 
 #include "game/collection/AnimalManager.h"
-#include "game/hub/HubReferences.h"
 #include "game/hub/RunState.h"
 #include "game/presentation/UIManager.h"
 #include "platform/animation/Animator.h"
@@ -14,12 +13,12 @@ namespace game {
 
 namespace {
 
-UIManager& Screens(engine::Scene& scene) { return *scene.Single<HubReferences>()->ui; }
+UIManager& Screens(engine::Scene& scene) { return *scene.Single<UIManager>(); }
 
 }  // namespace
 
 void AnimalManager::FindBarn() {
-    if (!barnObject) barnObject = scene().FindWithTag(kBarnTag);
+    if (!barnObject) barnObject = scene().FindWithTag(kBarnTag);  // the barn is found by its tag when first needed
 }
 
 void AnimalManager::CheckForBarnDoors() {
@@ -53,7 +52,7 @@ void AnimalManager::BarnOpenDoors() {
 
 void AnimalManager::BarnArrows() {
     FindBarn();
-    if (!barnAnim) return;
+    if (!barnAnim) return;  // a scene built without the barn has no arrows to show
     const bool fullyShown = Screens(scene()).canvasBarnPicker->opacity == 1.0f;
     barnAnim->SetBool("ARROW", fullyShown);
 }

@@ -3,7 +3,6 @@
 #include "game/collection/AnimalPicture.h"
 
 #include "game/collection/AnimalManager.h"
-#include "game/hub/HubReferences.h"
 #include "game/hub/ResourceLedger.h"
 #include "game/hub/RunnerSelection.h"
 #include "game/presentation/UIManager.h"
@@ -13,25 +12,18 @@
 
 namespace game {
 
-AnimalManager* AnimalPicture::Manager() {
-    if (!animalManager) animalManager = scene().Single<HubReferences>()->animal_M;
-    return animalManager.Get();
-}
+AnimalManager* AnimalPicture::Manager() { return scene().Single<AnimalManager>(); }
 
-void AnimalPicture::Start() {
-    animalManager = scene().Single<HubReferences>()->animal_M;
-    currentSprite = gameObject().GetComponent<engine::UIImage>();
-}
+void AnimalPicture::Start() { currentSprite = gameObject().GetComponent<engine::UIImage>(); }
 
 void AnimalPicture::Unlock() {
     unlocked = true;
     AnimalManager* manager = Manager();
-    if (!manager) return;
+    if (!manager) return;  // an entry outside any roster has no one to tell
     manager->numberUnlocked += 1;
     if (manager->numberUnlocked >= manager->AllUnlockedCount()) manager->allUnlocked = true;
     if (bool* flag = manager->ANIMALPICKS.Flag(animalType)) *flag = true;
-    if (animalType == Animal::Chicken)
-        if (engine::PreferencesStore* prefs = scene().services().prefs) prefs->SetInt("unlockedChicken", 1);
+    if (animalType == Animal::Chicken) scene().services().prefs->SetInt("unlockedChicken", 1);
     // Every unlock stores the whole record, also for an entry that has no flag of its own.
     manager->SaveAnimals();
 }
@@ -39,7 +31,7 @@ void AnimalPicture::Unlock() {
 void AnimalPicture::UnlockAnimal() {
     ResourceLedger& ledger = *scene().Single<ResourceLedger>();
     if (ledger.totalCoins < unlockCost) return;
-    ledger.ModifyResource("SUB", "COIN", unlockCost);
+    ledger.Subtract(Resource::Coin, unlockCost);
     if (currentSprite) currentSprite->sprite = gameplaySprite;
     Unlock();
 }
@@ -52,7 +44,7 @@ void AnimalPicture::PickOrUnlockAnimal() {
         Log("we change it to the animal");
         return;
     }
-    UIManager& screens = *scene().Single<HubReferences>()->ui;
+    UIManager& screens = *scene().Single<UIManager>();
     screens._ShowAnimCanvas(screens.canvasShop);
 }
 

@@ -5,7 +5,6 @@
 
 #include "game/economy/InterstitialAdsButton.h"
 #include "game/economy/InterstitialAdsReward.h"
-#include "game/hub/HubReferences.h"
 #include "game/hub/RunState.h"
 #include "game/hub/StoredProgress.h"
 #include "game/presentation/UIManager.h"
@@ -46,10 +45,6 @@ void AdManager::RegisterOperations(engine::Scene& scene) {
     ops.Register("AdManager.InitiateBoxReward", [&scene](const std::string&) {
         if (AdManager* ads = MyInstance(scene)) ads->InitiateBoxReward();
     });
-}
-
-void AdManager::Start() {
-    if (!gameManager) gameManager = scene().Single<HubReferences>();
 }
 
 void AdManager::_RewardedAdType(const std::string& allCAPS) {
@@ -97,7 +92,7 @@ engine::Coroutine AdManager::StartSponsors() {
 }
 
 void AdManager::InitiateBoxReward() {
-    UIManager& ui = *gameManager->ui;
+    UIManager& ui = *scene().Single<UIManager>();
     ui._HideCanvas(ui.canvasTop);
     for (const engine::Ref<engine::GameObject>* marker : {&boxPos1, &boxPos2, &boxPos3}) DropBoxAt(*marker);
     for (const engine::Ref<engine::GameObject>& box : boxesMade)
@@ -135,7 +130,7 @@ void AdManager::DestroyBoxReward() {
 
 void AdManager::_CloseBoxReward() {
     DestroyBoxReward();
-    UIManager& ui = *gameManager->ui;
+    UIManager& ui = *scene().Single<UIManager>();
     ui._HideCanvas(ui.canvasAdInterstitialPrize);
     ui._HideCanvas(ui.canvasAdInterstitialBox);
     adPackSihlouette->SetActive(false);

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "game/hub/HubReferences.h"
 #include "game/hub/ResourceLedger.h"
+#include "game/hub/RunState.h"
 #include "game/run/Enemy.h"
 #include "game/runner/Player.h"
 #include "platform/scene/GameObject.h"
@@ -22,14 +22,15 @@ constexpr int kFullHearts = 3;
 }  // namespace
 
 void ChaserPace::Start() {
+    // The chaser template sets it; a chaser made by hand carries its own.
     if (!enemy) enemy = gameObject().GetComponent<Enemy>();
 }
 
 void ChaserPace::Update() {
     if (!enemy || !enemy->canMove) return;
     // The runner is unset for the frame in which it is being replaced.
-    const Player* runner = scene().Single<HubReferences>()->player.Get();
-    if (!runner) return;
+    const Player* runner = scene().Single<RunState>()->player.Get();
+    if (!runner) return;  // being replaced this frame
     const float gap = runner->gameObject().Position().x - gameObject().Position().x;
     enemy->speed = PaceFor(runner->speed, gap, scene().Single<ResourceLedger>()->totalHearts);
 }

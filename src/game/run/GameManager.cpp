@@ -9,6 +9,7 @@
 #include "game/collection/AnimalPicture.h"
 #include "game/collection/AnimalStatsStore.h"
 #include "game/economy/AdManager.h"
+#include "game/hub/MissionEvents.h"
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
@@ -52,7 +53,7 @@ void GameManager::Update() {
 void GameManager::_SetTimeScale(int zeroOne) { scene().time().SetTimeScale(static_cast<float>(zeroOne)); }
 
 void GameManager::GetBlocksRanScore(engine::Ref<engine::UIText> textToChange) {
-    if (!player) return;
+    if (!player) return;  // the runner is being replaced
     const float cells = player->gameObject().Position().x / kCellSize;
     int metres = 0;
     // A position far outside the course (or not a number) must not overflow the score.
@@ -127,13 +128,14 @@ void GameManager::SetRunnerRunning() {
     // Clears the horizontal freeze applied at death.
     if (player && player->rb) player->rb->SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
     if (lvl_M->InLevelTest()) return;
+    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->RunStarted();
     animal_M->currentAnimalPicture->totalRuns =
         AnimalStatsStore::AddToTotal(animal_M->currentAnimalPicture->totalRuns, 1);
 }
 
 void GameManager::_DeathNow() {
     ui->_SetGameoverUI(lvl_M->testingLevel ? "NO" : "YES");
-    if (!player) return;
+    if (!player) return;  // the runner is being replaced
     player->Death();
     Log("DEATH TEST 1");
 }
@@ -163,6 +165,7 @@ void GameManager::FinalScoring() {
         newBest = true;
     }
     ui->ShowNewBest(newBest);
+    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->RunEnded();
     // The run's earnings reach the save now, not only at the next pause or quit.
     save_M->SaveProgress();
 }
@@ -186,11 +189,12 @@ void GameManager::GameOver() {
     deathScreen = false;
     gameOver = false;
     if (AdManager* ads = AdManager::MyInstance(scene())) ads->OpenInterstitialPanel();
+    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->ReturnedToStart();
     save_M->SaveProgress();
 }
 
 void GameManager::ReturnRunnerToStart() {
-    if (!player) return;
+    if (!player) return;  // the runner is being replaced
     player->moving = false;
     player->anim->SetTrigger("Respawn");
     Log("You Lose");
@@ -208,6 +212,7 @@ void GameManager::StartReplay() { StartCoroutine(Replay()); }
 
 engine::Coroutine GameManager::Replay() {
     if (AdManager* ads = AdManager::MyInstance(scene())) ads->numberCurrentForRewardedClicked += 1;
+    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->ContinueUsed();
     PrepareReplay();
     countdownObject->SetActive(true);
     AudioManager::PlayEffect(scene(), SoundId::Countdown);

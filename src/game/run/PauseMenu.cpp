@@ -1,6 +1,5 @@
 #include "game/run/PauseMenu.h"
 
-#include "game/hub/HubReferences.h"
 #include "game/hub/RunState.h"
 #include "game/presentation/UIManager.h"
 #include "platform/core/Input.h"
@@ -37,10 +36,10 @@ void PauseMenu::RegisterOperations(engine::Scene& scene) {
     on("_CancelQuit", &PauseMenu::_CancelQuit);
 }
 
-UIManager& PauseMenu::Screens() { return *scene().Single<HubReferences>()->ui; }
+UIManager& PauseMenu::Screens() { return *scene().Single<UIManager>(); }
 
 bool PauseMenu::RunGoingOn() {
-    const RunState& run = *gameManager;
+    const RunState& run = *runState;
     return !run.startScreen && !run.pickScreen && !run.deathScreen && !run.gameOver;
 }
 
@@ -53,10 +52,11 @@ void PauseMenu::Update() {
     engine::UISystem& ui = scene().System<engine::UISystem>();
     ui.SetFocusWalkable(!RunGoingOn() || Paused());
     const engine::Input& input = scene().input();
-    const bool back = input.KeyPressedThisFrame(engine::Key::Escape) || input.KeyPressedThisFrame(engine::Key::GamepadB);
+    const bool back =
+        input.KeyPressedThisFrame(engine::Key::Escape) || input.KeyPressedThisFrame(engine::Key::GamepadB);
     const bool pauseKey =
         back || input.KeyPressedThisFrame(engine::Key::P) || input.KeyPressedThisFrame(engine::Key::GamepadStart);
-    if (!pauseKey) return;
+    if (!pauseKey) return;  // no pause key this frame
     if (Paused()) {
         _Resume();
     } else if (RunGoingOn()) {
@@ -77,19 +77,19 @@ void PauseMenu::OnApplicationFocus(bool focused) {
 
 void PauseMenu::_Pause() {
     if (Paused() || !RunGoingOn()) return;
-    gameManager->_SetTimeScale(0);
+    runState->_SetTimeScale(0);
     Screens()._ShowCanvas(canvasPause);
 }
 
 void PauseMenu::_Resume() {
     Screens()._HideCanvas(canvasPause);
-    gameManager->_SetTimeScale(1);
+    runState->_SetTimeScale(1);
 }
 
 void PauseMenu::_MainMenu() {
     _Resume();
     if (!RunGoingOn()) return;
-    gameManager->_DeathNow();
+    runState->_DeathNow();
     UIManager& ui = Screens();
     // The game-over panel's own control knows the way back (to the start screen, or to the level
     // picker after a level test), so leaving a run early goes the same way.
@@ -97,7 +97,7 @@ void PauseMenu::_MainMenu() {
 }
 
 void PauseMenu::_AskQuit() {
-    if (!gameManager->startScreen) return;
+    if (!runState->startScreen) return;  // the quit question belongs to the start screen
     Screens()._ShowCanvas(canvasQuitConfirm);
 }
 

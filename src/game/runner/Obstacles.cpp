@@ -1,5 +1,6 @@
 #include "game/runner/Obstacles.h"
 
+#include "game/hub/MissionEvents.h"
 #include "game/hub/ResourceLedger.h"
 #include "game/hub/RunState.h"
 #include "game/presentation/AudioManager.h"
@@ -16,12 +17,14 @@ namespace game {
 void Obstacles::Start() {
     rb = gameObject().GetComponentInParent<engine::Rigidbody2D>();
     StartCoroutine(FreezeMovement());
+    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->WatchHazard(*this);
 }
 
 void Obstacles::OnTriggerEnter2D(engine::Collider2D& other) {
     RunState& run = *scene().Single<RunState>();
     if (run.deathScreen || other.gameObject().tag != "Player") return;
     player = other.gameObject().GetComponent<Player>();
+    hitRunner = true;
 
     // The first kind flag set decides; water only means something on a hole.
     if (trap) {
@@ -56,12 +59,12 @@ void Obstacles::CheckHearts() {
         Log("OBSTACLES: We die");
         if (scene().Single<RunState>()->deathScreen) return;
         player->Death();
-        ledger.ModifyResource("SUB", "HEART", 1);
+        ledger.Subtract(Resource::Heart, 1);
     } else if (ledger.totalHearts >= 2) {
         player->heartLoss->SetTrigger("LOSS");
         if (auto* flash = player->gameObject().GetComponent<HitFlash>()) flash->Flash();
         Log("OBSTACLES: We still have some hearts");
-        ledger.ModifyResource("SUB", "HEART", 1);
+        ledger.Subtract(Resource::Heart, 1);
     }
 }
 

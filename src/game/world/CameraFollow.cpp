@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/hub/HubReferences.h"
+#include "game/hub/RunState.h"
 #include "game/runner/Player.h"
 #include "game/world/LevelManager.h"
 #include "platform/core/DrawList.h"
@@ -71,7 +71,7 @@ void CameraFollow::RegisterOperations(engine::Scene& scene) {
 
 Player* CameraFollow::Runner() {
     // The hub's runner is unset while it is being replaced; the scene's runner stands in.
-    if (gameManager->player) return gameManager->player.Get();
+    if (runState->player) return runState->player.Get();
     return Player::MyInstance(scene());
 }
 

@@ -1,7 +1,7 @@
 #include "game/world/Collectibles.h"
 
-#include "game/hub/HubReferences.h"
 #include "game/hub/ResourceLedger.h"
+#include "game/hub/RunState.h"
 #include "game/runner/Player.h"
 #include "game/world/CollectedItems.h"
 #include "game/world/CollectibleManager.h"
@@ -18,6 +18,7 @@ void Deactivate(const engine::Ref<engine::GameObject>& pickup) {
 }  // namespace
 
 void Collectibles::Start() {
+    // The slot builder sets it; a slot made by hand carries its own.
     if (!spriteRenderer) spriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
     if (spriteRenderer) spriteRenderer->visible = false;
     UpdateGOs();
@@ -26,11 +27,11 @@ void Collectibles::Start() {
 void Collectibles::Update() { UpdatedPlayer(); }
 
 void Collectibles::UpdatedPlayer() {
-    if (!(Hub().player == activePlayer)) UpdateGOs();
+    if (!(Run().player == activePlayer)) UpdateGOs();
 }
 
 void Collectibles::UpdateGOs() {
-    activePlayer = Hub().player;
+    activePlayer = Run().player;
     DeactivateAllGOs();
     if (!special) {
         // The starter's goods are always normal, so no draw is spent on them.
@@ -66,11 +67,11 @@ void Collectibles::DeactivateAllGOs() {
 }
 
 void Collectibles::ActivateCollectible(const std::string& gold) {
-    if (!collectibleTemplate) return;
+    if (!collectibleTemplate) return;  // a slot without goods to show
     const bool golden = gold == "GOLD";
     if (auto* goods = collectibleTemplate->GetComponent<CollectedItems>()) goods->golden = golden;
     // The runner is unset for the frame in which it is being replaced.
-    const Player* runner = Hub().player.Get();
+    const Player* runner = Run().player.Get();
     const size_t look = golden ? 1 : 0;
     auto* renderer = collectibleTemplate->GetComponent<engine::SpriteRenderer>();
     if (renderer && runner && runner->collectibleItems.size() > look && runner->collectibleItems[look])
@@ -91,9 +92,9 @@ void Collectibles::ActivateGO(engine::Ref<engine::GameObject> GO) {
     if (GO) GO->SetActive(true);
 }
 
-HubReferences& Collectibles::Hub() { return *scene().Single<HubReferences>(); }
+RunState& Collectibles::Run() { return *scene().Single<RunState>(); }
 
-const CollectibleManager& Collectibles::Chances() { return *Hub().coll_M; }
+const CollectibleManager& Collectibles::Chances() { return *scene().Single<CollectibleManager>(); }
 
 bool Collectibles::HeartsFull() {
     const ResourceLedger& ledger = *scene().Single<ResourceLedger>();

@@ -1,5 +1,6 @@
 #include "game/world/DestructableTiles.h"
 
+#include "game/hub/MissionEvents.h"
 #include "game/hub/ResourceLedger.h"
 #include "game/presentation/AudioManager.h"
 #include "game/runner/Player.h"
@@ -24,7 +25,7 @@ void DestructableTiles::OnCollisionEnter2D(const engine::Collision2D& collision)
     Log("TILEMAP: The name of the other collider is " + other.name);
     if (other.tag != "Player") return;
     player = other.GetComponent<Player>();
-    if (!player) return;
+    if (!player) return;  // an object tagged as the runner that is none
     if (animalDestroyer == Destroyer::Pig && player->animalChosen == Player::MyCharacter::Pig) {
         Log("TILEMAP: The name of the BREAKER is " + other.name + " and is currently SMASHING");
         if (player->SMASH.smashing && blockType == BlockType::PigFloor) BreakTile(collision, kCoinsPerBreak);
@@ -41,7 +42,8 @@ void DestructableTiles::BreakTile(const engine::Collision2D& feedCollision, int 
         if (tilemap) tilemap->ClearTile(tilemap->WorldToCell(inside));
         Log("TILEMAP: Breaking");
     }
-    scene().Single<ResourceLedger>()->ModifyResource("ADD", "COIN", gained);
+    scene().Single<ResourceLedger>()->Add(Resource::Coin, gained);
+    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->PigFloorSmashed();
     // The ledger itself is silent; the player hears the coins arrive as at any pickup.
     AudioManager::PlayEffect(scene(), SoundId::Coin);
 }

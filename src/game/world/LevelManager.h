@@ -6,7 +6,10 @@
 
 #include <vector>
 
+#include <optional>
+
 #include "platform/core/Math.h"
+#include "platform/core/RandomSource.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -16,13 +19,14 @@
 namespace game {
 
 class Player;
-class HubReferences;
 
 /// Builds the endless course from chunk templates.
 class LevelManager : public engine::Component {
 public:
     /// A chunk is placed when the runner is closer than this to lastEndPosition.
     static constexpr float PLAYER_DISTANCE_SPAWN_LEVEL = 10.0f;
+    /// The child of a chunk where the next chunk begins.
+    static constexpr const char* kEndMarkerName = "LevelEndPosition";
     /// A chunk left behind loses this many of its top-level objects a frame, so no frame carries the
     /// destruction of a whole chunk (it lies four chunks behind the runner, out of sight).
     static constexpr int kTakeDownObjectsPerFrame = 3;
@@ -59,8 +63,6 @@ public:
     const engine::Template* levelPickerTemplate = nullptr;
     /// The end chunk laid after a tested chunk; it carries the end checkpoint.
     const engine::Template* endLevelTemplate = nullptr;
-    /// The hub, through its references: the start position, the collectibles, the active runner.
-    engine::Ref<HubReferences> gameManager;
     /// The pool was found empty; nothing is placed until RestartLevels.
     bool recyclingEverything = false;
     /// A level test is running; streaming is off.
@@ -97,8 +99,13 @@ public:
     engine::GameObject& SpawnNewLevel(const engine::Template& levelPart, engine::Vec3 spawnposition);
     /// Starts a level test with Levels[levelInt] followed by the end chunk.
     void SpawnSpecificLevel(int levelInt);
-    /// Tears the course down and lays a fresh beginning.
+    /// Tears the course down and lays a fresh beginning, drawn from the scene's random source.
     void RestartLevels();
+    /// Tears the course down and lays a fresh one whose chunks are all drawn from their own source of
+    /// this seed, whatever else draws meanwhile, until the next RestartLevels.
+    void LaySeededCourse(uint64_t seed);
+    /// The seed of the course standing, when it was laid by LaySeededCourse.
+    std::optional<uint64_t> CourseSeed() const { return courseSeed_; }
     /// Destroys every child of mapParent, and every chunk still being built.
     void DeletePreviousMaps();
     /// Builds what is left of every chunk under construction, so the whole course stands.
@@ -108,6 +115,8 @@ public:
     /// A level test is running or its course still stands: nothing is streamed, and the run keeps
     /// no score and adds nothing to the animal's statistics.
     bool InLevelTest() const { return testingLevel || testCourse; }
+    /// The level test is over: the next death is scored as a run's (the test's course stays).
+    void EndLevelTest() { testingLevel = false; }
     /// True while a placed chunk still has parts to build.
     bool IsBeingBuilt(const engine::GameObject& chunk) const;
 
@@ -132,6 +141,14 @@ private:
     /// True when the runner is close to the oldest chunk still being built.
     bool RunnerNearChunkBeingBuilt() const;
 
+    /// Tears the course down and lays its beginning, from whichever source draws the chunks.
+    void LayCourse();
+    /// The source the next chunk is drawn from.
+    engine::RandomSource& ChunkRandom();
+
+    /// The seed of a course laid by LaySeededCourse, and the source its chunks are drawn from.
+    std::optional<uint64_t> courseSeed_;
+    engine::RandomSource seededChunks_;
     /// Where startLevel's end marker lies when the template stands at the origin.
     engine::Vec3 startLevelEnd_;
     /// Chunks left behind and not yet taken down, oldest first.

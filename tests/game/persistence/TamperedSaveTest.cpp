@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -103,11 +105,11 @@ void ExpectReachableState(Launch& game) {
         EXPECT_LE(count, game::SaveManager::kLargestCount);
     }
     const game::TimeKeeper& time = game.save->TIME;
-    EXPECT_TRUE(std::isfinite(time.adBoxRewardCurrentDelay) && std::isfinite(time.adCoinRewardCurrentDelay));
-    EXPECT_GE(time.adBoxRewardCurrentDelay, 0.0f);
-    EXPECT_LE(time.adBoxRewardCurrentDelay, kBoxCooldown);
-    EXPECT_GE(time.adCoinRewardCurrentDelay, 0.0f);
-    EXPECT_LE(time.adCoinRewardCurrentDelay, kCoinCooldown);
+    EXPECT_TRUE(std::isfinite(time.adBoxReward.currentDelay) && std::isfinite(time.adCoinReward.currentDelay));
+    EXPECT_GE(time.adBoxReward.currentDelay, 0.0f);
+    EXPECT_LE(time.adBoxReward.currentDelay, kBoxCooldown);
+    EXPECT_GE(time.adCoinReward.currentDelay, 0.0f);
+    EXPECT_LE(time.adCoinReward.currentDelay, kCoinCooldown);
 
     bool chickenUnlocked = false;
     for (const game::AnimalPicture* entry : game.animals->animals) {
@@ -132,7 +134,8 @@ void ExpectReachableState(Launch& game) {
 void ExpectSavedTypes(const engine::PreferencesStore& prefs) {
     for (const engine::PrefEntry& e : prefs.Entries()) {
         const bool text = e.key == "timeNowStr" || e.key == "lastRunner" || e.key.rfind("STAT", 0) == 0 ||
-                          e.key.find("NextTimeText") != std::string::npos;
+                          e.key.find("NextTimeText") != std::string::npos ||
+                          (e.key.rfind("mission", 0) == 0 && std::isdigit(static_cast<unsigned char>(e.key.back())));
         const bool decimal = e.key.find("CurrentDelay") != std::string::npos;
         if (text || decimal || e.key == "Notification") continue;  // kept or rewritten by their own rules
         EXPECT_EQ(e.type, engine::PrefEntry::Type::Int) << e.key;

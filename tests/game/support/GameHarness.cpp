@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <map>
 
 #include "app/AppDump.h"
 #include "app/AppScriptCommands.h"
@@ -49,6 +50,7 @@ std::unique_ptr<engine::SimulatedAdService> AdsFor(const HarnessOptions& options
     settings.loadDelay = 0.1f;
     settings.defaultDuration = kAdSeconds;
     settings.durationByUnit["Interstitial_Android"] = kAdSeconds;
+    settings.unitsWithoutReward.insert("Interstitial_Android");
     settings.autoComplete = true;
     return std::make_unique<engine::SimulatedAdService>(log, settings);
 }
@@ -56,6 +58,14 @@ std::unique_ptr<engine::SimulatedAdService> AdsFor(const HarnessOptions& options
 Install& FilledBeforeLoad(Install& install, const std::function<void(engine::PreferencesStore&)>& fill) {
     if (fill) fill(*install.prefs);
     return install;
+}
+
+// The content's digest, once per folder: every launch of every test would otherwise read the whole folder.
+const std::string& CachedContentVersion(const std::filesystem::path& dir) {
+    static std::map<std::string, std::string> versions;
+    auto found = versions.find(dir.string());
+    if (found == versions.end()) found = versions.emplace(dir.string(), app::ContentVersion(dir.string())).first;
+    return found->second;
 }
 
 }  // namespace
@@ -79,6 +89,7 @@ GameHarness::GameHarness(Install* shared, HarnessOptions options)
     launchTime_ = install.clock.Now();
     scene::GameSceneOptions build;
     build.contentDir = options.contentDir;
+    build.contentVersion = CachedContentVersion(options.contentDir);
     errors = scene::BuildGameScene(scene, build);
     dump_ = app::MakeStateDump(scene);
     FindManagers();
