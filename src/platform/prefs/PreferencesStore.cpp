@@ -8,7 +8,7 @@
 #include "platform/core/DebugLog.h"
 #include "platform/prefs/PrefsDatabase.h"
 #include "platform/prefs/PrefsSchema.h"
-#include "platform/prefs/PrefsWriter.h"
+#include "platform/prefs/PrefsFileWriter.h"
 #include "platform/prefs/SaveBackup.h"
 #include "platform/prefs/SaveFileQuarantine.h"
 #include "platform/prefs/WriteAheadLogCheck.h"
@@ -103,7 +103,7 @@ PreferencesStore::PreferencesStore(DebugLog& log, const Clock& clock, const std:
                                    std::unique_ptr<PrefsDatabase> database, PrefValueMap values)
     : log_(log),
       clock_(clock),
-      writer_(std::make_unique<PrefsWriter>(path, std::move(database))),
+      writer_(std::make_unique<PrefsFileWriter>(path, std::move(database))),
       values_(std::move(values)) {}
 
 PreferencesStore::~PreferencesStore() {
@@ -379,7 +379,7 @@ void PreferencesStore::HandOver() {
 }
 
 void PreferencesStore::PassOnNotes() {
-    for (const PrefsWriter::Note& note : writer_->TakeNotes()) {
+    for (const PrefsFileWriter::Note& note : writer_->TakeNotes()) {
         if (note.warning)
             log_.Warn(note.line);
         else

@@ -19,7 +19,7 @@ namespace engine {
 
 class DebugLog;
 class PrefsDatabase;
-class PrefsWriter;
+class PrefsFileWriter;
 
 /// Typed preferences kept in memory and saved to one SQLite file (or nowhere, for headless runs).
 class PreferencesStore {
@@ -134,7 +134,7 @@ private:
 
     DebugLog& log_;
     const Clock& clock_;
-    std::unique_ptr<PrefsWriter> writer_;
+    std::unique_ptr<PrefsFileWriter> writer_;
     PrefValueMap values_;
     PrefKeySet changedKeys_;
     bool deleteAllPending_ = false;

@@ -1,4 +1,4 @@
-#include "platform/prefs/PrefsWriter.h"
+#include "platform/prefs/PrefsFileWriter.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,7 +12,7 @@ namespace {
 
 // Newer changes on top of older ones: the newer values hold everything, and after a newer "delete
 // every row" only the newer keys are left to write.
-void MergeInto(PrefsWriter::Changes& older, PrefsWriter::Changes newer) {
+void MergeInto(PrefsFileWriter::Changes& older, PrefsFileWriter::Changes newer) {
     if (newer.deleteAll) {
         older.keys = std::move(newer.keys);
         older.deleteAll = true;
@@ -25,13 +25,13 @@ void MergeInto(PrefsWriter::Changes& older, PrefsWriter::Changes newer) {
 
 }  // namespace
 
-PrefsWriter::PrefsWriter(std::filesystem::path path, std::unique_ptr<PrefsDatabase> database)
+PrefsFileWriter::PrefsFileWriter(std::filesystem::path path, std::unique_ptr<PrefsDatabase> database)
     : path_(std::move(path)), hasFile_(database != nullptr), database_(std::move(database)) {
     writable_ = database_ && database_->Writable();
     writableSeen_ = writable_;
 }
 
-PrefsWriter::~PrefsWriter() {
+PrefsFileWriter::~PrefsFileWriter() {
     {
         std::lock_guard lock(waitingMutex_);
         stopping_ = true;
@@ -40,7 +40,7 @@ PrefsWriter::~PrefsWriter() {
     if (thread_.joinable()) thread_.join();
 }
 
-void PrefsWriter::Hand(Changes changes) {
+void PrefsFileWriter::Hand(Changes changes) {
     std::lock_guard lock(waitingMutex_);
     if (anyWaiting_)
         MergeInto(waiting_, std::move(changes));
@@ -49,29 +49,29 @@ void PrefsWriter::Hand(Changes changes) {
     anyWaiting_ = true;
 }
 
-bool PrefsWriter::HasWaiting() const {
+bool PrefsFileWriter::HasWaiting() const {
     std::lock_guard lock(waitingMutex_);
-    return anyWaiting_;
+    return anyWaiting_ && (waiting_.deleteAll || !waiting_.keys.empty());
 }
 
-bool PrefsWriter::Writable() const {
+bool PrefsFileWriter::Writable() const {
     std::lock_guard lock(waitingMutex_);
     return writableSeen_;
 }
 
-bool PrefsWriter::Failing() const {
+bool PrefsFileWriter::Failing() const {
     std::lock_guard lock(waitingMutex_);
     return failing_;
 }
 
-std::vector<PrefsWriter::Note> PrefsWriter::TakeNotes() {
+std::vector<PrefsFileWriter::Note> PrefsFileWriter::TakeNotes() {
     std::lock_guard lock(waitingMutex_);
     return std::exchange(notes_, {});
 }
 
-void PrefsWriter::WriteNow(DateTime now, bool evenWhileWaiting) { WriteWaiting(now, evenWhileWaiting); }
+void PrefsFileWriter::WriteNow(DateTime now, bool evenWhileWaiting) { WriteWaiting(now, evenWhileWaiting); }
 
-void PrefsWriter::WriteInBackground(DateTime now) {
+void PrefsFileWriter::WriteInBackground(DateTime now) {
     {
         std::lock_guard lock(waitingMutex_);
         if (!anyWaiting_) return;
@@ -82,7 +82,7 @@ void PrefsWriter::WriteInBackground(DateTime now) {
     wake_.notify_one();
 }
 
-void PrefsWriter::Run() {
+void PrefsFileWriter::Run() {
     std::unique_lock lock(waitingMutex_);
     while (true) {
         wake_.wait(lock, [this] { return writeAsked_ || stopping_; });
@@ -95,7 +95,7 @@ void PrefsWriter::Run() {
     }
 }
 
-void PrefsWriter::WriteWaiting(DateTime now, bool evenWhileWaiting) {
+void PrefsFileWriter::WriteWaiting(DateTime now, bool evenWhileWaiting) {
     std::lock_guard disk(diskMutex_);
     Changes changes;
     {
@@ -114,14 +114,14 @@ void PrefsWriter::WriteWaiting(DateTime now, bool evenWhileWaiting) {
     if (changes.checkpoint && database_ && writable_) database_->FoldLog();
 }
 
-void PrefsWriter::GiveBack(Changes changes) {
+void PrefsFileWriter::GiveBack(Changes changes) {
     std::lock_guard lock(waitingMutex_);
     if (anyWaiting_) MergeInto(changes, std::exchange(waiting_, {}));
     waiting_ = std::move(changes);
     anyWaiting_ = true;
 }
 
-bool PrefsWriter::WriteChanges(const Changes& changes, DateTime now, bool evenWhileWaiting) {
+bool PrefsFileWriter::WriteChanges(const Changes& changes, DateTime now, bool evenWhileWaiting) {
     // Memory is all there is: every change has arrived.
     if (!database_) return true;
     // After a failure the next tries wait, so a full disk is not hammered every frame.
@@ -146,7 +146,7 @@ bool PrefsWriter::WriteChanges(const Changes& changes, DateTime now, bool evenWh
     return true;
 }
 
-bool PrefsWriter::MakeWritable(std::string& reason) {
+bool PrefsFileWriter::MakeWritable(std::string& reason) {
     if (writable_) return true;
     // The file was only read at start; the values in memory came from it, so writing the changes on top
     // of it loses nothing.
@@ -164,7 +164,7 @@ bool PrefsWriter::MakeWritable(std::string& reason) {
     return true;
 }
 
-void PrefsWriter::NoteFailedSave(DateTime now, const std::string& reason) {
+void PrefsFileWriter::NoteFailedSave(DateTime now, const std::string& reason) {
     if (failedSaves_ == 0) {
         AddNote(true, "PREFS: could not save settings (" + reason + "); will retry");
         lastReport_ = now;
@@ -183,7 +183,7 @@ void PrefsWriter::NoteFailedSave(DateTime now, const std::string& reason) {
     failing_ = true;
 }
 
-void PrefsWriter::AddNote(bool warning, std::string line) {
+void PrefsFileWriter::AddNote(bool warning, std::string line) {
     std::lock_guard lock(waitingMutex_);
     notes_.push_back({warning, std::move(line)});
 }

@@ -21,7 +21,7 @@ namespace engine {
 class PrefsDatabase;
 
 /// Writes the preferences store's changes to its save file (or nowhere, without one).
-class PrefsWriter {
+class PrefsFileWriter {
 public:
     /// What one write brings the file up to.
     struct Changes {
@@ -41,11 +41,11 @@ public:
     };
 
     /// A writer for the file at `path`, opened as `database` (nullptr: the values live in memory).
-    PrefsWriter(std::filesystem::path path, std::unique_ptr<PrefsDatabase> database);
+    PrefsFileWriter(std::filesystem::path path, std::unique_ptr<PrefsDatabase> database);
     /// Stops the writer's thread after the write it is doing; what is still handed over stays unwritten.
-    ~PrefsWriter();
-    PrefsWriter(const PrefsWriter&) = delete;
-    PrefsWriter& operator=(const PrefsWriter&) = delete;
+    ~PrefsFileWriter();
+    PrefsFileWriter(const PrefsFileWriter&) = delete;
+    PrefsFileWriter& operator=(const PrefsFileWriter&) = delete;
 
     /// Adds changes to those waiting to be written.
     void Hand(Changes changes);
@@ -54,7 +54,7 @@ public:
     void WriteNow(DateTime now, bool evenWhileWaiting);
     /// Has the writer's thread write what waits (started on first use), and returns at once.
     void WriteInBackground(DateTime now);
-    /// Whether changes wait to be written (or for a retry).
+    /// Whether changes wait to be written (or for a retry); a fold of the log alone does not count.
     bool HasWaiting() const;
     /// Whether there is a save file at all.
     bool HasFile() const { return hasFile_; }
