@@ -45,6 +45,7 @@
 #include "scene/world/BackdropBuilder.h"
 #include "scene/world/BarnBuilder.h"
 #include "scene/world/ChunkLibrary.h"
+#include "scene/world/DifficultyBuilder.h"
 #include "scene/world/Layers.h"
 
 namespace scene {
@@ -107,7 +108,8 @@ public:
           options_(options),
           errors_(errors),
           economyContent_(EconomyContent::Load(options.contentDir, errors)),
-          adsContent_(AdsContent::Load(options.contentDir, errors)) {}
+          adsContent_(AdsContent::Load(options.contentDir, errors)),
+          difficulty_(scene, options.contentDir, errors) {}
 
     void Build(engine::GameObject& root) {
         MakeContent(root);
@@ -134,8 +136,10 @@ public:
         DeveloperScreens::StartPatterns(elements);
         // The streamer comes last: its Awake lays the course, after everything it reaches exists.
         m_.levels = &MakeManager<game::LevelManager>(scene_, "LevelManager");
+        difficulty_.Make();
         WireManagers();
         WireScreens(elements);
+        difficulty_.Wire(elements);
         m_.content->rewardBox = MakeRewardBoxTemplate(m_.content->art);
         economy_->Wire(elements, *m_.hub, *m_.ads, *m_.save, m_.content->rewardBox);
         CheckWiring();
@@ -323,6 +327,7 @@ private:
         check.Require("CameraFollow", follow);
         if (follow) check.Require("CameraFollow.gameManager", follow->gameManager);
         for (const auto& [field, wired] : economy_->Wires()) check.Require(field, wired);
+        for (const auto& [field, wired] : difficulty_.Wires()) check.Require(field, wired);
         check.Require("AbilityControl.gameManager", m_.abilities->gameManager);
         check.Require("AbilityControl.smashButton", m_.abilities->smashButton);
         check.Require("AbilityControl.barkButton", m_.abilities->barkButton);
@@ -347,6 +352,7 @@ private:
         levels.mapParent = m_.mapParent;
         levels.startLevel = world.startLevel;
         levels.Levels = world.Levels;
+        levels.LevelGrades = world.levelGrades;
         levels.endLevelTemplate = world.endLevelTemplate;
         levels.levelPickerTemplate = &m_.content->levelPickerButton;
         levels.gameManager = m_.hub;
@@ -400,6 +406,7 @@ private:
     EconomyContent economyContent_;
     AdsContent adsContent_;
     std::optional<EconomyBuilder> economy_;
+    DifficultyBuilder difficulty_;
     Managers m_;
     /// A wire or an interface element is missing: the scene is left asleep.
     bool incomplete_ = false;

@@ -212,6 +212,16 @@ Samples Touchdown() {
                                  0.6f);
 }
 
+// The course speeds up: a rising whoosh under two quick notes stepping up a fifth.
+Samples Faster() {
+    const Samples whoosh =
+        ClipSynth::Decaying(BandPassed(ClipSynth::Noise(0.3f, 41u, 1.0f), 1600.0f, 1.2f), 0.25f);
+    const Samples rise = ClipSynth::Shape(ClipSynth::Sweep(Waveform::Triangle, 330.0f, 990.0f, 0.25f, 0.4f), kSoft);
+    const Samples notes =
+        ClipSynth::Melody({{659.0f, 0.09f}, {988.0f, 0.2f}}, Waveform::Square, kPluck, 0.22f);
+    return ClipSynth::Normalised(ClipSynth::Mix({ClipSynth::Scaled(whoosh, 0.8f), rise, Delayed(notes, 0.12f)}), 0.75f);
+}
+
 // Every effect ramps in from and out to silence over this long, so none starts or ends on a click.
 constexpr float kEdgeSeconds = 0.004f;
 
@@ -242,6 +252,7 @@ const std::vector<Recipe>& Recipes() {
         {"Theme Sound", ThemeMusic::Render, 0.45f, true, ThemeMusic::SampleCount},
         {"Fall Sound", Fall, 0.8f, false},
         {"Touchdown Sound", Touchdown, 0.5f, false},
+        {"Faster Sound", Faster, 0.8f, false},
     };
     return recipes;
 }

@@ -44,9 +44,11 @@ WorldTemplates BuildWorldTemplates(const ChunkLibrary& library) {
     // Continuations first, so the level recipes can point at them.
     for (const ChunkDef* def : library.OfKind(ChunkKind::Continuation))
         world.continuations.push_back(AddTemplate(world, *def, art, nullptr));
-    for (const ChunkDef* def : library.OfKind(ChunkKind::Level))
+    for (const ChunkDef* def : library.OfKind(ChunkKind::Level)) {
         world.Levels.push_back(
             AddTemplate(world, *def, art, def->continuation.empty() ? nullptr : world.Find(def->continuation)));
+        world.levelGrades.push_back(def->grade);
+    }
     if (const auto starts = library.OfKind(ChunkKind::Start); !starts.empty())
         world.startLevel = AddTemplate(world, *starts.front(), art, nullptr);
     if (const auto ends = library.OfKind(ChunkKind::End); !ends.empty())

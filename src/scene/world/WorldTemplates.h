@@ -21,6 +21,8 @@ struct WorldTemplates {
     const engine::Template* endLevelTemplate = nullptr;
     /// Every streamable chunk.
     std::vector<const engine::Template*> Levels;
+    /// The grade of each of Levels, in the same order.
+    std::vector<int> levelGrades;
     /// Every continuation chunk.
     std::vector<const engine::Template*> continuations;
     /// Storage of every template above; moving WorldTemplates keeps their addresses.
