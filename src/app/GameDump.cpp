@@ -1,5 +1,6 @@
 #include "app/GameDump.h"
 
+#include "app/DifficultyDump.h"
 #include "app/SettingsDump.h"
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
@@ -78,7 +79,9 @@ json RunnerSection(engine::Scene& scene) {
             {"moving", p->moving},
             {"grounded", p->grounded},
             {"falling", p->falling},
-            {"animalChosen", static_cast<int>(p->animalChosen)}};
+            {"animalChosen", static_cast<int>(p->animalChosen)},
+            {"speed", p->speed},
+            {"templateSpeed", p->templateSpeed}};
 }
 
 bool ColliderOn(const engine::Collider2D* collider) { return collider && collider->IsActiveAndEnabled(); }
@@ -420,6 +423,7 @@ void AddGameDumpSections(engine::Scene& scene, sim::StateDump& dump) {
     dump.AddSection("ads", [&scene] { return AdsSection(scene); });
     dump.AddSection("time", [&scene] { return TimeSection(scene); });
     AddSettingsDumpSections(scene, dump);
+    AddDifficultyDumpSection(scene, dump);
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "scene/world/WorldTemplates.h"
 
+#include <algorithm>
+
 #include "scene/world/ChunkBuilder.h"
 #include "scene/world/ChunkLibrary.h"
 #include "scene/world/ChunkPlan.h"
@@ -36,6 +38,13 @@ const engine::Template* WorldTemplates::Find(const std::string& name) const {
     for (const auto& recipe : owned)
         if (recipe->name == name) return recipe.get();
     return nullptr;
+}
+
+std::vector<const engine::Template*> WorldTemplates::LevelsOfGrades(const std::vector<int>& grades) const {
+    std::vector<const engine::Template*> levels;
+    for (size_t i = 0; i < Levels.size() && i < levelGrades.size(); ++i)
+        if (std::find(grades.begin(), grades.end(), levelGrades[i]) != grades.end()) levels.push_back(Levels[i]);
+    return levels;
 }
 
 WorldTemplates BuildWorldTemplates(const ChunkLibrary& library) {

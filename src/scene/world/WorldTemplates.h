@@ -28,6 +28,8 @@ struct WorldTemplates {
     /// Storage of every template above; moving WorldTemplates keeps their addresses.
     std::vector<std::unique_ptr<engine::Template>> owned;
 
+    /// The streamable chunks of some grades, in the order of Levels.
+    std::vector<const engine::Template*> LevelsOfGrades(const std::vector<int>& grades) const;
     /// The template of a chunk name, or nullptr.
     const engine::Template* Find(const std::string& name) const;
 };
