@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/hub/HubReferences.h"
+#include "game/hub/RunState.h"
 #include "game/presentation/AudioManager.h"
 #include "game/runner/Player.h"
 #include "game/world/CourseDistance.h"
@@ -60,6 +61,9 @@ void DifficultyLadder::Update() {
     }
     if (noticeLeft_ <= 0.0f) return;
     noticeLeft_ -= scene().time().DeltaTime();
+    // The notice belongs to the run: the game-over panel and the start screen never show it.
+    const RunState& run = *scene().Single<RunState>();
+    if (run.gameOver || run.startScreen) noticeLeft_ = 0.0f;
     if (noticeLeft_ <= 0.0f) ShowNotice(false);
 }
 

@@ -126,7 +126,7 @@ TEST(Difficulty, ARunCrossingEachBandRunsAtItsSpeedOnChunksOfItsGrades) {
     EXPECT_GT(state["distance"].get<int>(), 300);
 }
 
-TEST(Difficulty, TheFasterNoticeShowsForAMomentAtAStepUp) {
+TEST(Difficulty, TheFasterNoticeShowsForAMomentAtEachStepUpAndNotPastTheRun) {
     GameHarness game({.seed = 5, .contentDir = ContentWith("notice", kShortBands)});
     StartPlayedRun(game);
     const game::DifficultyLadder& ladder = *game.scene.FindObjectOfType<game::DifficultyLadder>();
@@ -135,6 +135,12 @@ TEST(Difficulty, TheFasterNoticeShowsForAMomentAtAStepUp) {
     EXPECT_TRUE(game.State()["difficulty"]["noticeShown"]);
     EXPECT_EQ(game.Played("Faster Sound"), 1);
     game.RunFor(ladder.noticeSeconds + 0.1f);
+    EXPECT_FALSE(game.State()["difficulty"]["noticeShown"]);
+    // The next step up shows it again; a run ending takes it away with the run screen.
+    while (ladder.CurrentBand() == 1 && !game.gm->deathScreen) game.Step();
+    ASSERT_EQ(ladder.CurrentBand(), 2);
+    EXPECT_TRUE(game.State()["difficulty"]["noticeShown"]);
+    EXPECT_TRUE(game.Play("at 0.1 call GameManager._DeathNow\n").empty());
     EXPECT_FALSE(game.State()["difficulty"]["noticeShown"]);
 }
 
