@@ -136,7 +136,7 @@ public:
         DeveloperScreens::StartPatterns(elements);
         // The streamer comes last: its Awake lays the course, after everything it reaches exists.
         m_.levels = &MakeManager<game::LevelManager>(scene_, "LevelManager");
-        difficulty_.Make();
+        difficulty_.Make(m_.content->world.levelGrades);
         WireManagers();
         WireScreens(elements);
         difficulty_.Wire(elements);
@@ -333,7 +333,7 @@ private:
         check.Require("AbilityControl.barkButton", m_.abilities->barkButton);
         check.Require("UIManager.canvasGameplay", m_.ui->canvasGameplay);
         for (const engine::ContentError& error : check.Errors()) errors_.push_back(error);
-        if (!check.Errors().empty()) incomplete_ = true;
+        if (!check.Errors().empty() || !difficulty_.Drawable()) incomplete_ = true;
     }
 
     void WireCollectibles() {

@@ -84,7 +84,8 @@ void RegisterContentChecks(engine::ContentChecker& checker) {
         const DifficultyContent difficulty = DifficultyContent::Load(dir, errors);
         // The chunks' own problems are the chunk check's to report.
         std::vector<engine::ContentError> chunkErrors;
-        difficulty.CheckDrawable(ChunkLibrary::LoadDirectory(dir / "chunks", chunkErrors), errors);
+        difficulty.CheckDrawable(
+            DifficultyContent::LevelGrades(ChunkLibrary::LoadDirectory(dir / "chunks", chunkErrors)), errors);
         return errors;
     });
     RegisterAnimalCheck(checker);

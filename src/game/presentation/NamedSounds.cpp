@@ -214,11 +214,10 @@ Samples Touchdown() {
 
 // The course speeds up: a rising whoosh, then three quick notes climbing to a held high one.
 Samples Faster() {
-    const Samples whoosh =
-        ClipSynth::Decaying(BandPassed(ClipSynth::Noise(0.3f, 41u, 1.0f), 1600.0f, 1.2f), 0.25f);
+    const Samples whoosh = ClipSynth::Decaying(BandPassed(ClipSynth::Noise(0.3f, 41u, 1.0f), 1600.0f, 1.2f), 0.25f);
     const Samples rise = ClipSynth::Shape(ClipSynth::Sweep(Waveform::Triangle, 330.0f, 990.0f, 0.25f, 0.4f), kSoft);
-    const Samples notes = ClipSynth::Melody({{659.0f, 0.08f}, {880.0f, 0.08f}, {1319.0f, 0.4f}}, Waveform::Square,
-                                            kPluck, 0.22f);
+    const Samples notes =
+        ClipSynth::Melody({{659.0f, 0.08f}, {880.0f, 0.08f}, {1319.0f, 0.4f}}, Waveform::Square, kPluck, 0.22f);
     return ClipSynth::Normalised(ClipSynth::Mix({ClipSynth::Scaled(whoosh, 0.8f), rise, Delayed(notes, 0.2f)}), 0.75f);
 }
 

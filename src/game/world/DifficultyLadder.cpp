@@ -13,6 +13,13 @@
 
 namespace game {
 
+namespace {
+
+// The streamer keeps four chunks behind the runner and a few ahead; twice that is plenty.
+constexpr size_t kChunksKept = 16;
+
+}  // namespace
+
 int DifficultyLadder::BandAt(int metres) const {
     int band = 0;
     for (size_t i = 1; i < bands.size(); ++i)
@@ -32,12 +39,20 @@ bool DifficultyLadder::Draws(int band, int grade) const {
     return std::find(grades.begin(), grades.end(), grade) != grades.end();
 }
 
-void DifficultyLadder::NoteChunk(float fromX, int band) { laid_.push_back({fromX, band}); }
+void DifficultyLadder::NoteChunk(float fromX, int band) {
+    laid_.push_back({fromX, band});
+    if (laid_.size() <= kChunksKept) return;
+    bandBefore_ = laid_.front().band;
+    laid_.erase(laid_.begin());
+}
 
-void DifficultyLadder::ClearCourse() { laid_.clear(); }
+void DifficultyLadder::ClearCourse() {
+    laid_.clear();
+    bandBefore_ = 0;
+}
 
 int DifficultyLadder::BandUnder(float x) const {
-    int band = 0;
+    int band = bandBefore_;
     for (const LaidChunk& chunk : laid_) {
         if (chunk.fromX > x) break;
         band = chunk.band;

@@ -62,11 +62,14 @@ private:
 
     /// The band of the last chunk laid at or before a world x.
     int BandUnder(float x) const;
-    /// Shows or hides the notice, and plays its sound when it appears.
+    /// Shows or hides the notice.
     void ShowNotice(bool shown);
 
-    /// Chunks laid since the course was last torn down, in course order.
+    /// The newest chunks laid since the course was last torn down, in course order: enough to
+    /// cover every chunk still standing, where a continue may put the runner back.
     std::vector<LaidChunk> laid_;
+    /// The band of the chunks before the oldest of laid_.
+    int bandBefore_ = 0;
     int current_ = 0;
     float noticeLeft_ = 0.0f;
 };

@@ -186,15 +186,11 @@ std::vector<const engine::Template*> LevelManager::DrawPool() {
     DifficultyLadder* ladder = scene().Single<DifficultyLadder>();
     // A course laid by hand for a test has no ladder: every chunk, at the animal's own speed.
     if (!ladder) return LevelsCopied;
+    // The builder makes sure every band has chunks of its grades to draw.
     const int band = ladder->BandAtX(lastEndPosition.x);
     std::vector<const engine::Template*> pool;
     for (const engine::Template* level : LevelsCopied)
         if (ladder->Draws(band, GradeOf(level))) pool.push_back(level);
-    // The content check makes sure every band has chunks to draw; a band without any draws them all.
-    if (pool.empty()) {
-        Log("LVL MANAGER: No chunk of band " + std::to_string(band) + "'s grades; drawing from all");
-        return LevelsCopied;
-    }
     ladder->NoteChunk(lastEndPosition.x, band);
     return pool;
 }

@@ -163,7 +163,8 @@ bool CheckChunksPlayable(const std::string& contentDir, std::ostream& out, int m
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     out << "check-chunks: " << library.OfKind(ChunkKind::Level).size() << " chunks, " << runners.size() << " runners (";
     for (size_t i = 0; i < runners.size(); ++i) out << (i ? ", " : "") << runners[i].name;
-    out << ") at their own speed and " << difficulty.bands.size() << " bands' speeds, " << tries << " tries in " << std::fixed << std::setprecision(1) << seconds << " s: "
+    out << ") at their own speed and " << difficulty.bands.size() << " bands' speeds, " << tries << " tries in "
+        << std::fixed << std::setprecision(1) << seconds << " s: "
         << (problems.empty() ? "every chunk can be run through" : std::to_string(problems.size()) + " problems")
         << "\n";
     return problems.empty();

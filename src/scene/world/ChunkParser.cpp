@@ -149,8 +149,9 @@ void ChunkParser::ReadHeaderLine(std::string_view raw, int lineNumber, ChunkDef&
         def.theme = it->second;
     } else if (key == "grade") {
         if (value.size() != 1 || value[0] < '0' + ChunkDef::kEasiestGrade || value[0] > '0' + ChunkDef::kHardestGrade) {
-            Error(lineNumber, "grade '" + value + "' is not a whole number from " + std::to_string(ChunkDef::kEasiestGrade) +
-                                  " to " + std::to_string(ChunkDef::kHardestGrade));
+            Error(lineNumber, "grade '" + value + "' is not a whole number from " +
+                                  std::to_string(ChunkDef::kEasiestGrade) + " to " +
+                                  std::to_string(ChunkDef::kHardestGrade));
             return;
         }
         def.grade = value[0] - '0';

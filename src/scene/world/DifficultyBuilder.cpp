@@ -42,9 +42,12 @@ engine::SpritePtr BestFlagSprite() {
 
 DifficultyBuilder::DifficultyBuilder(engine::Scene& scene, const std::filesystem::path& contentDir,
                                      std::vector<engine::ContentError>& errors)
-    : scene_(scene), content_(DifficultyContent::Load(contentDir, errors)) {}
+    : scene_(scene), errors_(errors), content_(DifficultyContent::Load(contentDir, errors)) {}
 
-void DifficultyBuilder::Make() {
+void DifficultyBuilder::Make(const std::vector<int>& levelGrades) {
+    const size_t errorsBefore = errors_.size();
+    content_.CheckDrawable(levelGrades, errors_);
+    drawable_ = errors_.size() == errorsBefore;
     ladder_ = &scene_.CreateObject("DifficultyLadder").AddComponent<game::DifficultyLadder>();
     // A file that did not load leaves the game as it always was: one band.
     if (!content_.bands.empty()) ladder_->bands = content_.bands;

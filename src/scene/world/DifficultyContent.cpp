@@ -89,18 +89,24 @@ DifficultyContent DifficultyContent::Load(const std::filesystem::path& contentDi
     return result;
 }
 
-void DifficultyContent::CheckDrawable(const ChunkLibrary& library, std::vector<engine::ContentError>& errors) const {
-    const std::vector<const ChunkDef*> levels = library.OfKind(ChunkKind::Level);
+void DifficultyContent::CheckDrawable(const std::vector<int>& levelGrades,
+                                      std::vector<engine::ContentError>& errors) const {
     for (size_t i = 0; i < bands.size(); ++i) {
         const std::vector<int>& grades = bands[i].grades;
-        const bool drawable = std::any_of(levels.begin(), levels.end(), [&grades](const ChunkDef* level) {
-            return std::find(grades.begin(), grades.end(), level->grade) != grades.end();
+        const bool drawable = std::any_of(levelGrades.begin(), levelGrades.end(), [&grades](int grade) {
+            return std::find(grades.begin(), grades.end(), grade) != grades.end();
         });
         if (!drawable)
             errors.push_back({file, bandLines[i],
                               "band " + std::to_string(i + 1) + " (from " + std::to_string(bands[i].fromMetres) +
                                   " m) may draw no level chunk: no chunk has one of its grades"});
     }
+}
+
+std::vector<int> DifficultyContent::LevelGrades(const ChunkLibrary& library) {
+    std::vector<int> grades;
+    for (const ChunkDef* level : library.OfKind(ChunkKind::Level)) grades.push_back(level->grade);
+    return grades;
 }
 
 }  // namespace scene

@@ -30,8 +30,10 @@ struct DifficultyContent {
 
     /// Loads content/difficulty.json; errors name file and line.
     static DifficultyContent Load(const std::filesystem::path& contentDir, std::vector<engine::ContentError>& errors);
-    /// Reports each band that may draw no level chunk of the library.
-    void CheckDrawable(const ChunkLibrary& library, std::vector<engine::ContentError>& errors) const;
+    /// Reports each band that may draw none of the level chunks, given by their grades.
+    void CheckDrawable(const std::vector<int>& levelGrades, std::vector<engine::ContentError>& errors) const;
+    /// The grades of a library's level chunks.
+    static std::vector<int> LevelGrades(const ChunkLibrary& library);
 };
 
 }  // namespace scene

@@ -11,14 +11,13 @@
 #include <regex>
 #include <set>
 
-#include "support/GameHarness.h"
 #include "game/runner/Player.h"
 #include "game/world/BestDistanceFlag.h"
 #include "game/world/DifficultyLadder.h"
 #include "game/world/LevelManager.h"
 #include "scene/runner/AutoplayBot.h"
-#include "scene/world/ChunkLibrary.h"
 #include "scene/world/DifficultyContent.h"
+#include "support/GameHarness.h"
 
 namespace world_test {
 namespace {
@@ -145,8 +144,7 @@ TEST(Difficulty, TheFasterNoticeShowsForAMomentAtEachStepUpAndNotPastTheRun) {
 }
 
 TEST(Difficulty, ASingleBandIsTheCourseWithoutARamp) {
-    GameHarness game({.seed = 5,
-                      .contentDir = ContentWith("single", R"({"formatVersion": 1, "bands": [
+    GameHarness game({.seed = 5, .contentDir = ContentWith("single", R"({"formatVersion": 1, "bands": [
                           {"fromMetres": 0, "grades": [1, 2, 3, 4], "speed": 1.0}]})")});
     StartPlayedRun(game);
     game.RunFor(40.0f);
@@ -157,9 +155,8 @@ TEST(Difficulty, ASingleBandIsTheCourseWithoutARamp) {
 }
 
 TEST(Difficulty, TheBestDistanceHasAFlagThatGoesUpAsTheRunnerNearsIt) {
-    GameHarness game({.seed = 5, .beforeLoad = [](engine::PreferencesStore& store) {
-                          store.SetInt("blocksRanHighScore", 150);
-                      }});
+    GameHarness game(
+        {.seed = 5, .beforeLoad = [](engine::PreferencesStore& store) { store.SetInt("blocksRanHighScore", 150); }});
     const game::BestDistanceFlag& flag = *game.scene.FindObjectOfType<game::BestDistanceFlag>();
     StartPlayedRun(game);
     const game::Player& runner = *game.gm->player;
@@ -190,7 +187,8 @@ TEST(DifficultyContent, ReportsWhatIsWrongAtItsLine) {
         {"first band not at the start", "\n{\"fromMetres\": 50, \"grades\": [1], \"speed\": 1.0}", 2,
          "the first band begins at 0 m"},
         {"bands out of order",
-         "\n{\"fromMetres\": 0, \"grades\": [1], \"speed\": 1.0},\n{\"fromMetres\": 0, \"grades\": [1], \"speed\": 1.1}",
+         "\n{\"fromMetres\": 0, \"grades\": [1], \"speed\": 1.0},\n{\"fromMetres\": 0, \"grades\": [1], \"speed\": "
+         "1.1}",
          3, "a band begins further than the band before it"},
         {"grade out of range", "\n{\"fromMetres\": 0, \"grades\": [1, 6], \"speed\": 1.0}", 2,
          "a grade is a whole number from 1 to 5"},
@@ -210,17 +208,17 @@ TEST(DifficultyContent, ReportsWhatIsWrongAtItsLine) {
     }
 }
 
-TEST(DifficultyContent, ABandThatCanDrawNoChunkIsReported) {
-    const fs::path dir = ContentWith("undrawable", R"({"formatVersion": 1, "bands": [
+TEST(DifficultyContent, ABandThatCanDrawNoChunkIsAContentErrorAndTheSceneStaysAsleep) {
+    GameHarness game({.contentDir = ContentWith("undrawable", R"({"formatVersion": 1, "bands": [
         {"fromMetres": 0, "grades": [1], "speed": 1.0},
-        {"fromMetres": 100, "grades": [5], "speed": 1.1}]})");
-    std::vector<engine::ContentError> errors;
-    const scene::DifficultyContent difficulty = scene::DifficultyContent::Load(dir, errors);
-    difficulty.CheckDrawable(scene::ChunkLibrary::LoadDirectory(dir / "chunks", errors), errors);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors.front().line, 3);
-    EXPECT_NE(errors.front().message.find("band 2 (from 100 m) may draw no level chunk"), std::string::npos)
-        << errors.front().ToString();
+        {"fromMetres": 100, "grades": [5], "speed": 1.1}]})"),
+                      .firstFrame = false});
+    game.RunFrames(2);
+    EXPECT_EQ(game.gm->lvl_M->chunksPlaced, 0);
+    ASSERT_EQ(game.errors.size(), 1u);
+    EXPECT_EQ(game.errors.front().line, 3);
+    EXPECT_NE(game.errors.front().message.find("band 2 (from 100 m) may draw no level chunk"), std::string::npos)
+        << game.errors.front().ToString();
 }
 
 }  // namespace
