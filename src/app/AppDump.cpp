@@ -4,6 +4,8 @@
 #include "platform/core/DebugLog.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UISystem.h"
 #include "sim/StateDump.h"
 
@@ -30,12 +32,21 @@ nlohmann::json PrefsJson(const engine::PreferencesStore* prefs) {
     return out;
 }
 
+// The screen on top that takes the presses and the button the keys focused (null: none).
+nlohmann::json FocusJson(const engine::UISystem& ui) {
+    const engine::Panel* top = ui.TopScreen();
+    const engine::UIButton* focused = ui.FocusedButton();
+    return {{"screenOnTop", top ? nlohmann::json(top->gameObject().name) : nlohmann::json(nullptr)},
+            {"focused", focused ? nlohmann::json(focused->gameObject().name) : nlohmann::json(nullptr)}};
+}
+
 }  // namespace
 
 std::unique_ptr<sim::StateDump> MakeStateDump(engine::Scene& scene) {
     auto dump = std::make_unique<sim::StateDump>(scene.time());
     dump->AddSection("prefs", [&scene] { return PrefsJson(scene.services().prefs); });
     dump->AddSection("panels", [&scene] { return scene.System<engine::UISystem>().VisiblePanels(); });
+    dump->AddSection("focus", [&scene] { return FocusJson(scene.System<engine::UISystem>()); });
     dump->AddSection("log", [&scene] { return scene.log().Recent(); });
     AddGameDumpSections(scene, *dump);
     return dump;

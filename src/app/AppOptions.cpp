@@ -62,6 +62,14 @@ bool RunEnds(const AppOptions& o) {
     return o.frames > 0 || o.seconds > 0 || !o.scriptFile.empty() || !o.replayFile.empty();
 }
 
+// An empty name is most often a shell variable that was never set; playing on without a save would lose
+// the session's progress without a word.
+std::string SaveDirCheck(const std::string& text) {
+    if (!text.empty()) return {};
+    return "the save folder name is empty; name a folder, or leave the flag out to use the user's data folder "
+           "(a headless run then keeps its progress in memory)";
+}
+
 }  // namespace
 
 std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
@@ -71,7 +79,8 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     cli.set_version_flag("--version", std::string("critterdash ") + CD_VERSION);
     cli.add_flag("--headless", o.headless, "Run without a window or audio device, at 1/60 s per frame");
     cli.add_option("--seed", o.seed, "Seed of the random source")->check(SeedCheck, "UINT64");
-    cli.add_option("--save-dir", o.saveDir, "Folder of the save database (default: the user's data folder)");
+    cli.add_option("--save-dir", o.saveDir, "Folder of the save database (default: the user's data folder)")
+        ->check(SaveDirCheck);
     cli.add_option("--frames", o.frames, "Stop after N frames")->check(FramesCheck, "FRAMES");
     cli.add_option("--seconds", o.seconds, "Stop after S seconds (unscaled)")->check(SecondsCheck, "SECONDS");
     cli.add_option("--script", o.scriptFile, "Timed input script")->check(CLI::ExistingFile);

@@ -2,10 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
 #include "app/AppDump.h"
 #include "app/AppScriptCommands.h"
@@ -17,6 +16,7 @@
 #include "app/SessionRecorder.h"
 #include "app/StateHash.h"
 #include "platform/ads/SimulatedAdService.h"
+#include "platform/core/BoundedFile.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DebugLog.h"
 #include "platform/core/PrivateFile.h"
@@ -48,8 +48,8 @@ Application::~Application() = default;
 std::string Application::ScriptText() const {
     if (options_.replay) return options_.replay->scriptText;
     if (options_.scriptFile.empty()) return {};
-    std::ifstream file(options_.scriptFile, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
+    std::string error;
+    return engine::ReadBoundedFile(options_.scriptFile, sim::ScriptParser::kMostBytes, "a script", error).value_or("");
 }
 
 bool Application::Scripted() const {
@@ -67,7 +67,24 @@ bool Application::LoadScript() {
         return false;
     }
     commands_ = std::move(parsed.commands);
+    if (options_.replay) SayReplayWritesNoScriptFiles();
     return true;
+}
+
+void Application::SayReplayWritesNoScriptFiles() const {
+    const auto writes = std::count_if(commands_.begin(), commands_.end(), [](const sim::ScriptCommand& c) {
+        return c.kind == sim::CommandKind::Dump || (c.kind == sim::CommandKind::Extra && c.name == "screenshot");
+    });
+    if (writes == 0) return;
+    std::cerr << "critterdash: the replay's script has " << writes
+              << " dump and screenshot commands; they play without writing files, as a replay writes only "
+                 "what its command line names\n";
+}
+
+sim::ScriptRunner::DumpWriter Application::ScriptDumpWriter() const {
+    if (!options_.replay) return {};
+    // A replay may come from anyone: its script's dumps are built as they were, but go nowhere.
+    return [](const std::filesystem::path&, const nlohmann::json&) { return std::optional<std::string>(); };
 }
 
 void Application::OpenDisplay() {
@@ -260,11 +277,11 @@ int Application::Run() {
     if (!StartSession()) return 2;
     if (Scripted()) {
         host_ = std::make_unique<ScriptHost>(*scene_, *stepper_, *dump_);
-        script_ = std::make_unique<sim::ScriptRunner>(commands_, *host_);
+        script_ = std::make_unique<sim::ScriptRunner>(commands_, *host_, ScriptDumpWriter());
         script_->SetExtraHandler("ad", AdCommandHandler(services_.ads()));
         script_->SetExtraHandler("timescale", TimeScaleCommandHandler(scene_->time()));
         script_->SetExtraHandler("screenshot", [this](const sim::ScriptCommand& command) -> std::optional<std::string> {
-            if (SaveScreenshot(command.args.at(0))) return std::nullopt;
+            if (options_.replay || SaveScreenshot(command.args.at(0))) return std::nullopt;
             return "could not write the screenshot " + command.args.at(0);
         });
         stepper_->SetScript(script_.get());

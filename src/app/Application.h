@@ -44,6 +44,10 @@ public:
 
 private:
     bool LoadScript();
+    /// Says once that a replayed script's dump and screenshot commands write nothing.
+    void SayReplayWritesNoScriptFiles() const;
+    /// How the script's dumps are written: to their files, or nowhere in a replay.
+    sim::ScriptRunner::DumpWriter ScriptDumpWriter() const;
     /// The script's text from its file or the replay ("" without a script).
     std::string ScriptText() const;
     bool Scripted() const;

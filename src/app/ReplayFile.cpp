@@ -1,8 +1,12 @@
 #include "app/ReplayFile.h"
 
+#include <cfloat>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/BoundedFile.h"
 #include "platform/core/PrivateFile.h"
 
 namespace app {
@@ -11,120 +15,312 @@ namespace {
 
 using nlohmann::json;
 
+// What is wrong with one field of a file; Read turns it into `replay:PATH: field: reason`.
+struct FieldError {
+    std::string field;
+    std::string reason;
+};
+
+// The numbers the file's enumerations may hold (new keys go last, so the last one bounds them).
+constexpr int64_t kLastKey = static_cast<int64_t>(engine::Key::GamepadRight);
+constexpr int64_t kLastEvent = static_cast<int64_t>(engine::AppEvent::Quit);
+// 2^63 and 2^64 exactly: a double at or past them is no 64-bit integer.
+constexpr double kTwoTo63 = 9223372036854775808.0;
+constexpr double kTwoTo64 = 18446744073709551616.0;
+
+std::string Indexed(const std::string& list, size_t index) { return list + "[" + std::to_string(index) + "]"; }
+
+// The value as the message shows it (a long text cut short).
+std::string Shown(const json& value) {
+    std::string text = value.dump();
+    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    return text;
+}
+
+const json& Member(const json& object, const char* key, const std::string& field) {
+    const auto found = object.find(key);
+    if (found == object.end()) throw FieldError{field, "missing"};
+    return *found;
+}
+
+const json& List(const json& value, const std::string& field) {
+    if (!value.is_array()) throw FieldError{field, "must be a list, found " + Shown(value)};
+    return value;
+}
+
+// A list of exactly `size` parts, as a frame and an input are written.
+const json& Tuple(const json& value, size_t size, const std::string& field) {
+    if (!value.is_array() || value.size() != size)
+        throw FieldError{field, "must be a list of " + std::to_string(size) + ", found " + Shown(value)};
+    return value;
+}
+
+std::string Text(const json& value, const std::string& field) {
+    if (!value.is_string()) throw FieldError{field, "must be a text, found " + Shown(value)};
+    return value.get<std::string>();
+}
+
+bool Flag(const json& value, const std::string& field) {
+    if (!value.is_boolean()) throw FieldError{field, "must be true or false, found " + Shown(value)};
+    return value.get<bool>();
+}
+
+// A whole number from 0 to `most`; a number written with a fraction part (1.0) counts when it is whole.
+uint64_t Unsigned(const json& value, uint64_t most, const std::string& field) {
+    const FieldError wrong{field,
+                           "must be a whole number from 0 to " + std::to_string(most) + ", found " + Shown(value)};
+    uint64_t number = 0;
+    if (value.is_number_unsigned()) {
+        number = value.get<uint64_t>();
+    } else if (value.is_number_float()) {
+        const double d = value.get<double>();
+        if (!(d >= 0.0 && d < kTwoTo64 && std::floor(d) == d)) throw wrong;
+        number = static_cast<uint64_t>(d);
+    } else {
+        throw wrong;
+    }
+    if (number > most) throw wrong;
+    return number;
+}
+
+// A whole number from `least` to `most`.
+int64_t Integer(const json& value, int64_t least, int64_t most, const std::string& field) {
+    const FieldError wrong{field, "must be a whole number from " + std::to_string(least) + " to " +
+                                      std::to_string(most) + ", found " + Shown(value)};
+    int64_t number = 0;
+    if (value.is_number_unsigned()) {
+        if (value.get<uint64_t>() > static_cast<uint64_t>(most)) throw wrong;
+        number = static_cast<int64_t>(value.get<uint64_t>());
+    } else if (value.is_number_integer()) {
+        number = value.get<int64_t>();
+    } else if (value.is_number_float()) {
+        const double d = value.get<double>();
+        if (!(d >= -kTwoTo63 && d < kTwoTo63 && std::floor(d) == d)) throw wrong;
+        number = static_cast<int64_t>(d);
+    } else {
+        throw wrong;
+    }
+    if (number < least || number > most) throw wrong;
+    return number;
+}
+
+// A number a float holds: beyond its range it would become infinity, which JSON cannot write back.
+float Float(const json& value, const std::string& field) {
+    if (value.is_number()) {
+        const double d = value.get<double>();
+        if (std::isfinite(d) && std::fabs(d) <= FLT_MAX) return static_cast<float>(d);
+    }
+    throw FieldError{field, "must be a number within float range, found " + Shown(value)};
+}
+
+int IntValue(const json& value, const std::string& field) {
+    return static_cast<int>(Integer(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), field));
+}
+
+void RequireWritable(float number, const std::string& field) {
+    if (!std::isfinite(number)) throw FieldError{field, "holds " + std::to_string(number) + ", which JSON cannot hold"};
+}
+
 json SaveToJson(const std::vector<engine::PrefEntry>& save) {
     json out = json::array();
-    for (const engine::PrefEntry& e : save) {
+    for (size_t i = 0; i < save.size(); ++i) {
+        const engine::PrefEntry& e = save[i];
         json entry{{"key", e.key}, {"type", static_cast<int>(e.type)}};
         if (e.type == engine::PrefEntry::Type::Int) entry["value"] = e.intValue;
-        if (e.type == engine::PrefEntry::Type::Float) entry["value"] = e.floatValue;
+        if (e.type == engine::PrefEntry::Type::Float) {
+            RequireWritable(e.floatValue, Indexed("save", i) + ".value");
+            entry["value"] = e.floatValue;
+        }
         if (e.type == engine::PrefEntry::Type::String) entry["value"] = e.stringValue;
         out.push_back(std::move(entry));
     }
     return out;
 }
 
+engine::PrefEntry SaveEntryFromJson(const json& in, const std::string& field) {
+    if (!in.is_object()) throw FieldError{field, "must be an object, found " + Shown(in)};
+    engine::PrefEntry e;
+    e.key = Text(Member(in, "key", field + ".key"), field + ".key");
+    e.type = static_cast<engine::PrefEntry::Type>(
+        Integer(Member(in, "type", field + ".type"), static_cast<int64_t>(engine::PrefEntry::Type::Int),
+                static_cast<int64_t>(engine::PrefEntry::Type::String), field + ".type"));
+    const std::string valueField = field + ".value";
+    const json& value = Member(in, "value", valueField);
+    if (e.type == engine::PrefEntry::Type::Int) e.intValue = IntValue(value, valueField);
+    if (e.type == engine::PrefEntry::Type::Float) e.floatValue = Float(value, valueField);
+    if (e.type == engine::PrefEntry::Type::String) e.stringValue = Text(value, valueField);
+    return e;
+}
+
 std::vector<engine::PrefEntry> SaveFromJson(const json& in) {
     std::vector<engine::PrefEntry> save;
-    for (const json& entry : in) {
-        engine::PrefEntry e;
-        e.key = entry.at("key").get<std::string>();
-        e.type = static_cast<engine::PrefEntry::Type>(entry.at("type").get<int>());
-        if (e.type == engine::PrefEntry::Type::Int) e.intValue = entry.at("value").get<int>();
-        if (e.type == engine::PrefEntry::Type::Float) e.floatValue = entry.at("value").get<float>();
-        if (e.type == engine::PrefEntry::Type::String) e.stringValue = entry.at("value").get<std::string>();
-        save.push_back(std::move(e));
-    }
+    for (size_t i = 0; i < List(in, "save").size(); ++i) save.push_back(SaveEntryFromJson(in[i], Indexed("save", i)));
     return save;
+}
+
+std::vector<std::string> LinesFromJson(const json& in, const std::string& field) {
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < List(in, field).size(); ++i) lines.push_back(Text(in[i], Indexed(field, i)));
+    return lines;
 }
 
 // A frame is a small array: [delta, inputs, events, repeat], inputs as [kind, x, y, key]; a run of
 // equal frames with nothing in them (every headless frame without a window) is one entry.
-json FrameToJson(const ReplayFrame& frame) {
+json FrameToJson(const ReplayFrame& frame, const std::string& field) {
+    RequireWritable(frame.delta, field + ".delta");
     json inputs = json::array();
-    for (const engine::InputWrite& i : frame.inputs)
+    for (const engine::InputWrite& i : frame.inputs) {
+        RequireWritable(i.position.x, field + ".inputs");
+        RequireWritable(i.position.y, field + ".inputs");
         inputs.push_back({static_cast<int>(i.kind), i.position.x, i.position.y, static_cast<int>(i.key)});
+    }
     json events = json::array();
     for (engine::AppEvent e : frame.events) events.push_back(static_cast<int>(e));
-    return json::array({frame.delta, std::move(inputs), std::move(events), 1});
+    return json::array({frame.delta, std::move(inputs), std::move(events), frame.repeat});
 }
 
 bool Empty(const ReplayFrame& frame) { return frame.inputs.empty() && frame.events.empty(); }
 
-ReplayFrame FrameFromJson(const json& in) {
+engine::InputWrite InputFromJson(const json& in, const std::string& field) {
+    Tuple(in, 4, field);
+    const auto kind = Integer(in[0], static_cast<int64_t>(engine::InputWrite::Kind::PointerDown),
+                              static_cast<int64_t>(engine::InputWrite::Kind::KeyUp), field + ".kind");
+    return {static_cast<engine::InputWrite::Kind>(kind),
+            {Float(in[1], field + ".x"), Float(in[2], field + ".y")},
+            static_cast<engine::Key>(Integer(in[3], 0, kLastKey, field + ".key"))};
+}
+
+FieldError TooLong(const std::string& field) {
+    return {field, "makes the session longer than " + std::to_string(ReplayFile::kMostFrames) + " frames"};
+}
+
+// `framesSoFar` is how many frames the entries before this one hold.
+ReplayFrame FrameFromJson(const json& in, const std::string& field, size_t framesSoFar) {
+    Tuple(in, 4, field);
     ReplayFrame frame;
-    frame.delta = in.at(0).get<float>();
-    for (const json& i : in.at(1))
-        frame.inputs.push_back({static_cast<engine::InputWrite::Kind>(i.at(0).get<int>()),
-                                {i.at(1).get<float>(), i.at(2).get<float>()},
-                                static_cast<engine::Key>(i.at(3).get<int>())});
-    for (const json& e : in.at(2)) frame.events.push_back(static_cast<engine::AppEvent>(e.get<int>()));
+    frame.delta = Float(in[0], field + ".delta");
+    const json& inputs = List(in[1], field + ".inputs");
+    for (size_t i = 0; i < inputs.size(); ++i)
+        frame.inputs.push_back(InputFromJson(inputs[i], Indexed(field + ".inputs", i)));
+    const json& events = List(in[2], field + ".events");
+    for (size_t i = 0; i < events.size(); ++i)
+        frame.events.push_back(
+            static_cast<engine::AppEvent>(Integer(events[i], 0, kLastEvent, Indexed(field + ".events", i))));
+    frame.repeat = static_cast<size_t>(Unsigned(in[3], ReplayFile::kMostFrames, field + ".repeat"));
+    if (frame.repeat == 0) throw FieldError{field + ".repeat", "must be at least 1"};
+    if (frame.repeat > ReplayFile::kMostFrames - framesSoFar) throw TooLong(field + ".repeat");
     return frame;
 }
 
+std::vector<ReplayFrame> FramesFromJson(const json& in) {
+    std::vector<ReplayFrame> frames;
+    size_t count = 0;
+    for (size_t i = 0; i < List(in, "frames").size(); ++i) {
+        frames.push_back(FrameFromJson(in[i], Indexed("frames", i), count));
+        count += frames.back().repeat;
+    }
+    return frames;
+}
+
+ReplayFile FromJson(const json& in) {
+    if (!in.is_object() || !in.contains("format"))
+        throw FieldError{"format", "missing; the file is JSON but not a replay"};
+    const json& format = in.at("format");
+    if (!format.is_number_integer() || format.get<int64_t>() != ReplayFile::kFormat)
+        throw FieldError{"format", "this game plays replays of format " + std::to_string(ReplayFile::kFormat) +
+                                       ", the file is of format " + Shown(format)};
+    ReplayFile replay;
+    replay.contentVersion = Text(Member(in, "contentVersion", "contentVersion"), "contentVersion");
+    replay.seed = Unsigned(Member(in, "seed", "seed"), std::numeric_limits<uint64_t>::max(), "seed");
+    replay.headless = Flag(Member(in, "headless", "headless"), "headless");
+    replay.autoplay = Flag(Member(in, "autoplay", "autoplay"), "autoplay");
+    replay.scriptName = Text(Member(in, "scriptName", "scriptName"), "scriptName");
+    replay.scriptText = Text(Member(in, "scriptText", "scriptText"), "scriptText");
+    replay.startTime = Text(Member(in, "startTime", "startTime"), "startTime");
+    replay.save = SaveFromJson(Member(in, "save", "save"));
+    replay.startLog = LinesFromJson(Member(in, "startLog", "startLog"), "startLog");
+    replay.frames = FramesFromJson(Member(in, "frames", "frames"));
+    return replay;
+}
+
+std::string Refusal(const std::string& path, const std::string& what) { return "replay:" + path + ": " + what; }
+
 }  // namespace
 
-std::optional<std::string> ReplayFile::Write(const std::string& path) const {
-    json frameList = json::array();
-    for (size_t i = 0; i < frames.size(); ++i) {
-        const bool repeats =
-            !frameList.empty() && Empty(frames[i]) && Empty(frames[i - 1]) && frames[i].delta == frames[i - 1].delta;
-        if (repeats)
-            frameList.back()[3] = frameList.back()[3].get<int64_t>() + 1;
-        else
-            frameList.push_back(FrameToJson(frames[i]));
+size_t ReplayFile::FrameCount() const {
+    size_t count = 0;
+    for (const ReplayFrame& frame : frames) count += frame.repeat;
+    return count;
+}
+
+std::optional<std::string> ReplayFile::ToText(const std::string& path, std::string& error) const {
+    try {
+        json frameList = json::array();
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const bool repeats = !frameList.empty() && Empty(frames[i]) && Empty(frames[i - 1]) &&
+                                 frames[i].delta == frames[i - 1].delta;
+            if (repeats)
+                frameList.back()[3] = frameList.back()[3].get<uint64_t>() + frames[i].repeat;
+            else
+                frameList.push_back(FrameToJson(frames[i], Indexed("frames", i)));
+        }
+        const json out{{"format", kFormat},
+                       {"contentVersion", contentVersion},
+                       {"seed", seed},
+                       {"headless", headless},
+                       {"autoplay", autoplay},
+                       {"scriptName", scriptName},
+                       {"scriptText", scriptText},
+                       {"startTime", startTime},
+                       {"save", SaveToJson(save)},
+                       {"startLog", startLog},
+                       {"frames", std::move(frameList)}};
+        return out.dump() + "\n";
+    } catch (const FieldError& e) {
+        error = Refusal(path, e.field + ": " + e.reason);
+        return std::nullopt;
+    } catch (const json::type_error&) {
+        error = Refusal(path, "the session holds text that is not UTF-8, which JSON cannot hold");
+        return std::nullopt;
     }
-    const json out{{"format", kFormat},
-                   {"contentVersion", contentVersion},
-                   {"seed", seed},
-                   {"headless", headless},
-                   {"autoplay", autoplay},
-                   {"scriptName", scriptName},
-                   {"scriptText", scriptText},
-                   {"startTime", startTime},
-                   {"save", SaveToJson(save)},
-                   {"startLog", startLog},
-                   {"frames", std::move(frameList)}};
+}
+
+std::optional<std::string> ReplayFile::Write(const std::string& path) const {
+    std::string error;
+    const std::optional<std::string> text = ToText(path, error);
+    if (!text) return error;
     std::ofstream file = engine::OpenPrivateOutput(path, std::ios::binary);
-    file << out.dump() << "\n";
+    file << *text;
     file.close();
     if (!file) return "could not write the replay " + path;
     return std::nullopt;
 }
 
 std::optional<ReplayFile> ReplayFile::Read(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot open the replay " + path;
+    std::string reason;
+    const std::optional<std::string> text = engine::ReadBoundedFile(path, kMostBytes, "a replay", reason);
+    if (!text) {
+        error = Refusal(path, reason);
+        return std::nullopt;
+    }
+    return Parse(*text, path, error);
+}
+
+std::optional<ReplayFile> ReplayFile::Parse(std::string_view text, const std::string& path, std::string& error) {
+    json in;
+    try {
+        in = json::parse(text);
+    } catch (const json::parse_error& e) {
+        error = Refusal(path, "the file is not JSON (a syntax error at byte " + std::to_string(e.byte) + ")");
+        return std::nullopt;
+    } catch (const json::exception&) {
+        error = Refusal(path, "the file holds a number too large for any field");
         return std::nullopt;
     }
     try {
-        const json in = json::parse(file);
-        if (in.at("format").get<int>() != kFormat) {
-            error = path + " is a replay of format " + in.at("format").dump() + "; this game plays format " +
-                    std::to_string(kFormat);
-            return std::nullopt;
-        }
-        ReplayFile replay;
-        replay.contentVersion = in.at("contentVersion").get<std::string>();
-        replay.seed = in.at("seed").get<uint64_t>();
-        replay.headless = in.at("headless").get<bool>();
-        replay.autoplay = in.at("autoplay").get<bool>();
-        replay.scriptName = in.at("scriptName").get<std::string>();
-        replay.scriptText = in.at("scriptText").get<std::string>();
-        replay.startTime = in.at("startTime").get<std::string>();
-        replay.save = SaveFromJson(in.at("save"));
-        replay.startLog = in.at("startLog").get<std::vector<std::string>>();
-        for (const json& f : in.at("frames")) {
-            const size_t repeat = f.at(3).get<size_t>();
-            if (repeat > kMostFrames - replay.frames.size()) {
-                error = path + " holds more than " + std::to_string(kMostFrames) + " frames";
-                return std::nullopt;
-            }
-            replay.frames.insert(replay.frames.end(), repeat, FrameFromJson(f));
-        }
-        return replay;
-    } catch (const nlohmann::json::exception& e) {
-        error = path + " is not a replay this game can read: " + e.what();
+        return FromJson(in);
+    } catch (const FieldError& e) {
+        error = Refusal(path, e.field + ": " + e.reason);
         return std::nullopt;
     }
 }

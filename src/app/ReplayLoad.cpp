@@ -10,7 +10,7 @@ bool LoadReplay(AppOptions& options, std::ostream& err) {
     std::string error;
     std::optional<ReplayFile> replay = ReplayFile::Read(options.replayFile, error);
     if (!replay) {
-        err << "critterdash: " << error << "\n";
+        err << error << "\n";
         return false;
     }
     const std::string here = ContentVersion(options.contentDir);

@@ -10,8 +10,17 @@ SessionPlayback::SessionPlayback(const ReplayFile& replay, engine::Input& input,
     : replay_(replay), input_(input), window_(window) {}
 
 float SessionPlayback::BeginFrame() {
-    current_ = Finished() ? nullptr : &replay_.frames[next_++];
-    return current_ ? current_->delta : 0.0f;
+    if (Finished()) {
+        current_ = nullptr;
+        return 0.0f;
+    }
+    if (repeatsLeft_ > 0) {
+        --repeatsLeft_;
+    } else {
+        current_ = &replay_.frames[next_++];
+        repeatsLeft_ = current_->repeat - 1;
+    }
+    return current_->delta;
 }
 
 std::vector<engine::AppEvent> SessionPlayback::Poll() {

@@ -19,7 +19,7 @@ public:
     SessionPlayback(const ReplayFile& replay, engine::Input& input, engine::AppEventSource* window);
 
     /// True once every recorded frame was played.
-    bool Finished() const { return next_ >= replay_.frames.size(); }
+    bool Finished() const { return next_ >= replay_.frames.size() && repeatsLeft_ == 0; }
     /// The next frame begins; returns its recorded length.
     float BeginFrame();
     std::vector<engine::AppEvent> Poll() override;
@@ -29,6 +29,8 @@ private:
     engine::Input& input_;
     engine::AppEventSource* window_;
     size_t next_ = 0;
+    // How many more times the current entry plays after this frame.
+    size_t repeatsLeft_ = 0;
     const ReplayFrame* current_ = nullptr;
 };
 

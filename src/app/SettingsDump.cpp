@@ -48,6 +48,7 @@ json SettingsSection(engine::Scene& scene) {
             {"promptReviewOne", settings->promptReviewOne},
             {"promptReviewTwo", settings->promptReviewTwo},
             {"tutorialPlayed", settings->tutorialPlayed},
+            {"tutorialAsked", settings->tutorialAsked},
             {"themePlaying", settings->themePlaying},
             {"soundLook", SwitchLook(settings->soundGO, settings->soundGO2)},
             {"musicLook", SwitchLook(settings->musicGO, settings->musicGO2)},

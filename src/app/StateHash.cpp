@@ -53,14 +53,15 @@ uint64_t HashState(engine::Scene& scene) {
     if (game::Player* runner = game::Player::MyInstance(scene)) d.AddBody(runner->gameObject(), runner->rb);
     if (game::Enemy* chaser = scene.FindObjectOfType<game::Enemy>()) d.AddBody(chaser->gameObject(), chaser->rb);
     if (engine::Camera* camera = engine::Camera::Main(scene)) d.AddBody(camera->gameObject(), {});
-    if (game::GameManager* gm = scene.FindObjectOfType<game::GameManager>(true)) {
+    // Singletons through the scene's table: the digest runs every step, a walk over every component would not do.
+    if (game::GameManager* gm = scene.Single<game::GameManager>()) {
         d.Add(gm->score);
         d.Add(gm->totalCoins);
         d.Add(gm->totalDiamonds);
         d.Add(gm->totalHearts);
         d.Add(gm->gameOver);
     }
-    if (game::LevelManager* level = scene.FindObjectOfType<game::LevelManager>(true)) {
+    if (game::LevelManager* level = scene.Single<game::LevelManager>()) {
         d.Add(level->chunksPlaced);
         for (const auto& chunk : level->LevelsToRecycle)
             if (chunk) {

@@ -11,6 +11,10 @@
 #include "scene/animals/AnimalCheck.h"
 #include "scene/book/BookContent.h"
 #include "scene/content/LinksContent.h"
+#include "scene/content/ControlOverlapCheck.h"
+#include "scene/content/InternalNameCheck.h"
+#include "scene/content/StringIdCheck.h"
+#include "scene/content/TextFitCheck.h"
 #include "scene/economy/EconomyContent.h"
 #include "scene/runner/AutoplayBot.h"
 #include "scene/ui/LayoutCheck.h"
@@ -90,6 +94,10 @@ void RegisterContentChecks(engine::ContentChecker& checker) {
     });
     RegisterAnimalCheck(checker);
     RegisterLayoutCheck(checker, RegisterGameOperations);
+    RegisterStringIdCheck(checker, RegisterGameOperations);
+    RegisterTextFitCheck(checker, RegisterGameOperations);
+    RegisterControlOverlapCheck(checker, RegisterGameOperations);
+    RegisterInternalNameCheck(checker, RegisterGameOperations);
     checker.Register("scene", CheckSceneWiring);
 }
 

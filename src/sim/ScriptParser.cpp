@@ -1,14 +1,12 @@
 #include "sim/ScriptParser.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
+#include "platform/core/BoundedFile.h"
 #include "platform/core/KeyNames.h"
 #include "platform/core/Quoted.h"
 #include "sim/Expectation.h"
@@ -179,11 +177,10 @@ ScriptParseResult ScriptParser::ParseText(std::string_view text) const {
 }
 
 ScriptParseResult ScriptParser::ParseFile(const std::filesystem::path& file) const {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {{}, {"script: cannot read " + engine::Quoted(file.string()) + ": " + std::strerror(errno)}};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseText(text.str());
+    std::string error;
+    const std::optional<std::string> text = engine::ReadBoundedFile(file, kMostBytes, "a script", error);
+    if (!text) return {{}, {"script: " + engine::Quoted(file.string()) + ": " + error}};
+    return ParseText(*text);
 }
 
 std::optional<std::string> ScriptParser::ParseLine(std::string_view text, ScriptCommand& out) const {

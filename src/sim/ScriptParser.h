@@ -1,6 +1,7 @@
 #pragma once
 // Reads a simulator script: one `at TIME COMMAND ...` a line, `#` comments, blank lines ignored.
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -28,6 +29,9 @@ class ScriptParser {
 public:
     /// The latest time a command may have, in seconds (about 115 days): a later one could never run.
     static constexpr double kLatestTime = 1e7;
+    /// The most a script file may hold: the longest real scripts are a few kilobytes, so this is
+    /// room for tens of thousands of lines, never a device read to its end.
+    static constexpr std::size_t kMostBytes = 1024 * 1024;
 
     /// Checks the words after an extra command; returns what is wrong, or nothing.
     using ArgumentCheck = std::function<std::optional<std::string>(const std::vector<std::string>& words)>;

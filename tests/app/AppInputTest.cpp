@@ -123,6 +123,8 @@ TEST_F(AppInput, NonFiniteAndOutOfRangeFlagsAreRefused) {
         {"frame times into a missing folder",
          {"--frame-times", "/nonexistent-cd-folder/frames.txt"},
          "the folder /nonexistent-cd-folder does not exist"},
+        // An unset shell variable, most likely: playing on without a save would lose the session unsaid.
+        {"save folder with no name", {"--save-dir", ""}, "--save-dir: the save folder name is empty"},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
@@ -343,5 +345,47 @@ TEST_F(AppInput, AFileSizeLimitNeitherKillsTheGameNorLosesItsProgress) {
         ASSERT_NE(secondAt, std::string::npos) << key;
         EXPECT_EQ(first.substr(at, first.find_first_of(",}", at) - at),
                   second.substr(secondAt, second.find_first_of(",}", secondAt) - secondAt));
+    }
+}
+
+// Each reader takes so much and no more: an endless device stops the read at the cap, and a file
+// past it is refused with its name and the cap, before anything of it is used.
+TEST_F(AppInput, InputsLargerThanTheirReaderTakesAreRefusedAtTheCap) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int exitCode;
+        const char* message;
+    } devices[] = {
+        {"a script",
+         {"--script", "/dev/zero"},
+         2,
+         "script: \"/dev/zero\": the file is larger than 1 MiB, the most a script may be"},
+        {"a replay",
+         {"--replay", "/dev/zero"},
+         2,
+         "replay:/dev/zero: the file is larger than 32 MiB, the most a replay may be"},
+    };
+    for (const auto& c : devices) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args{"--headless"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const GameRun run = Run(args, 0, 30);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    // One oversized file for each kind of content reader: a JSON table, a layout, a chunk.
+    for (const char* file : {"animals.json", "ui/30-hud.json", "chunks/99-huge.chunk"}) {
+        SCOPED_TRACE(file);
+        fs::remove_all(dir / "content");
+        const fs::path content = ContentCopy();
+        std::ofstream(content / file, std::ios::app).close();
+        fs::resize_file(content / file, 4 * 1024 * 1024 + 1);
+        const GameRun run = Run({"--headless", "--seconds", "1", "--content-dir", content.string()}, 0, 30);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(
+            run.err.find((content / file).string() + ": the file is larger than 4 MiB, the most a content file may be"),
+            std::string::npos)
+            << run.err;
     }
 }

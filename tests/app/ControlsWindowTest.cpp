@@ -72,6 +72,7 @@ TEST_F(ControlsWindow, KeysAndPadButtonsMapToTheGamesControls) {
         {KeyEvent(true, SDLK_ESCAPE), KeyEvent(false, SDLK_ESCAPE), Key::Escape, false},
         {KeyEvent(true, SDLK_RETURN), KeyEvent(false, SDLK_RETURN), Key::Return, false},
         {PadButton(true, SDL_CONTROLLER_BUTTON_A), PadButton(false, SDL_CONTROLLER_BUTTON_A), Key::GamepadA, true},
+        {PadButton(true, SDL_CONTROLLER_BUTTON_B), PadButton(false, SDL_CONTROLLER_BUTTON_B), Key::GamepadB, false},
         {PadButton(true, SDL_CONTROLLER_BUTTON_X), PadButton(false, SDL_CONTROLLER_BUTTON_X), Key::GamepadX, false},
         {PadButton(true, SDL_CONTROLLER_BUTTON_START), PadButton(false, SDL_CONTROLLER_BUTTON_START), Key::GamepadStart,
          false},

@@ -88,7 +88,7 @@ TEST(ScriptParser, SkipsBlankAndCommentLinesButCountsThem) {
 
 constexpr const char* kKeyNeedsAName =
     "key needs one key name (known: Space, Up, Down, Left, Right, Escape, Return, Backspace, F11, A, B, D, P, R, S, T, "
-    "W, Shift, GamepadStart, GamepadA, GamepadX, GamepadUp, GamepadDown, GamepadLeft, GamepadRight)";
+    "W, Shift, GamepadStart, GamepadA, GamepadX, GamepadUp, GamepadDown, GamepadLeft, GamepadRight, GamepadB)";
 
 TEST(ScriptParser, ReportsEachMalformedLineWithItsNumber) {
     const std::vector<std::pair<const char*, const char*>> cases = {

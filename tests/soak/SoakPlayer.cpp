@@ -5,6 +5,7 @@
 
 #include "SoakChecks.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIRect.h"
 
 namespace soak {
 
@@ -65,6 +66,12 @@ void SoakPlayer::Launch() {
     options.sessionClock = true;
     game_ = std::make_unique<game_test::GameHarness>(*install_, options);
     recorder_.Start(*game_, options.seed, startLog, save, startTime);
+    if (!keepFolder_.empty()) {
+        // Hooked after the harness's first frame, which is too short to run a physics step.
+        const std::string launch = std::to_string(report_.launches + 1);
+        digests_ = std::make_unique<app::StateHashWriter>((keepFolder_ / ("launch-" + launch + ".hash")).string());
+        digests_->Attach(game_->scene);
+    }
     warningsSeen_ = 0;
     if (!game_->errors.empty()) Note("the shipped content reports problems");
     ++report_.launches;
@@ -76,6 +83,7 @@ void SoakPlayer::Launch() {
 
 void SoakPlayer::EndProcess() {
     if (!game_) return;
+    KeepLaunch();
     // Half the time the game is quit as the platform quits it (saving first), half the time the
     // process just stops, as a kill does: the next launch has only what was saved until then.
     if (Roll(2) == 0) game_->stepper.Quit();
@@ -83,14 +91,26 @@ void SoakPlayer::EndProcess() {
     Forget();
 }
 
+void SoakPlayer::KeepLaunch() {
+    if (keepFolder_.empty()) return;
+    const std::string launch = std::to_string(report_.launches);
+    KeptLaunch kept{(keepFolder_ / ("launch-" + launch + ".replay")).string(),
+                    (keepFolder_ / ("launch-" + launch + ".hash")).string(), game_->State()};
+    if (const auto error = recorder_.Write(kept.replayFile)) Note("could not keep the launch: " + *error);
+    report_.kept.push_back(std::move(kept));
+}
+
 void SoakPlayer::Forget() {
     recorder_.Stop();
     game_.reset();
+    // After the scene whose steps it heard.
+    digests_.reset();
     install_.reset();
 }
 
 void SoakPlayer::Act() {
     if (game_->QuitRequested()) {  // the game's own quit control was pressed
+        KeepLaunch();
         Forget();
         Launch();
         return;
@@ -128,15 +148,35 @@ void SoakPlayer::CheckWarnings() {
 void SoakPlayer::PressSomeButton() {
     std::vector<engine::UIButton*> buttons = game_->scene.FindObjectsOfType<engine::UIButton>();
     std::shuffle(buttons.begin(), buttons.end(), random_);
-    // The first the screen takes; a press it refuses (hidden, covered, not clickable) is not made.
+    // The first the screen takes; a press it refuses (hidden, covered) is not made. A click by name
+    // reaches only the first element of that name, and a greyed-out button refuses it though it
+    // hears it (the continue that is used up shows why): those are pressed with the pointer, as a
+    // player presses them, so the press is input the replay plays again.
     for (engine::UIButton* button : buttons) {
-        if (game_->ui().Press(button->gameObject())) continue;
-        recorder_.Click(button->gameObject().name);
-        ++report_.buttonPresses;
-        pressed_.insert(button->gameObject().name);
-        break;
+        engine::GameObject& object = button->gameObject();
+        const bool byName = button->IsInteractable() && game_->ui().FindElement(object.name) == &object;
+        if (byName ? PressByName(object) : PressWithPointer(object)) {
+            ++report_.buttonPresses;
+            pressed_.insert(object.name);
+            break;
+        }
     }
     game_->Step();
+}
+
+bool SoakPlayer::PressByName(const engine::GameObject& object) {
+    if (game_->ui().Refusal(object)) return false;
+    recorder_.Click(object.name);
+    return true;
+}
+
+bool SoakPlayer::PressWithPointer(const engine::GameObject& object) {
+    if (!object.ActiveInHierarchy()) return false;
+    const engine::Vec2 centre = engine::UIRect::ScreenRectOf(object).Center();
+    const engine::GameObject* hit = game_->ui().HitTest(centre);
+    if (!hit || !(hit == &object || hit->IsDescendantOf(object))) return false;
+    game_->Tap(centre);
+    return true;
 }
 
 void SoakPlayer::Hold() {

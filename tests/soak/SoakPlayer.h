@@ -15,9 +15,21 @@
 #include <vector>
 
 #include "SoakRecorder.h"
+#include "app/StateHash.h"
 #include "support/GameHarness.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace soak {
+
+/// One launch kept to be played back: its replay, the state it ended in and its state digests.
+struct KeptLaunch {
+    std::string replayFile;
+    std::string digestFile;
+    nlohmann::json state;
+};
 
 /// What one soak did and found.
 struct SoakReport {
@@ -32,6 +44,8 @@ struct SoakReport {
     std::string replayFile;
     /// The state dump when the replay was written, which playing it back must give.
     nlohmann::json replayState;
+    /// Every launch, when the soak was asked to keep them.
+    std::vector<KeptLaunch> kept;
 };
 
 /// Plays one install for a number of simulated minutes.
@@ -44,12 +58,18 @@ public:
     SoakReport Play(int minutes);
     /// Reports a problem at that minute's check, to show what a failing soak leaves behind.
     void ForceProblemAt(int minute) { forcedProblemMinute_ = minute; }
+    /// Keeps every launch in `folder` as it ends: its replay and its digest after every physics step.
+    void KeepLaunchesIn(std::filesystem::path folder) { keepFolder_ = std::move(folder); }
 
 private:
     void Launch();
     void EndProcess();
     void Act();
     void PressSomeButton();
+    /// Clicks a button by name at the next frame's start; false when the press would be refused.
+    bool PressByName(const engine::GameObject& object);
+    /// Taps the middle of a button when the pointer reaches it there; false when it does not.
+    bool PressWithPointer(const engine::GameObject& object);
     void Hold();
     void PauseAWhile();
     void LoseFocusAWhile();
@@ -59,6 +79,7 @@ private:
     void CheckWarnings();
     void Note(const std::string& problem);
     void WriteReplay();
+    void KeepLaunch();
     void Forget();
     int Roll(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
     float Between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
@@ -77,6 +98,8 @@ private:
     std::set<std::string> pressed_;
     int forcedProblemMinute_ = 0;
     SoakRecorder recorder_;
+    std::filesystem::path keepFolder_;
+    std::unique_ptr<app::StateHashWriter> digests_;
     SoakReport report_;
 };
 

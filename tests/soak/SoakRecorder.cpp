@@ -21,6 +21,7 @@ void SoakRecorder::Start(game_test::GameHarness& game, uint64_t seed, const std:
     game.scene.input().SetWriteListener(
         [this](const engine::InputWrite& write) { NextFrame().inputs.push_back(write); });
     pending_.clear();
+    clicks_.clear();
     game.stepper.SetEventPump(this);
 }
 
@@ -37,9 +38,16 @@ void SoakRecorder::Event(engine::AppEvent event) {
     pending_.push_back(event);
 }
 
-std::vector<engine::AppEvent> SoakRecorder::Poll() { return std::exchange(pending_, {}); }
+std::vector<engine::AppEvent> SoakRecorder::Poll() {
+    // Inside the frame, as the script's click is: the sound it makes belongs to this frame.
+    for (const std::string& name : std::exchange(clicks_, {})) game_->ui().Press(name);
+    return std::exchange(pending_, {});
+}
 
-void SoakRecorder::Click(const std::string& objectName) { ScriptLine("click " + objectName); }
+void SoakRecorder::Click(const std::string& objectName) {
+    ScriptLine("click " + objectName);
+    clicks_.push_back(objectName);
+}
 
 void SoakRecorder::TimeScale(float scale) {
     char line[32];

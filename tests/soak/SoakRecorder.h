@@ -27,7 +27,7 @@ public:
     /// The window reports this event to the next frame.
     void Event(engine::AppEvent event);
     std::vector<engine::AppEvent> Poll() override;
-    /// A button was pressed by name before the next frame.
+    /// A button is pressed by name at the start of the next frame, where the replay's script presses it.
     void Click(const std::string& objectName);
     /// The time scale was set before the next frame.
     void TimeScale(float scale);
@@ -41,6 +41,7 @@ private:
     game_test::GameHarness* game_ = nullptr;
     app::ReplayFile replay_;
     std::vector<engine::AppEvent> pending_;
+    std::vector<std::string> clicks_;
 };
 
 }  // namespace soak

@@ -13,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Template.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 
@@ -117,6 +118,11 @@ public:
     engine::Ref<engine::UIImage> statCoinsBar;
     engine::Ref<engine::UIImage> statTimeBar;
     engine::Ref<engine::UIImage> statDistanceBar;
+    /// The notice a locked animal's book entry opens: what the animal is and how to get it.
+    engine::Ref<engine::Panel> lockedAnimalPanel;
+    engine::Ref<engine::UIImage> lockedAnimalPicture;
+    engine::Ref<engine::UIText> lockedAnimalName;
+    engine::Ref<engine::UIText> lockedAnimalHow;
     /// Tag of the barn object in the start-screen scenery.
     static constexpr const char* kBarnTag = "Miscellaneous/Barn";
     /// The barn object, looked up by its tag.
@@ -180,6 +186,10 @@ public:
     void ShowStats(AnimalPicture& entry);
     /// Closes the statistics panel.
     void _CloseStats();
+    /// Shows a locked animal's silhouette and name and how it is got: its shop price, or the boxes.
+    void ShowLocked(const AnimalPicture& entry, const std::string& shownName);
+    /// The line that says how a locked animal is got, in the player's language.
+    std::string HowToGet(const AnimalPicture& entry) const;
     /// A total against the highest of its kind in the roster, 0 to 1 (0 while the highest is 0).
     static float StatBarFraction(int total, int highest);
 

@@ -20,8 +20,6 @@ class AnimalManager;
 /// A roster entry of one animal.
 class AnimalPicture : public engine::Component {
 public:
-    /// Owner of the roster; the hub's animal_M, taken before the first frame.
-    engine::Ref<AnimalManager> animalManager;
     /// The runner template cloned when this animal runs (scene data).
     const engine::Template* animal = nullptr;
     /// The entry's own picture: the image on its object, taken before the first frame.
@@ -48,6 +46,10 @@ public:
     bool favorited = false;
     /// The "String Table" entry of the animal's name, the one its runner's name label shows.
     int64_t nameEntryId = 0;
+    /// The price of the animal's own offer in the shop (scene value; 0: no offer, boxes bring it).
+    int shopPrice = 0;
+    /// The shop offer is paid in diamonds, not coins.
+    bool shopPriceInDiamonds = false;
 
     /// Finds the hub, the roster's owner and the entry's own image.
     void Start() override;

@@ -31,14 +31,16 @@ void Index::_OpenStats() {
         SetActive(starImage, myAnimal->favorited);
         animal_M->statNameText->SetText(animalNameText->text);
         animal_M->SaveStats();
+    } else {
+        // A locked animal tells how to get it; its statistics stay closed.
+        animal_M->ShowLocked(*myAnimal, animalNameText->text);
     }
-    // A locked animal only gets its frame refreshed: the panel does not open.
     ToggleFavorite();
 }
 
 void Index::_Checking() {
-    if (!myAnimal) return;
-    DeveloperMode& hub = *gameManager;
+    if (!myAnimal) return;  // a book entry not yet given its animal
+    DeveloperMode& hub = *developerMode;
     const auto& sequence = animal_M->developerSequence;
     const auto step = std::find(sequence.begin(), sequence.end(), myAnimal->animalType);
     const long position = step == sequence.end() ? -1 : step - sequence.begin();

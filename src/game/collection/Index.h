@@ -37,7 +37,7 @@ public:
     /// Keeps the name label in the player's language.
     engine::Ref<engine::LocalizeStringEvent> animalNameLocale;
     /// The hub, through the developer panel's state and its hidden sequence.
-    engine::Ref<DeveloperMode> gameManager;
+    engine::Ref<DeveloperMode> developerMode;
     /// The roster's owner.
     engine::Ref<AnimalManager> animal_M;
     /// The favourite star.
@@ -58,7 +58,8 @@ public:
     /// Chicken's entry shows its star when Chicken is a favourite; others wait for the next refresh.
     void Start() override;
 
-    /// Opens the statistics panel for an unlocked animal, then refreshes the frame's look.
+    /// Opens the statistics panel for an unlocked animal, or the notice of how to get a locked one,
+    /// then refreshes the frame's look.
     void _OpenStats();
     /// One step of the hidden developer sequence on the hub's step counter.
     void _Checking();

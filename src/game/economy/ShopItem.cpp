@@ -7,6 +7,7 @@
 #include "game/economy/ShopManager.h"
 #include "game/hub/HubReferences.h"
 #include "game/hub/ResourceLedger.h"
+#include "platform/localization/LocalizeStringEvent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -25,9 +26,9 @@ void ShopItem::RegisterOperations(engine::Scene& scene) {
 }
 
 void ShopItem::Start() {
-    if (!gameManager) gameManager = scene().Single<HubReferences>();
-    ui = gameManager->ui;
-    shop = gameManager->shop_M;
+    const HubReferences& hub = *scene().Single<HubReferences>();
+    ui = hub.ui;
+    shop = hub.shop_M;
     SetValues();
 }
 
@@ -35,10 +36,25 @@ void ShopItem::SetValues() {
     const bool diamonds = shopItem == Item::BoxB || (shopItem == Item::Animal && currencyItem == Currency::Diamond);
     miniImage->sprite = diamonds ? shop->diamondSprite : shop->coinSprite;
     costText->SetText(std::to_string(cost));
-    if (isBox || !animalUnlocked || !picture) return;
+    if (isBox || !animalUnlocked) return;
+    ShowOwned(animalUnlocked->unlocked);
+    if (!picture) return;  // an offer card without a picture of its own
     picture->sprite = animalUnlocked->gameplaySprite;
     picture->color = engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
     picture->preserveAspect = true;
+}
+
+void ShopItem::Update() {
+    if (!isBox && animalUnlocked && animalUnlocked->unlocked != showsOwned) ShowOwned(animalUnlocked->unlocked);
+}
+
+void ShopItem::ShowOwned(bool owned) {
+    showsOwned = owned;
+    // An owned animal has no price to pay: the control reads "Owned" in a plain, settled look.
+    miniImage->gameObject().SetActive(!owned);
+    costText->gameObject().SetActive(!owned);
+    if (buyButton) buyButton->interactable = !owned;
+    if (buyLabel && ownedEntry != 0) buyLabel->SetEntry(buyLabel->tableName, owned ? ownedEntry : buyEntry);
 }
 
 void ShopItem::PurchaseItem() {

@@ -9,6 +9,7 @@
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/UIManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/localization/LocalizationService.h"
 #include "platform/localization/LocalizeStringEvent.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UIImage.h"
@@ -18,10 +19,6 @@ namespace game {
 
 namespace {
 
-// The farm box's draw from 1 to 100: the top of each outcome's range.
-constexpr int kFarmAnimalTop = 25;
-constexpr int kFarmNothingTop = 30;
-constexpr int kFarmDiamondTop = 90;
 // Diamonds a farm box pays, inclusive.
 constexpr int kFarmDiamondsLowest = 2;
 constexpr int kFarmDiamondsHighest = 6;
@@ -52,9 +49,8 @@ void ShopManager::RegisterOperations(engine::Scene& scene) {
 }
 
 void ShopManager::Start() {
-    if (!gameManager) gameManager = scene().Single<HubReferences>();
-    ui = gameManager->ui;
-    animal_M = gameManager->animal_M;
+    ui = hubRefs->ui;
+    animal_M = hubRefs->animal_M;
 }
 
 void ShopManager::OpenBox(const std::string& boxNameCAPS, bool hideBox) {
@@ -74,11 +70,12 @@ void ShopManager::OpenBox(const std::string& boxNameCAPS, bool hideBox) {
 void ShopManager::OpenFarmBox(bool hideBox) {
     engine::RandomSource& random = scene().random();
     const int r = random.Range(1, 101);
-    if (r <= kFarmAnimalTop) {
+    const int animalTop = farmBoxOdds.animal, nothingTop = animalTop + farmBoxOdds.nothing;
+    if (r <= animalTop) {
         GiveBox("BOXA", hideBox);
-    } else if (r <= kFarmNothingTop) {
+    } else if (r <= nothingTop) {
         ShopPrompt("BOX NOTHING");
-    } else if (r <= kFarmDiamondTop) {
+    } else if (r <= nothingTop + farmBoxOdds.diamonds) {
         const int diamonds = random.Range(kFarmDiamondsLowest, kFarmDiamondsHighest + 1);
         Log("BOX: We get " + std::to_string(diamonds) + " diamonds");
         PayFarmBox("DIAMOND", diamonds, hideBox);
@@ -106,7 +103,7 @@ void ShopManager::ReloadAnimalList() {
 }
 
 void ShopManager::GiveBox(const std::string& boxName, bool hideShop) {
-    gameManager->settings_M->VibrateNow();
+    hubRefs->settings_M->VibrateNow();
     const std::string result = boxName + " SUCCESS";
     std::vector<AnimalPicture*>& pool = animal_M->animalsNormalLocked;
     if (pool.empty()) {
@@ -121,17 +118,16 @@ void ShopManager::GiveBox(const std::string& boxName, bool hideShop) {
 
 void ShopManager::ShowAnimalPrize(const std::string& boxName, const AnimalPicture& prize) {
     const bool farm = boxName == "BOXA";
-    const long long entry = nameEntryOf ? nameEntryOf(prize) : 0;
     ShowSprite(farm ? ui->shopBoxFarmRewardImage : ui->shopBoxRewardImage, prize.gameplaySprite);
-    const engine::Ref<engine::LocalizeStringEvent>& named = farm ? ui->shopBoxFarmLocalText : ui->shopBoxLocalText;
-    // An animal without a string-table entry keeps its own name on the result panel, under the
-    // farm box's animal title.
-    if (named && entry != 0) named->SetEntry("String Table", entry);
-    if (farm && entry == 0) ShowFarmTitle(animalTitleEntry);
-    SetText(farm ? ui->animalNameFarmBox : ui->animalNameBox, prize.gameObject().name);
+    // A coin or diamond prize may have left the farm box saying "Your prize".
+    if (farm) ShowFarmTitle(animalTitleEntry);
+    // The player reads the animal's name in their language, never its roster key.
+    const engine::LocalizationService* strings = scene().services().localization;
+    const long long entry = prize.nameEntryId;
+    const std::string shown = strings && entry != 0 ? strings->GetString("String Table", entry) : "";
+    SetText(farm ? ui->shopBoxFarmRewardText : ui->shopBoxRewardText, shown);
+    SetText(farm ? ui->animalNameFarmBox : ui->animalNameBox, "");
     Log(std::string(farm ? "LOCALIZATION - FARM" : "LOCALIZATION - RANCH") + ": The ID is " + std::to_string(entry));
-    for (const auto* text : {&ui->shopBoxLocalText, &ui->shopBoxFarmLocalText})
-        if (*text && (*text)->entryId != 0) (*text)->RefreshString();
 }
 
 void ShopManager::ShopPromptBox(const std::string& promptCAPS, const std::string& prize, bool hideShop) {
@@ -145,7 +141,6 @@ void ShopManager::ShopPromptBox(const std::string& promptCAPS, const std::string
     if (promptCAPS == "BOXA SUCCESS" || promptCAPS == "BOXB SUCCESS") {
         const bool farm = promptCAPS == "BOXA SUCCESS";
         SetActive(farm ? ui->shopBoxFarm : ui->shopBox, true);
-        SetText(farm ? ui->shopBoxFarmRewardText : ui->shopBoxRewardText, prize);
         Log("BOX: We unlocked: " + prize);
     } else if (promptCAPS == "BOXA FAIL" || promptCAPS == "BOXA FAIL DIAMOND") {
         SetActive(ui->shopBoxFarm, true);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "game/economy/BoxOdds.h"
 #include "platform/core/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -25,7 +26,7 @@ class AnimalPicture;
 class ShopManager : public engine::Component {
 public:
     /// The hub's references (screens, roster, settings), found before the first frame.
-    engine::Ref<HubReferences> gameManager;
+    engine::Ref<HubReferences> hubRefs;
     /// The screens, taken from the hub.
     engine::Ref<UIManager> ui;
     /// The roster, taken from the hub.
@@ -36,8 +37,8 @@ public:
     engine::SpritePtr diamondSprite;
     /// Reference amount of a farm box's coin prize: it pays this less 200 to this less 101 (scene value).
     int boxACoinReward = 500;
-    /// The string-table entry that names an animal (0 when it has none); set by the scene.
-    std::function<long long(const AnimalPicture&)> nameEntryOf;
+    /// The farm box's chances of an animal, nothing, diamonds and coins (scene value).
+    BoxOdds farmBoxOdds;
     /// The farm box's title entries: for an animal prize ("You got a new animal!") and for coins or
     /// diamonds ("Your prize"); 0 leaves the title as it is. Set by the scene.
     long long animalTitleEntry = 0;
@@ -73,7 +74,8 @@ public:
     void _CloseBoxResult();
 
 private:
-    /// The farm box's draw: an animal (1-25), nothing (26-30), diamonds (31-90) or coins (91-100).
+    /// The farm box's draw from 1 to 100 through its odds in turn: an animal, nothing, diamonds or coins
+    /// (1-25, 26-30, 31-90 and 91-100 with the shipped odds).
     void OpenFarmBox(bool hideBox);
     /// A currency prize of the farm box: the amount added, the icon shown, the result panel.
     void PayFarmBox(const char* resource, int amount, bool hideBox);

@@ -67,7 +67,7 @@ public:
 
     /// The hub's stored values: high scores, counters and the two ad switches (the currencies and
     /// hearts are the hub's ResourceLedger, the run's flags its RunState).
-    engine::Ref<StoredProgress> gameManager;
+    engine::Ref<StoredProgress> progress;
     /// Ad bookkeeping: the interstitial counter and the two offer buttons.
     engine::Ref<AdManager> adsManager;
     /// The animal roster.
@@ -80,8 +80,11 @@ public:
     engine::Ref<engine::GameObject> progressNotSavedNotice;
     /// A notice shown for a while after a start that found the save damaged and put the last good copy back.
     engine::Ref<engine::GameObject> saveRestoredNotice;
+    /// A notice shown for a while after a start that found saves in the save's log it could not use; its
+    /// entry's "{0}" shows the local time (HH:MM) of the last save that came through.
+    engine::Ref<engine::GameObject> saveLogDamagedNotice;
 
-    /// How long the notice of a restored save stays, in unscaled seconds.
+    /// How long the notices of a restored save and of a damaged log stay, in unscaled seconds.
     static constexpr float kRestoredNoticeSeconds = 8.0f;
 
     /// Seconds of play between two saves of progress, so a kill or crash loses at most this much.
@@ -110,8 +113,10 @@ public:
     void EraseData();
     /// Saves and asks the app to quit.
     void _QuitGame();
-    /// Writes the whole durable state as a quit would leave it, while play goes on: at the end of each
-    /// run and every 30 s. The interstitial counter's one-short rule applies to the stored value only.
+    /// Writes the whole durable state while play goes on (at the end of each run and every 30 s) or as
+    /// the app quits, and folds the store's log into its file after writing, so a damaged log can cost
+    /// at most the saves of one such interval. The interstitial counter's one-short rule applies to the
+    /// stored value only.
     void SaveProgress();
 
     /// Takes the current time and stores it under "timeNowStr".
@@ -134,10 +139,8 @@ public:
     void _ToggleUserAds(bool toggle);
 
 private:
-    /// The four references, found in the scene when not wired.
-    void FindManagers();
-    /// The preferences store, or nullptr.
-    engine::PreferencesStore* Prefs() const;
+    /// The preferences store, which the scene's wiring check requires.
+    engine::PreferencesStore& Prefs() const;
     /// The hub's coins, diamonds and hearts.
     ResourceLedger& Ledger() const;
     /// Applies the one-short rule and stores the ad switches and the interstitial counter.
@@ -166,11 +169,17 @@ private:
     void ShowOfferOnStartScreen(const engine::Ref<engine::GameObject>& button) const;
     /// Shows the notice while the store cannot save.
     void ShowWhetherSaving();
-    void ShowWhetherRestored();
+    /// Shows each start notice (a restored save, a damaged log) for its first seconds.
+    void ShowStartNotices();
+    /// Puts the time of the last save that came through into the damaged log's notice, in every language.
+    void FillInLastSaveTime();
 
     // Unscaled seconds since the last save.
     float sinceLastSave_ = 0.0f;
     float sinceStart_ = 0.0f;
+    // "HH:MM" of the stored save time as this start found it, before any save of this launch replaces it.
+    std::string lastSaveTime_;
+    bool lastSaveTimeShown_ = false;
 };
 
 }  // namespace game

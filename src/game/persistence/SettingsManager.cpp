@@ -4,6 +4,7 @@
 #include "game/persistence/SettingsManager.h"
 
 #include "game/hub/ResourceLedger.h"
+#include "game/hub/RunState.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/UIManager.h"
 #include "platform/device/DeviceServices.h"
@@ -14,7 +15,7 @@ namespace game {
 
 namespace {
 
-// The tutorial starts a second into the run and stays up for nine.
+// The tutorial starts a second into the run and stays up for nine, or until the runner dies.
 constexpr float kTutorialDelaySeconds = 1.0f;
 constexpr float kTutorialShownSeconds = 9.0f;
 
@@ -54,29 +55,27 @@ std::string SettingsManager::Report(const char* heading) const {
 }
 
 void SettingsManager::SaveSettings() {
-    engine::PreferencesStore* prefs = scene().services().prefs;
-    if (!prefs) return;
-    prefs->SetInt(kVibrationKey, ResourceLedger::boolToInt(vibration));
-    prefs->SetInt(kSoundKey, ResourceLedger::boolToInt(sound));
-    prefs->SetInt(kMusicKey, ResourceLedger::boolToInt(music));
-    prefs->SetInt(kReviewedKey, ResourceLedger::boolToInt(reviewed));
-    prefs->SetInt(kPromptOneKey, ResourceLedger::boolToInt(promptReviewOne));
-    prefs->SetInt(kPromptTwoKey, ResourceLedger::boolToInt(promptReviewTwo));
-    prefs->SetInt(kTutorialKey, ResourceLedger::boolToInt(tutorialPlayed));
+    engine::PreferencesStore& prefs = *scene().services().prefs;
+    prefs.SetInt(kVibrationKey, ResourceLedger::boolToInt(vibration));
+    prefs.SetInt(kSoundKey, ResourceLedger::boolToInt(sound));
+    prefs.SetInt(kMusicKey, ResourceLedger::boolToInt(music));
+    prefs.SetInt(kReviewedKey, ResourceLedger::boolToInt(reviewed));
+    prefs.SetInt(kPromptOneKey, ResourceLedger::boolToInt(promptReviewOne));
+    prefs.SetInt(kPromptTwoKey, ResourceLedger::boolToInt(promptReviewTwo));
+    prefs.SetInt(kTutorialKey, ResourceLedger::boolToInt(tutorialPlayed));
     Log(Report("SAVED"));
 }
 
 void SettingsManager::LoadSettings() {
-    engine::PreferencesStore* prefs = scene().services().prefs;
-    if (!prefs) return;
+    engine::PreferencesStore& prefs = *scene().services().prefs;
     // The switches are on only for exactly 1, so a stray value such as 2 reads as off.
-    sound = prefs->GetInt(kSoundKey, 1) == 1;
-    music = prefs->GetInt(kMusicKey, 1) == 1;
-    vibration = prefs->GetInt(kVibrationKey, 1) == 1;
-    tutorialPlayed = ResourceLedger::intToBool(prefs->GetInt(kTutorialKey, 0));
-    reviewed = ResourceLedger::intToBool(prefs->GetInt(kReviewedKey, 0));
-    promptReviewOne = ResourceLedger::intToBool(prefs->GetInt(kPromptOneKey, 0));
-    promptReviewTwo = ResourceLedger::intToBool(prefs->GetInt(kPromptTwoKey, 0));
+    sound = prefs.GetInt(kSoundKey, 1) == 1;
+    music = prefs.GetInt(kMusicKey, 1) == 1;
+    vibration = prefs.GetInt(kVibrationKey, 1) == 1;
+    tutorialPlayed = ResourceLedger::intToBool(prefs.GetInt(kTutorialKey, 0));
+    reviewed = ResourceLedger::intToBool(prefs.GetInt(kReviewedKey, 0));
+    promptReviewOne = ResourceLedger::intToBool(prefs.GetInt(kPromptOneKey, 0));
+    promptReviewTwo = ResourceLedger::intToBool(prefs.GetInt(kPromptTwoKey, 0));
     Log(Report("LOADED"));
 }
 
@@ -90,11 +89,10 @@ void SettingsManager::ResetSettings() {
     ShowSwitch(vibrationGO, vibrationGO2, true);
     reviewed = promptReviewOne = promptReviewTwo = false;
     tutorialPlayed = false;
-    engine::PreferencesStore* prefs = scene().services().prefs;
-    if (!prefs) return;
+    engine::PreferencesStore& prefs = *scene().services().prefs;
     for (const char* key : {kSoundKey, kMusicKey, kVibrationKey, kNotificationKey, kReviewedKey, kPromptOneKey,
                             kPromptTwoKey, kTutorialKey})
-        prefs->DeleteKey(key);
+        prefs.DeleteKey(key);
 }
 
 UIManager& SettingsManager::Screens() { return *ui; }
@@ -121,21 +119,34 @@ void SettingsManager::ShowReviewPrompt(bool first) {
     screens._ShowCanvas(screens.canvasReview);
 }
 
-void SettingsManager::StoreFlagSet(const char* key) {
-    if (engine::PreferencesStore* prefs = scene().services().prefs) prefs->SetInt(key, 1);
-}
+void SettingsManager::StoreFlagSet(const char* key) { scene().services().prefs->SetInt(key, 1); }
 
 engine::Coroutine SettingsManager::NewTutorial() {
+    const int sequence = ++tutorialSequences_;
     co_await engine::WaitForSeconds(kTutorialDelaySeconds);
-    if (!tutorialPlayed) {
-        tutorialGO->SetActive(true);
-        Screens()._ShowCanvas(tutorialMaster);
+    // A death in the first second leaves the tutorial due for the next run.
+    if (sequence != tutorialSequences_ || !RunnerRunning() || !TutorialDue()) co_return;
+    tutorialAsked = false;
+    tutorialGO->SetActive(true);
+    Screens()._ShowCanvas(tutorialMaster);
+    // The card never covers the game-over panel: it goes at a death.
+    for (float shown = 0.0f; shown < kTutorialShownSeconds && RunnerRunning();) {
+        co_await engine::NextFrame();
+        shown += scene().time().DeltaTime();
     }
-    co_await engine::WaitForSeconds(kTutorialShownSeconds);
-    Screens()._HideCanvas(tutorialMaster);
-    tutorialGO->SetActive(false);
+    HideTutorial();
     // Stored with the next save, not now.
     tutorialPlayed = true;
+}
+
+bool SettingsManager::RunnerRunning() {
+    const RunState* run = scene().Single<RunState>();
+    return run && !run->startScreen && !run->deathScreen && !run->gameOver;
+}
+
+void SettingsManager::HideTutorial() {
+    Screens()._HideCanvas(tutorialMaster);
+    tutorialGO->SetActive(false);
 }
 
 }  // namespace game

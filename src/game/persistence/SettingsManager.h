@@ -47,7 +47,7 @@ public:
     /// Shows the app version ("v. 1.2.3").
     engine::Ref<engine::UIText> versionNumber;
     /// The hub.
-    engine::Ref<HubReferences> gameManager;
+    engine::Ref<HubReferences> hubRefs;
     /// Screens controller, taken from the hub.
     engine::Ref<UIManager> ui;
     /// The player has opened the store review page.
@@ -80,10 +80,12 @@ public:
     engine::Ref<engine::GameObject> creditParent;
     /// The cloned lines, in cloning order.
     std::vector<engine::Ref<Credits>> allCredits;
-    /// The names to credit, in order (scene value).
-    std::vector<std::string> creditedNames;
+    /// The string table entries of the credited names, in order (scene value).
+    std::vector<int64_t> creditedEntries;
     /// The tutorial has been played.
     bool tutorialPlayed = false;
+    /// "How to play" was pressed: the next run shows the tutorial even though it was played.
+    bool tutorialAsked = false;
     /// The tutorial's content.
     engine::Ref<engine::GameObject> tutorialGO;
     /// The tutorial panel.
@@ -134,12 +136,14 @@ public:
     void InstantiateCredits();
     /// Moves one random credits line to the top of the list.
     void _RandomFirstCredit();
-    /// Plays the tutorial sequence (it shows nothing once played).
+    /// "How to play": the next run started shows the tutorial, whether or not it was played.
     void StartTutorial();
+    /// True when a run starting now should play the tutorial: never played, or asked for.
+    bool TutorialDue() const { return !tutorialPlayed || tutorialAsked; }
 
     /// Shows a review prompt when the all-time death count reaches one of the prompt numbers.
     void PromptReview(int numberOfDeaths);
-    /// Plays the tutorial at the start of the first run.
+    /// Plays the tutorial a second into a run; the card goes after nine seconds or at the runner's death.
     engine::Coroutine NewTutorial();
     /// Stores the three switches, the review flags and the tutorial flag.
     void SaveSettings();
@@ -164,6 +168,13 @@ private:
                            const engine::Ref<engine::GameObject>& offLook, bool on);
     /// The seven values, one per line, for the save and load reports.
     std::string Report(const char* heading) const;
+    /// True while the runner runs: a run started, and no death since.
+    bool RunnerRunning();
+    /// Takes the tutorial's card down.
+    void HideTutorial();
+
+    /// Counts the tutorial sequences started, so an older one left waiting ends quietly.
+    int tutorialSequences_ = 0;
 };
 
 }  // namespace game

@@ -27,6 +27,9 @@ enum class SoundId : int {
     Theme,
     Fall,
     Touchdown,
+    Bark,
+    Smash,
+    Slam,
     Faster,
 };
 

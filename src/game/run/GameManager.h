@@ -146,6 +146,8 @@ public:
     void _DevGodmode();
     /// Switches interstitial ads off, or back on, with the switch's label.
     void _DevAdsNone();
+    /// Labels the ads switch with what pressing it does now ("Disable Ads" while ads play).
+    void ShowAdsSwitch();
     /// Zeroes the interstitial and rewarded-click counters of the ads.
     void _DevAdsResetCounters();
     /// Opens the level picker.

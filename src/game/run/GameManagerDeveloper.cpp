@@ -6,7 +6,10 @@
 #include "game/economy/AdManager.h"
 #include "game/presentation/UIManager.h"
 #include "game/run/GameManager.h"
+#include "platform/localization/LocalizeStringEvent.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/UIText.h"
+#include "platform/scene/GameObject.h"
 
 namespace game {
 
@@ -32,6 +35,9 @@ constexpr int kDiamondShownStep = 25;
 // Diamonds are claimed at 100 a step, four times what the panel shows.
 constexpr int kDiamondClaimStep = 100;
 constexpr int kGodHearts = 99999;
+// The ads switch's two labels in the "String Table".
+constexpr int64_t kDisableAdsEntry = 2151;
+constexpr int64_t kEnableAdsEntry = 2152;
 
 }  // namespace
 
@@ -53,6 +59,8 @@ void GameManager::Trick() {
     DEVELOPER.devMode->SetActive(true);
     // The panel may have been closed before: opening it again shows it.
     if (auto* panel = DEVELOPER.devMode->GetComponent<engine::Panel>()) ui->_ShowCanvas(panel);
+    // The switch was stored; its label says so from the panel's first sight.
+    ShowAdsSwitch();
     Log("DEV: the developer panel is open");
 }
 
@@ -80,13 +88,15 @@ void GameManager::_DevUnlockAllAnimals() {
 void GameManager::_DevGodmode() { totalHearts = kGodHearts; }
 
 void GameManager::_DevAdsNone() {
-    if (!_playInsterstitialAds) {
-        _playInsterstitialAds = true;
-        DEVELOPER.adsText->SetText("Disable Ads");
-    } else {
-        DEVELOPER.adsText->SetText("Enable Ads");
-        _playInsterstitialAds = false;
-    }
+    _playInsterstitialAds = !_playInsterstitialAds;
+    ShowAdsSwitch();
+}
+
+void GameManager::ShowAdsSwitch() {
+    const int64_t entry = _playInsterstitialAds ? kDisableAdsEntry : kEnableAdsEntry;
+    // The layout gives the label its entry, so the words follow the player's language.
+    if (auto* words = DEVELOPER.adsText->gameObject().GetComponent<engine::LocalizeStringEvent>())
+        words->SetEntry("String Table", entry);
 }
 
 void GameManager::_DevAdsResetCounters() {

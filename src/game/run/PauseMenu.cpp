@@ -40,7 +40,7 @@ void PauseMenu::RegisterOperations(engine::Scene& scene) {
 UIManager& PauseMenu::Screens() { return *scene().Single<HubReferences>()->ui; }
 
 bool PauseMenu::RunGoingOn() {
-    const RunState& run = *gameManager;
+    const RunState& run = *runState;
     return !run.startScreen && !run.pickScreen && !run.deathScreen && !run.gameOver;
 }
 
@@ -50,19 +50,19 @@ bool PauseMenu::AskingToQuit() const { return Showing(canvasQuitConfirm); }
 
 void PauseMenu::Update() {
     // In a run the arrow keys and the pad steer the runner; on every screen else they walk the buttons.
-    scene().System<engine::UISystem>().SetFocusWalkable(!RunGoingOn() || Paused());
+    engine::UISystem& ui = scene().System<engine::UISystem>();
+    ui.SetFocusWalkable(!RunGoingOn() || Paused());
     const engine::Input& input = scene().input();
-    const bool back = input.KeyPressedThisFrame(engine::Key::Escape);
+    const bool back = input.KeyPressedThisFrame(engine::Key::Escape) || input.KeyPressedThisFrame(engine::Key::GamepadB);
     const bool pauseKey =
         back || input.KeyPressedThisFrame(engine::Key::P) || input.KeyPressedThisFrame(engine::Key::GamepadStart);
-    if (!pauseKey) return;
-    if (AskingToQuit()) {
-        if (back) _CancelQuit();
-    } else if (Paused()) {
+    if (!pauseKey) return;  // no pause key this frame
+    if (Paused()) {
         _Resume();
     } else if (RunGoingOn()) {
         _Pause();
-    } else if (back) {
+    } else if (back && !ui.PressBack()) {
+        // Back goes one step back on every screen; only the start screen's asks before quitting.
         _AskQuit();
     }
 }
@@ -77,19 +77,19 @@ void PauseMenu::OnApplicationFocus(bool focused) {
 
 void PauseMenu::_Pause() {
     if (Paused() || !RunGoingOn()) return;
-    gameManager->_SetTimeScale(0);
+    runState->_SetTimeScale(0);
     Screens()._ShowCanvas(canvasPause);
 }
 
 void PauseMenu::_Resume() {
     Screens()._HideCanvas(canvasPause);
-    gameManager->_SetTimeScale(1);
+    runState->_SetTimeScale(1);
 }
 
 void PauseMenu::_MainMenu() {
     _Resume();
     if (!RunGoingOn()) return;
-    gameManager->_DeathNow();
+    runState->_DeathNow();
     UIManager& ui = Screens();
     // The game-over panel's own control knows the way back (to the start screen, or to the level
     // picker after a level test), so leaving a run early goes the same way.
@@ -97,7 +97,7 @@ void PauseMenu::_MainMenu() {
 }
 
 void PauseMenu::_AskQuit() {
-    if (!gameManager->startScreen) return;
+    if (!runState->startScreen) return;  // the quit question belongs to the start screen
     Screens()._ShowCanvas(canvasQuitConfirm);
 }
 

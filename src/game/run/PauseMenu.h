@@ -1,8 +1,10 @@
 #pragma once
 // Pausing a run and leaving the game by keyboard and gamepad. Escape, P and a gamepad's Start pause
 // a run (and resume it from the pause panel); a run also pauses by itself when the app goes to the
-// background or loses focus, and stays paused until the player resumes. On the start screen Escape
-// asks before quitting; Escape again, or Cancel, closes the question.
+// background or loses focus, and stays paused until the player resumes. Back (Escape, a phone's back
+// button, a gamepad's B) goes one step back on every other screen, pressing the way back of the
+// screen on top; on the start screen it asks before quitting, and Back again, or Cancel, closes the
+// question.
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -25,7 +27,7 @@ public:
     /// The question asked before quitting from the start screen: Quit, Cancel.
     engine::Ref<engine::Panel> canvasQuitConfirm;
     /// The hub, through the run's state.
-    engine::Ref<RunState> gameManager;
+    engine::Ref<RunState> runState;
 
     /// Registers "PauseMenu._Pause", "PauseMenu._Resume", "PauseMenu._MainMenu", "PauseMenu._AskQuit"
     /// and "PauseMenu._CancelQuit" for the panels' buttons and the simulator.

@@ -1,23 +1,14 @@
 #include "platform/content/JsonContent.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
-
+#include "platform/content/ContentFile.h"
 #include "platform/content/JsonLineBuilder.h"
 
 namespace engine {
 
 std::optional<JsonContent> JsonContent::Load(const std::filesystem::path& file, std::vector<ContentError>& errors) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        errors.push_back({file.string(), 0, std::string("cannot read the file: ") + std::strerror(errno)});
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), errors);
+    const std::optional<std::string> text = ReadContentFile(file, errors);
+    if (!text) return std::nullopt;
+    return Parse(*text, file.string(), errors);
 }
 
 std::optional<JsonContent> JsonContent::Parse(std::string_view text, const std::string& fileName,

@@ -37,7 +37,9 @@ enum class Key {
     GamepadUp,
     GamepadDown,
     GamepadLeft,
-    GamepadRight
+    GamepadRight,
+    // A game controller's B: Back, as Escape.
+    GamepadB
 };
 
 /// One write to the input state, as a recorder hears it and a replay gives it back.

@@ -31,6 +31,7 @@ constexpr std::pair<Key, std::string_view> kNames[] = {
     {Key::GamepadDown, "GamepadDown"},
     {Key::GamepadLeft, "GamepadLeft"},
     {Key::GamepadRight, "GamepadRight"},
+    {Key::GamepadB, "GamepadB"},
 };
 
 }  // namespace

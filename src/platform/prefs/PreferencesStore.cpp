@@ -9,6 +9,7 @@
 #include "platform/prefs/PrefsSchema.h"
 #include "platform/prefs/SaveBackup.h"
 #include "platform/prefs/SaveFileQuarantine.h"
+#include "platform/prefs/WriteAheadLogCheck.h"
 
 namespace engine {
 
@@ -21,24 +22,31 @@ constexpr const char* kInMemoryNote = "; settings will last only until the game 
 const SystemClock kSystemClock;
 
 // Creates each missing folder of the path owner-only (a progress folder is nobody else's business); an
-// existing folder is left as it is.
+// existing folder is left as it is. `problem` says what went wrong, as a whole clause.
 bool MakePrivateFolders(const std::filesystem::path& folder, std::string& problem) {
     namespace fs = std::filesystem;
+    const std::string cannot = "could not create the save folder " + folder.string();
     std::error_code ec;
     std::vector<fs::path> missing;
     for (fs::path at = folder; !at.empty() && !fs::exists(at, ec); at = at.parent_path()) {
+        // exists() follows a link; a link whose target is missing cannot be made into a folder.
+        if (fs::is_symlink(at, ec)) {
+            problem = at == folder ? "the save folder " + folder.string() + " is a symbolic link to a missing folder"
+                                   : cannot + " (" + at.string() + " is a symbolic link to a missing folder)";
+            return false;
+        }
         missing.push_back(at);
         if (at == at.parent_path()) break;
     }
     for (auto at = missing.rbegin(); at != missing.rend(); ++at) {
         if (!fs::create_directory(*at, ec) && ec) {
-            problem = ec.message();
+            problem = cannot + " (" + ec.message() + ")";
             return false;
         }
         fs::permissions(*at, fs::perms::owner_all, fs::perm_options::replace, ec);
     }
     if (fs::is_directory(folder, ec)) return true;
-    problem = "not a folder";
+    problem = cannot + " (not a folder)";
     return false;
 }
 
@@ -103,8 +111,8 @@ std::unique_ptr<PreferencesStore> PreferencesStore::OpenFile(const std::filesyst
                                                              const Clock* clock) {
     const Clock& useClock = clock ? *clock : kSystemClock;
     PrefValueMap values;
-    bool restored = false;
-    auto database = OpenOrReplace(dbPath, log, useClock, values, restored);
+    OpenOutcome outcome;
+    auto database = OpenOrReplace(dbPath, log, useClock, values, outcome);
     const bool opened = database != nullptr;
     if (opened)
         log.Write("PREFS: opened " + dbPath.string() + " (" + std::to_string(values.size()) + " keys" +
@@ -113,34 +121,29 @@ std::unique_ptr<PreferencesStore> PreferencesStore::OpenFile(const std::filesyst
         new PreferencesStore(log, useClock, std::move(database), std::move(values)));
     store->path_ = dbPath;
     store->fellBackToMemory_ = !opened;
-    store->restoredFromBackup_ = restored;
+    store->restoredFromBackup_ = outcome.restored;
+    store->droppedLogFrames_ = outcome.droppedLogFrames;
     return store;
 }
 
 std::unique_ptr<PrefsDatabase> PreferencesStore::OpenOrReplace(const std::filesystem::path& dbPath, DebugLog& log,
                                                                const Clock& clock, PrefValueMap& values,
-                                                               bool& restored) {
-    std::string problem;
-    if (dbPath.has_parent_path() && !MakePrivateFolders(dbPath.parent_path(), problem)) {
-        log.Warn("PREFS: could not create the save folder " + dbPath.parent_path().string() + " (" + problem + ")" +
-                 kInMemoryNote);
-        return nullptr;
-    }
-    if (!NoSpecialFiles(dbPath, problem)) {
-        log.Warn("PREFS: " + problem + " is not a regular file; it is left alone" + kInMemoryNote);
-        return nullptr;
-    }
+                                                               OpenOutcome& outcome) {
+    if (!UsablePlace(dbPath, log)) return nullptr;
     std::error_code ec;
     const bool existed = std::filesystem::exists(dbPath, ec);
     if (!existed) {
         if (auto database = RecoverMissing(dbPath, log, clock, values)) {
-            restored = true;
+            outcome.restored = true;
             return database;
         }
+    } else {
+        outcome.droppedLogFrames = SetDamagedLogAside(dbPath, log, clock);
     }
     PrefsDatabase::OpenError error;
     if (auto database = PrefsDatabase::Open(dbPath, values, error)) {
-        KeepBackup(*database, dbPath, log);
+        // A start that lost saves is no good start: the backup stays the copy made before the damage.
+        if (!outcome.droppedLogFrames) KeepBackup(*database, dbPath, log);
         return database;
     }
     if (!existed) {
@@ -151,7 +154,61 @@ std::unique_ptr<PrefsDatabase> PreferencesStore::OpenOrReplace(const std::filesy
     // Only a file SQLite itself finds damaged is moved aside. A full disk, a read-only folder, a lock or an
     // I/O error says nothing against the file: it stays where it is, and is read when it can be.
     if (!error.damaged) return OpenKeptFile(dbPath, log, values, error.reason);
-    return ReplaceDamaged(dbPath, log, clock, values, error.reason, restored);
+    return ReplaceDamaged(dbPath, log, clock, values, error.reason, outcome);
+}
+
+bool PreferencesStore::UsablePlace(const std::filesystem::path& dbPath, DebugLog& log) {
+    namespace fs = std::filesystem;
+    const fs::path folder = dbPath.has_parent_path() ? dbPath.parent_path() : fs::path(".");
+    std::string problem;
+    if (dbPath.has_parent_path() && !MakePrivateFolders(folder, problem)) {
+        log.Warn("PREFS: " + problem + kInMemoryNote);
+        return false;
+    }
+    // A folder that cannot be entered hides even whether the save is in it.
+    std::error_code ec;
+    const fs::file_status link = fs::symlink_status(dbPath, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        log.Warn("PREFS: cannot enter the save folder " + folder.string() + " (" + ec.message() + ")" + kInMemoryNote);
+        return false;
+    }
+    if (fs::is_symlink(link) && !fs::exists(dbPath, ec)) {
+        log.Warn("PREFS: the save file " + dbPath.string() + " is a symbolic link to a missing file; it is left alone" +
+                 kInMemoryNote);
+        return false;
+    }
+    if (!NoSpecialFiles(dbPath, problem)) {
+        log.Warn("PREFS: " + problem + " is not a regular file; it is left alone" + kInMemoryNote);
+        return false;
+    }
+    return true;
+}
+
+bool PreferencesStore::SetDamagedLogAside(const std::filesystem::path& dbPath, DebugLog& log, const Clock& clock) {
+    const WriteAheadLogCheck::Finding finding = WriteAheadLogCheck::Inspect(dbPath);
+    if (!finding.dropsSaves) return false;
+    // A file damaged itself goes aside whole with its log, as any damaged save does; only a sound file keeps
+    // what its log can still give.
+    PrefValueMap unused;
+    PrefsDatabase::OpenError error;
+    if (!PrefsDatabase::Open(dbPath, unused, error, PrefsDatabase::Mode::ReadOnly) && error.damaged) return false;
+    const std::string found = "PREFS: the save log " + dbPath.string() + "-wal is damaged (" + finding.detail +
+                              "); the progress after its last usable save is lost";
+    std::string problem;
+    const auto aside = SaveFileQuarantine::CopyAside(dbPath, clock.Now(), problem);
+    if (!aside) {
+        log.Warn(found + "; the damaged files could not be kept aside (" + problem + ")");
+        return true;
+    }
+    const std::string kept = "; kept the damaged files as " + aside->string() + " and " + aside->string() + "-wal";
+    // The copy holds the log as found; the save keeps what can be used, and the unusable frames leave the log,
+    // so no later start finds them again.
+    if (!PrefsDatabase::FoldLogOf(dbPath, problem)) {
+        log.Warn(found + kept + "; the log could not be folded into the save (" + problem + ")");
+        return true;
+    }
+    log.Warn(found + kept + "; the backup stays as it was");
+    return true;
 }
 
 std::unique_ptr<PrefsDatabase> PreferencesStore::RecoverMissing(const std::filesystem::path& dbPath, DebugLog& log,
@@ -183,7 +240,7 @@ std::unique_ptr<PrefsDatabase> PreferencesStore::OpenKeptFile(const std::filesys
 
 std::unique_ptr<PrefsDatabase> PreferencesStore::ReplaceDamaged(const std::filesystem::path& dbPath, DebugLog& log,
                                                                 const Clock& clock, PrefValueMap& values,
-                                                                const std::string& why, bool& restored) {
+                                                                const std::string& why, OpenOutcome& outcome) {
     std::string moveError;
     const auto aside = SaveFileQuarantine::MoveAside(dbPath, clock.Now(), moveError);
     if (!aside) {
@@ -194,7 +251,7 @@ std::unique_ptr<PrefsDatabase> PreferencesStore::ReplaceDamaged(const std::files
     const std::string found = "save file was unreadable (" + why + "), kept it as " + aside->string();
     if (SaveBackup::Exists(dbPath)) {
         if (auto database = RestoreBackup(dbPath, log, clock, values, found)) {
-            restored = true;
+            outcome.restored = true;
             return database;
         }
     }
@@ -292,7 +349,19 @@ void PreferencesStore::DeleteAll() {
 void PreferencesStore::Flush() { TryFlush(false); }
 
 void PreferencesStore::TryFlush(bool evenWhileWaiting) {
-    if (!HasUnflushedChanges()) return;
+    if (HasUnflushedChanges()) WriteChanges(evenWhileWaiting);
+    // The log is folded only once every change is in it.
+    if (checkpointWanted_ && !HasUnflushedChanges()) Checkpoint();
+}
+
+void PreferencesStore::Checkpoint() {
+    checkpointWanted_ = false;
+    // A fold that fails (another program reading the save, a full disk) leaves the log as it was; the next
+    // timed save asks again.
+    if (database_ && database_->Writable()) database_->FoldLog();
+}
+
+void PreferencesStore::WriteChanges(bool evenWhileWaiting) {
     if (!database_) {
         // Memory is all there is: every change has arrived.
         changedKeys_.clear();

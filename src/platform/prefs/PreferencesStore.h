@@ -29,9 +29,12 @@ public:
     /// save that opened and passed every check to `<name>.backup` (once per start). A file SQLite finds
     /// damaged or not a database, or whose values fail their checksum, is kept aside as
     /// `<name>.corrupt-YYYYMMDD-HHMMSS` and the backup is put in its place (a fresh file started when there
-    /// is no usable backup); a missing file with a backup beside it is restored the same way. A file that cannot be
+    /// is no usable backup); a missing file with a backup beside it is restored the same way. A write-ahead log
+    /// holding committed saves SQLite would drop (a damaged frame) is copied aside with its file under the same
+    /// dated name, its usable part is folded into the file, and the backup is not refreshed. A file that cannot be
     /// written now (I/O, permission, lock or full-disk error) is left where it is and read only, and writing is retried
-    /// at later flushes. Anything that is not a regular file is left alone. When no file can be used at all the store
+    /// at later flushes. Anything that is not a regular file is left alone (a symbolic link to a missing file too: its
+    /// target may be on a drive not mounted now). When no file can be used at all the store
     /// lives in memory only. Never fails. `clock` stamps the aside name and paces the retries (the system clock if
     /// null); it must outlive the store.
     static std::unique_ptr<PreferencesStore> OpenFile(const std::filesystem::path& dbPath, DebugLog& log,
@@ -72,6 +75,9 @@ public:
     /// On a write failure (or while the file is only read) the changes stay pending and later flushes try
     /// again, waiting longer after each failure; the log says so at the first failure and once a minute after.
     void Flush();
+    /// Makes the next Flush, after writing its changes, fold the write-ahead log into the database and empty
+    /// it, so the log holds only the saves since: a damaged log then costs at most those.
+    void CheckpointAtNextFlush() { checkpointWanted_ = true; }
     /// Whether there are changes the next Flush would write.
     bool HasUnflushedChanges() const { return deleteAllPending_ || !changedKeys_.empty(); }
     /// Whether values reach a save file now (false for an in-memory store and for a file only read).
@@ -84,24 +90,38 @@ public:
     /// Whether this start found the save damaged or missing and put its backup in its place, so the newest
     /// progress since that backup is gone.
     bool RestoredFromBackup() const { return restoredFromBackup_; }
+    /// Whether this start found saves in the write-ahead log that could not be used (a damaged log), so the
+    /// progress after the last usable save is gone.
+    bool DroppedLogFrames() const { return droppedLogFrames_; }
 
 private:
+    // What a start found beside reading the values.
+    struct OpenOutcome {
+        bool restored = false;
+        bool droppedLogFrames = false;
+    };
+
     PreferencesStore(DebugLog& log, const Clock& clock, std::unique_ptr<PrefsDatabase> database, PrefValueMap values);
     static std::unique_ptr<PrefsDatabase> OpenOrReplace(const std::filesystem::path& dbPath, DebugLog& log,
-                                                        const Clock& clock, PrefValueMap& values, bool& restored);
+                                                        const Clock& clock, PrefValueMap& values,
+                                                        OpenOutcome& outcome);
+    static bool UsablePlace(const std::filesystem::path& dbPath, DebugLog& log);
+    static bool SetDamagedLogAside(const std::filesystem::path& dbPath, DebugLog& log, const Clock& clock);
     static std::unique_ptr<PrefsDatabase> RecoverMissing(const std::filesystem::path& dbPath, DebugLog& log,
                                                          const Clock& clock, PrefValueMap& values);
     static std::unique_ptr<PrefsDatabase> OpenKeptFile(const std::filesystem::path& dbPath, DebugLog& log,
                                                        PrefValueMap& values, const std::string& why);
     static std::unique_ptr<PrefsDatabase> ReplaceDamaged(const std::filesystem::path& dbPath, DebugLog& log,
                                                          const Clock& clock, PrefValueMap& values,
-                                                         const std::string& why, bool& restored);
+                                                         const std::string& why, OpenOutcome& outcome);
     static std::unique_ptr<PrefsDatabase> RestoreBackup(const std::filesystem::path& dbPath, DebugLog& log,
                                                         const Clock& clock, PrefValueMap& values,
                                                         const std::string& found);
     static void KeepBackup(PrefsDatabase& database, const std::filesystem::path& dbPath, DebugLog& log);
     void Store(const std::string& key, PrefValue value);
     void TryFlush(bool evenWhileWaiting);
+    void WriteChanges(bool evenWhileWaiting);
+    void Checkpoint();
     bool MakeWritable(std::string& reason);
     void NoteFailedSave(DateTime now, const std::string& reason);
 
@@ -115,6 +135,8 @@ private:
     // A save file was meant but none could be used: the store lives in memory.
     bool fellBackToMemory_ = false;
     bool restoredFromBackup_ = false;
+    bool droppedLogFrames_ = false;
+    bool checkpointWanted_ = false;
     // Failed saves in a row, and the pacing of the next try and the next report.
     int failedSaves_ = 0;
     int64_t retryDelaySeconds_ = 0;

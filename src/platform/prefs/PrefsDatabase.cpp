@@ -118,6 +118,16 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& 
     return db;
 }
 
+bool PrefsDatabase::FoldLogOf(const std::filesystem::path& file, std::string& error) {
+    SqliteConnection connection(file, SqliteConnection::Access::ReadWriteCreate);
+    if (connection.Valid()) connection.SetBusyTimeout(kBusyTimeoutMs);
+    // The first column says whether another connection kept the checkpoint from finishing.
+    const std::string busy = connection.Valid() ? connection.QueryText("PRAGMA wal_checkpoint(TRUNCATE)") : "";
+    if (busy == "0") return true;
+    error = busy == "1" ? "another program holds the save" : connection.LastError();
+    return false;
+}
+
 std::unique_ptr<SqliteConnection> PrefsDatabase::Connect(const std::filesystem::path& file, Mode mode,
                                                          OpenError& error) {
     if (mode == Mode::Write) MakePrivate(file);

@@ -35,6 +35,9 @@ public:
     /// WAL and upgrades it; then reads every value into `values`. nullptr with the reason on failure.
     static std::unique_ptr<PrefsDatabase> Open(const std::filesystem::path& file, PrefValueMap& values,
                                                OpenError& error, Mode mode = Mode::Write);
+    /// Opens the file and folds the usable part of its write-ahead log into it, emptying the log, so the
+    /// frames SQLite cannot use are gone from it; false (with the reason) on failure.
+    static bool FoldLogOf(const std::filesystem::path& file, std::string& error);
     /// Whether Write can change the file (false for a database opened read-only).
     bool Writable() const { return mode_ == Mode::Write; }
 

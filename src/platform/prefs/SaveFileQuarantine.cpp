@@ -31,6 +31,28 @@ bool RenameIfPresent(const std::filesystem::path& from, const std::filesystem::p
     return false;
 }
 
+bool CopyIfPresent(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::exists(from, ec)) return true;
+    fs::copy_file(from, to, ec);
+    if (!ec) fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+    if (!ec) return true;
+    error = "could not copy " + from.string() + ": " + ec.message();
+    return false;
+}
+
+// Renames or copies the file and each companion that exists to the aside name plus its suffix.
+std::optional<std::filesystem::path> PutAside(const std::filesystem::path& file, DateTime now, std::string& error,
+                                              bool (*each)(const std::filesystem::path&, const std::filesystem::path&,
+                                                           std::string&)) {
+    const std::filesystem::path aside = SaveFileQuarantine::AsideName(file, now);
+    if (!each(file, aside, error)) return std::nullopt;
+    for (const char* suffix : SaveFileQuarantine::kCompanionSuffixes)
+        if (!each(file.string() + suffix, aside.string() + suffix, error)) return std::nullopt;
+    return aside;
+}
+
 }  // namespace
 
 std::filesystem::path SaveFileQuarantine::AsideName(const std::filesystem::path& file, DateTime now) {
@@ -42,12 +64,13 @@ std::filesystem::path SaveFileQuarantine::AsideName(const std::filesystem::path&
 
 std::optional<std::filesystem::path> SaveFileQuarantine::MoveAside(const std::filesystem::path& file, DateTime now,
                                                                    std::string& error) {
-    const std::filesystem::path aside = AsideName(file, now);
-    if (!RenameIfPresent(file, aside, error)) return std::nullopt;
     // A stale log left beside a fresh database would be replayed into it, so every companion must move too.
-    for (const char* suffix : kCompanionSuffixes)
-        if (!RenameIfPresent(file.string() + suffix, aside.string() + suffix, error)) return std::nullopt;
-    return aside;
+    return PutAside(file, now, error, RenameIfPresent);
+}
+
+std::optional<std::filesystem::path> SaveFileQuarantine::CopyAside(const std::filesystem::path& file, DateTime now,
+                                                                   std::string& error) {
+    return PutAside(file, now, error, CopyIfPresent);
 }
 
 }  // namespace engine

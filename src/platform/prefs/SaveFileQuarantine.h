@@ -1,6 +1,7 @@
 #pragma once
 // Moves an unreadable save file out of the way without destroying it, so it can still be examined or
-// recovered by hand while the game starts fresh.
+// recovered by hand while the game starts fresh; or keeps a copy of a save whose log is damaged, as
+// found, before its usable part is kept.
 
 #include <filesystem>
 #include <optional>
@@ -10,7 +11,7 @@
 
 namespace engine {
 
-/// Renames a database file and its SQLite companions aside under a dated name.
+/// Renames (or copies) a database file and its SQLite companions aside under a dated name.
 class SaveFileQuarantine {
 public:
     /// The companion files SQLite keeps beside a database (write-ahead log, shared memory, journal).
@@ -22,6 +23,10 @@ public:
     /// Renames the file to AsideName and each companion that exists to the same name plus its suffix;
     /// nothing (with the reason) when a rename fails.
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, DateTime now,
+                                                          std::string& error);
+    /// Copies the file and each companion that exists to AsideName plus its suffix, owner-only, leaving
+    /// the originals in place; nothing (with the reason) when a copy fails.
+    static std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& file, DateTime now,
                                                           std::string& error);
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/TextFit.h"
+
 namespace engine {
 namespace {
 
@@ -36,7 +38,7 @@ SDL_Rect Rounded(Rect r) {
 }  // namespace
 
 CommandExecutor::CommandExecutor(SDL_Renderer* renderer, DebugLog* log)
-    : renderer_(renderer), fonts_(log), sprites_(renderer), texts_(renderer, fonts_) {}
+    : renderer_(renderer), fonts_(log), fit_(fonts_), sprites_(renderer), texts_(renderer, fonts_) {}
 
 void CommandExecutor::Execute(const DrawList& list, const Letterbox& letterbox) {
     if (++framesSinceSweep_ >= kSweepInterval) {
@@ -145,13 +147,7 @@ int CommandExecutor::FittedPixelSize(const std::string& text, int pixelSize, flo
     key += std::to_string(pixelSize) + ':' + std::to_string(static_cast<int>(maxWidth));
     const auto found = fittedSizes_.find(key);
     if (found != fittedSizes_.end()) return found->second;
-    int fitted = pixelSize;
-    const int width = texts_.MeasureWidth(text, pixelSize);
-    if (width > maxWidth) {
-        // Width grows about linearly with size: jump close, then step down until it fits.
-        fitted = std::max(kMinTextPixels, static_cast<int>(pixelSize * maxWidth / width));
-        while (fitted > kMinTextPixels && texts_.MeasureWidth(text, fitted) > maxWidth) --fitted;
-    }
+    const int fitted = fit_.FittedPixelSize(text, pixelSize, maxWidth);
     // Texts that change every frame (timers) would grow the table forever; start over now and then.
     if (fittedSizes_.size() >= kFitMemoLimit) fittedSizes_.clear();
     fittedSizes_.emplace(std::move(key), fitted);

@@ -14,6 +14,7 @@
 #include "platform/render/Letterbox.h"
 #include "platform/render/SpriteTextureCache.h"
 #include "platform/render/TextCache.h"
+#include "platform/render/TextFit.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ class DebugLog;
 class CommandExecutor {
 public:
     /// Smallest pixel size text shrinks to when fitting its box.
-    static constexpr int kMinTextPixels = 6;
+    static constexpr int kMinTextPixels = TextFit::kMinTextPixels;
 
     /// Draws on `renderer` (not owned; it must outlive the executor).
     explicit CommandExecutor(SDL_Renderer* renderer, DebugLog* log = nullptr);
@@ -52,6 +53,7 @@ private:
 
     SDL_Renderer* renderer_;
     FontSet fonts_;
+    TextFit fit_;
     SpriteTextureCache sprites_;
     TextCache texts_;
     // Pixel size each (text, size, box width) was shrunk to, so fitting measures once, not every frame.

@@ -57,11 +57,14 @@ std::optional<Key> MapKey(SDL_Keycode code) {
     }
 }
 
-// A pad's buttons: A jumps and presses in menus, X is the ability, Start pauses, the d-pad walks menus.
+// A pad's buttons: A jumps and presses in menus, B goes back, X is the ability, Start pauses, the d-pad
+// walks menus.
 std::optional<Key> MapPadButton(uint8_t button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A:
             return Key::GamepadA;
+        case SDL_CONTROLLER_BUTTON_B:
+            return Key::GamepadB;
         case SDL_CONTROLLER_BUTTON_X:
             return Key::GamepadX;
         case SDL_CONTROLLER_BUTTON_START:
@@ -79,8 +82,8 @@ std::optional<Key> MapPadButton(uint8_t button) {
     }
 }
 
-constexpr Key kPadKeys[] = {Key::GamepadA,    Key::GamepadX,    Key::GamepadStart, Key::GamepadUp,
-                            Key::GamepadDown, Key::GamepadLeft, Key::GamepadRight};
+constexpr Key kPadKeys[] = {Key::GamepadA,    Key::GamepadB,    Key::GamepadX,    Key::GamepadStart,
+                            Key::GamepadUp,   Key::GamepadDown, Key::GamepadLeft, Key::GamepadRight};
 
 Vec2 WindowPoint(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 

@@ -45,13 +45,6 @@ const TextCache::Entry* TextCache::Get(const std::string& text, int pixelSize, C
     return &order_.front().entry;
 }
 
-int TextCache::MeasureWidth(const std::string& text, int pixelSize) {
-    TTF_Font* font = fonts_.Get(pixelSize);
-    int width = 0;
-    if (!font || text.empty() || TTF_SizeUTF8(font, text.c_str(), &width, nullptr) != 0) return 0;
-    return width;
-}
-
 TextCache::Entry TextCache::Render(const std::string& text, int pixelSize, Color color) {
     TTF_Font* font = fonts_.Get(pixelSize);
     if (!font) return {};

@@ -35,8 +35,6 @@ public:
 
     /// The line rendered at a pixel size and colour, or nullptr when it cannot be (empty, no font).
     const Entry* Get(const std::string& text, int pixelSize, Color color);
-    /// Width in pixels the line would take at a pixel size, without rendering it (0 when unknown).
-    int MeasureWidth(const std::string& text, int pixelSize);
     /// Drops every texture (the renderer lost them, or shutdown).
     void Clear();
     /// How many lines are cached.

@@ -43,26 +43,36 @@ bool MenuFocus::Wanted(const Input& input) const {
     return focused_ || ConfirmAsked(input) || direction.x != 0.0f || direction.y != 0.0f;
 }
 
-UIButton* MenuFocus::Update(const Input& input, const std::vector<Candidate>& candidates) {
+UIButton* MenuFocus::Update(const Input& input, const std::vector<Candidate>& candidates, const UIButton* start) {
     if (input.PointerPressedThisFrame()) {
         Clear();
         return nullptr;
     }
+    const Candidate* first = start ? Find(candidates, start) : nullptr;
+    if (!first) first = Largest(candidates);
+    const bool walking = focused_.Get() != nullptr;
     const Candidate* current = Find(candidates, focused_.Get());
-    // The screen changed under the focus: it starts again on the next key.
-    if (!current) Clear();
+    // The screen changed under the focus: a walking player finds it on the new screen's start.
+    if (!current) {
+        Clear();
+        if (walking && first) {
+            current = first;
+            focused_.Reset(first->button);
+        }
+    }
     const Vec2 direction = DirectionAsked(input);
-    if (direction.x != 0.0f || direction.y != 0.0f) {
-        const Candidate* next = current ? Nearest(candidates, *current, direction) : Largest(candidates);
-        if (next) current = next;
+    if (!walking && (direction.x != 0.0f || direction.y != 0.0f)) {
+        current = first;
+        focused_.Reset(current ? current->button : nullptr);
+    } else if (direction.x != 0.0f || direction.y != 0.0f) {
+        if (const Candidate* next = current ? Nearest(candidates, *current, direction) : nullptr) current = next;
         focused_.Reset(current ? current->button : nullptr);
     }
     if (current) box_ = current->box;
     if (!ConfirmAsked(input)) return nullptr;
+    // Enter on a screen nobody walked yet presses its start: the main button, a question's Cancel.
     if (current) return current->button;
-    // Enter on a screen nobody walked yet presses its main button (the start screen's start).
-    const Candidate* main = Largest(candidates);
-    return main ? main->button : nullptr;
+    return first ? first->button : nullptr;
 }
 
 void MenuFocus::Draw(DrawList& list) const {

@@ -2,7 +2,8 @@
 // Walking a screen's buttons without a pointer: arrow keys or a pad's d-pad move a focus to the
 // nearest button in that direction, Enter or the pad's A presses it, and a frame around it shows
 // where it is. Without a focus, Enter or A presses the screen's main (largest) button and a first
-// direction puts the focus there. A pointer press puts the focus away.
+// direction puts the focus there; a screen may name another button to start on (a question's
+// Cancel). A pointer press puts the focus away.
 
 #include <vector>
 
@@ -26,8 +27,9 @@ public:
 
     /// True when this frame's input asks anything of the focus (or a focus is shown).
     bool Wanted(const Input& input) const;
-    /// Moves or uses the focus; returns the button to press this frame, or nullptr.
-    UIButton* Update(const Input& input, const std::vector<Candidate>& candidates);
+    /// Moves or uses the focus; returns the button to press this frame, or nullptr. `start`, when
+    /// set, is where the focus starts and what Enter presses while nobody walked the screen.
+    UIButton* Update(const Input& input, const std::vector<Candidate>& candidates, const UIButton* start = nullptr);
     /// Draws the frame around the focused button.
     void Draw(DrawList& list) const;
     /// The focused button, or nullptr.

@@ -14,6 +14,14 @@ float Panel::EffectiveOpacity(const GameObject& object) {
     return opacity;
 }
 
+bool Panel::ShownAndTakingInput(const GameObject& object) {
+    if (!object.ActiveInHierarchy()) return false;
+    for (const GameObject* o = &object; o; o = o->Parent())
+        for (const Panel* panel : o->GetComponents<Panel>())
+            if (panel->enabled && (panel->opacity <= 0.0f || !panel->blocksInput)) return false;
+    return true;
+}
+
 void Panel::ShowLook(const TweenLook& look, float t) {
     if (look.opacity) opacity = TweenLook::At(*look.opacity, t);
 }

@@ -64,6 +64,7 @@ void UISystem::LateUpdate(float /*dt*/) {
     if (!down && (wasDown_ || pressed)) EndPress(at);
     wasDown_ = down;
     WalkFocus();
+    screens_.Follow();
 }
 
 void UISystem::SetFocusWalkable(bool walkable) {
@@ -73,7 +74,42 @@ void UISystem::SetFocusWalkable(bool walkable) {
 
 void UISystem::WalkFocus() {
     if (!focusWalkable_ || !focus_.Wanted(scene_.input())) return;
-    if (UIButton* button = focus_.Update(scene_.input(), FocusCandidates())) button->Click();
+    const std::vector<MenuFocus::Candidate> candidates = FocusCandidates();
+    // On a screen on top the focus starts on its way back (a question's Cancel), never on Quit.
+    const Panel* top = TopScreen();
+    UIButton* start = top ? BackButtonOf(*top, candidates) : nullptr;
+    if (UIButton* button = focus_.Update(scene_.input(), candidates, start)) button->Click();
+}
+
+UIButton* UISystem::BackButtonOf(const Panel& screen, const std::vector<MenuFocus::Candidate>& candidates) {
+    for (const Ref<GameObject>& back : screen.backButtons) {
+        UIButton* button = back ? back->GetComponent<UIButton>() : nullptr;
+        for (const MenuFocus::Candidate& c : candidates)
+            if (button && c.button == button) return button;
+    }
+    return nullptr;
+}
+
+Panel* UISystem::ScreenOn(const Element& element) {
+    if (!element.takesInput) return nullptr;
+    for (Panel* panel : element.object->GetComponents<Panel>())
+        if (panel->enabled && panel->TakesEveryPress()) return panel;
+    return nullptr;
+}
+
+Panel* UISystem::TopScreen() const {
+    const std::vector<Element> elements = Collect();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+        if (Panel* screen = ScreenOn(*it)) return screen;
+    return nullptr;
+}
+
+bool UISystem::PressBack() {
+    Panel* top = TopScreen();
+    if (!top) return false;
+    for (const Ref<GameObject>& back : top->backButtons)
+        if (back && back->ActiveInHierarchy() && !Press(*back)) break;
+    return true;
 }
 
 std::vector<MenuFocus::Candidate> UISystem::FocusCandidates() const {
@@ -140,7 +176,18 @@ std::vector<UISystem::Element> UISystem::Collect() const {
     std::vector<Element> out;
     for (Canvas* canvas : CanvasesInDrawOrder())
         CollectTree(canvas->gameObject(), UIRect::kFrame, UITransform{}, 1.0f, false, out);
+    BlockUnderTopScreen(out);
     return out;
+}
+
+void UISystem::BlockUnderTopScreen(std::vector<Element>& elements) {
+    // Elements come in drawing order, so everything before the last screen on top is under it; its
+    // own elements and whatever draws over it follow it.
+    for (size_t i = elements.size(); i-- > 0;) {
+        if (!ScreenOn(elements[i])) continue;
+        for (size_t under = 0; under < i; ++under) elements[under].hittable = false;
+        return;
+    }
 }
 
 void UISystem::CollectTree(GameObject& object, Rect parentLayout, UITransform toScreen, float opacity, bool blocked,
@@ -161,7 +208,8 @@ void UISystem::CollectTree(GameObject& object, Rect parentLayout, UITransform to
         opacity *= std::clamp(panel->opacity, 0.0f, 1.0f);
         blocked = blocked || !panel->blocksInput;
     }
-    out.push_back({&object, toScreen.Apply(layout), opacity, !blocked && HasRaycastTarget(object)});
+    out.push_back({&object, toScreen.Apply(layout), opacity, !blocked && HasRaycastTarget(object),
+                   !blocked && opacity > 0.0f});
     // A grid places its children before they are laid out, so entries shown or hidden this frame
     // already sit in their cells.
     if (const UIGridLayout* grid = object.GetComponent<UIGridLayout>(); grid && grid->enabled)
@@ -183,19 +231,22 @@ bool UISystem::IsPointerOverUI() const {
 }
 
 std::optional<std::string> UISystem::Press(GameObject& element) {
+    const std::optional<std::string> refusal = Refusal(element);
+    UIButton* button = element.GetComponent<UIButton>();
+    const bool there = !element.IsDestroying() && element.ActiveInHierarchy() && button && button->enabled;
+    // A greyed-out button still hears the press, and may say why it cannot act.
+    if (!refusal || (there && !button->IsInteractable())) button->Click();
+    return refusal;
+}
+
+std::optional<std::string> UISystem::Refusal(const GameObject& element) const {
     const std::string name = Quoted(element.name);
     if (element.IsDestroying() || !element.ActiveInHierarchy()) return name + " is inactive";
-    UIButton* button = element.GetComponent<UIButton>();
+    const UIButton* button = element.GetComponent<UIButton>();
     if (!button || !button->enabled) return name + " has no button";
-    if (!button->IsInteractable()) {
-        // The press still reaches the button, which may say why it cannot act.
-        button->Click();
-        return name + " is not interactable";
-    }
+    if (!button->IsInteractable()) return name + " is not interactable";
     if (auto refusal = PanelRefusal(element)) return refusal;
-    if (auto refusal = CoverRefusal(element)) return refusal;
-    button->Click();
-    return std::nullopt;
+    return CoverRefusal(element);
 }
 
 std::optional<std::string> UISystem::Press(std::string_view name) {
@@ -221,6 +272,10 @@ std::optional<std::string> UISystem::CoverRefusal(const GameObject& element) con
     const auto own =
         std::find_if(elements.begin(), elements.end(), [&](const Element& e) { return e.object == &element; });
     if (own == elements.end()) return Quoted(element.name) + " is not under an active canvas";
+    if (!own->hittable)
+        for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+            if (ScreenOn(*it) && !element.IsDescendantOf(*it->object))
+                return Quoted(element.name) + " is under " + Quoted(it->object->name) + ", which takes every press";
     const Vec2 centre = own->box.Center();
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         if (!it->hittable || !it->box.Contains(centre)) continue;

@@ -5,6 +5,9 @@
 // Input is read once per frame in LateUpdate (after every Update, inside Scene::Tick), so the app
 // only has to pump input before ticking. A press remembers the topmost element hit; a release over
 // the same button clicks it. A press and release within one frame clicks too.
+//
+// A screen on top (a Panel with a way back) takes every press while it shows: nothing drawn under
+// it can be hit, focused or pressed by name, and Back presses its way back (PressBack).
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +20,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneSystem.h"
 #include "platform/ui/MenuFocus.h"
+#include "platform/ui/ScreenStack.h"
 #include "platform/ui/UITransform.h"
 
 namespace engine {
@@ -47,6 +51,8 @@ public:
 
     /// Clicks an element's button as a player would; returns why not when it cannot be pressed.
     std::optional<std::string> Press(GameObject& element);
+    /// Why Press would refuse the element now, without pressing it; nothing when it would click.
+    std::optional<std::string> Refusal(const GameObject& element) const;
     /// Presses the element of that name (see FindElement).
     std::optional<std::string> Press(std::string_view name);
     /// Names of Panel objects active in the hierarchy whose effective opacity is above 0.
@@ -61,6 +67,13 @@ public:
     UIButton* FocusedButton() const { return focus_.Focused(); }
     /// Active root canvases in drawing order (lowest sortingOrder first).
     std::vector<Canvas*> CanvasesInDrawOrder() const;
+    /// Watches a screen on top, so the screens opened from it close when it does.
+    void WatchScreen(Panel& screen) { screens_.Watch(screen); }
+    /// The screen on top that shows, drawn over every other one, or nullptr.
+    Panel* TopScreen() const;
+    /// Back: presses the way back of the screen on top. False when no screen on top shows (the
+    /// start screen or a run), true when one does, even if none of its ways back can be pressed now.
+    bool PressBack();
 
 private:
     /// One element as laid out this moment.
@@ -69,12 +82,17 @@ private:
         Rect box;
         float opacity = 1.0f;
         bool hittable = false;
+        // Shows and takes input: a screen on top counts only then.
+        bool takesInput = false;
     };
     std::vector<Element> Collect() const;
     void CollectTree(GameObject& object, Rect parentLayout, UITransform toScreen, float opacity, bool blocked,
                      std::vector<Element>& out) const;
     std::optional<std::string> PanelRefusal(const GameObject& element) const;
     std::optional<std::string> CoverRefusal(const GameObject& element) const;
+    static void BlockUnderTopScreen(std::vector<Element>& elements);
+    static Panel* ScreenOn(const Element& element);
+    static UIButton* BackButtonOf(const Panel& screen, const std::vector<MenuFocus::Candidate>& candidates);
     void BeginPress(Vec2 at);
     void EndPress(Vec2 at);
     static UIButton* ButtonAt(GameObject* hit);
@@ -85,6 +103,7 @@ private:
 
     Scene& scene_;
     MenuFocus focus_;
+    ScreenStack screens_;
     bool focusWalkable_ = true;
     Ref<UIButton> held_;
     bool wasDown_ = false;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/collection/IndexGroup.h"
+#include "platform/content/ContentFile.h"
 #include "platform/content/ContentReader.h"
 #include "platform/content/JsonContent.h"
 #include "platform/core/Quoted.h"
@@ -84,8 +85,16 @@ void ReadSequence(engine::ContentReader& reader, BookContent& book) {
 }  // namespace
 
 BookContent BookContent::Load(const std::filesystem::path& contentDir, std::vector<engine::ContentError>& errors) {
+    const std::filesystem::path file = contentDir / kFileName;
+    const std::optional<std::string> text = engine::ReadContentFile(file, errors);
+    if (!text) return {};
+    return Parse(*text, file.string(), errors);
+}
+
+BookContent BookContent::Parse(std::string_view text, const std::string& file,
+                               std::vector<engine::ContentError>& errors) {
     BookContent book;
-    const std::optional<engine::JsonContent> content = engine::JsonContent::Load(contentDir / kFileName, errors);
+    const std::optional<engine::JsonContent> content = engine::JsonContent::Parse(text, file, errors);
     if (!content) return book;
     engine::ContentReader reader(*content, errors);
     const Pointer root("");

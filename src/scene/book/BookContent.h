@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/content/ContentError.h"
@@ -41,6 +42,8 @@ struct BookContent {
 
     /// Reads and checks the file; every problem goes to `errors` with its line.
     static BookContent Load(const std::filesystem::path& contentDir, std::vector<engine::ContentError>& errors);
+    /// Reads the text of a file named `file`, as Load does.
+    static BookContent Parse(std::string_view text, const std::string& file, std::vector<engine::ContentError>& errors);
 };
 
 }  // namespace scene

@@ -94,22 +94,26 @@ std::vector<ChunkPlayProblem> ChunkPlayCheck::CheckLevel(const ChunkDef& level, 
         course.chunks.push_back(world_.Find(level.continuation));
     }
     std::vector<ChunkPlayProblem> problems;
-    for (const float multiple : SpeedsFor(level.grade))
-        for (RunnerDef runner : runners_) {
-            runner.speed *= multiple;
-            if (std::optional<ChunkPlayProblem> problem = CheckRunner(chunks, course, runner, tries)) {
+    for (const float multiple : SpeedsFor(level.grade)) {
+        // The band's runners: the search looks back as far as the fastest of them jumps.
+        std::vector<RunnerDef> runners = runners_;
+        for (RunnerDef& runner : runners) runner.speed *= multiple;
+        for (const RunnerDef& runner : runners) {
+            if (std::optional<ChunkPlayProblem> problem = CheckRunner(chunks, course, runner, runners, tries)) {
                 problem->speedMultiple = multiple;
                 problems.push_back(std::move(*problem));
             }
         }
+    }
     return problems;
 }
 
 std::optional<ChunkPlayProblem> ChunkPlayCheck::CheckRunner(const std::vector<const ChunkDef*>& chunks,
                                                             const TrialCourse& course, const RunnerDef& runner,
-                                                            int* tries) const {
+                                                            const std::vector<RunnerDef>& band, int* tries) const {
     const ChunkTrial trial(course, runner);
-    const SearchVerdict verdict = ChunkRunSearch(trial, maxTries_).Search();
+    const float reach = ChunkRunSearch::JumpReach(band, trial.Gravity());
+    const SearchVerdict verdict = ChunkRunSearch(trial, maxTries_, reach).Search();
     if (tries) *tries += verdict.tries;
     if (verdict.through && !verdict.framePerfect) return std::nullopt;
     TrialResult at = verdict.furthest;

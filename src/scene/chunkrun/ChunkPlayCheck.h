@@ -61,9 +61,10 @@ public:
     std::vector<ChunkPlayProblem> CheckAll(int* tries = nullptr) const;
 
 private:
-    /// The problem of one runner with a course of chunks, if it has one.
+    /// The problem of one runner of a band's runners with a course of chunks, if it has one.
     std::optional<ChunkPlayProblem> CheckRunner(const std::vector<const ChunkDef*>& chunks, const TrialCourse& course,
-                                                const RunnerDef& runner, int* tries) const;
+                                                const RunnerDef& runner, const std::vector<RunnerDef>& band,
+                                                int* tries) const;
     /// The cell of a chunk laid in a try where a try failed.
     ChunkPlayProblem Locate(const std::vector<const ChunkDef*>& chunks, const TrialLayout& layout,
                             const TrialResult& failed) const;

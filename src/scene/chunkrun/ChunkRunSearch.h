@@ -5,6 +5,7 @@
 // on the very step is frame-perfect. The number of tries is bounded.
 
 #include <set>
+#include <vector>
 
 #include "scene/chunkrun/ChunkTrial.h"
 
@@ -32,8 +33,14 @@ public:
     /// Consecutive physics steps on which each jump of a fair way may be pressed.
     static constexpr int kFairWindow = 3;
 
-    /// Searches with at most maxTries tries.
-    ChunkRunSearch(const ChunkTrial& trial, int maxTries) : trial_(trial), maxTries_(maxTries) {}
+    /// Searches with at most maxTries tries, placing each press at most `reach` (world units) before
+    /// the last ground the runner stood on in the try it mends.
+    ChunkRunSearch(const ChunkTrial& trial, int maxTries, float reach)
+        : trial_(trial), maxTries_(maxTries), reach_(reach) {}
+
+    /// How far a jump can carry a runner of `runners`: the fastest runs for as long as the highest
+    /// jump keeps a runner in the air from the ground down into a hole, under `gravity`.
+    static float JumpReach(const std::vector<RunnerDef>& runners, float gravity);
 
     /// Runs the search.
     SearchVerdict Search();
@@ -41,6 +48,13 @@ public:
 private:
     /// Deepest first from one set of presses and the try they made; true once a fair way is found.
     bool Explore(const std::set<int>& presses, const TrialResult& result);
+    /// The fall point of a try: the last step it stood on ground before its trouble (a fall into a
+    /// hole is lost a while after it).
+    static int FallPoint(const TrialResult& result);
+    /// True when `next` stood on ground at least a cell further on than `than` did.
+    static bool GotFurther(const TrialResult& next, const TrialResult& than);
+    /// The earliest step a press mending `result` is placed on: a jump's reach before the fall point.
+    int EarliestPress(const TrialResult& result) const;
     /// Keeps a way through; true when it is fair.
     bool Accept(const std::set<int>& presses, const TrialResult& through);
     /// Runs one try, keeping the one that got furthest.
@@ -52,6 +66,7 @@ private:
 
     const ChunkTrial& trial_;
     int maxTries_;
+    float reach_;
     SearchVerdict verdict_;
     bool foundAnyWay_ = false;
     /// The press without a window in the last way found (-1: none yet).

@@ -63,6 +63,8 @@ public:
     const TrialLayout& Layout() const { return layout_; }
     /// The runner tried.
     const RunnerDef& Runner() const { return runner_; }
+    /// The downward pull of the tries' physics, in units per second squared.
+    float Gravity() const { return gravity_; }
 
 private:
     TrialCourse course_;
@@ -70,6 +72,7 @@ private:
     engine::Template runnerTemplate_;
     TrialLayout layout_;
     int maxSteps_ = 0;
+    float gravity_ = 0.0f;
 };
 
 /// A short word for how a try ended ("hit", "fell", "caught").

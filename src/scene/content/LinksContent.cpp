@@ -1,5 +1,6 @@
 #include "scene/content/LinksContent.h"
 
+#include "platform/content/ContentFile.h"
 #include "platform/content/ContentReader.h"
 #include "platform/content/JsonContent.h"
 
@@ -12,8 +13,16 @@ std::vector<std::string> LinksContent::Addresses() const {
 }
 
 LinksContent LinksContent::Load(const std::filesystem::path& contentDir, std::vector<engine::ContentError>& errors) {
+    const std::filesystem::path file = contentDir / "links.json";
+    const std::optional<std::string> text = engine::ReadContentFile(file, errors);
+    if (!text) return {};
+    return Parse(*text, file.string(), errors);
+}
+
+LinksContent LinksContent::Parse(std::string_view text, const std::string& file,
+                                 std::vector<engine::ContentError>& errors) {
     LinksContent result;
-    auto content = engine::JsonContent::Load(contentDir / "links.json", errors);
+    auto content = engine::JsonContent::Parse(text, file, errors);
     if (!content) return result;
     engine::ContentReader reader(*content, errors);
     const engine::JsonContent::Pointer root("");

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/content/ContentError.h"
@@ -19,6 +20,9 @@ struct LinksContent {
     std::vector<std::string> Addresses() const;
     /// Loads content/links.json; errors name file and line.
     static LinksContent Load(const std::filesystem::path& contentDir, std::vector<engine::ContentError>& errors);
+    /// Reads the text of a file named `file`, as Load does.
+    static LinksContent Parse(std::string_view text, const std::string& file,
+                              std::vector<engine::ContentError>& errors);
 };
 
 }  // namespace scene

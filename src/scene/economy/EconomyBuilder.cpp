@@ -17,6 +17,8 @@
 #include "platform/localization/LocalizeStringEvent.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIText.h"
+#include "scene/ui/LocalisedText.h"
 #include "scene/ui/UIArt.h"
 #include "scene/ui/UIElementIndex.h"
 
@@ -24,8 +26,12 @@ namespace scene {
 
 namespace {
 
-// The string-table entry "Your prize".
+// The string-table entries "Your prize", "Owned" and "Animal: {0} %".
 constexpr long long kCurrencyPrizeTitleEntry = 46;
+constexpr long long kOwnedEntry = 2200;
+constexpr long long kAnimalOddsEntry = 2201;
+// An owned animal's control is not greyed out as if it were waiting: it reads as a settled label.
+const engine::Color kOwnedTint{0.62f, 0.66f, 0.72f, 1.0f};
 
 template <class T>
 T* PartNamed(const UIElementIndex& elements, const std::string& name) {
@@ -57,6 +63,36 @@ void AddBoxSounds(engine::Animator& anim, game::BoxRewardSound& sounds) {
     anim.FindState("Burst")->AddEvent(0.25f, [s] { s->_PlayReward2Sound(); });
 }
 
+// Every animator below the display's own (its crate, lid, rays, prize and texts).
+std::vector<engine::Ref<engine::Animator>> PartsOf(engine::GameObject& display) {
+    std::vector<engine::Ref<engine::Animator>> parts;
+    std::vector<engine::GameObject*> pending(display.Children().begin(), display.Children().end());
+    while (!pending.empty()) {
+        engine::GameObject* object = pending.back();
+        pending.pop_back();
+        if (auto* anim = object->GetComponent<engine::Animator>()) parts.emplace_back(anim);
+        pending.insert(pending.end(), object->Children().begin(), object->Children().end());
+    }
+    return parts;
+}
+
+// The display's parts play their own looks on its beats: each hears the display open and close.
+void OpenPartsWith(engine::Animator& anim) {
+    const auto parts = PartsOf(anim.gameObject());
+    // Each beat takes back the other one still waiting, so a part never opens and closes at once.
+    const auto send = [parts](const char* trigger, const char* stale) {
+        return [parts, trigger, stale] {
+            for (const auto& part : parts) {
+                if (!part) continue;
+                part->ResetTrigger(stale);
+                part->SetTrigger(trigger);
+            }
+        };
+    };
+    anim.OnStateEnter("Drop", send("OPENED", "CLOSE"));
+    anim.OnStateEnter("Idle", send("CLOSE", "OPENED"));
+}
+
 }  // namespace
 
 EconomyBuilder::EconomyBuilder(engine::Scene& scene, UIArt& art, EconomyContent economy, AdsContent ads,
@@ -77,7 +113,7 @@ engine::GameObject* EconomyBuilder::Element(const UIElementIndex& elements, cons
 void EconomyBuilder::Wire(const UIElementIndex& elements, game::GameManager& hub, game::AdManager& ads,
                           game::SaveManager& save, const engine::Template& rewardBox) {
     adManager_ = &ads;
-    shop_->gameManager = &hub;
+    shop_->hubRefs = &hub;
     hub.shop_M = shop_;
     save.TIME.adBoxRewardDefaultDelay = economy_.adBoxRewardDefaultDelay;
     save.TIME.adCoinRewardDefaultDelay = economy_.adCoinRewardDefaultDelay;
@@ -89,6 +125,7 @@ void EconomyBuilder::WireShop(const UIElementIndex& elements, game::GameManager&
     shop_->coinSprite = art_.Icon("coin");
     shop_->diamondSprite = art_.Icon("diamond");
     shop_->boxACoinReward = economy_.boxACoinReward;
+    shop_->farmBoxOdds = economy_.farmBoxOdds;
     // The farm box's title as the layout binds it, and "Your prize" for a coin or diamond prize.
     if (const auto* title = hub.ui->shopBoxFarmLocalText.Get()) shop_->animalTitleEntry = title->entryId;
     shop_->currencyTitleEntry = kCurrencyPrizeTitleEntry;
@@ -108,16 +145,40 @@ void EconomyBuilder::PlaceOffers(const UIElementIndex& elements, game::AnimalMan
         item.costText = PartNamed<engine::UIText>(elements, offer.element + "Cost");
         item.picture = PartNamed<engine::UIImage>(elements, offer.element + "Picture");
         item.miniImage = PartNamed<engine::UIImage>(elements, offer.element + "Icon");
-        if (!item.isBox) {
+        if (item.isBox) {
+            if (auto* odds = PartNamed<engine::UIText>(elements, offer.element + "Odds"))
+                ShowEntryIn(*odds, kAnimalOddsEntry,
+                            std::to_string(item.shopItem == game::Item::BoxA ? economy_.farmBoxOdds.animal : 100));
+            else
+                errors_.push_back({EconomyContent::kFileName, 0, offer.element + " needs an Odds text"});
+        } else {
+            WireBuyControl(elements, offer, item);
             item.animalUnlocked = EntryNamed(roster, offer.animal);
-            if (!item.animalUnlocked)
+            if (item.animalUnlocked) {
+                // The book tells a locked animal's price in the shop.
+                item.animalUnlocked->shopPrice = offer.cost;
+                item.animalUnlocked->shopPriceInDiamonds = offer.diamonds;
+            } else {
                 errors_.push_back(
                     {EconomyContent::kFileName, 0, "no animal named " + offer.animal + " for " + offer.element});
+            }
         }
         if (!item.costText || !item.miniImage)
             errors_.push_back({EconomyContent::kFileName, 0, offer.element + " needs a Cost text and an Icon image"});
         ++offersPlaced_;
     }
+}
+
+void EconomyBuilder::WireBuyControl(const UIElementIndex& elements, const OfferDef& offer, game::ShopItem& item) {
+    engine::GameObject* control = elements.Find(offer.element + "Buy");
+    if (!control) return;
+    item.buyButton = control->GetComponent<engine::UIButton>();
+    if (item.buyButton) item.buyButton->disabledTint = kOwnedTint;
+    engine::GameObject* label = control->FindChild("Label");
+    item.buyLabel = label ? label->GetComponent<engine::LocalizeStringEvent>() : nullptr;
+    if (!item.buyLabel) return;
+    item.buyEntry = item.buyLabel->entryId;
+    item.ownedEntry = kOwnedEntry;
 }
 
 void EconomyBuilder::AnimateBoxDisplays(const UIElementIndex& elements) {
@@ -135,6 +196,7 @@ void EconomyBuilder::AnimateBoxDisplays(const UIElementIndex& elements) {
             continue;
         }
         AddBoxSounds(*anim, object->AddComponent<game::BoxRewardSound>());
+        OpenPartsWith(*anim);
         display.attach(*anim, "Reward");
     }
 }
@@ -188,8 +250,8 @@ void EconomyBuilder::PlaceAdapters(const UIElementIndex& elements, game::AdManag
 std::vector<std::pair<const char*, bool>> EconomyBuilder::Wires() const {
     const game::ShopManager& shop = *shop_;
     std::vector<std::pair<const char*, bool>> wires{
-        {"GameManager.shop_M", adManager_ && adManager_->gameManager && adManager_->gameManager->shop_M},
-        {"ShopManager.gameManager", static_cast<bool>(shop.gameManager)},
+        {"GameManager.shop_M", adManager_ && adManager_->hubRefs && adManager_->hubRefs->shop_M},
+        {"ShopManager.hubRefs", static_cast<bool>(shop.hubRefs)},
         {"ShopManager.coinSprite", shop.coinSprite != nullptr},
         {"ShopManager.diamondSprite", shop.diamondSprite != nullptr},
         {"ShopManager offers", offersPlaced_ > 0}};

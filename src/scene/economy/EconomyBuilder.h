@@ -22,6 +22,7 @@ class ShopManager;
 class AdManager;
 class SaveManager;
 class AnimalManager;
+class ShopItem;
 }  // namespace game
 
 namespace scene {
@@ -47,6 +48,8 @@ public:
 private:
     void WireShop(const UIElementIndex& elements, game::GameManager& hub);
     void PlaceOffers(const UIElementIndex& elements, game::AnimalManager& roster);
+    /// An animal offer's buy control, which shows the animal as owned once it is unlocked.
+    void WireBuyControl(const UIElementIndex& elements, const OfferDef& offer, game::ShopItem& item);
     void AnimateBoxDisplays(const UIElementIndex& elements);
     void WireAds(const UIElementIndex& elements, game::AdManager& ads, const engine::Template& rewardBox);
     void PlaceAdapters(const UIElementIndex& elements, game::AdManager& ads);

@@ -52,6 +52,21 @@ void CheckRanges(engine::ContentReader& reader, const EconomyContent& e) {
     if (e.diamondMin >= e.diamondMax || e.diamondMax < 6)
         reader.Error(root / "diamondMax", "diamondMax must be above diamondMin and at least 6");
     if (e.boxACoinReward < 201) reader.Error(root / "boxACoinReward", "boxACoinReward must be at least 201");
+    if (e.numberForPromptTwo <= e.numberForPromptOne)
+        reader.Error(root / "numberForPromptTwo", "numberForPromptTwo must be above numberForPromptOne");
+}
+
+// The farm box's four chances, each a percentage, together exactly 100.
+void ReadFarmBoxOdds(engine::ContentReader& reader, game::BoxOdds& odds) {
+    const Pointer at("/farmBoxOdds");
+    if (!reader.RequireObject(at)) return;
+    reader.RejectUnknownKeys(at, {"animal", "nothing", "diamonds", "coins", "note"});
+    ReadInt(reader, at, "animal", 0, 100, odds.animal);
+    ReadInt(reader, at, "nothing", 0, 100, odds.nothing);
+    ReadInt(reader, at, "diamonds", 0, 100, odds.diamonds);
+    ReadInt(reader, at, "coins", 0, 100, odds.coins);
+    if (odds.Total() != 100)
+        reader.Error(at, "the farm box's chances add up to " + std::to_string(odds.Total()) + ", not 100");
 }
 
 }  // namespace
@@ -75,7 +90,8 @@ EconomyContent EconomyContent::Read(const engine::JsonContent& content, std::vec
     reader.RejectUnknownKeys(
         root, {"formatVersion", "note", "offers", "boxACoinReward", "goldMin", "goldMax", "diamondMin", "diamondMax",
                "animalChances", "numberRequiredForInsterstitial", "numberOfRewardedPerSessionAllowed",
-               "adBoxRewardDefaultDelay", "adCoinRewardDefaultDelay"});
+               "adBoxRewardDefaultDelay", "adCoinRewardDefaultDelay", "farmBoxOdds", "numberForPromptOne",
+               "numberForPromptTwo"});
     reader.CheckFormatVersion(1);
     ReadInt(reader, root, "boxACoinReward", 1, kLargestPrice, e.boxACoinReward);
     ReadInt(reader, root, "goldMin", 1, kLargestPrice, e.goldMin);
@@ -87,6 +103,9 @@ EconomyContent EconomyContent::Read(const engine::JsonContent& content, std::vec
     ReadInt(reader, root, "numberOfRewardedPerSessionAllowed", 0, 100, e.numberOfRewardedPerSessionAllowed);
     ReadInt(reader, root, "adBoxRewardDefaultDelay", 1, 86400, e.adBoxRewardDefaultDelay);
     ReadInt(reader, root, "adCoinRewardDefaultDelay", 1, 86400, e.adCoinRewardDefaultDelay);
+    ReadInt(reader, root, "numberForPromptOne", 1, 100000, e.numberForPromptOne);
+    ReadInt(reader, root, "numberForPromptTwo", 1, 100000, e.numberForPromptTwo);
+    ReadFarmBoxOdds(reader, e.farmBoxOdds);
     CheckRanges(reader, e);
     const Pointer offersAt("/offers");
     if (const nlohmann::json* offers = reader.RequireArray(offersAt))

@@ -1,6 +1,7 @@
 #pragma once
-// The economy's numbers from content/economy.json (box and animal offers, box and ad prizes, how
-// often interstitial ads come, how many continues a run has, the offer cooldowns) and the ad
+// The economy's numbers from content/economy.json (box and animal offers, what a farm box holds and
+// how likely, box and ad prizes, how often interstitial ads come, how many continues a run has, the
+// offer cooldowns, after how many runs lost the review prompts come) and the ad
 // settings from content/ads.json (game ids, unit ids, test mode, and how the simulated service
 // behaves).
 
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/economy/BoxOdds.h"
 #include "platform/ads/SimulatedAdSettings.h"
 #include "platform/content/ContentError.h"
 
@@ -49,6 +51,11 @@ struct EconomyContent {
     int numberOfRewardedPerSessionAllowed = 1;
     int adBoxRewardDefaultDelay = 900;
     int adCoinRewardDefaultDelay = 15;
+    /// The farm box's chances of an animal, nothing, diamonds and coins (a ranch box always holds an animal).
+    game::BoxOdds farmBoxOdds;
+    /// The all-time runs lost that bring the first and the second review prompt.
+    int numberForPromptOne = 5;
+    int numberForPromptTwo = 15;
 
     /// Reads the file; problems are appended as file:line errors and the defaults stay.
     static EconomyContent Load(const std::filesystem::path& contentDir, std::vector<engine::ContentError>& errors);

@@ -1,6 +1,6 @@
 #pragma once
 // The settings controller's scene values: the credits line and its names, the outside links from
-// the game's fixed list, and the review prompts' death counts.
+// the game's fixed list, and the review prompts' death counts (from content/economy.json).
 
 #include <filesystem>
 #include <vector>
@@ -16,6 +16,12 @@ namespace scene {
 
 class UIElementIndex;
 
+/// The all-time runs lost that bring the first and the second review prompt.
+struct ReviewPromptDeaths {
+    int first = 5;
+    int second = 15;
+};
+
 /// Fills in what the settings controller needs from the scene.
 class SettingsBuilder {
 public:
@@ -27,7 +33,7 @@ public:
     /// Wires the credits, the links and the prompt numbers; a missing piece is reported.
     static void Wire(game::SettingsManager& settings, const engine::Template& creditLine,
                      const UIElementIndex& elements, const std::filesystem::path& contentDir,
-                     std::vector<engine::ContentError>& errors);
+                     ReviewPromptDeaths prompts, std::vector<engine::ContentError>& errors);
 };
 
 }  // namespace scene

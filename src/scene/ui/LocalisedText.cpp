@@ -19,4 +19,15 @@ engine::LocalizeStringEvent& ShowEntryIn(engine::UIText& text, int64_t entry) {
     return binding;
 }
 
+engine::LocalizeStringEvent& ShowEntryIn(engine::UIText& text, int64_t entry, const std::string& filling) {
+    engine::LocalizeStringEvent& binding = ShowEntryIn(text, entry);
+    engine::Ref<engine::UIText> shown(&text);
+    binding.onUpdate = [shown, filling](const std::string& words) {
+        std::string line = words;
+        if (const auto at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, filling);
+        if (shown) shown->SetText(line);
+    };
+    return binding;
+}
+
 }  // namespace scene

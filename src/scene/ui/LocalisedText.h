@@ -3,6 +3,7 @@
 // whenever the language changes.
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 class LocalizeStringEvent;
@@ -13,5 +14,7 @@ namespace scene {
 
 /// Binds a text to an entry (0: bound later with SetEntry); returns the binding on the text's object.
 engine::LocalizeStringEvent& ShowEntryIn(engine::UIText& text, int64_t entry);
+/// Binds a text to an entry whose "{0}" shows `filling` (a number, a name) in every language.
+engine::LocalizeStringEvent& ShowEntryIn(engine::UIText& text, int64_t entry, const std::string& filling);
 
 }  // namespace scene

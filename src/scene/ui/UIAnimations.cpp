@@ -1,5 +1,7 @@
 #include "scene/ui/UIAnimations.h"
 
+#include <string>
+
 #include "platform/animation/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Panel.h"
@@ -110,21 +112,119 @@ void HeartBreak(engine::Animator& a) {
     After(a, "Break", "Hidden");
 }
 
-// A shop box display: "OPENED" drops the box in, shakes it and bursts it open onto its reward, which
-// stays until "CLOSE". The scene puts the box sounds on these states' key frames.
+// The shop box display's beats, in seconds: the card comes in as the crate falls onto it, the
+// crate shakes harder and harder, bursts (its lid flies off in a flash of rays), and the prize rises
+// out of it with its name. The scene puts the box sounds on the display's states and sends its
+// triggers on to the crate, lid, rays, prize and texts, whose own looks keep to these beats.
+constexpr float kBoxDrop = 0.35f;
+constexpr float kBoxShake = 0.9f;
+constexpr float kBoxBurst = 0.3f;
+constexpr float kBoxReveal = 0.45f;
+constexpr int kBoxShakes = 8;
+
+// A shop box display: "OPENED" plays the opening onto its reward, which stays until "CLOSE".
 void ShopBox(engine::Animator& a) {
     a.AddState("Idle", 0.0f);
-    a.AddState("Drop", 0.35f).WithLook(TweenLook().Opacity(0.0f, 1.0f).Scale(0.5f, 1.0f).Ease(Easing::EaseOut));
-    a.AddState("Shake", 0.8f).WithLook(TweenLook().Scale(1.0f, 1.12f).Offset({-6.0f, 0.0f}, {6.0f, 0.0f}));
-    a.AddState("Burst", 0.25f).WithLook(TweenLook().Scale(1.12f, 1.0f).Offset({0.0f, 0.0f}, {0.0f, 0.0f}));
+    a.AddState("Drop", kBoxDrop).WithLook(TweenLook().Opacity(0.0f, 1.0f).Scale(0.85f, 1.0f).Ease(Easing::EaseOut));
+    a.AddState("Shake", kBoxShake);
+    a.AddState("Burst", kBoxBurst);
+    a.AddState("Reveal", kBoxReveal);
     a.AddState("Reward", 0.0f);
     a.SetDefaultState("Idle");
     a.AddAnyStateTransition("Drop").OnTrigger("OPENED");
     After(a, "Drop", "Shake");
     After(a, "Shake", "Burst");
-    After(a, "Burst", "Reward");
+    After(a, "Burst", "Reveal");
+    After(a, "Reveal", "Reward");
     On(a, "Reward", "CLOSE", "Idle");
     On(a, "Idle", "CLOSE", "Idle");
+}
+
+// A part of the box display: at rest in `rest` until "OPENED", back there on "CLOSE".
+void BoxPart(engine::Animator& a, const char* rest, const char* first) {
+    a.SetDefaultState(rest);
+    a.AddAnyStateTransition(first).OnTrigger("OPENED").canTransitionToSelf = true;
+    a.AddAnyStateTransition(rest).OnTrigger("CLOSE").canTransitionToSelf = true;
+}
+
+// The crate falls in, shakes from side to side a little more each time while it swells, and
+// settles back as it bursts.
+void BoxCrate(engine::Animator& a) {
+    a.AddState("Rest", 0.0f).WithLook(TweenLook().Opacity(1.0f, 1.0f).Scale(1.0f, 1.0f).Offset({}, {}));
+    a.AddState("Fall", kBoxDrop)
+        .WithLook(TweenLook().Opacity(0.0f, 1.0f).Offset({0.0f, -220.0f}, {0.0f, 0.0f}).Ease(Easing::EaseIn));
+    std::string previous = "Fall", side = "Shake";
+    for (int i = 0; i < kBoxShakes; ++i) {
+        const float from = i == 0 ? 0.0f : (i % 2 == 1 ? -1.0f : 1.0f) * (3.0f + 1.6f * static_cast<float>(i - 1));
+        const float to = (i % 2 == 0 ? -1.0f : 1.0f) * (3.0f + 1.6f * static_cast<float>(i));
+        const float grow = 0.1f / kBoxShakes;
+        const std::string name = side + std::to_string(i);
+        a.AddState(name, kBoxShake / kBoxShakes)
+            .WithLook(TweenLook()
+                          .Scale(1.0f + grow * static_cast<float>(i), 1.0f + grow * static_cast<float>(i + 1))
+                          .Offset({from, 0.0f}, {to, 0.0f})
+                          .Ease(Easing::EaseInOut));
+        After(a, previous.c_str(), name.c_str());
+        previous = name;
+    }
+    a.AddState("Pop", kBoxBurst).WithLook(TweenLook().Scale(1.1f, 1.0f).Offset({}, {}).Ease(Easing::EaseOut));
+    After(a, previous.c_str(), "Pop");
+    After(a, "Pop", "Rest");
+    BoxPart(a, "Rest", "Fall");
+}
+
+// The lid rides on the crate until the burst, then flies off and fades.
+void BoxLid(engine::Animator& a) {
+    const TweenLook on = TweenLook().Opacity(1.0f, 1.0f).Scale(1.0f, 1.0f).Offset({}, {});
+    a.AddState("On", 0.0f).WithLook(on);
+    // A box opened again puts its lid back on at once, even if it was put away with the lid off.
+    a.AddState("Wait", kBoxDrop + kBoxShake).WithLook(on);
+    a.AddState("Fly", kBoxBurst + 0.1f)
+        .WithLook(
+            TweenLook().Opacity(1.0f, 0.0f).Scale(1.0f, 0.8f).Offset({}, {46.0f, -170.0f}).Ease(Easing::EaseOut));
+    a.AddState("Off", 0.0f).WithLook(TweenLook().Opacity(0.0f, 0.0f));
+    After(a, "Wait", "Fly");
+    After(a, "Fly", "Off");
+    BoxPart(a, "On", "Wait");
+}
+
+// Rays flash out of the burst and then breathe behind the prize while the result is up.
+void BoxRays(engine::Animator& a) {
+    a.AddState("Hidden", 0.0f).WithLook(TweenLook().Opacity(0.0f, 0.0f));
+    a.AddState("Wait", kBoxDrop + kBoxShake).WithLook(TweenLook().Opacity(0.0f, 0.0f));
+    a.AddState("Flash", kBoxBurst).WithLook(TweenLook().Opacity(0.0f, 1.0f).Scale(0.2f, 1.3f).Ease(Easing::EaseOut));
+    a.AddState("Settle", kBoxReveal).WithLook(TweenLook().Opacity(1.0f, 0.8f).Scale(1.3f, 1.0f).Ease(Easing::EaseInOut));
+    a.AddState("Swell", 1.2f).WithLook(TweenLook().Opacity(0.8f, 0.8f).Scale(1.0f, 1.08f).Ease(Easing::EaseInOut));
+    a.AddState("Ebb", 1.2f).WithLook(TweenLook().Opacity(0.8f, 0.8f).Scale(1.08f, 1.0f).Ease(Easing::EaseInOut));
+    After(a, "Wait", "Flash");
+    After(a, "Flash", "Settle");
+    After(a, "Settle", "Swell");
+    After(a, "Swell", "Ebb");
+    After(a, "Ebb", "Swell");
+    BoxPart(a, "Hidden", "Wait");
+}
+
+// The prize rises out of the crate as it bursts, growing to its full size.
+void BoxPrize(engine::Animator& a) {
+    a.AddState("Hidden", 0.0f).WithLook(TweenLook().Opacity(0.0f, 0.0f));
+    a.AddState("Wait", kBoxDrop + kBoxShake + 0.1f).WithLook(TweenLook().Opacity(0.0f, 0.0f));
+    a.AddState("Rise", kBoxReveal + 0.15f)
+        .WithLook(TweenLook().Opacity(0.3f, 1.0f).Scale(0.4f, 1.0f).Offset({0.0f, 90.0f}, {}).Ease(Easing::EaseOut));
+    a.AddState("Shown", 0.0f).WithLook(TweenLook().Opacity(1.0f, 1.0f).Scale(1.0f, 1.0f).Offset({}, {}));
+    After(a, "Wait", "Rise");
+    After(a, "Rise", "Shown");
+    BoxPart(a, "Hidden", "Wait");
+}
+
+// The result's words come once the prize is out.
+void BoxReveal(engine::Animator& a) {
+    a.AddState("Hidden", 0.0f).WithLook(TweenLook().Opacity(0.0f, 0.0f));
+    a.AddState("Wait", kBoxDrop + kBoxShake + kBoxBurst).WithLook(TweenLook().Opacity(0.0f, 0.0f));
+    a.AddState("Appear", kBoxReveal).WithLook(TweenLook().Opacity(0.0f, 1.0f).Scale(0.9f, 1.0f).Ease(Easing::EaseOut));
+    a.AddState("Shown", 0.0f).WithLook(TweenLook().Opacity(1.0f, 1.0f).Scale(1.0f, 1.0f));
+    After(a, "Wait", "Appear");
+    After(a, "Appear", "Shown");
+    BoxPart(a, "Hidden", "Wait");
 }
 
 // A reward box after an ad: "LAND" drops it in, it bobs until "OPEN" shakes it open.
@@ -184,7 +284,9 @@ struct Preset {
 
 constexpr Preset kPresets[] = {
     {"popup", Popup},     {"startPrompt", StartPrompt}, {"silhouette", Silhouette},   {"heartBreak", HeartBreak},
-    {"shopBox", ShopBox}, {"rewardBox", RewardBox},     {"rewardPrize", RewardPrize}, {"statsPanel", StatsPanel}};
+    {"shopBox", ShopBox}, {"rewardBox", RewardBox},     {"rewardPrize", RewardPrize}, {"statsPanel", StatsPanel},
+    {"boxCrate", BoxCrate}, {"boxLid", BoxLid},         {"boxRays", BoxRays},         {"boxPrize", BoxPrize},
+    {"boxReveal", BoxReveal}};
 
 }  // namespace
 

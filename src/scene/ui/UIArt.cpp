@@ -143,16 +143,44 @@ struct IconRecipe {
 };
 
 // A wooden crate with a ribbon: the farm box in warm wood, the ranch box in dark wood with gold.
-void PaintCrate(Image& img, Color wood, Color plank, Color ribbon) {
+// The opening box shows its body and its lid apart, painted on the same square so they fit together.
+void PaintCrateBody(Image& img, Color wood, Color plank, Color ribbon) {
     UIPainter paint(img);
     paint.Fill(UIPainter::RoundedBox({14.0f, 34.0f, 100.0f, 84.0f}, 10.0f), Lighten(wood, -0.35f));
     paint.Fill(UIPainter::RoundedBox({18.0f, 38.0f, 92.0f, 76.0f}, 8.0f), wood);
     for (const float y : {56.0f, 78.0f, 100.0f})
         paint.Fill(UIPainter::RoundedBox({18.0f, y, 92.0f, 4.0f}, 2.0f), plank);
+    paint.Fill(UIPainter::RoundedBox({56.0f, 38.0f, 16.0f, 80.0f}, 4.0f), ribbon);
+}
+
+void PaintCrateLid(Image& img, Color wood, Color ribbon) {
+    UIPainter paint(img);
     paint.Fill(UIPainter::RoundedBox({10.0f, 22.0f, 108.0f, 22.0f}, 8.0f), Lighten(wood, 0.12f));
-    paint.Fill(UIPainter::RoundedBox({56.0f, 22.0f, 16.0f, 96.0f}, 4.0f), ribbon);
+    paint.Fill(UIPainter::RoundedBox({56.0f, 22.0f, 16.0f, 22.0f}, 4.0f), ribbon);
     paint.Fill(UIPainter::Ellipse({52.0f, 16.0f}, 13.0f, 9.0f), ribbon);
     paint.Fill(UIPainter::Ellipse({76.0f, 16.0f}, 13.0f, 9.0f), ribbon);
+}
+
+void PaintCrate(Image& img, Color wood, Color plank, Color ribbon) {
+    PaintCrateBody(img, wood, plank, ribbon);
+    PaintCrateLid(img, wood, ribbon);
+}
+
+// A burst of light: warm rays around a soft glow, behind a prize coming out of its box.
+void PaintRays(Image& img) {
+    UIPainter paint(img);
+    const Vec2 c{64.0f, 64.0f};
+    constexpr int kRays = 12;
+    constexpr float kPi = 3.14159265f;
+    for (int i = 0; i < kRays; ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / kRays, half = kPi / kRays * 0.45f;
+        paint.Fill(UIPainter::Polygon({c,
+                                       {c.x + 64.0f * std::cos(a - half), c.y + 64.0f * std::sin(a - half)},
+                                       {c.x + 64.0f * std::cos(a + half), c.y + 64.0f * std::sin(a + half)}}),
+                   Hex(0xFFE27A, 0.55f));
+    }
+    paint.Fill(UIPainter::Circle(c, 38.0f), Hex(0xFFF3C4, 0.45f));
+    paint.Fill(UIPainter::Circle(c, 24.0f), Hex(0xFFFFFF, 0.55f));
 }
 
 const std::vector<IconRecipe>& Recipes() {
@@ -172,6 +200,11 @@ const std::vector<IconRecipe>& Recipes() {
         {"circle", kIcon, PaintCircle},
         {"farmBox", kIcon, [](Image& i) { PaintCrate(i, Hex(0xD89A52), Hex(0xA8682C), Hex(0xE2473B)); }},
         {"ranchBox", kIcon, [](Image& i) { PaintCrate(i, Hex(0x7A4E2D), Hex(0x55341C), Hex(0xF5C242)); }},
+        {"farmBoxBody", kIcon, [](Image& i) { PaintCrateBody(i, Hex(0xD89A52), Hex(0xA8682C), Hex(0xE2473B)); }},
+        {"farmBoxLid", kIcon, [](Image& i) { PaintCrateLid(i, Hex(0xD89A52), Hex(0xE2473B)); }},
+        {"ranchBoxBody", kIcon, [](Image& i) { PaintCrateBody(i, Hex(0x7A4E2D), Hex(0x55341C), Hex(0xF5C242)); }},
+        {"ranchBoxLid", kIcon, [](Image& i) { PaintCrateLid(i, Hex(0x7A4E2D), Hex(0xF5C242)); }},
+        {"boxRays", kIcon, PaintRays},
         {"pattern", kIcon, PaintPattern},
     };
     return recipes;

@@ -42,6 +42,14 @@ struct UIElementDef {
     std::string animator;
     /// More field names this element answers to (a second reference to the same object).
     std::vector<std::string> bind;
+    /// A panel's ways back (buttons, the first that can be pressed): it is a screen on top, which
+    /// takes every press while it shows, and Back presses its way back.
+    std::vector<std::string> back;
+    /// The line of "back" in the file.
+    int backLine = 0;
+    /// Elements this one shows in place of, never beside (the run's controls instead of the start
+    /// screen's, one ability's button instead of another's): a press never reaches both.
+    std::vector<std::string> insteadOf;
     /// A panel that starts invisible and lets presses through.
     bool hidden = false;
     /// The object's starting active flag.

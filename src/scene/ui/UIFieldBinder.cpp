@@ -35,17 +35,17 @@ game::UIManager* OwnerIn(const UIFieldTargets& t) {
 }
 template <>
 game::GameManager* OwnerIn(const UIFieldTargets& t) {
-    return t.gameManager;
+    return t.hub;
 }
 // The hub's stored bests are shown in texts of the hub's stored-progress face.
 template <>
 game::StoredProgress* OwnerIn(const UIFieldTargets& t) {
-    return t.gameManager;
+    return t.hub;
 }
 // The continue countdown's digits are a field of the hub's run-state face.
 template <>
 game::RunState* OwnerIn(const UIFieldTargets& t) {
-    return t.gameManager;
+    return t.hub;
 }
 template <>
 game::EndManager* OwnerIn(const UIFieldTargets& t) {
@@ -286,6 +286,7 @@ std::vector<UIField> OtherFields() {
         Plain("DisplaySettings", "fullscreenGO2", &game::DisplaySettings::fullscreenGO2),
         Plain("SaveManager", "progressNotSavedNotice", &game::SaveManager::progressNotSavedNotice),
         Plain("SaveManager", "saveRestoredNotice", &game::SaveManager::saveRestoredNotice),
+        Plain("SaveManager", "saveLogDamagedNotice", &game::SaveManager::saveLogDamagedNotice),
         Plain("SettingsManager", "tutorialMaster", &game::SettingsManager::tutorialMaster),
         Plain("LevelManager", "pickerParent", &game::LevelManager::pickerParent),
         Plain("PauseMenu", "canvasPause", &game::PauseMenu::canvasPause),
@@ -325,6 +326,10 @@ std::vector<UIField> BookFields() {
         Plain(o, "statCoinsBar", &AnimalManager::statCoinsBar),
         Plain(o, "statTimeBar", &AnimalManager::statTimeBar),
         Plain(o, "statDistanceBar", &AnimalManager::statDistanceBar),
+        Plain(o, "lockedAnimalPanel", &AnimalManager::lockedAnimalPanel),
+        Plain(o, "lockedAnimalPicture", &AnimalManager::lockedAnimalPicture),
+        Plain(o, "lockedAnimalName", &AnimalManager::lockedAnimalName),
+        Plain(o, "lockedAnimalHow", &AnimalManager::lockedAnimalHow),
     };
 }
 

@@ -10,7 +10,10 @@
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UIGridLayout.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UISystem.h"
 #include "platform/ui/UIText.h"
+#include "scene/ui/ButtonLabel.h"
 #include "scene/ui/LocalisedText.h"
 #include "scene/ui/UIAnimations.h"
 
@@ -29,7 +32,21 @@ UIElementIndex UILayoutBuilder::Build(const std::vector<UILayoutDef>& layouts) {
         index.Add(layout.canvas, canvas);
         for (const UIElementDef& def : layout.elements) BuildElement(def, canvas, index);
     }
+    // A way back may sit in another panel or file (a book page's is in the book's top bar).
+    for (const UILayoutDef& layout : layouts)
+        for (const UIElementDef& def : layout.elements) LinkBack(def, index);
     return index;
+}
+
+void UILayoutBuilder::LinkBack(const UIElementDef& def, const UIElementIndex& index) {
+    for (const UIElementDef& child : def.children) LinkBack(child, index);
+    if (def.back.empty()) return;
+    engine::GameObject* object = index.Find(def.name);
+    auto* panel = object ? object->GetComponent<engine::Panel>() : nullptr;
+    if (!panel) return;
+    for (const std::string& name : def.back)
+        if (engine::GameObject* button = index.Find(name)) panel->backButtons.emplace_back(*button);
+    if (!panel->backButtons.empty()) scene_.System<engine::UISystem>().WatchScreen(*panel);
 }
 
 void UILayoutBuilder::BuildElement(const UIElementDef& def, engine::GameObject& parent, UIElementIndex& index) {
@@ -93,6 +110,7 @@ engine::GameObject& UILayoutBuilder::MakeButton(const UIElementDef& def, engine:
     button.AddComponent<game::PlayAudioOnButtonClick>();
     AddBackground(def, button);
     if (engine::GameObject* label = button.FindChild("Label")) {
+        label->GetComponent<engine::UIRect>()->SetLayout(ButtonLabelLayout(def));
         auto* text = label->GetComponent<engine::UIText>();
         if (def.style.fontSize) text->fontSize = *def.style.fontSize;
         if (def.style.textColor) text->color = *def.style.textColor;

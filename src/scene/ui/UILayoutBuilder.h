@@ -30,6 +30,8 @@ public:
 
 private:
     void BuildElement(const UIElementDef& def, engine::GameObject& parent, UIElementIndex& index);
+    /// Gives each panel with a way back its buttons and has the UI watch it as a screen on top.
+    void LinkBack(const UIElementDef& def, const UIElementIndex& index);
     engine::GameObject& MakeObject(const UIElementDef& def, engine::GameObject& parent);
     engine::GameObject& MakeButton(const UIElementDef& def, engine::GameObject& parent);
     void AddBackground(const UIElementDef& def, engine::GameObject& object);

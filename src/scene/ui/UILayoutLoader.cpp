@@ -1,10 +1,10 @@
 #include "scene/ui/UILayoutLoader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <sstream>
 
+#include "platform/content/ContentFile.h"
 #include "platform/content/ContentReader.h"
 #include "platform/content/JsonContent.h"
 #include "platform/scene/OperationRegistry.h"
@@ -57,7 +57,8 @@ private:
         if (!reader_.RequireObject(at)) return std::nullopt;
         reader_.RejectUnknownKeys(at, {"name",    "kind",   "anchor",  "pivot",     "offset",   "size",     "stretch",
                                        "margins", "style",  "text",    "textEntry", "onClick",  "animator", "bind",
-                                       "hidden",  "active", "raycast", "grid",      "children", "note"});
+                                       "hidden",  "active", "raycast", "grid",      "children", "note",     "back",
+                                       "insteadOf"});
         UIElementDef def;
         def.file = file_;
         def.line = reader_.Content().LineOf(at);
@@ -246,6 +247,8 @@ private:
                 reader_.Error(at / "hidden", "\"hidden\" is only for panels (use \"active\": false)");
         }
         if (reader_.Find(at / "note")) reader_.GetString(at, "note");
+        ReadBack(at, def);
+        ReadInsteadOf(at, def);
         if (!reader_.Find(at / "bind")) return;
         const nlohmann::json* names = reader_.RequireArray(at / "bind");
         if (!names) return;
@@ -255,6 +258,34 @@ private:
             else
                 reader_.Error(at / "bind" / i, "\"bind\" must list names");
         }
+    }
+
+    // "back": one button's name, or a list of them (the first that can be pressed counts).
+    void ReadBack(const Pointer& at, UIElementDef& def) {
+        if (!reader_.Find(at / "back")) return;
+        def.backLine = reader_.Content().LineOf(at / "back");
+        if (def.kind != UIElementKind::Panel) reader_.Error(at / "back", "\"back\" is only for panels");
+        def.back = ReadNames(at / "back", "\"back\" must name a button or list buttons");
+    }
+
+    // "insteadOf": the elements this one shows in place of, never beside (one name or a list).
+    void ReadInsteadOf(const Pointer& at, UIElementDef& def) {
+        if (!reader_.Find(at / "insteadOf")) return;
+        def.insteadOf = ReadNames(at / "insteadOf", "\"insteadOf\" must name an element or list elements");
+    }
+
+    // A name or a list of names; anything else is an error.
+    std::vector<std::string> ReadNames(const Pointer& at, const std::string& wrong) {
+        const nlohmann::json* value = reader_.Find(at);
+        const nlohmann::json list = value->is_array() ? *value : nlohmann::json::array({*value});
+        std::vector<std::string> names;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (list[i].is_string() && !list[i].get<std::string>().empty())
+                names.push_back(list[i].get<std::string>());
+            else
+                reader_.Error(at, wrong);
+        }
+        return names;
     }
 
     engine::ContentReader& reader_;
@@ -311,6 +342,13 @@ void CheckArguments(const std::vector<UIElementDef>& elements, const std::map<st
                               "\"" + call.operation + "\" needs the name of a " + ElementKindName(rule->second) +
                                   ", and \"" + call.argument + "\" is none"});
         }
+        for (const std::string& back : def.back) {
+            auto target = names.find(back);
+            if (target != names.end() && target->second.def && target->second.def->kind == UIElementKind::Button)
+                continue;
+            errors.push_back({def.file, def.backLine, "\"back\" of \"" + def.name + "\" needs the name of a button, and \"" +
+                                                          back + "\" is none"});
+        }
         CheckArguments(def.children, names, errors);
     }
 }
@@ -339,14 +377,9 @@ std::optional<UILayoutDef> UILayoutLoader::Parse(std::string_view text, const st
 std::optional<UILayoutDef> UILayoutLoader::LoadFile(const std::filesystem::path& file,
                                                     const engine::OperationRegistry& operations,
                                                     std::vector<engine::ContentError>& errors) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        errors.push_back({file.string(), 0, "cannot read the file"});
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), operations, errors);
+    const std::optional<std::string> text = engine::ReadContentFile(file, errors);
+    if (!text) return std::nullopt;
+    return Parse(*text, file.string(), operations, errors);
 }
 
 std::vector<UILayoutDef> UILayoutLoader::LoadFolder(const std::filesystem::path& folder,

@@ -1,9 +1,8 @@
 #include "scene/world/ChunkLibrary.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "platform/content/ContentFile.h"
 #include "scene/world/ChunkParser.h"
 
 namespace scene {
@@ -22,14 +21,8 @@ ChunkLibrary ChunkLibrary::LoadDirectory(const std::filesystem::path& folder,
 
     std::vector<std::pair<std::string, std::string>> files;
     for (const auto& path : paths) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            errors.push_back({path.string(), 0, "cannot be read"});
-            continue;
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        files.emplace_back(path.string(), text.str());
+        if (std::optional<std::string> text = engine::ReadContentFile(path, errors))
+            files.emplace_back(path.string(), std::move(*text));
     }
     return FromTexts(files, errors, folder.string());
 }

@@ -17,9 +17,6 @@
 namespace scene {
 namespace {
 
-// Hole kill zones sit this far below the surface: deep enough that only a fall reaches them.
-constexpr float kHoleZoneCentre = -0.60f;
-constexpr float kHoleZoneHeight = 0.32f;
 // The danger mark floats this far above a hazard's figure.
 constexpr float kDangerMarkGap = 0.04f;
 // A hazard's solid feet, left to settle on the ground, always came to rest this far above where

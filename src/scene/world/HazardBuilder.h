@@ -17,6 +17,12 @@ struct WorldArt;
 /// Makes hazard objects under a chunk.
 class HazardBuilder {
 public:
+    /// Hole kill zones sit this far below the surface: deep enough that only a fall reaches them.
+    static constexpr float kHoleZoneCentre = -0.60f;
+    static constexpr float kHoleZoneHeight = 0.32f;
+    /// The height of a hole kill zone's top, where a runner falling in is lost.
+    static constexpr float kHoleZoneTop = kHoleZoneCentre + kHoleZoneHeight * 0.5f;
+
     /// A builder drawing with `art` in `scene`.
     HazardBuilder(const WorldArt& art, engine::Scene& scene);
 

@@ -50,6 +50,7 @@ std::vector<const engine::Template*> WorldTemplates::LevelsOfGrades(const std::v
 WorldTemplates BuildWorldTemplates(const ChunkLibrary& library) {
     WorldTemplates world;
     const std::shared_ptr<const WorldArt> art = WorldArt::Create();
+    world.art = art;
     // Continuations first, so the level recipes can point at them.
     for (const ChunkDef* def : library.OfKind(ChunkKind::Continuation))
         world.continuations.push_back(AddTemplate(world, *def, art, nullptr));

@@ -178,5 +178,32 @@ TEST(Book, PressingAnEntryOpensStatisticsOnlyForAnUnlockedAnimal) {
     EXPECT_TRUE(game.animals->statAnimator->IsInState("Hidden"));
 }
 
+TEST(Book, ALockedEntryTellsWhatTheAnimalIsAndHowToGetItInThePlayersLanguage) {
+    struct Case {
+        const char* animal;
+        const char* locale;  // the language's position
+        const char* how;
+    };
+    for (const Case& c : {Case{"Dog", "0", "In the shop for 250 coins"}, Case{"Fox", "1", "Im Laden für 180 Diamanten"},
+                          Case{"Alpaca", "4", "Vem numa caixa do rancho ou da fazenda"},
+                          Case{"Zebra", "2", "Dans une caisse de ranch ou de ferme"}}) {
+        Store store;
+        Game game(store);
+        game.scene.operations().Call("LocalizationManager.ChangeLocale", c.locale);
+        game.RunFrames(2);
+        Index& entry = EntryOf(game, c.animal);
+        entry._OpenStats();
+        game.RunFrames(2);
+        EXPECT_FALSE(game.animals->currentStatPicture) << c.animal;
+        EXPECT_TRUE(game.Shown("lockedAnimalPanel")) << c.animal;
+        EXPECT_EQ(game.animals->lockedAnimalName->text, entry.animalNameText->text) << c.animal;
+        EXPECT_FALSE(entry.animalNameText->text.empty()) << c.animal;
+        EXPECT_EQ(game.animals->lockedAnimalHow->text, c.how) << c.animal;
+        EXPECT_EQ(game.animals->lockedAnimalPicture->color, Index::kLockedTint) << "the picture gives nothing away";
+        EXPECT_EQ(game.ui().Press("lockedAnimalOkButton"), std::nullopt) << c.animal;
+        EXPECT_FALSE(game.Shown("lockedAnimalPanel")) << c.animal;
+    }
+}
+
 }  // namespace
 }  // namespace collection_test

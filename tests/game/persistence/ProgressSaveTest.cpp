@@ -47,6 +47,13 @@ protected:
 
 }  // namespace
 
+// The size of the store's write-ahead log now (0 when there is none).
+std::uintmax_t LogBytes(const fs::path& file) {
+    std::error_code ec;
+    const std::uintmax_t bytes = fs::file_size(file.string() + "-wal", ec);
+    return ec ? 0 : bytes;
+}
+
 TEST_F(ProgressSave, AKillAtAnyMomentLosesAtMostThirtySecondsOfEarnings) {
     Launch game(install);
     // As the app does: a frame's changes reach the file at its end.
@@ -54,6 +61,7 @@ TEST_F(ProgressSave, AKillAtAnyMomentLosesAtMostThirtySecondsOfEarnings) {
     ASSERT_TRUE(game.scene.operations().Call("GameManager.GameStart"));
     constexpr int kFramesPerSecond = 60;
     std::map<int, int> coinsAt;  // whole second -> coins in memory then
+    std::uintmax_t firstLogBytes = 0;
     for (int second = 0; second < 100; ++second) {
         coinsAt[second] = game.gm->totalCoins;
         // A coin every half second, as pickups would bring them.
@@ -61,9 +69,13 @@ TEST_F(ProgressSave, AKillAtAnyMomentLosesAtMostThirtySecondsOfEarnings) {
             if (frame % 30 == 0) game.gm->totalCoins += 1;
             game.RunFrames(1);
         }
+        if (second == 0) firstLogBytes = LogBytes(file);
         if (second >= 30) {
             const int stored = StoredInt(file, "totalCoins");
             ASSERT_GE(stored, coinsAt[second - 29]) << "a kill after " << second + 1 << " s";
+            // Each timed save folds the log into the file, so it never holds more than the saves since: a
+            // damaged log can cost no more than those.
+            ASSERT_LE(LogBytes(file), firstLogBytes) << "the log grew by " << second + 1 << " s";
         }
     }
     EXPECT_GE(coinsAt[99], 190);
@@ -79,6 +91,7 @@ TEST_F(ProgressSave, TheEndOfARunReachesTheFileAtOnce) {
     game.RunFrames(1);
     EXPECT_EQ(StoredInt(file, "totalCoins"), 77);
     EXPECT_EQ(StoredInt(file, "alltimeDeaths"), game.gm->alltimeDeaths);
+    EXPECT_EQ(LogBytes(file), 0u) << "the run's end left its save in the log";
 
     game.gm->totalDiamonds = 5;
     game.gm->GameOver();

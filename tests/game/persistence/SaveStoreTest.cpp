@@ -105,6 +105,26 @@ TEST(SaveStoreTest, TheOneShortRuleLowersOnlyACounterOneShortOfTheInterstitial) 
     }
 }
 
+// The saves that do not stop play for a while (a quit, a run's end, the timer) store the lowered
+// counter but leave the live one as it was: the state the app ends in is the one it played to.
+TEST(SaveStoreTest, SavesAtQuitAndWhilePlayingKeepTheLiveCounter) {
+    struct Case {
+        const char* save;
+        void (*run)(Launch&);
+    };
+    for (const Case c : {Case{"quit", [](Launch& g) { g.scene.SendApplicationQuit(); }},
+                         Case{"quit control", [](Launch& g) { g.scene.operations().Call("SaveManager._QuitGame"); }},
+                         Case{"progress", [](Launch& g) { g.save->SaveProgress(); }}}) {
+        Install install;
+        Launch game(install);
+        game.ads->numberRequiredForInsterstitial = 3;
+        game.ads->numberCurrentForInsterstitial = 2;
+        c.run(game);
+        EXPECT_EQ(install.prefs->GetInt("numberCurrentForInsterstitial", -1), 1) << c.save;
+        EXPECT_EQ(game.ads->numberCurrentForInsterstitial, 2) << c.save;
+    }
+}
+
 TEST(SaveStoreTest, AnEraseLeavesExactlyAFreshSaveAndChickenRunning) {
     Install install;
     install.prefs->SetInt("unlockedZebra", 1);

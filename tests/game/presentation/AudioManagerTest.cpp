@@ -27,9 +27,9 @@ game::Sound& Entry(SoundScene& s, const std::string& name) {
 TEST(AudioManager, EveryEntryHasItsOwnVoiceAfterSetUp) {
     SoundScene s;
     ASSERT_TRUE(s.sound);
-    // The thirteen the game has always played, the fall into a hole, the runner's touchdown and the
-    // course speeding up.
-    EXPECT_EQ(s.sound->sounds.size(), 16u);
+    // The thirteen the game has always played, the fall into a hole, the runner's touchdown, the
+    // bark, the smash's rush and slam, and the course speeding up.
+    EXPECT_EQ(s.sound->sounds.size(), 19u);
     for (const game::Sound& entry : s.sound->sounds) {
         SCOPED_TRACE(entry.name);
         ASSERT_TRUE(entry.source);

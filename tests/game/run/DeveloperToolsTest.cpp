@@ -16,6 +16,7 @@
 #include "game/world/LevelManager.h"
 #include "game/world/LevelPicker.h"
 #include "game/world/Parallax.h"
+#include "platform/localization/LocalizationService.h"
 #include "platform/physics/CapsuleCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
@@ -117,6 +118,25 @@ TEST(DeveloperPanel, TheOtherCheatsUnlockSwitchAndReset) {
     Call(game, "GameManager._DevAdsResetCounters");
     EXPECT_EQ(game.ads->numberCurrentForInsterstitial, 0);
     EXPECT_EQ(game.ads->numberCurrentForRewardedClicked, 0);
+}
+
+// The ads switch's label names what a press does, from the stored switch on, in the player's language.
+TEST(DeveloperPanel, TheAdsSwitchLabelFollowsTheStoredSwitchFromTheFirstSight) {
+    struct Case {
+        bool adsPlay;
+        const char* locale;
+        const char* label;
+    };
+    for (const Case& c : {Case{false, "en", "Enable Ads"}, Case{true, "en", "Disable Ads"},
+                          Case{false, "de", "Werbung an"}}) {
+        SCOPED_TRACE(std::string(c.locale) + (c.adsPlay ? " ads on" : " ads off"));
+        GameHarness game;
+        game.RunFor(0.2f);
+        game.scene.services().localization->SelectLocaleByCode(c.locale);
+        game.gm->_playInsterstitialAds = c.adsPlay;
+        game.gm->Trick();
+        EXPECT_EQ(game.gm->DEVELOPER.adsText->text, c.label);
+    }
 }
 
 std::vector<game::LevelPicker*> PickerButtons(GameHarness& game) {

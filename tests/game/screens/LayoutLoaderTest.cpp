@@ -151,7 +151,7 @@ TEST_F(LayoutLoaderTest, BrokenFilesAreReportedWithFileAndLine) {
          "unknown art \"moon\" (known: coin, diamond, heart"},
         {"unknown animator", WithElement(R"({"name": "a", "kind": "panel", "stretch": true, "animator": "spin"})"), 3,
          "unknown animator \"spin\" (known: popup, startPrompt, silhouette, heartBreak, shopBox, rewardBox, "
-         "rewardPrize, statsPanel)"},
+         "rewardPrize, statsPanel, "},
         {"unknown operation", WithElement(R"({"name": "b", "kind": "button", "size": [1, 1],
             "onClick": [{"call": "GameManager.Fly"}]})"),
          4, "button \"b\" calls unknown operation \"GameManager.Fly\""},
@@ -166,6 +166,12 @@ TEST_F(LayoutLoaderTest, BrokenFilesAreReportedWithFileAndLine) {
          "\"hidden\" is only for panels (use \"active\": false)"},
         {"name with a slash", WithElement(R"({"name": "a/b", "kind": "panel", "stretch": true})"), 3,
          "\"name\" must be a non-empty name without '/'"},
+        {"a way back on a button", WithElement(R"({"name": "b", "kind": "button", "size": [1, 1], "back": "b",
+            "onClick": [{"call": "GameManager.GameStart"}]})"),
+         3, "\"back\" is only for panels"},
+        {"a way back that names nothing", WithElement(R"({"name": "a", "kind": "panel", "stretch": true,
+            "back": ["ok", 3]})"),
+         4, "\"back\" must name a button or list buttons"},
     };
     for (const BrokenLayout& broken : cases) {
         SCOPED_TRACE(broken.what);
@@ -202,10 +208,13 @@ TEST_F(LayoutLoaderTest, FolderChecksNamesArgumentsAndEveryGameField) {
         CheckTogether(scene_, {WithElement(R"({"name": "canvasStart", "kind": "text", "size": [1, 1]})"),
                                WithElement(R"({"name": "canvasStart", "kind": "panel", "stretch": true},
                      {"name": "go", "kind": "button", "size": [1, 1],
-                      "onClick": [{"call": "UIManager._ShowCanvas", "arg": "canvasShopp"}]})")});
+                      "onClick": [{"call": "UIManager._ShowCanvas", "arg": "canvasShopp"}]},
+                     {"name": "question", "kind": "panel", "stretch": true, "back": ["go", "canvasStart"]})")});
     EXPECT_TRUE(Has(errors, {"f1.json", 3, "name \"canvasStart\" is already used at f0.json:3"}));
     EXPECT_TRUE(Has(
         errors, {"f1.json", 5, "\"UIManager._ShowCanvas\" needs the name of a panel, and \"canvasShopp\" is none"}));
+    EXPECT_TRUE(Has(errors, {"f1.json", 6,
+                             "\"back\" of \"question\" needs the name of a button, and \"canvasStart\" is none"}));
     EXPECT_TRUE(Has(
         errors, {"f0.json", 3, "element \"canvasStart\" must be a panel for UIManager.canvasStart (it is a text)"}));
     EXPECT_TRUE(Has(errors, {"ui", 0, "no element named \"canvasShop\" for UIManager.canvasShop"}));

@@ -1,9 +1,15 @@
 // The shop on the real scene: what farm and ranch boxes hold, and buying boxes and animals with
-// exactly enough, too little or for an animal already unlocked.
+// exactly enough, too little or for an animal already unlocked; animals owned shown as owned, the
+// boxes' odds on their offers and in content/economy.json, and a box opening that can be watched.
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -11,7 +17,15 @@
 #include "game/collection/AnimalPicture.h"
 #include "game/economy/ShopItem.h"
 #include "game/economy/ShopManager.h"
+#include "game/persistence/SettingsManager.h"
+#include "game/presentation/LocalizationManager.h"
+#include "platform/localization/LocalizationService.h"
 #include "platform/localization/LocalizeStringEvent.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIText.h"
+#include "scene/economy/EconomyContent.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -19,7 +33,6 @@ namespace {
 using GameScene = game_test::GameHarness;
 
 struct Shop {
-    Shop() : shop(*game::ShopManager::MyInstance(game.scene)), roster(*game.gm->animal_M) {}
 
     // The offer of that element.
     game::ShopItem& Offer(const std::string& element) {
@@ -52,7 +65,18 @@ struct Shop {
                                               [](const game::AnimalPicture* a) { return !a->unlocked; }));
     }
 
-    GameScene game{{.seed = 7, .quickAds = true}};
+    // The words an element (or a button's label) shows now.
+    std::string TextOf(const std::string& element) {
+        engine::GameObject* object = game.scene.Find(element);
+        EXPECT_TRUE(object) << element;
+        if (object && object->FindChild("Label")) object = object->FindChild("Label");
+        return object ? object->GetComponent<engine::UIText>()->text : "";
+    }
+
+    explicit Shop(game_test::HarnessOptions options = {.seed = 7, .quickAds = true})
+        : game(std::move(options)), shop(*game::ShopManager::MyInstance(game.scene)), roster(*game.gm->animal_M) {}
+
+    GameScene game;
     game::ShopManager& shop;
     game::AnimalManager& roster;
 };
@@ -113,6 +137,25 @@ TEST(ShopScenarioTest, FarmBoxOutcomesFollowTheDrawAndPayWithinTheirBounds) {
     ASSERT_FALSE(coins.empty());
     EXPECT_EQ(*coins.begin(), 300);
     EXPECT_EQ(*coins.rbegin(), 399);
+}
+
+// A box's result names its animal in the player's language: a player never reads a roster key.
+TEST(ShopScenarioTest, ABoxResultNamesItsAnimalInThePlayersLanguage) {
+    for (const char* box : {"BOXA", "BOXB"}) {
+        SCOPED_TRACE(box);
+        Shop s;
+        s.game.RunFor(0.2f);
+        ASSERT_TRUE(s.game.scene.services().localization->SelectLocaleByCode("de"));
+        s.game.RunFor(0.2f);
+        game::AnimalPicture* astronaut = s.game.scene.Find("DogAstronaut")->GetComponent<game::AnimalPicture>();
+        s.UnlockAllBut({astronaut});
+        s.shop.ReloadAnimalList();
+        s.shop.GiveBox(box, true);
+        const bool farm = std::string(box) == "BOXA";
+        EXPECT_EQ((farm ? s.game.screens->shopBoxFarmRewardText : s.game.screens->shopBoxRewardText)->text, "Astrohund");
+        for (const engine::UIText* text : s.game.scene.FindObjectsOfType<engine::UIText>(true))
+            EXPECT_NE(text->text, "DogAstronaut") << text->gameObject().name;
+    }
 }
 
 TEST(ShopScenarioTest, ARanchBoxGivesTheLastLockedAnimalAndKeepsItsPriceWhenNoneIsLeft) {
@@ -180,11 +223,12 @@ TEST(ShopScenarioTest, AnAnimalOfferSaysWhyItSellsNothingAndChargesNothingThen) 
     EXPECT_TRUE(s.game.log.Contains("SHOP: Not enough diamonds"));
     EXPECT_FALSE(fox.animalUnlocked->unlocked);
 
-    // An animal a box gave earlier is not sold again.
+    // An animal a box gave earlier is not sold again (its control no longer clicks; bought by name,
+    // as a script may, the offer says why).
     fox.animalUnlocked->RewardAnimal();
     s.game.gm->totalDiamonds = fox.cost;
     s.game.gm->totalCoins = 10000;
-    s.Buy("shopOfferFox");
+    fox.PurchaseItem();
     EXPECT_EQ(s.shop.lastPrompt, "ALREADY UNLOCKED");
     EXPECT_EQ(s.game.gm->totalDiamonds, fox.cost);
     EXPECT_EQ(s.game.gm->totalCoins, 10000);
@@ -208,6 +252,176 @@ TEST(ShopScenarioTest, TheBoxPoolIsRebuiltBeforeEveryDraw) {
     s.roster.animals[0]->RewardAnimal();
     s.shop.OpenBox("BOXB", true);
     EXPECT_EQ(s.shop.lastBoxPrize, s.roster.animals[1]->gameObject().name);
+}
+
+// The shipped economy.json with some of its text replaced.
+std::string EditedEconomy(const std::vector<std::pair<std::string, std::string>>& edits) {
+    std::ifstream in(std::filesystem::path(CD_CONTENT_DIR) / "economy.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const auto& [from, to] : edits) {
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// A content folder of its own with an edited economy.json.
+class EconomyEdit {
+public:
+    explicit EconomyEdit(const std::vector<std::pair<std::string, std::string>>& edits)
+        : dir_(std::filesystem::temp_directory_path() / ("cd-economy-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::copy(CD_CONTENT_DIR, dir_, std::filesystem::copy_options::recursive);
+        std::ofstream(dir_ / "economy.json", std::ios::trunc) << EditedEconomy(edits);
+    }
+    ~EconomyEdit() { std::filesystem::remove_all(dir_); }
+    const std::filesystem::path& Dir() const { return dir_; }
+
+private:
+    std::filesystem::path dir_;
+};
+
+const std::pair<std::string, std::string> kOdds{R"("animal": 25, "nothing": 5, "diamonds": 60, "coins": 10)",
+                                                R"("animal": 40, "nothing": 0, "diamonds": 50, "coins": 10)"};
+const std::pair<std::string, std::string> kPromptOne{R"("numberForPromptOne": 5)", R"("numberForPromptOne": 2)"};
+const std::pair<std::string, std::string> kPromptTwo{R"("numberForPromptTwo": 15)", R"("numberForPromptTwo": 4)"};
+
+TEST(ShopScenarioTest, AnAnimalAlreadyOwnedShowsAsOwnedAndItsControlSellsNothing) {
+    Shop s;
+    s.OpenShop();
+    game::ShopItem& dog = s.Offer("shopOfferDog");
+    auto& control = *s.game.scene.Find("shopOfferDogBuy")->GetComponent<engine::UIButton>();
+    EXPECT_EQ(s.TextOf("shopOfferDogBuy"), "Buy");
+    EXPECT_TRUE(control.IsInteractable());
+
+    // Won from a box while the shop is open: the offer follows at once, in the player's language.
+    dog.animalUnlocked->RewardAnimal();
+    s.game.RunFrames(2);
+    EXPECT_TRUE(dog.showsOwned);
+    EXPECT_EQ(s.TextOf("shopOfferDogBuy"), "Owned");
+    EXPECT_FALSE(control.IsInteractable());
+    EXPECT_FALSE(dog.costText->gameObject().ActiveInHierarchy());
+    s.game.gm->local_M->ChangeLocale(1);
+    s.game.RunFrames(2);
+    EXPECT_EQ(s.TextOf("shopOfferDogBuy"), "Im Besitz");
+
+    s.game.gm->totalCoins = 10000;
+    s.game.ui().Press("shopOfferDogBuy");
+    s.game.RunFrames(2);
+    EXPECT_EQ(s.shop.lastPrompt, "");
+    EXPECT_EQ(s.game.gm->totalCoins, 10000);
+    // Locked again (all progress erased), it is for sale again; the other offers never changed.
+    dog.animalUnlocked->unlocked = false;
+    s.game.RunFrames(2);
+    EXPECT_EQ(s.TextOf("shopOfferDogBuy"), "Kaufen");
+    EXPECT_TRUE(control.IsInteractable());
+    EXPECT_TRUE(dog.costText->gameObject().ActiveInHierarchy());
+    EXPECT_FALSE(s.Offer("shopOfferSheep").showsOwned);
+}
+
+TEST(ShopScenarioTest, TheBoxOffersShowTheirOddsInThePlayersLanguage) {
+    Shop s;
+    EXPECT_EQ(s.TextOf("shopOfferFarmBoxOdds"), "Animal: 25 %");
+    EXPECT_EQ(s.TextOf("shopOfferRanchBoxOdds"), "Animal: 100 %");
+    s.game.gm->local_M->ChangeLocale(2);
+    s.game.RunFrames(2);
+    EXPECT_EQ(s.TextOf("shopOfferFarmBoxOdds"), "Animal : 25 %");
+}
+
+TEST(ShopScenarioTest, TheFarmBoxOddsAndTheReviewPromptsComeFromTheEconomyFile) {
+    const EconomyEdit edit({kOdds, kPromptOne, kPromptTwo});
+    Shop s({.seed = 7, .contentDir = edit.Dir()});
+    EXPECT_TRUE(s.game.errors.empty());
+    EXPECT_EQ(s.TextOf("shopOfferFarmBoxOdds"), "Animal: 40 %");
+    EXPECT_EQ(s.game.settings->numberForPromptOne, 2);
+    EXPECT_EQ(s.game.settings->numberForPromptTwo, 4);
+    std::set<int> animalDraws;
+    for (int open = 0; open < 400; ++open) {
+        const int r = NextPercent(s.game.scene.random());
+        s.shop.lastPrompt.clear();
+        s.shop.lastBoxResult.clear();
+        s.shop.OpenBox("BOXA", true);
+        EXPECT_NE(s.shop.lastPrompt, "BOX NOTHING") << "r " << r;
+        const bool animal = s.shop.lastBoxResult == "BOXA SUCCESS" || s.shop.lastPrompt == "BOX COMPLETE";
+        if (animal) animalDraws.insert(r);
+        EXPECT_EQ(animal, r <= 40) << "r " << r;
+        s.game.gm->totalCoins = s.game.gm->totalDiamonds = 0;
+    }
+    EXPECT_TRUE(animalDraws.count(40));
+}
+
+TEST(ShopScenarioTest, TheContentCheckRefusesOddsThatAreNotAHundredAndPromptsOutOfOrder) {
+    struct Case {
+        std::pair<std::string, std::string> edit;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{kOdds.first, R"("animal": 25, "nothing": 5, "diamonds": 60, "coins": 9)"}, "add up to 99, not 100"},
+        {{kOdds.first, R"("animal": 101, "nothing": 5, "diamonds": 60, "coins": 10)"}, "animal"},
+        {{kPromptTwo.first, R"("numberForPromptTwo": 5)"}, "numberForPromptTwo must be above numberForPromptOne"},
+    };
+    for (const Case& c : cases) {
+        std::vector<engine::ContentError> errors;
+        scene::EconomyContent::Parse(EditedEconomy({c.edit}), "economy.json", errors);
+        ASSERT_FALSE(errors.empty()) << c.says;
+        EXPECT_NE(errors[0].message.find(c.says), std::string::npos) << errors[0].ToString();
+        EXPECT_GT(errors[0].line, 0) << errors[0].ToString();
+    }
+}
+
+TEST(ShopScenarioTest, ABoxOpensInBeatsToWatchWithItsSoundOnEach) {
+    Shop s;
+    s.game.gm->totalDiamonds = s.Offer("shopOfferRanchBox").cost;
+    s.OpenShop();
+    const auto opacity = [&s](const char* name) { return s.game.PanelNamed(name).opacity; };
+    const engine::UIRect& crate = *s.game.ui().FindElement("shopBoxCrate")->GetComponent<engine::UIRect>();
+    const char* sounds[] = {"Land Sound", "Shake Sound", "Reward 1 Sound", "Reward 2 Sound"};
+    std::map<std::string, int> before;
+    for (const char* sound : sounds) before[sound] = s.game.Played(sound);
+
+    EXPECT_EQ(s.game.ui().Press("shopOfferRanchBoxBuy"), std::nullopt);
+    // When (seconds after the press) each beat is first seen, and the sounds heard by then.
+    std::map<std::string, float> firstSeen;
+    const auto see = [&firstSeen](const std::string& beat, bool now, float t) {
+        if (now && !firstSeen.count(beat)) firstSeen[beat] = t;
+    };
+    std::map<std::string, std::map<std::string, int>> heardBy;
+    for (int frame = 1; frame <= 150; ++frame) {
+        s.game.RunFrames(1);
+        const float t = static_cast<float>(frame) * game_test::kFrame;
+        see("falling", crate.animatedOffset.y < -40.0f, t);
+        see("shaking", std::abs(crate.animatedOffset.x) > 6.0f, t);
+        see("lid flying", opacity("shopBoxCrateLid") < 0.9f, t);
+        see("prize out", opacity("shopBoxRewardImage") > 0.99f, t);
+        see("prize showing", opacity("shopBoxRewardImage") > 0.0f, t);
+        see("named", opacity("shopBoxRewardText") > 0.99f, t);
+        for (const char* sound : sounds)
+            if (s.game.Played(sound) > before[sound]) see(sound, true, t);
+    }
+    for (const char* beat : {"falling", "shaking", "lid flying", "prize showing", "prize out", "named", "Land Sound",
+                             "Shake Sound", "Reward 1 Sound", "Reward 2 Sound"})
+        ASSERT_TRUE(firstSeen.count(beat)) << beat << " never came";
+    // Falling, then the landing heard and the shaking, then the burst: the lid flies as the first
+    // reward sound plays, and the prize comes out of the crate before its name shows.
+    EXPECT_LT(firstSeen["falling"], 0.2f);
+    EXPECT_NEAR(firstSeen["Land Sound"], 0.35f, 0.05f);
+    EXPECT_NEAR(firstSeen["Shake Sound"], 0.35f, 0.05f);
+    EXPECT_GT(firstSeen["shaking"], firstSeen["Shake Sound"]);
+    EXPECT_NEAR(firstSeen["lid flying"], firstSeen["Reward 1 Sound"], 0.05f);
+    EXPECT_GT(firstSeen["Reward 1 Sound"], 1.1f);
+    EXPECT_GT(firstSeen["Reward 2 Sound"], firstSeen["Reward 1 Sound"]);
+    EXPECT_GT(firstSeen["prize showing"], firstSeen["Reward 1 Sound"]);
+    EXPECT_LT(firstSeen["prize out"], 2.2f);
+    EXPECT_GE(firstSeen["named"], firstSeen["prize showing"]);
+    // Collected, the next box opens from the start again: lid on, prize inside.
+    EXPECT_EQ(s.game.ui().Press("boxCollectButton"), std::nullopt);
+    s.game.RunFor(0.6f);
+    s.game.gm->totalDiamonds = s.Offer("shopOfferRanchBox").cost;
+    EXPECT_EQ(s.game.ui().Press("shopOfferRanchBoxBuy"), std::nullopt);
+    s.game.RunFor(0.5f);
+    EXPECT_EQ(opacity("shopBoxRewardImage"), 0.0f);
+    EXPECT_EQ(opacity("shopBoxCrateLid"), 1.0f);
 }
 
 }  // namespace

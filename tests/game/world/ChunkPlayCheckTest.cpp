@@ -160,6 +160,22 @@ TEST(ChunkPlayCheck, AChunkIsRunAtTheSpeedOfEveryBandThatMayDrawIt) {
     }
 }
 
+TEST(ChunkPlayCheck, ABridgeMountedWellBeforeTheHoleItSpansIsFair) {
+    // The way on is up onto the bridge as it begins, eight cells before the hole; a runner that
+    // stays below runs under it and falls in, well over a second after the press it needed.
+    const scene::ChunkLibrary library = LibraryWith(
+        "format 1\nname bridge\nkind level\ngrid\n"
+        "..............................................\n"
+        "..............................................\n"
+        "..............................................\n"
+        "............######################............\n"
+        "..............................................\n"
+        "....P.........................................\n"
+        "####################____________#############>\n");
+    for (const auto& problem : scene::ChunkPlayCheck(library, RealExtremes(), 300).CheckAll())
+        ADD_FAILURE() << problem.ToString();
+}
+
 TEST(ChunkPlayCheck, EveryShippedChunkCanBeRunThroughByTheRostersExtremes) {
     int tries = 0;
     const auto problems = scene::ChunkPlayCheck(RealLibrary(), RealExtremes()).CheckAll(&tries);

@@ -12,6 +12,7 @@
 #include "TempDir.h"
 #include "platform/core/DebugLog.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "platform/prefs/WriteAheadLogCheck.h"
 
 using namespace engine;
 using prefs_test::TempDir;
@@ -60,6 +61,9 @@ TEST(PrefsAcrossProcesses, AKilledWriterNeverLeavesAHalfWrittenFlush) {
             continue;
         }
 
+        // What a kill leaves in the log (a transaction never committed, half a frame) is no damage.
+        const WriteAheadLogCheck::Finding found = WriteAheadLogCheck::Inspect(file);
+        ASSERT_FALSE(found.dropsSaves) << found.detail;
         ASSERT_EQ(prefs_test::IntegrityCheck(file), "ok");
         DebugLog log;
         auto store = PreferencesStore::OpenFile(file, log);

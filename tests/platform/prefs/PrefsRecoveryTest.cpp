@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <random>
 
 #include "PrefsTestSupport.h"
@@ -160,6 +163,67 @@ TEST_F(PrefsRecovery, WhenNoFileCanBeCreatedTheStoreLivesInMemory) {
         EXPECT_EQ(store->GetInt("coins"), 4);
     }
     EXPECT_EQ(ReadBytes(dir / "blocker"), "not a folder");
+}
+
+// A link to a missing save is left alone (its target may be on a drive not mounted now); each place the save
+// cannot be kept gets one line that names it, and play goes on in memory.
+TEST_F(PrefsRecovery, AnUnusableSavePlaceIsNamedInOneLine) {
+    namespace fs = std::filesystem;
+    for (const char* folder : {"to-missing-file", "to-missing-folder"}) fs::create_directory(dir / folder);
+    fs::create_symlink(dir / "missing.db", dir / "to-missing-file" / "prefs.db");
+    fs::create_symlink(dir / "gone" / "prefs.db", dir / "to-missing-folder" / "prefs.db");
+    const fs::path folderLink = dir / "folder-link";
+    fs::create_directory_symlink(dir / "no-folder", folderLink);
+    const struct {
+        fs::path save;
+        std::string line;
+    } cases[] = {
+        {dir / "to-missing-file" / "prefs.db", "PREFS: the save file " + (dir / "to-missing-file" / "prefs.db").string() +
+                                                   " is a symbolic link to a missing file; it is left alone"},
+        {dir / "to-missing-folder" / "prefs.db", "PREFS: the save file " +
+                                                     (dir / "to-missing-folder" / "prefs.db").string() +
+                                                     " is a symbolic link to a missing file; it is left alone"},
+        {folderLink / "prefs.db", "PREFS: the save folder " + folderLink.string() + " is a symbolic link to a missing folder"},
+        {folderLink / "sub" / "prefs.db", "PREFS: could not create the save folder " + (folderLink / "sub").string() +
+                                              " (" + folderLink.string() + " is a symbolic link to a missing folder)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.save.string());
+        log.ClearCapture();
+        auto store = PreferencesStore::OpenFile(c.save, log);
+        EXPECT_FALSE(store->IsPersistent());
+        EXPECT_TRUE(store->SavingFails());
+        EXPECT_EQ(log.Count("PREFS:"), 1u);
+        EXPECT_TRUE(log.Contains(c.line + "; settings will last only until the game closes")) << log.LastWarning();
+    }
+    for (const char* target : {"missing.db", "gone", "no-folder"}) EXPECT_FALSE(fs::exists(dir / target)) << target;
+}
+
+// Root enters every folder, so a root run checks as the user nobody.
+TEST_F(PrefsRecovery, AFolderThatCannotBeEnteredIsNamedWithItsReason) {
+    namespace fs = std::filesystem;
+    const fs::path locked = dir / "locked";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_exec, fs::perm_options::replace);
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(3);
+        DebugLog childLog;
+        childLog.SetWarningsToStderr(false);
+        const auto store = PreferencesStore::OpenFile(locked / "prefs.db", childLog);
+        const bool named = childLog.Contains("PREFS: cannot enter the save folder " + locked.string() +
+                                             " (Permission denied); settings will last only until the game closes");
+        if (!named) std::fprintf(stderr, "%s\n", childLog.LastWarning().c_str());
+        _exit(named && !store->IsPersistent() && store->SavingFails() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    fs::permissions(locked, fs::perms::owner_all, fs::perm_options::replace);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 3) << "could not become the user nobody";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(PrefsRecovery, ADamagedSaveIsSetAsideAndTheBackupOfTheLastGoodStartComesBack) {

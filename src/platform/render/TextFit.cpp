@@ -1,0 +1,41 @@
+#include "platform/render/TextFit.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "platform/render/FontSet.h"
+
+namespace engine {
+
+TextFit::TextFit(FontSet& fonts) : fonts_(fonts) {}
+
+TextFit::TextFit() : owned_(std::make_unique<FontSet>()), fonts_(*owned_) {}
+
+TextFit::~TextFit() = default;
+
+bool TextFit::HasFont() { return fonts_.Get(kMinTextPixels) != nullptr; }
+
+int TextFit::Width(const std::string& text, int pixelSize) {
+    TTF_Font* font = fonts_.Get(pixelSize);
+    int width = 0;
+    if (!font || text.empty() || TTF_SizeUTF8(font, text.c_str(), &width, nullptr) != 0) return 0;
+    return width;
+}
+
+int TextFit::LineHeight(int pixelSize) {
+    TTF_Font* font = fonts_.Get(pixelSize);
+    return font ? TTF_FontHeight(font) : 0;
+}
+
+int TextFit::FittedPixelSize(const std::string& text, int pixelSize, float maxWidth) {
+    if (pixelSize <= kMinTextPixels || maxWidth <= 0.0f) return pixelSize;
+    const int width = Width(text, pixelSize);
+    if (width <= maxWidth) return pixelSize;
+    // Width grows about linearly with size: jump close, then step down until it fits.
+    int fitted = std::max(kMinTextPixels, static_cast<int>(pixelSize * maxWidth / width));
+    while (fitted > kMinTextPixels && Width(text, fitted) > maxWidth) --fitted;
+    return fitted;
+}
+
+}  // namespace engine
