@@ -1,6 +1,7 @@
 #include "app/GameDump.h"
 
 #include "app/DailyDump.h"
+#include "app/DifficultyDump.h"
 #include "app/SettingsDump.h"
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
@@ -80,7 +81,9 @@ json RunnerSection(engine::Scene& scene) {
             {"moving", p->moving},
             {"grounded", p->grounded},
             {"falling", p->falling},
-            {"animalChosen", static_cast<int>(p->animalChosen)}};
+            {"animalChosen", static_cast<int>(p->animalChosen)},
+            {"speed", p->speed},
+            {"templateSpeed", p->templateSpeed}};
 }
 
 bool ColliderOn(const engine::Collider2D* collider) { return collider && collider->IsActiveAndEnabled(); }
@@ -444,6 +447,7 @@ void AddGameDumpSections(engine::Scene& scene, sim::StateDump& dump) {
     dump.AddSection("missions", [&scene] { return MissionsSection(scene); });
     AddSettingsDumpSections(scene, dump);
     AddDailyDumpSections(scene, dump);
+    AddDifficultyDumpSection(scene, dump);
 }
 
 }  // namespace app

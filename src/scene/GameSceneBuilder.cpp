@@ -50,6 +50,7 @@
 #include "scene/world/BackdropBuilder.h"
 #include "scene/world/BarnBuilder.h"
 #include "scene/world/ChunkLibrary.h"
+#include "scene/world/DifficultyBuilder.h"
 #include "scene/world/Layers.h"
 #include "scene/world/SeamBuilder.h"
 
@@ -101,7 +102,8 @@ public:
           options_(options),
           errors_(errors),
           economyContent_(EconomyContent::Load(options.contentDir, errors)),
-          adsContent_(AdsContent::Load(options.contentDir, errors)) {}
+          adsContent_(AdsContent::Load(options.contentDir, errors)),
+          difficulty_(scene, options.contentDir, errors) {}
 
     void Build(engine::GameObject& root) {
         MakeContent(root);
@@ -132,8 +134,10 @@ public:
         DeveloperScreens::StartPatterns(elements);
         // The streamer comes last: its Awake lays the course, after everything it reaches exists.
         m_.levels = &MakeManager<game::LevelManager>(scene_, "LevelManager");
+        difficulty_.Make(m_.content->world.levelGrades);
         WireManagers();
         WireScreens(elements);
+        difficulty_.Wire(elements);
         m_.content->rewardBox = MakeRewardBoxTemplate(m_.content->art);
         economy_->Wire(elements, *m_.hub, *m_.ads, *m_.save, m_.content->rewardBox);
         CheckWiring();
@@ -285,8 +289,9 @@ private:
         const UIFieldTargets targets = ScreenTargets();
         for (const UIField& field : UIFieldBinder::Fields())
             check.Require(field.Label().c_str(), field.filled(targets));
+        for (const auto& [field, wired] : difficulty_.Wires()) check.Require(field, wired);
         for (const engine::ContentError& error : check.Errors()) errors_.push_back(error);
-        if (!check.Errors().empty()) incomplete_ = true;
+        if (!check.Errors().empty() || !difficulty_.Drawable()) incomplete_ = true;
     }
 
     void WireCollectibles() {
@@ -305,6 +310,7 @@ private:
         levels.mapParent = m_.mapParent;
         levels.startLevel = world.startLevel;
         levels.Levels = world.Levels;
+        levels.LevelGrades = world.levelGrades;
         levels.endLevelTemplate = world.endLevelTemplate;
         levels.levelPickerTemplate = &m_.content->levelPickerButton;
         if (auto* follow = m_.camera->GetComponent<game::CameraFollow>()) follow->levels = m_.levels;
@@ -365,6 +371,7 @@ private:
     EconomyContent economyContent_;
     AdsContent adsContent_;
     std::optional<EconomyBuilder> economy_;
+    DifficultyBuilder difficulty_;
     Managers m_;
     /// A wire or an interface element is missing: the scene is left asleep.
     bool incomplete_ = false;

@@ -101,6 +101,8 @@ public:
     bool moving = false;
     /// Horizontal run velocity, units per second.
     float speed = 0.0f;
+    /// The run velocity its animal's template gives; the course's difficulty runs it at a multiple.
+    float templateSpeed = 0.0f;
     /// Vertical impulse of a jump.
     float jumpsSpeed = 0.0f;
     /// Layers that count as ground.

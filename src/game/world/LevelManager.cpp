@@ -7,6 +7,7 @@
 #include "game/hub/RunState.h"
 #include "game/runner/Player.h"
 #include "game/world/CollectibleManager.h"
+#include "game/world/DifficultyLadder.h"
 #include "game/world/LevelPicker.h"
 #include "game/world/Maps.h"
 #include "platform/scene/Scene.h"
@@ -102,8 +103,9 @@ void LevelManager::SpawnNewLevel() {
         return;
     }
 
-    const int index = ChunkRandom().Range(0, static_cast<int>(LevelsCopied.size()));
-    const engine::Template* levelPart = LevelsCopied[static_cast<size_t>(index)];
+    const std::vector<const engine::Template*> pool = DrawPool();
+    const int index = ChunkRandom().Range(0, static_cast<int>(pool.size()));
+    const engine::Template* levelPart = pool[static_cast<size_t>(index)];
     if (!levelPart) return;  // an empty place in the level list
     engine::GameObject& placed = SpawnNewLevel(*levelPart, lastEndPosition);
     const Maps* maps = placed.GetComponent<Maps>();
@@ -134,6 +136,8 @@ void LevelManager::SpawnSpecificLevel(int levelInt) {
     }
     lastEndPosition = startLevelEnd_;
     DestroyRecycledExceptNewest(0);
+    // A tested chunk runs at its animal's own speed.
+    if (DifficultyLadder* ladder = scene().Single<DifficultyLadder>()) ladder->ClearCourse();
 
     engine::GameObject& tested = SpawnNewLevel(*Levels[static_cast<size_t>(levelInt)], lastEndPosition);
     lastEndPosition = EndMarkerOf(tested);
@@ -166,6 +170,7 @@ void LevelManager::LayCourse() {
     recyclingEverything = false;
     testCourse = false;
     lastEndPosition = startLevelEnd_;
+    if (DifficultyLadder* ladder = scene().Single<DifficultyLadder>()) ladder->ClearCourse();
 
     FindPlayer();
     if (player) {
@@ -186,6 +191,25 @@ void LevelManager::DeletePreviousMaps() {
         scene().Destroy(*child);
         Log("LVL DELETED");
     }
+}
+
+std::vector<const engine::Template*> LevelManager::DrawPool() {
+    DifficultyLadder* ladder = scene().Single<DifficultyLadder>();
+    // A course laid by hand for a test has no ladder: every chunk, at the animal's own speed.
+    if (!ladder) return LevelsCopied;
+    // The builder makes sure every band has chunks of its grades to draw.
+    const int band = ladder->BandAtX(lastEndPosition.x);
+    std::vector<const engine::Template*> pool;
+    for (const engine::Template* level : LevelsCopied)
+        if (ladder->Draws(band, GradeOf(level))) pool.push_back(level);
+    ladder->NoteChunk(lastEndPosition.x, band);
+    return pool;
+}
+
+int LevelManager::GradeOf(const engine::Template* level) const {
+    const auto at = std::find(Levels.begin(), Levels.end(), level);
+    const auto index = static_cast<size_t>(at - Levels.begin());
+    return index < LevelGrades.size() ? LevelGrades[index] : 1;
 }
 
 engine::Vec3 LevelManager::EndMarkerOf(const engine::GameObject& chunk) const {

@@ -51,6 +51,8 @@ public:
     const engine::Template* startLevel = nullptr;
     /// All streamable chunk templates, numbered in this order by the level picker.
     std::vector<const engine::Template*> Levels;
+    /// The grade of each of Levels, in the same order; a chunk without one is of grade 1.
+    std::vector<int> LevelGrades;
     /// The pool the next chunk is drawn from; always a copy of Levels.
     std::vector<const engine::Template*> LevelsCopied;
     /// Chunks placed since the last restart, oldest first.
@@ -130,6 +132,11 @@ private:
     void DestroyRecycledExceptNewest(size_t keep, bool spread = false);
     /// Destroys the next few objects of the oldest chunk left behind, and the chunk once it is empty.
     void TakeDownSlice(int objects);
+    /// The chunks of LevelsCopied the course's difficulty lets the next chunk be drawn from, and
+    /// notes the band that draws it; all of them on a course laid without a difficulty ladder.
+    std::vector<const engine::Template*> DrawPool();
+    /// The grade of one of Levels.
+    int GradeOf(const engine::Template* level) const;
     /// Fetches the runner from the active animal when the reference is unset.
     void FindPlayer();
     /// Clones a template at a position under mapParent: whole, or, while streaming, standing with
