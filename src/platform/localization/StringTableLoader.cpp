@@ -4,7 +4,6 @@
 #include <limits>
 #include <optional>
 
-#include "platform/content/ContentFile.h"
 #include "platform/content/ContentReader.h"
 #include "platform/content/JsonContent.h"
 #include "platform/content/ParsedFileMemo.h"
@@ -96,15 +95,18 @@ StringTableLoader::FileResult StringTableLoader::Parse(std::string_view text, co
 }
 
 StringTableLoader::FileResult StringTableLoader::LoadFile(const std::filesystem::path& path) {
-    FileResult result;
-    const std::optional<std::string> text = ReadContentFile(path, result.errors);
-    if (!text) return result;
     // The content check and the game read every table; a file reads the same while its text does.
-    static ParsedFileMemo<FileResult> memo;
-    return memo.Get(path.string(), *text, {}, [&] {
-        ReadDocument(JsonContent::Parse(*text, path.string(), result.errors), path.stem().string(), result);
-        return result;
-    });
+    static ParsedFileMemo<LocaleStrings> memo;
+    FileResult result;
+    const std::optional<LocaleStrings> locale =
+        memo.Load(path, {}, result.errors, [&](std::string_view text, std::vector<ContentError>& errors) {
+            FileResult fresh;
+            ReadDocument(JsonContent::Parse(text, path.string(), fresh.errors), path.stem().string(), fresh);
+            errors = std::move(fresh.errors);
+            return fresh.locale;
+        });
+    if (locale) result.locale = *locale;
+    return result;
 }
 
 StringTableLoader::FolderResult StringTableLoader::LoadFolder(const std::filesystem::path& folder) {
