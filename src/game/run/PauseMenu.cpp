@@ -1,5 +1,6 @@
 #include "game/run/PauseMenu.h"
 
+#include "game/access/ControlBindings.h"
 #include "game/hub/HubReferences.h"
 #include "game/hub/RunState.h"
 #include "game/presentation/UIManager.h"
@@ -54,8 +55,7 @@ void PauseMenu::Update() {
     ui.SetFocusWalkable(!RunGoingOn() || Paused());
     const engine::Input& input = scene().input();
     const bool back = input.KeyPressedThisFrame(engine::Key::Escape) || input.KeyPressedThisFrame(engine::Key::GamepadB);
-    const bool pauseKey =
-        back || input.KeyPressedThisFrame(engine::Key::P) || input.KeyPressedThisFrame(engine::Key::GamepadStart);
+    const bool pauseKey = back || BoundKeyPressed(scene(), ControlAction::Pause);
     if (!pauseKey) return;
     if (Paused()) {
         _Resume();

@@ -4,6 +4,8 @@
 #include <map>
 #include <set>
 
+#include "game/access/AccessSettings.h"
+#include "game/access/ControlBindings.h"
 #include "game/collection/AnimalManager.h"
 #include "game/economy/AdManager.h"
 #include "game/persistence/DisplaySettings.h"
@@ -82,6 +84,14 @@ game::AbilityControl* OwnerIn(const UIFieldTargets& t) {
 template <>
 game::DisplaySettings* OwnerIn(const UIFieldTargets& t) {
     return t.display;
+}
+template <>
+game::ControlBindings* OwnerIn(const UIFieldTargets& t) {
+    return t.controls;
+}
+template <>
+game::AccessSettings* OwnerIn(const UIFieldTargets& t) {
+    return t.access;
 }
 
 template <class T>
@@ -284,6 +294,24 @@ std::vector<UIField> OtherFields() {
         Plain("SettingsManager", "vibrationGO2", &game::SettingsManager::vibrationGO2),
         Plain("DisplaySettings", "fullscreenGO", &game::DisplaySettings::fullscreenGO),
         Plain("DisplaySettings", "fullscreenGO2", &game::DisplaySettings::fullscreenGO2),
+        Plain("ControlBindings", "jumpKeyLabel", &game::ControlBindings::jumpKeyLabel),
+        Plain("ControlBindings", "jumpPadLabel", &game::ControlBindings::jumpPadLabel),
+        Plain("ControlBindings", "abilityKeyLabel", &game::ControlBindings::abilityKeyLabel),
+        Plain("ControlBindings", "abilityPadLabel", &game::ControlBindings::abilityPadLabel),
+        Plain("ControlBindings", "pauseKeyLabel", &game::ControlBindings::pauseKeyLabel),
+        Plain("ControlBindings", "pausePadLabel", &game::ControlBindings::pausePadLabel),
+        Plain("ControlBindings", "canvasBindKey", &game::ControlBindings::canvasBindKey),
+        Plain("ControlBindings", "bindActionText", &game::ControlBindings::bindActionText),
+        Plain("ControlBindings", "canvasBindSwap", &game::ControlBindings::canvasBindSwap),
+        Plain("ControlBindings", "swapActionText", &game::ControlBindings::swapActionText),
+        Plain("AccessSettings", "assistLabel", &game::AccessSettings::assistLabel),
+        Plain("AccessSettings", "reducedMotionGO", &game::AccessSettings::reducedMotionGO),
+        Plain("AccessSettings", "reducedMotionGO2", &game::AccessSettings::reducedMotionGO2),
+        Plain("AccessSettings", "largerTextGO", &game::AccessSettings::largerTextGO),
+        Plain("AccessSettings", "largerTextGO2", &game::AccessSettings::largerTextGO2),
+        Plain("AccessSettings", "oneSwitchGO", &game::AccessSettings::oneSwitchGO),
+        Plain("AccessSettings", "oneSwitchGO2", &game::AccessSettings::oneSwitchGO2),
+        Plain("AccessSettings", "oneSwitchStepLabel", &game::AccessSettings::oneSwitchStepLabel),
         Plain("SaveManager", "progressNotSavedNotice", &game::SaveManager::progressNotSavedNotice),
         Plain("SaveManager", "saveRestoredNotice", &game::SaveManager::saveRestoredNotice),
         Plain("SaveManager", "saveLogDamagedNotice", &game::SaveManager::saveLogDamagedNotice),

@@ -1,0 +1,142 @@
+#include "game/access/AccessSettings.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "platform/localization/LocalizationService.h"
+#include "platform/prefs/PreferencesStore.h"
+#include "platform/scene/Scene.h"
+
+namespace game {
+
+namespace {
+
+template <size_t N>
+int Offered(int value, const int (&choices)[N]) {
+    return std::find(std::begin(choices), std::end(choices), value) != std::end(choices) ? value : choices[0];
+}
+
+template <size_t N>
+int NextOf(int value, const int (&choices)[N]) {
+    const auto* at = std::find(std::begin(choices), std::end(choices), value);
+    return at == std::end(choices) || at + 1 == std::end(choices) ? choices[0] : *(at + 1);
+}
+
+void ShowSwitch(const engine::Ref<engine::GameObject>& onLook, const engine::Ref<engine::GameObject>& offLook,
+                bool on) {
+    if (onLook) onLook->SetActive(on);
+    if (offLook) offLook->SetActive(!on);
+}
+
+void Fill(std::string& line, const char* slot, int number) {
+    if (const auto at = line.find(slot); at != std::string::npos) line.replace(at, 3, std::to_string(number));
+}
+
+// "1.2 s", "1,2 s": the language's entry places the whole seconds and the tenths.
+std::string StepText(int tenths, const engine::LocalizationService* localization) {
+    std::string line = engine::LocalizationService::Translate(localization, "{0}.{1} s");
+    Fill(line, "{0}", tenths / 10);
+    Fill(line, "{1}", tenths % 10);
+    return line;
+}
+
+// "70 %", "70%": as the language writes a percentage.
+std::string PercentText(int percent, const engine::LocalizationService* localization) {
+    std::string line = engine::LocalizationService::Translate(localization, "{0}%");
+    Fill(line, "{0}", percent);
+    return line;
+}
+
+}  // namespace
+
+void AccessSettings::RegisterOperations(engine::Scene& scene) {
+    auto on = [&scene](const char* name, void (AccessSettings::*call)()) {
+        scene.operations().Register(std::string("AccessSettings.") + name, [&scene, call](const std::string&) {
+            if (AccessSettings* access = scene.Single<AccessSettings>()) (access->*call)();
+        });
+    };
+    on("NextAssist", &AccessSettings::NextAssist);
+    on("ToggleReducedMotion", &AccessSettings::ToggleReducedMotion);
+    on("ToggleLargerText", &AccessSettings::ToggleLargerText);
+    on("ToggleOneSwitch", &AccessSettings::ToggleOneSwitch);
+    on("NextOneSwitchStep", &AccessSettings::NextOneSwitchStep);
+}
+
+void AccessSettings::Awake() {
+    const engine::PreferencesStore* prefs = scene().services().prefs;
+    if (!prefs) return;
+    assistPercent = Offered(prefs->GetInt(kAssistKey, 100), kAssistChoices);
+    reducedMotion = prefs->GetInt(kReducedMotionKey, 0) == 1;
+    largerText = prefs->GetInt(kLargerTextKey, 0) == 1;
+    oneSwitch = prefs->GetInt(kOneSwitchKey, 0) == 1;
+    oneSwitchStepTenths = Offered(prefs->GetInt(kOneSwitchStepKey, 12), kStepChoices);
+}
+
+void AccessSettings::Start() {
+    if (engine::LocalizationService* localization = scene().services().localization)
+        localeSubscription_ = localization->Subscribe([this] { ShowChoices(); });
+    Apply();
+}
+
+void AccessSettings::OnDestroy() {
+    if (engine::LocalizationService* localization = scene().services().localization;
+        localization && localeSubscription_)
+        localization->Unsubscribe(localeSubscription_);
+}
+
+void AccessSettings::NextAssist() {
+    assistPercent = NextOf(assistPercent, kAssistChoices);
+    Store();
+}
+
+void AccessSettings::ToggleReducedMotion() {
+    reducedMotion = !reducedMotion;
+    Store();
+}
+
+void AccessSettings::ToggleLargerText() {
+    largerText = !largerText;
+    Store();
+}
+
+void AccessSettings::ToggleOneSwitch() {
+    oneSwitch = !oneSwitch;
+    Store();
+}
+
+void AccessSettings::NextOneSwitchStep() {
+    oneSwitchStepTenths = NextOf(oneSwitchStepTenths, kStepChoices);
+    Store();
+}
+
+void AccessSettings::Store() {
+    if (engine::PreferencesStore* prefs = scene().services().prefs) {
+        prefs->SetInt(kAssistKey, assistPercent);
+        prefs->SetInt(kReducedMotionKey, reducedMotion ? 1 : 0);
+        prefs->SetInt(kLargerTextKey, largerText ? 1 : 0);
+        prefs->SetInt(kOneSwitchKey, oneSwitch ? 1 : 0);
+        prefs->SetInt(kOneSwitchStepKey, oneSwitchStepTenths);
+    }
+    Apply();
+}
+
+void AccessSettings::Apply() {
+    scene().time().SetPace(Pace());
+    ShowChoices();
+}
+
+void AccessSettings::ShowChoices() {
+    if (assistLabel) assistLabel->SetText(PercentText(assistPercent, scene().services().localization));
+    ShowSwitch(reducedMotionGO, reducedMotionGO2, reducedMotion);
+    ShowSwitch(largerTextGO, largerTextGO2, largerText);
+    ShowSwitch(oneSwitchGO, oneSwitchGO2, oneSwitch);
+    if (oneSwitchStepLabel) oneSwitchStepLabel->SetText(StepText(oneSwitchStepTenths, scene().services().localization));
+}
+
+bool ReducedMotion(const engine::Scene& scene) {
+    const AccessSettings* access = scene.Single<AccessSettings>();
+    return access && access->reducedMotion;
+}
+
+}  // namespace game

@@ -1,0 +1,123 @@
+// The accessibility and controls page on the real scene: binding a key by pressing it (Escape
+// cancels, a key another action holds asks to swap, a reset brings the game's own keys back), the
+// bindings and choices stored at once and applied at the next start.
+
+#include <gtest/gtest.h>
+
+#include "game/access/AccessSettings.h"
+#include "support/GameHarness.h"
+#include "support/Install.h"
+
+namespace {
+
+using game_test::GameHarness;
+using game_test::Install;
+
+constexpr const char* kOpenPage =
+    "at 0.1 click settingsButton\n"
+    "at 0.3 click accessButton\n";
+
+TEST(AccessPage, ARemappedKeyJumpsAndTheOldOneDoesNot) {
+    GameHarness game;
+    ASSERT_EQ(game.Play(std::string(kOpenPage) + "at 0.5 click jumpKeyButton\n"
+                                                 "at 0.6 expect access.listening == \"jumpKey\"\n"
+                                                 "at 0.7 key J\n"
+                                                 "at 0.8 expect access.listening == null\n"
+                                                 "at 0.8 expect access.bindings.jumpKey == \"J\"\n"
+                                                 "at 0.8 expect prefs.BindJumpKey == \"J\"\n"
+                                                 "at 0.9 click accessBackButton\n"
+                                                 "at 1.1 click settingsBackButton\n"
+                                                 "at 1.4 click startScreenButton\n"
+                                                 // The old key does nothing in the run.
+                                                 "at 3.0 key Space\n"
+                                                 "at 3.3 expect runner.grounded == true\n"
+                                                 "at 4.0 key J\n"
+                                                 "at 4.2 expect runner.grounded == false\n"),
+              std::vector<std::string>{});
+}
+
+TEST(AccessPage, ACollidingKeyAsksToSwapEscapeCancelsAndAResetRestoresTheGamesKeys) {
+    Install install;
+    {
+        GameHarness game(install);
+        EXPECT_EQ(game.Play(std::string(kOpenPage) +
+                            // Escape leaves the binding as it was; a key of the wrong kind is not taken.
+                            "at 0.5 click abilityPadButton\n"
+                            "at 0.6 key J\n"
+                            "at 0.7 expect access.listening == \"abilityPad\"\n"
+                            "at 0.8 key Escape\n"
+                            "at 0.9 expect access.listening == null\n"
+                            "at 0.9 expect access.bindings.abilityPad == \"GamepadX\"\n"
+                            "at 0.9 expect focus.screenOnTop == \"canvasAccess\"\n"
+                            // Space is the jump's: the page asks, and a yes trades the two keys.
+                            "at 1.0 click abilityKeyButton\n"
+                            "at 1.1 key Space\n"
+                            "at 1.2 expect access.askingToSwap == \"abilityKey\"\n"
+                            "at 1.2 expect access.bindings.abilityKey == \"Shift\"\n"
+                            "at 1.3 click swapConfirmButton\n"
+                            "at 1.4 expect access.bindings.abilityKey == \"Space\"\n"
+                            "at 1.4 expect access.bindings.jumpKey == \"Shift\"\n"
+                            // A pad button that another action holds, answered no.
+                            "at 1.5 click pausePadButton\n"
+                            "at 1.6 key GamepadA\n"
+                            "at 1.7 click swapCancelButton\n"
+                            "at 1.8 expect access.bindings.pausePad == \"GamepadStart\"\n"
+                            "at 1.8 expect access.askingToSwap == null\n"),
+                  std::vector<std::string>{});
+        // Jumping is Shift's alone now: Up and W went with Space, which the ability holds.
+        EXPECT_EQ(game.State()["access"]["pointerKeys"], nlohmann::json({"Shift", "GamepadA"}));
+    }
+    {
+        // The swap came back with the next start, and the reset brings back every companion key.
+        GameHarness again(install);
+        EXPECT_EQ(again.State()["access"]["bindings"]["abilityKey"], "Space");
+        EXPECT_EQ(again.Play(std::string(kOpenPage) + "at 0.5 click resetControlsButton\n"
+                                                      "at 0.6 expect prefs.BindAbilityKey == \"Shift\"\n"),
+                  std::vector<std::string>{});
+        EXPECT_EQ(again.State()["access"]["pointerKeys"], nlohmann::json({"Space", "Up", "W", "GamepadA"}));
+        EXPECT_EQ(again.State()["access"]["abilityKeys"], nlohmann::json({"Shift", "Down", "S", "GamepadX"}));
+    }
+}
+
+TEST(AccessPage, EveryChoiceIsStoredAtOnceAndAppliedAtTheNextStart) {
+    Install install;
+    {
+        GameHarness game(install);
+        EXPECT_EQ(game.Play(std::string(kOpenPage) + "at 0.5 click assistButton\n"
+                                                     "at 0.6 click assistButton\n"
+                                                     "at 0.7 click reducedMotionSwitch\n"
+                                                     "at 0.8 click largerTextSwitch\n"
+                                                     "at 0.9 click oneSwitchStepButton\n"
+                                                     "at 1.0 expect access.assistPercent == 70\n"
+                                                     "at 1.0 expect access.pace == 0.7\n"
+                                                     "at 1.0 expect access.reducedMotionLook == \"on\"\n"
+                                                     "at 1.0 expect prefs.AssistSpeed == 70\n"
+                                                     "at 1.0 expect prefs.ReducedMotion == 1\n"
+                                                     "at 1.0 expect prefs.LargerText == 1\n"
+                                                     "at 1.0 expect prefs.OneSwitchStep == 16\n"),
+                  std::vector<std::string>{});
+    }
+    GameHarness again(install);
+    const nlohmann::json access = again.State()["access"];
+    EXPECT_EQ(access["assistPercent"], 70);
+    EXPECT_FLOAT_EQ(again.scene.time().Pace(), 0.7f);
+    EXPECT_EQ(access["reducedMotion"], true);
+    EXPECT_EQ(access["largerText"], true);
+    EXPECT_EQ(access["oneSwitch"], false);
+    EXPECT_EQ(access["oneSwitchStep"], 1.6);
+}
+
+TEST(AccessPage, AStoredChoiceTheGameDoesNotOfferCountsAsTheDefault) {
+    GameHarness game(game_test::HarnessOptions{.beforeLoad = [](engine::PreferencesStore& p) {
+        p.SetInt(game::AccessSettings::kAssistKey, 10);
+        p.SetString("BindJumpKey", "Escape");
+        p.SetString("BindPauseKey", "Shift");
+    }});
+    EXPECT_EQ(game.State()["access"]["assistPercent"], 100);
+    EXPECT_FLOAT_EQ(game.scene.time().Pace(), 1.0f);
+    // A key the page would never bind, or one two actions would share, leaves the game's own keys.
+    EXPECT_EQ(game.State()["access"]["bindings"]["jumpKey"], "Space");
+    EXPECT_EQ(game.State()["access"]["bindings"]["pauseKey"], "P");
+}
+
+}  // namespace
