@@ -121,3 +121,34 @@ TEST(AccessPage, AStoredChoiceTheGameDoesNotOfferCountsAsTheDefault) {
 }
 
 }  // namespace
+
+namespace {
+
+// Frames from the start of a run until the runner has covered `distance` units.
+int FramesToCover(int assistPercent, float distance) {
+    GameHarness game(game_test::HarnessOptions{.beforeLoad = [assistPercent](engine::PreferencesStore& p) {
+        p.SetInt(game::AccessSettings::kAssistKey, assistPercent);
+    }});
+    EXPECT_TRUE(game.Play("at 0.1 click startScreenButton\n").empty());
+    const float from = game.State()["runner"]["x"].get<float>();
+    int frames = 0;
+    while (game.State()["runner"]["x"].get<float>() < from + distance && frames < 3000) {
+        game.Step();
+        ++frames;
+    }
+    return frames;
+}
+
+TEST(AccessPage, TheAssistSpeedSlowsTheWholeRunAsTheTimeScaleDoes) {
+    // The open ground of the first chunk, before anything a runner left alone would stop at.
+    constexpr float kChunkWidth = 4.0f;
+    const int normal = FramesToCover(100, kChunkWidth);
+    for (const int percent : {85, 70}) {
+        SCOPED_TRACE(percent);
+        const float expected = static_cast<float>(normal) * 100.0f / static_cast<float>(percent);
+        // Within the two physics steps a frame may round to either way.
+        EXPECT_NEAR(static_cast<float>(FramesToCover(percent, kChunkWidth)), expected, 3.0f);
+    }
+}
+
+}  // namespace
