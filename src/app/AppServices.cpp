@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/AdOverlayText.h"
 #include "app/ReplayFile.h"
 #include "platform/ads/SimulatedAdService.h"
 #include "platform/audio/MixerAudioService.h"
@@ -67,7 +68,9 @@ AppServices::AppServices(const AppOptions& options)
     engine::SimulatedAdService::Settings adSettings = scene::AdsContent::Load(options.contentDir, errors).simulated;
     for (const auto& e : errors) log_->Warn("CONTENT: " + e.ToString());
     adSettings.autoComplete = options.replay ? options.replay->headless : options.headless;
-    ads_ = std::make_unique<engine::SimulatedAdService>(*log_, adSettings);
+    auto ads = std::make_unique<engine::SimulatedAdService>(*log_, adSettings);
+    ShowAdOverlayInPlayersLanguage(*ads, *localization_);
+    ads_ = std::move(ads);
 }
 
 AppServices::~AppServices() = default;

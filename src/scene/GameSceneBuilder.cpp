@@ -24,12 +24,15 @@
 #include "game/world/CameraFollow.h"
 #include "game/world/CollectibleManager.h"
 #include "game/world/LevelManager.h"
+#include "game/world/ThemeBackdrop.h"
+#include "game/world/ThemeSeams.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "scene/GameContent.h"
 #include "scene/GameOperations.h"
+#include "scene/SceneWiring.h"
 #include "scene/WiringCheck.h"
 #include "scene/animals/AnimalCatalog.h"
 #include "scene/animals/AnimalNames.h"
@@ -48,6 +51,7 @@
 #include "scene/world/BarnBuilder.h"
 #include "scene/world/ChunkLibrary.h"
 #include "scene/world/Layers.h"
+#include "scene/world/SeamBuilder.h"
 
 namespace scene {
 
@@ -66,26 +70,14 @@ constexpr int kGoldenHeartChance = 10;
 constexpr int kDiamondChance = 5;
 constexpr int kGoldenGoodsChance = 10;
 
-// The scene's managers as they are made, so the wiring can reach them all.
-struct Managers {
+// The scene's managers as they are made, so the wiring can reach them all: those the shared wiring
+// knows, and the content, the markers and the managers only the builder wires.
+struct Managers : SceneManagers {
     GameContent* content = nullptr;
-    game::SaveManager* save = nullptr;
-    game::SettingsManager* settings = nullptr;
     game::DisplaySettings* display = nullptr;
     game::ControlBindings* controls = nullptr;
     game::AccessSettings* access = nullptr;
-    game::AnimalManager* animals = nullptr;
-    game::CollectibleManager* collectibles = nullptr;
-    game::GameManager* hub = nullptr;
-    game::UIManager* ui = nullptr;
-    game::EndManager* end = nullptr;
-    game::EndHandler* endHandler = nullptr;
-    game::AdManager* ads = nullptr;
     game::AudioManager* audio = nullptr;
-    game::LevelManager* levels = nullptr;
-    game::PauseMenu* pause = nullptr;
-    game::AbilityControl* abilities = nullptr;
-    game::LocalizationManager* languages = nullptr;
     engine::GameObject* startPosition = nullptr;
     engine::GameObject* playerParent = nullptr;
     engine::GameObject* mapParent = nullptr;
@@ -235,23 +227,16 @@ private:
         camera.background = kSky;
         auto& follow = m_.camera->AddComponent<game::CameraFollow>();
         follow.groundLayerMask = GroundMask(scene_);
-        follow.gameManager = m_.hub;
+        follow.hubRefs = m_.hub;
         BuildBackdrop(*m_.camera, *m_.playerParent);
     }
 
+    // The managers as the shared wiring knows them.
+    const SceneManagers& Wired() const { return m_; }
+
     void WireManagers() {
         WireHub();
-        m_.save->gameManager = m_.hub;
-        m_.save->adsManager = m_.ads;
-        m_.save->animalManager = m_.animals;
-        m_.save->settings = m_.settings;
-        m_.settings->gameManager = m_.hub;
-        m_.settings->ui = m_.ui;
-        m_.endHandler->gameManager = m_.hub;
-        m_.endHandler->end_M = m_.end;
-        m_.ads->gameManager = m_.hub;
-        m_.pause->gameManager = m_.hub;
-        m_.abilities->gameManager = m_.hub;
+        scene::WireManagers(Wired());
         m_.audio->sounds = game::NamedSounds::MakeTable();
         WireCollectibles();
         WireLevels();
@@ -260,15 +245,6 @@ private:
     void WireHub() {
         game::GameManager& hub = *m_.hub;
         hub.enemy = &m_.content->chaser;
-        hub.ui = m_.ui;
-        hub.lvl_M = m_.levels;
-        hub.settings_M = m_.settings;
-        hub.animal_M = m_.animals;
-        hub.end_M = m_.end;
-        hub.coll_M = m_.collectibles;
-        hub.save_M = m_.save;
-        hub.ad_M = m_.ads;
-        hub.local_M = m_.languages;
         hub.startPosition = m_.startPosition;
         hub.playerParent = m_.playerParent;
         hub.cameraObject = m_.camera;
@@ -279,36 +255,18 @@ private:
     void CheckWiring() {
         WiringCheck check("scene");
         const game::GameManager& hub = *m_.hub;
+        CheckManagerWiring(check, Wired(), scene_.services());
         check.Require("GameManager.enemy", hub.enemy);
-        check.Require("GameManager.ui", hub.ui);
-        check.Require("GameManager.lvl_M", hub.lvl_M);
-        check.Require("GameManager.settings_M", hub.settings_M);
-        check.Require("GameManager.animal_M", hub.animal_M);
-        check.Require("GameManager.end_M", hub.end_M);
-        check.Require("GameManager.coll_M", hub.coll_M);
-        check.Require("GameManager.save_M", hub.save_M);
-        check.Require("GameManager.ad_M", hub.ad_M);
-        check.Require("GameManager.local_M", hub.local_M);
-        check.Require("GameManager.startPosition", hub.startPosition);
         check.Require("GameManager.playerParent", hub.playerParent);
         check.Require("GameManager.cameraObject", hub.cameraObject);
-        check.Require("SaveManager.gameManager", m_.save->gameManager);
-        check.Require("SaveManager.adsManager", m_.save->adsManager);
-        check.Require("SaveManager.animalManager", m_.save->animalManager);
-        check.Require("SaveManager.settings", m_.save->settings);
-        check.Require("SettingsManager.gameManager", m_.settings->gameManager);
-        check.Require("SettingsManager.ui", m_.settings->ui);
         check.Require("SettingsManager.creditTemplate", m_.settings->creditTemplate);
         check.Require("SettingsManager.creditParent", m_.settings->creditParent);
-        check.RequireSome("SettingsManager.creditedNames", m_.settings->creditedNames);
+        check.RequireSome("SettingsManager.creditedEntries", m_.settings->creditedEntries);
         check.Require("DisplaySettings.fullscreenGO", m_.display->fullscreenGO);
         check.Require("DisplaySettings.fullscreenGO2", m_.display->fullscreenGO2);
         check.Require("AnimalManager.defaultTemplate", m_.animals->defaultTemplate);
         check.Require("AnimalManager.indexTemplate", m_.animals->indexTemplate);
         check.Require("AnimalManager.barnClosed", static_cast<bool>(m_.animals->barnClosed));
-        check.Require("EndHandler.gameManager", m_.endHandler->gameManager);
-        check.Require("EndHandler.end_M", m_.endHandler->end_M);
-        check.Require("AdManager.gameManager", m_.ads->gameManager);
         check.RequireSome("AudioManager.sounds", m_.audio->sounds);
         // The code plays sounds by id; an id whose name the table lacks would play nothing.
         for (game::SoundId id : game::MissingSounds(m_.audio->sounds))
@@ -316,20 +274,21 @@ private:
         check.Require("LevelManager.mapParent", m_.levels->mapParent);
         check.Require("LevelManager.startLevel", m_.levels->startLevel);
         check.Require("LevelManager.endLevelTemplate", m_.levels->endLevelTemplate);
-        check.Require("LevelManager.gameManager", m_.levels->gameManager);
         check.Require("LevelManager.levelPickerTemplate", m_.levels->levelPickerTemplate);
         check.Require("LevelManager.pickerParent", m_.levels->pickerParent);
+        const auto* backdrop = m_.camera->GetComponentInChildren<game::ThemeBackdrop>(true);
+        check.Require("ThemeBackdrop", backdrop);
+        if (backdrop) check.Require("ThemeBackdrop.levels", backdrop->levels);
+        check.Require("ThemeSeams", m_.levels->gameObject().GetComponent<game::ThemeSeams>());
         check.Require("GameManager.DEVELOPER.devMode", hub.DEVELOPER.devMode);
         check.Require("GameManager.DEVELOPER.levelSelector", hub.DEVELOPER.levelSelector);
         check.Require("GameManager.DEVELOPER.adsText", hub.DEVELOPER.adsText);
         check.Require("GameManager.DEVELOPER.coinNumberText", hub.DEVELOPER.coinNumberText);
         check.Require("GameManager.DEVELOPER.diamondNumberText", hub.DEVELOPER.diamondNumberText);
-        check.Require("PauseMenu.gameManager", m_.pause->gameManager);
         const auto* follow = m_.camera->GetComponent<game::CameraFollow>();
         check.Require("CameraFollow", follow);
-        if (follow) check.Require("CameraFollow.gameManager", follow->gameManager);
+        if (follow) check.Require("CameraFollow.hubRefs", follow->hubRefs);
         for (const auto& [field, wired] : economy_->Wires()) check.Require(field, wired);
-        check.Require("AbilityControl.gameManager", m_.abilities->gameManager);
         check.Require("AbilityControl.smashButton", m_.abilities->smashButton);
         check.Require("AbilityControl.barkButton", m_.abilities->barkButton);
         check.Require("UIManager.canvasGameplay", m_.ui->canvasGameplay);
@@ -355,8 +314,10 @@ private:
         levels.Levels = world.Levels;
         levels.endLevelTemplate = world.endLevelTemplate;
         levels.levelPickerTemplate = &m_.content->levelPickerButton;
-        levels.gameManager = m_.hub;
+        levels.hubRefs = m_.hub;
         if (auto* follow = m_.camera->GetComponent<game::CameraFollow>()) follow->levels = m_.levels;
+        if (auto* backdrop = m_.camera->GetComponentInChildren<game::ThemeBackdrop>(true)) backdrop->levels = m_.levels;
+        if (world.art) BuildThemeSeams(levels, *world.art);
     }
 
     void WireScreens(const UIElementIndex& elements) {

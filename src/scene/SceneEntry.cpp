@@ -11,6 +11,8 @@
 #include "scene/animals/AnimalCheck.h"
 #include "scene/book/BookContent.h"
 #include "scene/content/LinksContent.h"
+#include "scene/content/ControlOverlapCheck.h"
+#include "scene/content/InternalNameCheck.h"
 #include "scene/content/StringIdCheck.h"
 #include "scene/content/TextFitCheck.h"
 #include "scene/economy/EconomyContent.h"
@@ -83,6 +85,8 @@ void RegisterContentChecks(engine::ContentChecker& checker) {
     RegisterLayoutCheck(checker, RegisterGameOperations);
     RegisterStringIdCheck(checker, RegisterGameOperations);
     RegisterTextFitCheck(checker, RegisterGameOperations);
+    RegisterControlOverlapCheck(checker, RegisterGameOperations);
+    RegisterInternalNameCheck(checker, RegisterGameOperations);
     checker.Register("scene", CheckSceneWiring);
 }
 

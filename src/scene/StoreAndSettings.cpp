@@ -6,6 +6,7 @@
 #include "game/run/GameManager.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/GameObject.h"
+#include "scene/SceneWiring.h"
 
 namespace scene {
 
@@ -16,16 +17,12 @@ StoreAndSettings AddStoreAndSettings(engine::GameObject& managers, game::GameMan
     added.settings = &managers.AddComponent<game::SettingsManager>();
     added.save = &managers.AddComponent<game::SaveManager>();
     added.ads = &managers.AddComponent<game::AdManager>();
-    added.ads->gameManager = &hub;
-    added.save->adsManager = added.ads;
-    added.settings->gameManager = &hub;
-    added.settings->ui = hub.ui;
-    added.save->gameManager = &hub;
-    added.save->settings = added.settings;
-    added.save->animalManager = hub.animal_M;
-    hub.settings_M = added.settings;
-    hub.save_M = added.save;
-    hub.ad_M = added.ads;
+    WireManagers({.hub = &hub,
+                  .ui = hub.ui.Get(),
+                  .settings = added.settings,
+                  .animals = hub.animal_M.Get(),
+                  .save = added.save,
+                  .ads = added.ads});
     return added;
 }
 

@@ -1,5 +1,6 @@
 #include "TourLaunch.h"
 
+#include "app/AdOverlayText.h"
 #include "app/AppDump.h"
 #include "app/AppScriptCommands.h"
 #include "app/ScriptHost.h"
@@ -56,6 +57,7 @@ TourLaunch::TourLaunch(const std::filesystem::path& contentDir, const Stored& st
       ads_(AppAds(contentDir, log_)) {
     log_.SetEcho(false);
     localization_.StartInitialization((contentDir / "strings").string());
+    app::ShowAdOverlayInPlayersLanguage(*ads_, localization_);
     for (const auto& [key, value] : stored) prefs_->SetInt(key, value);
     engine::Services services;
     services.ads = ads_.get();

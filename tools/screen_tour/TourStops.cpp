@@ -3,6 +3,8 @@
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
 #include "game/economy/ShopManager.h"
+#include "game/economy/AdManager.h"
+#include "platform/ads/SimulatedAdService.h"
 #include "platform/scene/Scene.h"
 
 namespace tools {
@@ -32,6 +34,21 @@ std::string FarmBoxScript(const std::string& name) {
 
 const char* const kRunStart = "at 0.3 click startScreenButton\n";
 
+// Interstitials switched on and the counter already at the number due: the save at the death puts a
+// counter one short of it one further back, so one stored at the number itself is the one that
+// brings the ad at the next game over.
+TourLaunch::Stored InterstitialDue() {
+    TourLaunch::Stored stored = kReturning;
+    stored.emplace_back("_playInsterstitialAds", 1);
+    stored.emplace_back(game::AdManager::kInterstitialCountKey, 3);
+    return stored;
+}
+
+// The ad network has nothing to show: every load comes back without an ad.
+void NoAdToShow(engine::Scene& scene) {
+    if (auto* ads = dynamic_cast<engine::SimulatedAdService*>(scene.services().ads)) ads->Config().fillRate = 0.0f;
+}
+
 }  // namespace
 
 const std::vector<TourStop>& TourStops() {
@@ -51,6 +68,20 @@ const std::vector<TourStop>& TourStops() {
              "at 20.0 screenshot game-over-no-continue\n"
              "at 20.1 press-first rewardedAdButton\n"
              "at 20.6 screenshot no-continue-left\n"},
+        {"interstitial and reward boxes", InterstitialDue(), {},
+         std::string(kRunStart) +
+             "at 2.0 call GameManager._DeathNow\n"
+             "at 5.5 click mainMenuButton\n"
+             "at 7.0 screenshot sponsor\n"
+             "at 11.5 screenshot ad-interstitial\n"
+             "at 16.0 screenshot reward-boxes\n"
+             "at 16.1 press-first boxParent\n"
+             "at 20.0 screenshot reward-box-prize\n"},
+        {"no ad available", kReturning, NoAdToShow,
+         std::string(kRunStart) +
+             "at 2.0 call GameManager._DeathNow\n"
+             "at 6.0 click rewardedAdButton\n"
+             "at 6.6 screenshot no-ad-available\n"},
         {"review prompt", {{"tutorialPlayed", 1}, {"alltimeDeaths", 4}}, {},
          std::string(kRunStart) + "at 2.0 call GameManager._DeathNow\nat 3.5 screenshot review-prompt\n"},
         {"coin ad", kReturning, {},
@@ -95,7 +126,12 @@ const std::vector<TourStop>& TourStops() {
          "at 1.0 click devStep1\nat 1.1 click devStep2\nat 1.2 click devStep3\nat 1.3 click devStep4\n"
          "at 2.0 screenshot developer-panel\n"
          "at 2.2 click devLevelPickerButton\n"
-         "at 3.0 screenshot level-picker\n"},
+         "at 3.0 screenshot level-picker\n"
+         // A picked level is laid behind the start screen, whose press starts its test run.
+         "at 3.1 click levelPickerButton1\n"
+         "at 3.8 click startScreenButton\n"
+         "at 5.0 call GameManager._DeathNow\n"
+         "at 8.5 screenshot game-over-finished\n"},
     };
     return stops;
 }

@@ -3,7 +3,8 @@
 // game as a player would to one or more screens and states, and the frames it keeps there. Together
 // they show every screen of the game: start, runs, pause, each form of the game-over panel, the
 // continue countdown, the shop and each box result, barn, picker, book, statistics, settings and
-// their questions, the review prompt, the tutorial, the developer tools and each ad overlay.
+// their questions, the review prompt, the tutorial, the developer tools, each ad overlay (the interstitial with its
+// sponsor backdrop and reward boxes among them) and the notice that no ad is ready.
 
 #include <functional>
 #include <string>

@@ -54,8 +54,7 @@ void AnimalManager::Update() {
 
 void AnimalManager::RecallLastRunner() {
     RunnerSelection& selection = *scene().Single<RunnerSelection>();
-    const engine::PreferencesStore* prefs = scene().services().prefs;
-    const std::string stored = prefs ? prefs->GetString(kLastRunnerKey, kDefaultRunnerName) : kDefaultRunnerName;
+    const std::string stored = scene().services().prefs->GetString(kLastRunnerKey, kDefaultRunnerName);
     // The recall does not ask whether the animal is unlocked: the stored choice was made when it was.
     for (AnimalPicture* entry : animals) {
         if (AnimalName(entry->animalType) != stored) continue;

@@ -19,7 +19,7 @@ UIManager& Screens(engine::Scene& scene) { return *scene.Single<HubReferences>()
 }  // namespace
 
 void AnimalManager::FindBarn() {
-    if (!barnObject) barnObject = scene().FindWithTag(kBarnTag);
+    if (!barnObject) barnObject = scene().FindWithTag(kBarnTag);  // the barn is found by its tag when first needed
 }
 
 void AnimalManager::CheckForBarnDoors() {
@@ -53,7 +53,7 @@ void AnimalManager::BarnOpenDoors() {
 
 void AnimalManager::BarnArrows() {
     FindBarn();
-    if (!barnAnim) return;
+    if (!barnAnim) return;  // a scene built without the barn has no arrows to show
     const bool fullyShown = Screens(scene()).canvasBarnPicker->opacity == 1.0f;
     barnAnim->SetBool("ARROW", fullyShown);
 }

@@ -50,7 +50,7 @@ Index& AnimalManager::CloneIndex(AnimalPicture& entry, const char* prefix) {
     index.animalNameLocale->SetEntry("String Table", entry.nameEntryId);
     index.animalNameLocale->RefreshString();
     index.animalImage->sprite = entry.gameplaySprite;
-    index.gameManager = scene().Single<DeveloperMode>();
+    index.developerMode = scene().Single<DeveloperMode>();
     index.animal_M = this;
     return index;
 }

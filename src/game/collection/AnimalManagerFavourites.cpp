@@ -30,7 +30,7 @@ Index* AnimalManager::FavouriteIndexOf(Animal animal) const {
 }
 
 void AnimalManager::_Favourited() {
-    if (!currentStatPicture) return;
+    if (!currentStatPicture) return;  // no entry is open in the statistics panel yet
     AnimalPicture& entry = *currentStatPicture;
     if (entry.favorited) {
         Log("UN-FAVOURITE: We have to reverse the favourite");

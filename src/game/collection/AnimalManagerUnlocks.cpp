@@ -41,36 +41,35 @@ std::string ReportLabel(Animal animal) {
 }  // namespace
 
 void AnimalManager::SaveAnimals() {
-    engine::PreferencesStore* prefs = scene().services().prefs;
-    if (!prefs) return;
-    prefs->SetInt(UnlockKey(Animal::Chicken), 1);
+    engine::PreferencesStore& prefs = *scene().services().prefs;
+    prefs.SetInt(UnlockKey(Animal::Chicken), 1);
     for (int value = 2; value <= kAnimalCount; ++value) {
         const auto animal = static_cast<Animal>(value);
-        prefs->SetInt(UnlockKey(animal), ResourceLedger::boolToInt(*ANIMALPICKS.Flag(animal)));
+        prefs.SetInt(UnlockKey(animal), ResourceLedger::boolToInt(*ANIMALPICKS.Flag(animal)));
     }
-    prefs->SetInt(kAllUnlockedKey, ResourceLedger::boolToInt(allUnlocked));
+    prefs.SetInt(kAllUnlockedKey, ResourceLedger::boolToInt(allUnlocked));
 }
 
 void AnimalManager::LoadAnimals() {
     ANIMALPICKS.unlockedChicken = true;
-    const engine::PreferencesStore* prefs = scene().services().prefs;
+    const engine::PreferencesStore& prefs = *scene().services().prefs;
     for (int value = 2; value <= kAnimalCount; ++value) {
         const auto animal = static_cast<Animal>(value);
-        *ANIMALPICKS.Flag(animal) = prefs && ResourceLedger::intToBool(prefs->GetInt(UnlockKey(animal), 0));
+        *ANIMALPICKS.Flag(animal) = ResourceLedger::intToBool(prefs.GetInt(UnlockKey(animal), 0));
     }
-    allUnlocked = prefs && ResourceLedger::intToBool(prefs->GetInt(kAllUnlockedKey, 0));
+    allUnlocked = ResourceLedger::intToBool(prefs.GetInt(kAllUnlockedKey, 0));
     LoadPics();
 }
 
 void AnimalManager::ResetAnimals() {
     ANIMALPICKS.unlockedChicken = true;
-    engine::PreferencesStore* prefs = scene().services().prefs;
+    engine::PreferencesStore& prefs = *scene().services().prefs;
     for (int value = 2; value <= kAnimalCount; ++value) {
         const auto animal = static_cast<Animal>(value);
-        if (prefs) prefs->DeleteKey(UnlockKey(animal));
+        prefs.DeleteKey(UnlockKey(animal));
         *ANIMALPICKS.Flag(animal) = false;
     }
-    if (prefs) prefs->DeleteKey(kAllUnlockedKey);
+    prefs.DeleteKey(kAllUnlockedKey);
     allUnlocked = false;
     LoadPics();
     if (ANIMALPICKS.chickenPick) ANIMALPICKS.chickenPick->PickOrUnlockAnimal();

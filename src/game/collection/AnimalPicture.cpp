@@ -13,25 +13,18 @@
 
 namespace game {
 
-AnimalManager* AnimalPicture::Manager() {
-    if (!animalManager) animalManager = scene().Single<HubReferences>()->animal_M;
-    return animalManager.Get();
-}
+AnimalManager* AnimalPicture::Manager() { return scene().Single<HubReferences>()->animal_M.Get(); }
 
-void AnimalPicture::Start() {
-    animalManager = scene().Single<HubReferences>()->animal_M;
-    currentSprite = gameObject().GetComponent<engine::UIImage>();
-}
+void AnimalPicture::Start() { currentSprite = gameObject().GetComponent<engine::UIImage>(); }
 
 void AnimalPicture::Unlock() {
     unlocked = true;
     AnimalManager* manager = Manager();
-    if (!manager) return;
+    if (!manager) return;  // an entry outside any roster has no one to tell
     manager->numberUnlocked += 1;
     if (manager->numberUnlocked >= manager->AllUnlockedCount()) manager->allUnlocked = true;
     if (bool* flag = manager->ANIMALPICKS.Flag(animalType)) *flag = true;
-    if (animalType == Animal::Chicken)
-        if (engine::PreferencesStore* prefs = scene().services().prefs) prefs->SetInt("unlockedChicken", 1);
+    if (animalType == Animal::Chicken) scene().services().prefs->SetInt("unlockedChicken", 1);
     // Every unlock stores the whole record, also for an entry that has no flag of its own.
     manager->SaveAnimals();
 }

@@ -20,8 +20,6 @@ class AnimalManager;
 /// A roster entry of one animal.
 class AnimalPicture : public engine::Component {
 public:
-    /// Owner of the roster; the hub's animal_M, taken before the first frame.
-    engine::Ref<AnimalManager> animalManager;
     /// The runner template cloned when this animal runs (scene data).
     const engine::Template* animal = nullptr;
     /// The entry's own picture: the image on its object, taken before the first frame.

@@ -32,22 +32,20 @@ std::string AnimalStatsStore::FormatRecord(int position, const AnimalPicture& en
 }
 
 void AnimalStatsStore::SaveStats(AnimalManager& manager) {
-    engine::PreferencesStore* prefs = manager.scene().services().prefs;
-    if (!prefs) return;
+    engine::PreferencesStore& prefs = *manager.scene().services().prefs;
     for (size_t n = 0; n < manager.animals.size(); ++n) {
         const int position = static_cast<int>(n);
         if (const AnimalPicture* entry = manager.animals[n])
-            prefs->SetString(RecordKey(position), FormatRecord(position, *entry));
+            prefs.SetString(RecordKey(position), FormatRecord(position, *entry));
     }
 }
 
 void AnimalStatsStore::LoadStats(AnimalManager& manager) {
-    engine::PreferencesStore* prefs = manager.scene().services().prefs;
-    if (!prefs) return;
+    engine::PreferencesStore& prefs = *manager.scene().services().prefs;
     for (size_t n = 0; n < manager.animals.size(); ++n) {
         AnimalPicture* entry = manager.animals[n];
-        if (!entry) continue;
-        const Record record = ParseRecord(prefs->GetString(RecordKey(static_cast<int>(n)), kMissingRecord));
+        if (!entry) continue;  // a roster slot without an entry keeps no record
+        const Record record = ParseRecord(prefs.GetString(RecordKey(static_cast<int>(n)), kMissingRecord));
         entry->totalRuns = record.totalRuns;
         entry->coinsEarned = record.coinsEarned;
         entry->timeRan = record.timeRan;
@@ -63,14 +61,12 @@ void AnimalStatsStore::ResetStats(AnimalManager& manager) {
     manager.favoritedAnimals.clear();
     ShowFavouriteCount(manager);
     for (Index* copy : manager.allFavoriteIndexList) copy->gameObject().SetActive(false);
-    engine::PreferencesStore* prefs = manager.scene().services().prefs;
-    if (prefs) {
-        for (size_t n = 0; n < manager.animals.size(); ++n) {
-            const int position = static_cast<int>(n);
-            prefs->SetString(RecordKey(position), std::to_string(position) + "_0_0_0_0_0");
-        }
-        prefs->SetString("lastRunner", "Chicken");
+    engine::PreferencesStore& prefs = *manager.scene().services().prefs;
+    for (size_t n = 0; n < manager.animals.size(); ++n) {
+        const int position = static_cast<int>(n);
+        prefs.SetString(RecordKey(position), std::to_string(position) + "_0_0_0_0_0");
     }
+    prefs.SetString("lastRunner", "Chicken");
     LoadStats(manager);
     manager.currentAnimalPicture = manager.ANIMALPICKS.chickenPick;
 }

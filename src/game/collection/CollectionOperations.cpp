@@ -27,7 +27,7 @@ std::optional<bool> ParseSwitch(const std::string& text) {
 // searched.
 AnimalPicture* RosterEntry(engine::Scene& scene, const std::string& name) {
     auto* animals = scene.Single<AnimalManager>();
-    if (!animals) return nullptr;
+    if (!animals) return nullptr;  // an operation called in a scene without the roster finds no entry
     for (AnimalPicture* entry : animals->animals)
         if (entry && entry->gameObject().name == name) return entry;
     return nullptr;

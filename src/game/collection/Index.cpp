@@ -39,8 +39,8 @@ void Index::_OpenStats() {
 }
 
 void Index::_Checking() {
-    if (!myAnimal) return;
-    DeveloperMode& hub = *gameManager;
+    if (!myAnimal) return;  // a book entry not yet given its animal
+    DeveloperMode& hub = *developerMode;
     const auto& sequence = animal_M->developerSequence;
     const auto step = std::find(sequence.begin(), sequence.end(), myAnimal->animalType);
     const long position = step == sequence.end() ? -1 : step - sequence.begin();

@@ -37,7 +37,7 @@ public:
     /// Keeps the name label in the player's language.
     engine::Ref<engine::LocalizeStringEvent> animalNameLocale;
     /// The hub, through the developer panel's state and its hidden sequence.
-    engine::Ref<DeveloperMode> gameManager;
+    engine::Ref<DeveloperMode> developerMode;
     /// The roster's owner.
     engine::Ref<AnimalManager> animal_M;
     /// The favourite star.

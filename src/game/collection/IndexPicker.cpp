@@ -10,8 +10,8 @@
 namespace game {
 
 void IndexPicker::Start() {
-    gameManager = scene().Single<HubReferences>();
-    for (AnimalPicture* entry : gameManager->animal_M->animals)
+    hubRefs = scene().Single<HubReferences>();
+    for (AnimalPicture* entry : hubRefs->animal_M->animals)
         if (entry->animalGroup == group) animalPictures.push_back(entry);
     UpdateProgress();
     StartPicker();

@@ -21,7 +21,7 @@ class HubReferences;
 class IndexPicker : public engine::Component {
 public:
     /// The hub, through its references; found before the first frame.
-    engine::Ref<HubReferences> gameManager;
+    engine::Ref<HubReferences> hubRefs;
     /// The group it stands for.
     IndexGroup group = IndexGroup::Unreal;
     /// The group's picture.

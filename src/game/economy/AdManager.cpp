@@ -48,10 +48,6 @@ void AdManager::RegisterOperations(engine::Scene& scene) {
     });
 }
 
-void AdManager::Start() {
-    if (!gameManager) gameManager = scene().Single<HubReferences>();
-}
-
 void AdManager::_RewardedAdType(const std::string& allCAPS) {
     // The box choice survives another choice: a later "COIN" is granted first, the box after it.
     extraLife = false;
@@ -97,7 +93,7 @@ engine::Coroutine AdManager::StartSponsors() {
 }
 
 void AdManager::InitiateBoxReward() {
-    UIManager& ui = *gameManager->ui;
+    UIManager& ui = *hubRefs->ui;
     ui._HideCanvas(ui.canvasTop);
     for (const engine::Ref<engine::GameObject>* marker : {&boxPos1, &boxPos2, &boxPos3}) DropBoxAt(*marker);
     for (const engine::Ref<engine::GameObject>& box : boxesMade)
@@ -135,7 +131,7 @@ void AdManager::DestroyBoxReward() {
 
 void AdManager::_CloseBoxReward() {
     DestroyBoxReward();
-    UIManager& ui = *gameManager->ui;
+    UIManager& ui = *hubRefs->ui;
     ui._HideCanvas(ui.canvasAdInterstitialPrize);
     ui._HideCanvas(ui.canvasAdInterstitialBox);
     adPackSihlouette->SetActive(false);

@@ -26,7 +26,7 @@ public:
     static constexpr const char* kInterstitialCountKey = "numberCurrentForInsterstitial";
 
     /// The hub's references (the screens), found before the first frame.
-    engine::Ref<HubReferences> gameManager;
+    engine::Ref<HubReferences> hubRefs;
     /// The reward boxes cloned so far (until DestroyBoxReward).
     std::vector<engine::Ref<engine::GameObject>> boxesMade;
     /// One reward box; its children carry an InterstitialAdsReward.
@@ -79,8 +79,6 @@ public:
     /// "AdManager.InitiateBoxReward" and "AdManager._CloseBoxReward".
     static void RegisterOperations(engine::Scene& scene);
 
-    /// Finds the hub.
-    void Start() override;
     /// Chooses the next rewarded ad's reward: "LIFE", "COIN", "RANCHBOX" or "INTERBOX".
     void _RewardedAdType(const std::string& allCAPS);
     /// Clears all four choice flags.

@@ -15,7 +15,7 @@
 namespace game {
 
 void InterstitialAdsButton::Awake() {
-    gameManager = scene().Single<HubReferences>();
+    hubRefs = scene().Single<HubReferences>();
     adManager = AdManager::MyInstance(scene());
     const engine::DeviceServices* device = scene().services().device;
     const bool iPhone = device && device->Platform() == engine::PlatformKind::IPhone;
@@ -58,7 +58,7 @@ void InterstitialAdsButton::OnShowClick(const std::string&) {}
 void InterstitialAdsButton::OnShowComplete(const std::string&, engine::AdsShowCompletionState) {
     AdManager& ads = *adManager;
     ads.InitiateBoxReward();
-    UIManager& ui = *gameManager->ui;
+    UIManager& ui = *hubRefs->ui;
     ui._ShowCanvas(ui.canvasAdInterstitialBox);
     ads.showInterstitial = false;
     ads.numberCurrentForInsterstitial = 0;

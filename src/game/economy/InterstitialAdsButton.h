@@ -22,7 +22,7 @@ public:
     /// The unit id on iPhone (setting).
     std::string _iOsAdUnitId = "Interstitial_iOS";
     /// The hub's references (the screens).
-    engine::Ref<HubReferences> gameManager;
+    engine::Ref<HubReferences> hubRefs;
     /// The ad bookkeeping.
     engine::Ref<AdManager> adManager;
     /// The unit id in use.

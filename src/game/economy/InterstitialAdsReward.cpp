@@ -48,15 +48,15 @@ void InterstitialAdsReward::RegisterOperations(engine::Scene& scene) {
 }
 
 void InterstitialAdsReward::Awake() {
-    if (!adManager) adManager = AdManager::MyInstance(scene());
-    if (!gameManager) gameManager = scene().Single<HubReferences>();
+    adManager = AdManager::MyInstance(scene());
+    hubRefs = scene().Single<HubReferences>();
 }
 
 void InterstitialAdsReward::_OpenInterstitialBox() {
     if (!prizeKind.empty()) return;
     anim->SetTrigger("OPEN");
     adManager->DisableOtherBoxes();
-    UIManager& ui = *gameManager->ui;
+    UIManager& ui = *hubRefs->ui;
     ScaleIcon(*ui.interstitialCurrency, 1.0f);
     engine::RandomSource& random = scene().random();
     if (random.Range(1, 101) <= adManager->animalChances) {
@@ -68,15 +68,15 @@ void InterstitialAdsReward::_OpenInterstitialBox() {
 }
 
 bool InterstitialAdsReward::GiveAnimal() {
-    AnimalManager& roster = *gameManager->animal_M;
-    gameManager->shop_M->ReloadAnimalList();
+    AnimalManager& roster = *hubRefs->animal_M;
+    hubRefs->shop_M->ReloadAnimalList();
     std::vector<AnimalPicture*>& pool = roster.animalsNormalLocked;
     if (pool.size() <= kFewestLockedForAnimal) return false;
     AnimalPicture& prizeEntry = *pool[static_cast<size_t>(scene().random().Range(0, static_cast<int>(pool.size())))];
     if (prizeImage) ShowIcon(*prizeImage, prizeEntry.gameplaySprite);
     // Won, not bought: the animal is unlocked without charging its coin unlock cost.
     prizeEntry.RewardAnimal();
-    UIManager& ui = *gameManager->ui;
+    UIManager& ui = *hubRefs->ui;
     ui.interstitialRewardText->SetText("");
     ScaleIcon(*ui.interstitialCurrency, 2.0f);
     ShowIcon(*ui.interstitialCurrency, prizeEntry.gameplaySprite);
@@ -90,11 +90,11 @@ void InterstitialAdsReward::PayCurrency(bool diamonds) {
     const AdManager& ads = *adManager;
     const int amount = diamonds ? scene().random().Range(ads.diamondMin, ads.diamondMax)
                                 : scene().random().Range(ads.goldMin, ads.goldMax);
-    const ShopManager& shop = *gameManager->shop_M;
+    const ShopManager& shop = *hubRefs->shop_M;
     const engine::SpritePtr& icon = diamonds ? shop.diamondSprite : shop.coinSprite;
     if (prizeImage) ShowIcon(*prizeImage, icon);
     scene().Single<ResourceLedger>()->ModifyResource("ADD", diamonds ? "DIAMOND" : "COIN", amount);
-    UIManager& ui = *gameManager->ui;
+    UIManager& ui = *hubRefs->ui;
     ui.interstitialRewardText->SetText(PrizeText(amount));
     ShowIcon(*ui.interstitialCurrency, icon);
     prizeKind = diamonds ? "DIAMOND" : "COIN";
@@ -107,7 +107,7 @@ engine::Coroutine InterstitialAdsReward::_EnableBackBox() {
     boxImage->enabled = true;
     itemPrize->SetTrigger("APPEAR");
     co_await engine::WaitForSeconds(kPrizePanelSeconds);
-    UIManager& ui = *gameManager->ui;
+    UIManager& ui = *hubRefs->ui;
     ui._ShowCanvas(ui.canvasAdInterstitialPrize);
 }
 

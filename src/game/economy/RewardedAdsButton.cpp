@@ -44,7 +44,7 @@ void RewardedAdsButton::RegisterOperations(engine::Scene& scene) {
 
 void RewardedAdsButton::Awake() {
     _adUnitId = _androidAdUnitId;
-    gameManager = scene().Single<HubReferences>();
+    hubRefs = scene().Single<HubReferences>();
     adManager = AdManager::MyInstance(scene());
 }
 
@@ -52,10 +52,10 @@ void RewardedAdsButton::Start() {
     // A button that wakes after the ad service is ready (one hidden at start-up by a running
     // cooldown) asks for its first ad itself: the initializer asks only the buttons awake by then.
     if (const engine::AdService* service = scene().services().ads; service && service->IsInitialized()) LoadAd();
-    if (!_showAdButton) return;
+    if (!_showAdButton) return;  // an offer without a button of its own
     if (refusedNotice) {
         engine::Ref<engine::Panel> notice = refusedNotice;
-        engine::Ref<UIManager> ui = gameManager->ui;
+        engine::Ref<UIManager> ui = hubRefs->ui;
         _showAdButton->onRefused = [notice, ui] { ui->_ShowCanvas(notice); };
     }
     // The web build loads nothing, so its offers are bound at once and grant their reward directly.
@@ -74,7 +74,7 @@ void RewardedAdsButton::Start() {
 }
 
 void RewardedAdsButton::OnDestroy() {
-    if (!_showAdButton) return;
+    if (!_showAdButton) return;  // an offer without a button of its own
     _showAdButton->RemoveListener(showListener_);
     _showAdButton->RemoveListener(waitListener_);
     _showAdButton->onRefused = nullptr;
@@ -102,15 +102,15 @@ void RewardedAdsButton::ShowAd() {
 }
 
 void RewardedAdsButton::_ShowAdAnimalsStillLeftToUnlock() {
-    AnimalManager& roster = *gameManager->animal_M;
+    AnimalManager& roster = *hubRefs->animal_M;
     roster.CheckIfAllAnimalsUnlocked();
     if (roster.allUnlocked) {
-        gameManager->shop_M->ShopPrompt("BOX COMPLETE");
+        hubRefs->shop_M->ShopPrompt("BOX COMPLETE");
         Log("BOX: We already have all of them unlocked");
     } else {
         ShowAd();
     }
-    gameManager->save_M->StartAdBoxCooldown();
+    hubRefs->save_M->StartAdBoxCooldown();
 }
 
 void RewardedAdsButton::RewardAd() {
@@ -120,11 +120,11 @@ void RewardedAdsButton::RewardAd() {
     } else if (ads.extraCoins) {
         GrantCoins();
     } else if (ads.extraRanchBox) {
-        gameManager->ui->ShowSihlouette();
-        gameManager->shop_M->OpenBox("BOXB", false);
+        hubRefs->ui->ShowSihlouette();
+        hubRefs->shop_M->OpenBox("BOXB", false);
     } else if (ads.extraBox) {
         ads.InitiateBoxReward();
-        gameManager->ui->_ShowCanvas(gameManager->ui->canvasAdInterstitialBox);
+        hubRefs->ui->_ShowCanvas(hubRefs->ui->canvasAdInterstitialBox);
     } else {
         Log("ADS: Rewarded Ad type not selected!");
     }
@@ -135,7 +135,7 @@ void RewardedAdsButton::GrantExtraLife() {
     scene().Single<RunState>()->StartReplay();
     scene().Single<ResourceLedger>()->ModifyResource("ADD", "HEART", 1);
     Log("ADS: You earned an extra life!");
-    UIManager& ui = *gameManager->ui;
+    UIManager& ui = *hubRefs->ui;
     ui._HideAnimCanvas(ui.canvasGameover);
     ui.Fade();
 }
@@ -148,11 +148,11 @@ void RewardedAdsButton::GrantCoins() {
     ResourceLedger& ledger = *scene().Single<ResourceLedger>();
     ledger.ModifyResource("ADD", "COIN", coins);
     ledger.ModifyResource("ADD", "DIAMOND", diamonds);
-    UIManager& ui = *gameManager->ui;
+    UIManager& ui = *hubRefs->ui;
     ui._ShowCanvas(ui.canvasAdRewardedPrize);
     ui.RewardedCoinRewardText->SetText(PrizeText(coins));
     ui.RewardedDiamondRewardText->SetText(PrizeText(diamonds));
-    gameManager->save_M->StartAdCoinCooldown();
+    hubRefs->save_M->StartAdCoinCooldown();
 }
 
 void RewardedAdsButton::OnAdLoaded(const std::string& unitId) {
@@ -208,6 +208,6 @@ void RewardedAdsButton::OnShowFailure(const std::string& unitId, engine::AdsShow
 
 const StoredProgress& RewardedAdsButton::Stored() const { return *scene().Single<StoredProgress>(); }
 
-void RewardedAdsButton::ShowNoAd() { gameManager->ui->_ShowCanvas(gameManager->ui->canvasAdNone); }
+void RewardedAdsButton::ShowNoAd() { hubRefs->ui->_ShowCanvas(hubRefs->ui->canvasAdNone); }
 
 }  // namespace game

@@ -26,9 +26,9 @@ void ShopItem::RegisterOperations(engine::Scene& scene) {
 }
 
 void ShopItem::Start() {
-    if (!gameManager) gameManager = scene().Single<HubReferences>();
-    ui = gameManager->ui;
-    shop = gameManager->shop_M;
+    const HubReferences& hub = *scene().Single<HubReferences>();
+    ui = hub.ui;
+    shop = hub.shop_M;
     SetValues();
 }
 
@@ -38,7 +38,7 @@ void ShopItem::SetValues() {
     costText->SetText(std::to_string(cost));
     if (isBox || !animalUnlocked) return;
     ShowOwned(animalUnlocked->unlocked);
-    if (!picture) return;
+    if (!picture) return;  // an offer card without a picture of its own
     picture->sprite = animalUnlocked->gameplaySprite;
     picture->color = engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
     picture->preserveAspect = true;

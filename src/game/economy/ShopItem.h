@@ -29,11 +29,9 @@ enum class Currency { Coin = 0, Diamond = 1 };
 /// An offer of the shop.
 class ShopItem : public engine::Component {
 public:
-    /// The hub's references (screens, shop), found before the first frame.
-    engine::Ref<HubReferences> gameManager;
-    /// The screens, taken from the hub.
+    /// The screens, looked up in the hub before the first frame.
     engine::Ref<UIManager> ui;
-    /// The shop, taken from the hub.
+    /// The shop, looked up in the hub before the first frame.
     engine::Ref<ShopManager> shop;
     /// The offer is a box.
     bool isBox = false;

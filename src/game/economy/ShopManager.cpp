@@ -49,9 +49,8 @@ void ShopManager::RegisterOperations(engine::Scene& scene) {
 }
 
 void ShopManager::Start() {
-    if (!gameManager) gameManager = scene().Single<HubReferences>();
-    ui = gameManager->ui;
-    animal_M = gameManager->animal_M;
+    ui = hubRefs->ui;
+    animal_M = hubRefs->animal_M;
 }
 
 void ShopManager::OpenBox(const std::string& boxNameCAPS, bool hideBox) {
@@ -104,7 +103,7 @@ void ShopManager::ReloadAnimalList() {
 }
 
 void ShopManager::GiveBox(const std::string& boxName, bool hideShop) {
-    gameManager->settings_M->VibrateNow();
+    hubRefs->settings_M->VibrateNow();
     const std::string result = boxName + " SUCCESS";
     std::vector<AnimalPicture*>& pool = animal_M->animalsNormalLocked;
     if (pool.empty()) {

@@ -26,7 +26,7 @@ class AnimalPicture;
 class ShopManager : public engine::Component {
 public:
     /// The hub's references (screens, roster, settings), found before the first frame.
-    engine::Ref<HubReferences> gameManager;
+    engine::Ref<HubReferences> hubRefs;
     /// The screens, taken from the hub.
     engine::Ref<UIManager> ui;
     /// The roster, taken from the hub.

@@ -12,9 +12,7 @@ void DisplaySettings::RegisterOperations(engine::Scene& scene) {
     });
 }
 
-void DisplaySettings::Awake() {
-    if (engine::PreferencesStore* prefs = scene().services().prefs) fullscreen = prefs->GetInt(kFullscreenKey, 0) == 1;
-}
+void DisplaySettings::Awake() { fullscreen = scene().services().prefs->GetInt(kFullscreenKey, 0) == 1; }
 
 void DisplaySettings::Start() {
     if (fullscreenGO) fullscreenGO->SetActive(fullscreen);
@@ -38,7 +36,7 @@ void DisplaySettings::Adopt(bool on) {
     fullscreen = on;
     if (fullscreenGO) fullscreenGO->SetActive(on);
     if (fullscreenGO2) fullscreenGO2->SetActive(!on);
-    if (engine::PreferencesStore* prefs = scene().services().prefs) prefs->SetInt(kFullscreenKey, on ? 1 : 0);
+    scene().services().prefs->SetInt(kFullscreenKey, on ? 1 : 0);
 }
 
 }  // namespace game

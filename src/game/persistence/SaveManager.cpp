@@ -84,9 +84,8 @@ void SaveManager::Awake() {
     TIME.timeNow = scene().clock().Now();
     TIME.timeNowStr = TIME.timeNow.ToText();
     // Every save stores its time, so the save a start loaded says when the progress it holds was made.
-    if (const engine::PreferencesStore* prefs = Prefs())
-        if (const auto saved = engine::DateTime::Parse(prefs->GetString(kTimeNowKey)))
-            lastSaveTime_ = saved->ToText().substr(11, 5);
+    if (const auto saved = engine::DateTime::Parse(Prefs().GetString(kTimeNowKey)))
+        lastSaveTime_ = saved->ToText().substr(11, 5);
     LoadData();
 }
 
@@ -101,18 +100,17 @@ void SaveManager::Update() {
 }
 
 void SaveManager::SaveProgress() {
-    FindManagers();
     AdManager& ads = *adsManager;
     const int counter = ads.numberCurrentForInsterstitial;
     SaveData();
     // Play goes on: the next game over must still count from where it was.
     ads.numberCurrentForInsterstitial = counter;
-    if (engine::PreferencesStore* prefs = Prefs()) prefs->CheckpointAtNextFlush();
+    Prefs().CheckpointAtNextFlush();
 }
 
 void SaveManager::ShowWhetherSaving() {
-    const engine::PreferencesStore* prefs = Prefs();
-    const bool failing = prefs && prefs->SavingFails();
+    const engine::PreferencesStore& prefs = Prefs();
+    const bool failing = prefs.SavingFails();
     if (progressNotSavedNotice && progressNotSavedNotice->ActiveSelf() != failing)
         progressNotSavedNotice->SetActive(failing);
 }
@@ -120,12 +118,12 @@ void SaveManager::ShowWhetherSaving() {
 void SaveManager::ShowStartNotices() {
     // The player is told once, at the start, why the newest progress is missing.
     sinceStart_ += scene().time().UnscaledDeltaTime();
-    const engine::PreferencesStore* prefs = Prefs();
-    const bool early = prefs && sinceStart_ < kRestoredNoticeSeconds;
-    const bool showRestored = early && prefs->RestoredFromBackup();
+    const engine::PreferencesStore& prefs = Prefs();
+    const bool early = sinceStart_ < kRestoredNoticeSeconds;
+    const bool showRestored = early && prefs.RestoredFromBackup();
     if (saveRestoredNotice && saveRestoredNotice->ActiveSelf() != showRestored)
         saveRestoredNotice->SetActive(showRestored);
-    const bool showLogDamaged = early && prefs->DroppedLogFrames();
+    const bool showLogDamaged = early && prefs.DroppedLogFrames();
     if (showLogDamaged && !lastSaveTimeShown_) FillInLastSaveTime();
     if (saveLogDamagedNotice && saveLogDamagedNotice->ActiveSelf() != showLogDamaged)
         saveLogDamagedNotice->SetActive(showLogDamaged);
@@ -133,7 +131,7 @@ void SaveManager::ShowStartNotices() {
 
 void SaveManager::FillInLastSaveTime() {
     lastSaveTimeShown_ = true;
-    if (!saveLogDamagedNotice) return;
+    if (!saveLogDamagedNotice) return;  // a scene without the start screen has no notice to show
     auto* binding = saveLogDamagedNotice->GetComponent<engine::LocalizeStringEvent>();
     engine::Ref<engine::UIText> shown(saveLogDamagedNotice->GetComponent<engine::UIText>());
     if (!binding || !shown) return;
@@ -165,30 +163,21 @@ void SaveManager::OnApplicationFocus(bool focused) {
 // The quit's save leaves the live counter alone: the state the app ends in is the one it played to.
 void SaveManager::OnApplicationQuit() { SaveProgress(); }
 
-void SaveManager::FindManagers() {
-    if (!gameManager) gameManager = scene().Single<StoredProgress>();
-    if (!adsManager) adsManager = AdManager::MyInstance(scene());
-    if (!animalManager) animalManager = scene().Single<AnimalManager>();
-    if (!settings) settings = scene().Single<SettingsManager>();
-}
-
 ResourceLedger& SaveManager::Ledger() const { return *scene().Single<ResourceLedger>(); }
 
-engine::PreferencesStore* SaveManager::Prefs() const { return scene().services().prefs; }
+engine::PreferencesStore& SaveManager::Prefs() const { return *scene().services().prefs; }
 
 void SaveManager::SaveData() {
-    engine::PreferencesStore* prefs = Prefs();
-    if (!prefs) return;
+    engine::PreferencesStore& prefs = Prefs();
     sinceLastSave_ = 0.0f;
-    FindManagers();
     SaveTime();
-    prefs->SetFloat("adBoxRewardCurrentDelay", TIME.adBoxRewardCurrentDelay);
-    prefs->SetInt("adBoxRewardDisabled", ResourceLedger::boolToInt(TIME.adBoxRewardDisabled));
-    prefs->SetFloat("adCoinRewardCurrentDelay", TIME.adCoinRewardCurrentDelay);
-    prefs->SetInt("adCoinRewardDisabled", ResourceLedger::boolToInt(TIME.adCoinRewardDisabled));
-    SaveAds(*prefs);
-    SaveCurrency(*prefs);
-    SavePlayer(*prefs);
+    prefs.SetFloat("adBoxRewardCurrentDelay", TIME.adBoxRewardCurrentDelay);
+    prefs.SetInt("adBoxRewardDisabled", ResourceLedger::boolToInt(TIME.adBoxRewardDisabled));
+    prefs.SetFloat("adCoinRewardCurrentDelay", TIME.adCoinRewardCurrentDelay);
+    prefs.SetInt("adCoinRewardDisabled", ResourceLedger::boolToInt(TIME.adCoinRewardDisabled));
+    SaveAds(prefs);
+    SaveCurrency(prefs);
+    SavePlayer(prefs);
     animalManager->SaveAnimals();
     AnimalStatsStore::SaveStats(*animalManager);
     settings->SaveSettings();
@@ -201,8 +190,8 @@ void SaveManager::SaveAds(engine::PreferencesStore& prefs) {
     if (ads.numberCurrentForInsterstitial == ads.numberRequiredForInsterstitial - 1)
         --ads.numberCurrentForInsterstitial;
     prefs.SetInt(AdManager::kInterstitialCountKey, ads.numberCurrentForInsterstitial);
-    prefs.SetInt("_playInsterstitialAds", ResourceLedger::boolToInt(gameManager->_playInsterstitialAds));
-    prefs.SetInt("_playAds", ResourceLedger::boolToInt(gameManager->_playAds));
+    prefs.SetInt("_playInsterstitialAds", ResourceLedger::boolToInt(progress->_playInsterstitialAds));
+    prefs.SetInt("_playAds", ResourceLedger::boolToInt(progress->_playAds));
     Log(AdsReport("SAVED"));
 }
 
@@ -215,27 +204,25 @@ void SaveManager::SaveCurrency(engine::PreferencesStore& prefs) {
 }
 
 void SaveManager::SavePlayer(engine::PreferencesStore& prefs) {
-    prefs.SetInt("highScore", gameManager->highScore);
-    prefs.SetInt("blocksRanHighScore", gameManager->blocksRanHighScore);
-    prefs.SetInt("alltimeDeaths", gameManager->alltimeDeaths);
-    prefs.SetInt("playerSneak", gameManager->playerSneak);
+    prefs.SetInt("highScore", progress->highScore);
+    prefs.SetInt("blocksRanHighScore", progress->blocksRanHighScore);
+    prefs.SetInt("alltimeDeaths", progress->alltimeDeaths);
+    prefs.SetInt("playerSneak", progress->playerSneak);
     Log(PlayerReport("SAVED"));
 }
 
 void SaveManager::LoadData() {
-    engine::PreferencesStore* prefs = Prefs();
-    if (!prefs) return;
-    FindManagers();
-    TIME.adBoxRewardCurrentDelay = ReadRemainder(*prefs, "adBoxRewardCurrentDelay", TIME.adBoxRewardDefaultDelay);
-    TIME.adBoxRewardDisabled = ResourceLedger::intToBool(prefs->GetInt("adBoxRewardDisabled", 0));
-    TIME.adCoinRewardCurrentDelay = ReadRemainder(*prefs, "adCoinRewardCurrentDelay", TIME.adCoinRewardDefaultDelay);
-    TIME.adCoinRewardDisabled = ResourceLedger::intToBool(prefs->GetInt("adCoinRewardDisabled", 0));
+    engine::PreferencesStore& prefs = Prefs();
+    TIME.adBoxRewardCurrentDelay = ReadRemainder(prefs, "adBoxRewardCurrentDelay", TIME.adBoxRewardDefaultDelay);
+    TIME.adBoxRewardDisabled = ResourceLedger::intToBool(prefs.GetInt("adBoxRewardDisabled", 0));
+    TIME.adCoinRewardCurrentDelay = ReadRemainder(prefs, "adCoinRewardCurrentDelay", TIME.adCoinRewardDefaultDelay);
+    TIME.adCoinRewardDisabled = ResourceLedger::intToBool(prefs.GetInt("adCoinRewardDisabled", 0));
     LoadTime();
     if (TIME.adBoxRewardDisabled) SetActive(adsManager->userAdRanchGO, false);
     if (TIME.adCoinRewardDisabled) SetActive(adsManager->userAdCoinGO, false);
-    LoadAds(*prefs);
-    LoadCurrency(*prefs);
-    LoadPlayer(*prefs);
+    LoadAds(prefs);
+    LoadCurrency(prefs);
+    LoadPlayer(prefs);
     animalManager->animals = scene().FindObjectsOfType<AnimalPicture>(true);
     animalManager->LoadAnimals();
     AnimalStatsStore::LoadStats(*animalManager);
@@ -245,8 +232,8 @@ void SaveManager::LoadData() {
 void SaveManager::LoadAds(engine::PreferencesStore& prefs) {
     adsManager->numberCurrentForInsterstitial = ReadCount(prefs, AdManager::kInterstitialCountKey);
     // A fresh install starts with interstitial ads switched off.
-    gameManager->_playInsterstitialAds = ResourceLedger::intToBool(prefs.GetInt("_playInsterstitialAds", 0));
-    gameManager->_playAds = ResourceLedger::intToBool(prefs.GetInt("_playAds", 1));
+    progress->_playInsterstitialAds = ResourceLedger::intToBool(prefs.GetInt("_playInsterstitialAds", 0));
+    progress->_playAds = ResourceLedger::intToBool(prefs.GetInt("_playAds", 1));
     Log(AdsReport("LOADED"));
 }
 
@@ -261,7 +248,7 @@ void SaveManager::LoadCurrency(engine::PreferencesStore& prefs) {
 }
 
 void SaveManager::LoadPlayer(engine::PreferencesStore& prefs) {
-    StoredProgress& hub = *gameManager;
+    StoredProgress& hub = *progress;
     hub.highScore = ReadCount(prefs, "highScore");
     SetText(hub.highScoreText, std::to_string(hub.highScore) + "s");
     hub.blocksRanHighScore = ReadCount(prefs, "blocksRanHighScore");
@@ -273,8 +260,7 @@ void SaveManager::LoadPlayer(engine::PreferencesStore& prefs) {
 }
 
 void SaveManager::EraseData() {
-    engine::PreferencesStore* prefs = Prefs();
-    FindManagers();
+    engine::PreferencesStore& prefs = Prefs();
     scene().time().SetTimeScale(1.0f);
     // The whole game-over bookkeeping runs first, its interstitial count included; the counter is
     // zeroed just below.
@@ -286,7 +272,7 @@ void SaveManager::EraseData() {
     animalManager->ResetBarn();
     AnimalStatsStore::ResetStats(*animalManager);
     settings->ResetSettings();
-    if (prefs) prefs->DeleteAll();
+    prefs.DeleteAll();
     // The reset state is written back, so the store holds a complete fresh save.
     SaveData();
 }
@@ -302,7 +288,7 @@ void SaveManager::FreeCooldowns() {
 
 void SaveManager::ResetHub() {
     adsManager->numberCurrentForInsterstitial = 0;
-    StoredProgress& hub = *gameManager;
+    StoredProgress& hub = *progress;
     hub._playAds = true;
     hub._playInsterstitialAds = true;
     ResourceLedger& ledger = Ledger();
@@ -332,7 +318,7 @@ void SaveManager::_QuitGame() {
 }
 
 std::string SaveManager::AdsReport(const char* heading) const {
-    const StoredProgress& hub = *gameManager;
+    const StoredProgress& hub = *progress;
     const AdManager& ads = *adsManager;
     std::string text = std::string(heading) + ": Ads\n\n";
     text += std::string(" - Play Ads = ") + TrueFalse(hub._playAds) + "\n";
@@ -349,7 +335,7 @@ std::string SaveManager::CurrencyReport(const char* heading) const {
 }
 
 std::string SaveManager::PlayerReport(const char* heading) const {
-    const StoredProgress& hub = *gameManager;
+    const StoredProgress& hub = *progress;
     return std::string(heading) + ": Player\n\n - " + std::to_string(hub.highScore) + " time highscore\n - " +
            std::to_string(hub.blocksRanHighScore) + " distance highscore\n - " + std::to_string(hub.alltimeDeaths) +
            " all time Deaths\n - " + std::to_string(hub.playerSneak) + " seconds of extra sneak\n";

@@ -67,7 +67,7 @@ public:
 
     /// The hub's stored values: high scores, counters and the two ad switches (the currencies and
     /// hearts are the hub's ResourceLedger, the run's flags its RunState).
-    engine::Ref<StoredProgress> gameManager;
+    engine::Ref<StoredProgress> progress;
     /// Ad bookkeeping: the interstitial counter and the two offer buttons.
     engine::Ref<AdManager> adsManager;
     /// The animal roster.
@@ -139,10 +139,8 @@ public:
     void _ToggleUserAds(bool toggle);
 
 private:
-    /// The four references, found in the scene when not wired.
-    void FindManagers();
-    /// The preferences store, or nullptr.
-    engine::PreferencesStore* Prefs() const;
+    /// The preferences store, which the scene's wiring check requires.
+    engine::PreferencesStore& Prefs() const;
     /// The hub's coins, diamonds and hearts.
     ResourceLedger& Ledger() const;
     /// Applies the one-short rule and stores the ad switches and the interstitial counter.

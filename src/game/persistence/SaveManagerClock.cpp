@@ -55,7 +55,7 @@ Cooldown CoinCooldown(TimeKeeper& t) {
 // Recomputes the wait from the stored next-free time; true when the wait is over.
 bool Recompute(Cooldown c, const engine::PreferencesStore& prefs, const char* key, engine::DateTime now) {
     const std::optional<engine::DateTime> next = StoredTime(prefs, key);
-    if (!next) return false;
+    if (!next) return false;  // nothing stored: no wait is running
     c.nextTimeText = prefs.GetString(key);
     c.nextTime = *next;
     // A next-free time far ahead (a clock set back, a hand-edited save) still waits one cooldown at most.
@@ -73,7 +73,7 @@ bool Recompute(Cooldown c, const engine::PreferencesStore& prefs, const char* ke
 
 // Counts the wait down by one frame; true when it ended in this frame.
 bool CountDown(Cooldown c, float deltaTime) {
-    if (!c.disabled) return false;
+    if (!c.disabled) return false;  // no wait is running
     c.currentDelay -= deltaTime;
     if (c.currentDelay > 0.0f) return false;
     c.currentDelay = 0.0f;
@@ -81,13 +81,13 @@ bool CountDown(Cooldown c, float deltaTime) {
     return true;
 }
 
-void BeginCooldown(Cooldown c, engine::DateTime now, engine::PreferencesStore* prefs, const char* key) {
+void BeginCooldown(Cooldown c, engine::DateTime now, engine::PreferencesStore& prefs, const char* key) {
     c.disabled = true;
     c.startTime = now;
     c.startTimeText = now.ToText();
     c.nextTime = now.AddSeconds(c.defaultDelay);
     c.nextTimeText = c.nextTime.ToText();
-    if (prefs) prefs->SetString(key, c.nextTimeText);
+    prefs.SetString(key, c.nextTimeText);
     c.currentDelay = static_cast<float>(c.defaultDelay);
 }
 
@@ -112,17 +112,16 @@ int TimeKeeper::WholeSeconds(double seconds) {
 void SaveManager::SaveTime() {
     TIME.timeNow = scene().clock().Now();
     TIME.timeNowStr = TIME.timeNow.ToText();
-    if (engine::PreferencesStore* prefs = Prefs()) prefs->SetString(kTimeNowKey, TIME.timeNowStr);
+    Prefs().SetString(kTimeNowKey, TIME.timeNowStr);
     Log("SAVED: Time\n\n- Current Time is '" + TIME.timeNowStr + "'");
 }
 
 void SaveManager::LoadTime() {
-    engine::PreferencesStore* prefs = Prefs();
-    if (!prefs) return;
+    engine::PreferencesStore& prefs = Prefs();
     AdBoxTimer();
     AdCoinTimer();
-    if (const std::optional<engine::DateTime> saved = StoredTime(*prefs, kTimeNowKey)) {
-        TIME.savedTimeStr = prefs->GetString(kTimeNowKey);
+    if (const std::optional<engine::DateTime> saved = StoredTime(prefs, kTimeNowKey)) {
+        TIME.savedTimeStr = prefs.GetString(kTimeNowKey);
         TIME.savedTime = *saved;
         TIME.timePassed = static_cast<double>(TIME.timeNow.SecondsSince(TIME.savedTime));
         TIME.timePassedInSeconds = TimeKeeper::WholeSeconds(TIME.timePassed);
@@ -131,23 +130,18 @@ void SaveManager::LoadTime() {
 }
 
 void SaveManager::AdBoxTimer() {
-    engine::PreferencesStore* prefs = Prefs();
-    if (!prefs || !Recompute(BoxCooldown(TIME), *prefs, kBoxNextTimeKey, TIME.timeNow)) return;
+    if (!Recompute(BoxCooldown(TIME), Prefs(), kBoxNextTimeKey, TIME.timeNow)) return;
     // A wait found over is over wherever the game is and whether or not animals are still locked.
-    FindManagers();
     SetActive(adsManager->userAdRanchGO, true);
 }
 
 void SaveManager::AdCoinTimer() {
-    engine::PreferencesStore* prefs = Prefs();
-    if (!prefs || !Recompute(CoinCooldown(TIME), *prefs, kCoinNextTimeKey, TIME.timeNow)) return;
-    FindManagers();
+    if (!Recompute(CoinCooldown(TIME), Prefs(), kCoinNextTimeKey, TIME.timeNow)) return;
     SetActive(adsManager->userAdCoinGO, true);
 }
 
 void SaveManager::AdBoxUpdater() {
     if (!CountDown(BoxCooldown(TIME), scene().time().DeltaTime())) return;
-    FindManagers();
     // The pool is rebuilt first, so an animal unlocked meanwhile counts as unlocked.
     scene().Single<HubReferences>()->shop_M->ReloadAnimalList();
     // A free ranch box is only offered while some animal is still locked.
@@ -156,7 +150,6 @@ void SaveManager::AdBoxUpdater() {
 
 void SaveManager::AdCoinUpdater() {
     if (!CountDown(CoinCooldown(TIME), scene().time().DeltaTime())) return;
-    FindManagers();
     ShowOfferOnStartScreen(adsManager->userAdCoinGO);
 }
 
@@ -167,7 +160,6 @@ void SaveManager::ShowOfferOnStartScreen(const engine::Ref<engine::GameObject>& 
 
 void SaveManager::StartAdBoxCooldown() {
     BeginCooldown(BoxCooldown(TIME), scene().clock().Now(), Prefs(), kBoxNextTimeKey);
-    FindManagers();
     SetActive(adsManager->userAdRanchGO, false);
 }
 

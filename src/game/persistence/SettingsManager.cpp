@@ -55,29 +55,27 @@ std::string SettingsManager::Report(const char* heading) const {
 }
 
 void SettingsManager::SaveSettings() {
-    engine::PreferencesStore* prefs = scene().services().prefs;
-    if (!prefs) return;
-    prefs->SetInt(kVibrationKey, ResourceLedger::boolToInt(vibration));
-    prefs->SetInt(kSoundKey, ResourceLedger::boolToInt(sound));
-    prefs->SetInt(kMusicKey, ResourceLedger::boolToInt(music));
-    prefs->SetInt(kReviewedKey, ResourceLedger::boolToInt(reviewed));
-    prefs->SetInt(kPromptOneKey, ResourceLedger::boolToInt(promptReviewOne));
-    prefs->SetInt(kPromptTwoKey, ResourceLedger::boolToInt(promptReviewTwo));
-    prefs->SetInt(kTutorialKey, ResourceLedger::boolToInt(tutorialPlayed));
+    engine::PreferencesStore& prefs = *scene().services().prefs;
+    prefs.SetInt(kVibrationKey, ResourceLedger::boolToInt(vibration));
+    prefs.SetInt(kSoundKey, ResourceLedger::boolToInt(sound));
+    prefs.SetInt(kMusicKey, ResourceLedger::boolToInt(music));
+    prefs.SetInt(kReviewedKey, ResourceLedger::boolToInt(reviewed));
+    prefs.SetInt(kPromptOneKey, ResourceLedger::boolToInt(promptReviewOne));
+    prefs.SetInt(kPromptTwoKey, ResourceLedger::boolToInt(promptReviewTwo));
+    prefs.SetInt(kTutorialKey, ResourceLedger::boolToInt(tutorialPlayed));
     Log(Report("SAVED"));
 }
 
 void SettingsManager::LoadSettings() {
-    engine::PreferencesStore* prefs = scene().services().prefs;
-    if (!prefs) return;
+    engine::PreferencesStore& prefs = *scene().services().prefs;
     // The switches are on only for exactly 1, so a stray value such as 2 reads as off.
-    sound = prefs->GetInt(kSoundKey, 1) == 1;
-    music = prefs->GetInt(kMusicKey, 1) == 1;
-    vibration = prefs->GetInt(kVibrationKey, 1) == 1;
-    tutorialPlayed = ResourceLedger::intToBool(prefs->GetInt(kTutorialKey, 0));
-    reviewed = ResourceLedger::intToBool(prefs->GetInt(kReviewedKey, 0));
-    promptReviewOne = ResourceLedger::intToBool(prefs->GetInt(kPromptOneKey, 0));
-    promptReviewTwo = ResourceLedger::intToBool(prefs->GetInt(kPromptTwoKey, 0));
+    sound = prefs.GetInt(kSoundKey, 1) == 1;
+    music = prefs.GetInt(kMusicKey, 1) == 1;
+    vibration = prefs.GetInt(kVibrationKey, 1) == 1;
+    tutorialPlayed = ResourceLedger::intToBool(prefs.GetInt(kTutorialKey, 0));
+    reviewed = ResourceLedger::intToBool(prefs.GetInt(kReviewedKey, 0));
+    promptReviewOne = ResourceLedger::intToBool(prefs.GetInt(kPromptOneKey, 0));
+    promptReviewTwo = ResourceLedger::intToBool(prefs.GetInt(kPromptTwoKey, 0));
     Log(Report("LOADED"));
 }
 
@@ -91,11 +89,10 @@ void SettingsManager::ResetSettings() {
     ShowSwitch(vibrationGO, vibrationGO2, true);
     reviewed = promptReviewOne = promptReviewTwo = false;
     tutorialPlayed = false;
-    engine::PreferencesStore* prefs = scene().services().prefs;
-    if (!prefs) return;
+    engine::PreferencesStore& prefs = *scene().services().prefs;
     for (const char* key : {kSoundKey, kMusicKey, kVibrationKey, kNotificationKey, kReviewedKey, kPromptOneKey,
                             kPromptTwoKey, kTutorialKey})
-        prefs->DeleteKey(key);
+        prefs.DeleteKey(key);
 }
 
 UIManager& SettingsManager::Screens() { return *ui; }
@@ -122,9 +119,7 @@ void SettingsManager::ShowReviewPrompt(bool first) {
     screens._ShowCanvas(screens.canvasReview);
 }
 
-void SettingsManager::StoreFlagSet(const char* key) {
-    if (engine::PreferencesStore* prefs = scene().services().prefs) prefs->SetInt(key, 1);
-}
+void SettingsManager::StoreFlagSet(const char* key) { scene().services().prefs->SetInt(key, 1); }
 
 engine::Coroutine SettingsManager::NewTutorial() {
     const int sequence = ++tutorialSequences_;

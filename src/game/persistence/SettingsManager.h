@@ -47,7 +47,7 @@ public:
     /// Shows the app version ("v. 1.2.3").
     engine::Ref<engine::UIText> versionNumber;
     /// The hub.
-    engine::Ref<HubReferences> gameManager;
+    engine::Ref<HubReferences> hubRefs;
     /// Screens controller, taken from the hub.
     engine::Ref<UIManager> ui;
     /// The player has opened the store review page.
@@ -80,8 +80,8 @@ public:
     engine::Ref<engine::GameObject> creditParent;
     /// The cloned lines, in cloning order.
     std::vector<engine::Ref<Credits>> allCredits;
-    /// The names to credit, in order (scene value).
-    std::vector<std::string> creditedNames;
+    /// The string table entries of the credited names, in order (scene value).
+    std::vector<int64_t> creditedEntries;
     /// The tutorial has been played.
     bool tutorialPlayed = false;
     /// "How to play" was pressed: the next run shows the tutorial even though it was played.

@@ -9,6 +9,7 @@
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
 #include "platform/device/DeviceServices.h"
+#include "platform/localization/LocalizeStringEvent.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
 
@@ -92,11 +93,11 @@ void SettingsManager::OpenPatreon() { OpenLink(links.patreon); }
 void SettingsManager::OpenSocials() { OpenLink(links.socials); }
 
 void SettingsManager::InstantiateCredits() {
-    for (const std::string& name : creditedNames) {
+    for (const int64_t entry : creditedEntries) {
         engine::GameObject& line = scene().Instantiate(*creditTemplate, {}, creditParent.Get());
-        Credits* credit = line.GetComponent<Credits>();
-        credit->creditNameText->SetText(name);
-        allCredits.emplace_back(credit);
+        // The line's binding shows its entry in the player's language, and again at a change.
+        if (auto* words = line.GetComponent<engine::LocalizeStringEvent>()) words->SetEntry("String Table", entry);
+        allCredits.emplace_back(line.GetComponent<Credits>());
     }
 }
 

@@ -212,6 +212,34 @@ Samples Touchdown() {
                                  0.6f);
 }
 
+// A dog's "woof!": a short buzzing voice that jumps up and drops, shaped into a dark vowel, twice
+// over, the second one quieter.
+Samples Bark() {
+    auto woof = [](float pitch) {
+        const Samples voice = SawGlide(pitch, pitch * 1.6f, pitch * 0.8f, 0.03f, 0.11f, 0.8f);
+        const Samples vowel = ClipSynth::Mix(
+            {BandPassed(voice, 520.0f, 3.0f), ClipSynth::Scaled(BandPassed(voice, 1100.0f, 4.0f), 0.5f)});
+        return ClipSynth::Shape(vowel, kPluck);
+    };
+    const Samples second = Delayed(ClipSynth::Scaled(woof(230.0f), 0.6f), 0.17f);
+    return ClipSynth::Normalised(ClipSynth::Mix({woof(260.0f), second}), 0.85f);
+}
+
+// A smash coming down: a rush of air, filtered noise that darkens as it falls.
+Samples Smash() {
+    const Samples rush = ClipSynth::Mix({BandPassed(ClipSynth::Noise(0.28f, 41u, 1.0f), 1600.0f, 1.2f),
+                                         ClipSynth::Scaled(BandPassed(ClipSynth::Noise(0.28f, 43u, 1.0f), 700.0f, 1.5f), 0.8f)});
+    return ClipSynth::Normalised(ClipSynth::Shape(ClipSynth::Decaying(rush, 0.25f), kSoft), 0.6f);
+}
+
+// The smash lands: a deep boom under a crunch of gravel, heavier than any other landing.
+Samples Slam() {
+    const Samples boom = ClipSynth::Decaying(ClipSynth::Sweep(Waveform::Sine, 110.0f, 40.0f, 0.4f, 0.9f), 0.3f);
+    const Samples crunch = ClipSynth::Decaying(ClipSynth::LowPassed(ClipSynth::Noise(0.25f, 47u, 1.0f), 2200.0f), 0.12f);
+    return ClipSynth::Normalised(ClipSynth::Shape(ClipSynth::Mix({boom, ClipSynth::Scaled(crunch, 1.3f)}), kStrike),
+                                 0.9f);
+}
+
 // Every effect ramps in from and out to silence over this long, so none starts or ends on a click.
 constexpr float kEdgeSeconds = 0.004f;
 
@@ -242,6 +270,9 @@ const std::vector<Recipe>& Recipes() {
         {"Theme Sound", ThemeMusic::Render, 0.45f, true, ThemeMusic::SampleCount},
         {"Fall Sound", Fall, 0.8f, false},
         {"Touchdown Sound", Touchdown, 0.5f, false},
+        {"Bark Sound", Bark, 0.8f, false},
+        {"Smash Sound", Smash, 0.7f, false},
+        {"Slam Sound", Slam, 0.9f, false},
     };
     return recipes;
 }

@@ -11,7 +11,7 @@ namespace game {
 
 void PlayAudioOnButtonClick::Awake() {
     button = gameObject().GetComponent<engine::UIButton>();
-    if (!button) return;
+    if (!button) return;  // on an object that is no button there is no press to hear
     engine::Ref<PlayAudioOnButtonClick> self(this);
     // The button may outlive this component; a destroyed one reads as unset and the listener stays quiet.
     button->AddListener([self] {

@@ -27,10 +27,13 @@ enum class SoundId : int {
     Theme,
     Fall,
     Touchdown,
+    Bark,
+    Smash,
+    Slam,
 };
 
 /// How many ids there are.
-inline constexpr int kSoundIdCount = static_cast<int>(SoundId::Touchdown) + 1;
+inline constexpr int kSoundIdCount = static_cast<int>(SoundId::Slam) + 1;
 
 /// The exact table name the id stands for ("Coin Sound" for SoundId::Coin).
 const char* SoundName(SoundId id);

@@ -36,27 +36,27 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) { obj
 UIManager* UIManager::MyInstance(engine::Scene& scene) { return scene.Single<UIManager>(); }
 
 void UIManager::_ShowCanvas(engine::Ref<engine::Panel> panel) {
-    if (!panel) return;
+    if (!panel) return;  // a control may name no panel
     panel->opacity = 1.0f;
     panel->blocksInput = true;
 }
 
 void UIManager::_HideCanvas(engine::Ref<engine::Panel> panel) {
-    if (!panel) return;
+    if (!panel) return;  // a control may name no panel
     panel->opacity = 0.0f;
     panel->blocksInput = false;
 }
 
 void UIManager::_ShowAnimCanvas(engine::Ref<engine::Panel> panel) {
     ShowSihlouette();
-    if (!panel) return;
+    if (!panel) return;  // a control may name no panel
     panel->opacity = 1.0f;
     panel->blocksInput = true;
     Trigger(PanelAnimator(*panel), "START");
 }
 
 void UIManager::_HideAnimCanvas(engine::Ref<engine::Panel> panel) {
-    if (!panel) return;
+    if (!panel) return;  // a control may name no panel
     // The panel's "END" animation owns the fade-out; only the input is released at once.
     Trigger(PanelAnimator(*panel), "END");
     panel->blocksInput = false;

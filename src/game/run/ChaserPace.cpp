@@ -22,6 +22,7 @@ constexpr int kFullHearts = 3;
 }  // namespace
 
 void ChaserPace::Start() {
+    // The chaser template sets it; a chaser made by hand carries its own.
     if (!enemy) enemy = gameObject().GetComponent<Enemy>();
 }
 
@@ -29,7 +30,7 @@ void ChaserPace::Update() {
     if (!enemy || !enemy->canMove) return;
     // The runner is unset for the frame in which it is being replaced.
     const Player* runner = scene().Single<HubReferences>()->player.Get();
-    if (!runner) return;
+    if (!runner) return;  // being replaced this frame
     const float gap = runner->gameObject().Position().x - gameObject().Position().x;
     enemy->speed = PaceFor(runner->speed, gap, scene().Single<ResourceLedger>()->totalHearts);
 }

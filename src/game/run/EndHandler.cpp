@@ -30,7 +30,7 @@ struct CountRow {
 }  // namespace
 
 void EndHandler::Update() {
-    if (!startCounting) return;
+    if (!startCounting) return;  // only while the summary counts up
     lerp += scene().time().DeltaTime() / duration;
     ShowProgress(std::clamp(lerp, 0.0f, 1.0f));
 }
@@ -52,15 +52,15 @@ void EndHandler::DoneCounting() {
     if (startCounting) ShowProgress(1.0f);
     startCounting = false;
     lerp = 0.0f;
-    if (gameManager->lvl_M->InLevelTest()) return;
-    AnimalPicture* pic = gameManager->animal_M->currentAnimalPicture.Get();
+    if (hub->lvl_M->InLevelTest()) return;
+    AnimalPicture* pic = hub->animal_M->currentAnimalPicture.Get();
     if (!pic) {
         Log("END: no roster entry for the active runner; the run is not added to any statistics");
         return;
     }
     pic->coinsEarned = AnimalStatsStore::AddToTotal(pic->coinsEarned, end_M->roundTotalCoinsCollected);
-    pic->timeRan = AnimalStatsStore::AddToTotal(pic->timeRan, gameManager->score);
-    pic->distanceRan = AnimalStatsStore::AddToTotal(pic->distanceRan, gameManager->blocksRanScore);
+    pic->timeRan = AnimalStatsStore::AddToTotal(pic->timeRan, hub->score);
+    pic->distanceRan = AnimalStatsStore::AddToTotal(pic->distanceRan, hub->blocksRanScore);
 }
 
 void EndHandler::ShowProgress(float t) {
@@ -73,15 +73,15 @@ void EndHandler::ShowProgress(float t) {
         {dummyCounter5, end.roundAnimalGoodsCollected, end.roundAnimalGoodsNumber.Get(), ""},
         {dummyCounter6, end.roundGoldAnimalGoodsCollected, end.roundGoldAnimalGoodsNumber.Get(), ""},
         {dummyCounter7, end.roundTotalCoinsCollected, end.roundTotalCoinsNumber.Get(), ""},
-        {dummyCounter8, gameManager->score, end.roundTotalTimeNumber.Get(), "s"},
-        {dummyCounter9, gameManager->blocksRanScore, end.roundTotalDistanceNumber.Get(), "m"},
+        {dummyCounter8, hub->score, end.roundTotalTimeNumber.Get(), "s"},
+        {dummyCounter9, hub->blocksRanScore, end.roundTotalDistanceNumber.Get(), "m"},
     };
     for (const CountRow& row : rows) {
         row.counter = static_cast<int>(t * static_cast<float>(row.target));
         row.text->SetText(std::to_string(row.counter) + row.suffix);
     }
     // A level test has no scored time or distance to show.
-    if (gameManager->lvl_M->InLevelTest()) {
+    if (hub->lvl_M->InLevelTest()) {
         end.roundTotalTimeNumber->SetText("-");
         end.roundTotalDistanceNumber->SetText("-");
     }

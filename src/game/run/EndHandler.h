@@ -15,7 +15,7 @@ class GameManager;
 class EndHandler : public engine::Component {
 public:
     /// The hub.
-    engine::Ref<GameManager> gameManager;
+    engine::Ref<GameManager> hub;
     /// The run's tallies and their texts, taken from the hub.
     engine::Ref<EndManager> end_M;
     /// The count-up is running.

@@ -30,10 +30,10 @@ constexpr float kStillRising = 0.5f;
 void Enemy::Start() {
     rb = gameObject().GetComponent<engine::Rigidbody2D>();
     anim = gameObject().GetComponent<engine::Animator>();
-    gameManager = GameManager::MyInstance(scene());
+    hub = GameManager::MyInstance(scene());
     anim->SetBool("Run", true);
-    if (gameManager->startScreen) return;
-    Player* runner = gameManager->player ? gameManager->player.Get() : Player::MyInstance(scene());
+    if (hub->startScreen) return;
+    Player* runner = hub->player ? hub->player.Get() : Player::MyInstance(scene());
     if (runner) playerTarget = runner->gameObject();
     canMove = true;
 }
@@ -66,7 +66,6 @@ bool Enemy::HasPassedRunner() const {
 }
 
 void Enemy::PutBackBehindRunner() {
-    GameManager* hub = gameManager.Get();
     Player* runner = hub && hub->player ? hub->player.Get() : Player::MyInstance(scene());
     if (!runner || !runner->maxDistancePoint) return;
     gameObject().SetPosition(runner->maxDistancePoint->Position());
@@ -80,7 +79,7 @@ void Enemy::FixedUpdate() {
     // step after it used to; a gap found now is jumped in this same step.
     Run();
     if (grounded && shouldJump) JumpNow();
-    if (gameManager && gameManager->startScreen && !canMove && rb) rb->SetVelocity({0.0f, 0.0f});
+    if (hub && hub->startScreen && !canMove && rb) rb->SetVelocity({0.0f, 0.0f});
 }
 
 void Enemy::OnTriggerStay2D(engine::Collider2D& other) {
@@ -110,7 +109,7 @@ bool Enemy::IsFalling() {
 }
 
 void Enemy::GetDistance() {
-    if (!playerTarget) return;
+    if (!playerTarget) return;  // no runner to chase yet
     const engine::Vec2 offset = playerTarget->Position().XY() - gameObject().Position().XY();
     distanceFromPlayer = offset.Length();
 }

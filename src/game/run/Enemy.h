@@ -31,7 +31,7 @@ public:
     /// The chaser's rigid body.
     engine::Ref<engine::Rigidbody2D> rb;
     /// The hub.
-    engine::Ref<GameManager> gameManager;
+    engine::Ref<GameManager> hub;
     /// The chaser's animator (flags "Run" and "Falling").
     engine::Ref<engine::Animator> anim;
     /// Moving down while airborne.

@@ -52,7 +52,7 @@ void GameManager::Update() {
 void GameManager::_SetTimeScale(int zeroOne) { scene().time().SetTimeScale(static_cast<float>(zeroOne)); }
 
 void GameManager::GetBlocksRanScore(engine::Ref<engine::UIText> textToChange) {
-    if (!player) return;
+    if (!player) return;  // the runner is being replaced
     const float cells = player->gameObject().Position().x / kCellSize;
     int metres = 0;
     // A position far outside the course (or not a number) must not overflow the score.
@@ -133,7 +133,7 @@ void GameManager::SetRunnerRunning() {
 
 void GameManager::_DeathNow() {
     ui->_SetGameoverUI(lvl_M->testingLevel ? "NO" : "YES");
-    if (!player) return;
+    if (!player) return;  // the runner is being replaced
     player->Death();
     Log("DEATH TEST 1");
 }
@@ -190,7 +190,7 @@ void GameManager::GameOver() {
 }
 
 void GameManager::ReturnRunnerToStart() {
-    if (!player) return;
+    if (!player) return;  // the runner is being replaced
     player->moving = false;
     player->anim->SetTrigger("Respawn");
     Log("You Lose");

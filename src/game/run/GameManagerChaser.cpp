@@ -46,7 +46,7 @@ engine::Coroutine GameManager::SpawnChaser() {
 
 void GameManager::StopChaser() {
     enemyToDelete.Reset(scene().FindWithTag("Chaser"));
-    if (!enemyToDelete) return;
+    if (!enemyToDelete) return;  // no chaser is live
     if (Enemy* chaser = enemyToDelete->GetComponent<Enemy>()) chaser->canMove = false;
     if (auto* body = enemyToDelete->GetComponent<engine::Rigidbody2D>()) body->SetVelocity({0.0f, 0.0f});
 }

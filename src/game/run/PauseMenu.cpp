@@ -41,7 +41,7 @@ void PauseMenu::RegisterOperations(engine::Scene& scene) {
 UIManager& PauseMenu::Screens() { return *scene().Single<HubReferences>()->ui; }
 
 bool PauseMenu::RunGoingOn() {
-    const RunState& run = *gameManager;
+    const RunState& run = *runState;
     return !run.startScreen && !run.pickScreen && !run.deathScreen && !run.gameOver;
 }
 
@@ -56,7 +56,7 @@ void PauseMenu::Update() {
     const engine::Input& input = scene().input();
     const bool back = input.KeyPressedThisFrame(engine::Key::Escape) || input.KeyPressedThisFrame(engine::Key::GamepadB);
     const bool pauseKey = back || BoundKeyPressed(scene(), ControlAction::Pause);
-    if (!pauseKey) return;
+    if (!pauseKey) return;  // no pause key this frame
     if (Paused()) {
         _Resume();
     } else if (RunGoingOn()) {
@@ -77,19 +77,19 @@ void PauseMenu::OnApplicationFocus(bool focused) {
 
 void PauseMenu::_Pause() {
     if (Paused() || !RunGoingOn()) return;
-    gameManager->_SetTimeScale(0);
+    runState->_SetTimeScale(0);
     Screens()._ShowCanvas(canvasPause);
 }
 
 void PauseMenu::_Resume() {
     Screens()._HideCanvas(canvasPause);
-    gameManager->_SetTimeScale(1);
+    runState->_SetTimeScale(1);
 }
 
 void PauseMenu::_MainMenu() {
     _Resume();
     if (!RunGoingOn()) return;
-    gameManager->_DeathNow();
+    runState->_DeathNow();
     UIManager& ui = Screens();
     // The game-over panel's own control knows the way back (to the start screen, or to the level
     // picker after a level test), so leaving a run early goes the same way.
@@ -97,7 +97,7 @@ void PauseMenu::_MainMenu() {
 }
 
 void PauseMenu::_AskQuit() {
-    if (!gameManager->startScreen) return;
+    if (!runState->startScreen) return;  // the quit question belongs to the start screen
     Screens()._ShowCanvas(canvasQuitConfirm);
 }
 

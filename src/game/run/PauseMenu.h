@@ -27,7 +27,7 @@ public:
     /// The question asked before quitting from the start screen: Quit, Cancel.
     engine::Ref<engine::Panel> canvasQuitConfirm;
     /// The hub, through the run's state.
-    engine::Ref<RunState> gameManager;
+    engine::Ref<RunState> runState;
 
     /// Registers "PauseMenu._Pause", "PauseMenu._Resume", "PauseMenu._MainMenu", "PauseMenu._AskQuit"
     /// and "PauseMenu._CancelQuit" for the panels' buttons and the simulator.

@@ -29,7 +29,7 @@ void PlayerCaught::RemoveChaser(const engine::GameObject& runner) {
     Enemy* own = gameObject().GetComponentInParent<Enemy>();
     RunState& run = *scene().Single<RunState>();
     engine::GameObject* chaser = own ? &own->gameObject() : run.enemyToDelete.Get();
-    if (!chaser) return;
+    if (!chaser) return;  // no chaser is live to make the catch
     if (run.enemyToDelete.Get() == chaser) run.enemyToDelete.Reset();
     ChaserGrab* grab = chaser->GetComponent<ChaserGrab>();
     if (!grab) {

@@ -61,7 +61,7 @@ void AbilityControl::Update() {
 
 void AbilityControl::ShowControl(Ability shown, const Player* runner) {
     // The run screen's layer of in-run controls is up exactly while a control is.
-    UIManager& ui = *gameManager->ui;
+    UIManager& ui = *hubRefs->ui;
     const bool anyShown = shown != Ability::None;
     if (ui.canvasGameplay && (ui.canvasGameplay->opacity > 0.0f) != anyShown) {
         if (anyShown)
@@ -81,7 +81,7 @@ void AbilityControl::_UseAbility() {
             if (runner->SMASH.canSmash && !runner->IsGrounded()) runner->StartSmash();
             break;
         case Ability::Bark:
-            if (!runner->BARK.canBark) break;
+            if (!runner->BARK.canBark) break;  // the bark is cooling down
             runner->StartBark();
             runner->StartCoroutine(runner->BarkCooldown());
             break;
@@ -95,6 +95,7 @@ void AbilityControl::FixedUpdate() {
     if (!runner || !runner->SMASH.smashing) return;
     if (!runner->IsGrounded() || runner->rb->Velocity().y < -kSettledFallSpeed) return;
     runner->StopSmash();
+    runner->LandSmash();
     runner->DisableDestroyer();
     // The smash's pull ends with it, or every later jump of this runner would be half as high.
     runner->ResetGliding();

@@ -33,7 +33,7 @@ public:
     /// The bark control, shown during a run of a runner that can bark.
     engine::Ref<engine::UIButton> barkButton;
     /// The hub's references (the screens).
-    engine::Ref<HubReferences> gameManager;
+    engine::Ref<HubReferences> hubRefs;
 
     /// Registers "AbilityControl._UseAbility" for the control's buttons and the simulator.
     static void RegisterOperations(engine::Scene& scene);

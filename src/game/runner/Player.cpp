@@ -32,15 +32,12 @@ constexpr float kJumpBufferSlack = 1e-4f;
 
 Player* Player::MyInstance(engine::Scene& scene) { return scene.Single<Player>(); }
 
-GameManager* Player::Hub() {
-    if (!gameManager) gameManager = GameManager::MyInstance(scene());
-    return gameManager.Get();
-}
+GameManager* Player::Hub() { return GameManager::MyInstance(scene()); }
 
 void Player::Start() {
     rb = gameObject().GetComponent<engine::Rigidbody2D>();
-    gameManager = GameManager::MyInstance(scene());
-    if (gameManager && gameManager->animal_M) gameManager->animal_M->activeAnimal = gameObject();
+    GameManager* hub = Hub();
+    if (hub && hub->animal_M) hub->animal_M->activeAnimal = gameObject();
     anim = gameObject().GetComponent<engine::Animator>();
     moving = false;
     SwitchOnAbilities();

@@ -91,8 +91,6 @@ public:
     std::vector<engine::SpritePtr> collectibleItems;
     /// The runner's rigid body.
     engine::Ref<engine::Rigidbody2D> rb;
-    /// The hub.
-    engine::Ref<GameManager> gameManager;
     /// The runner's animator.
     engine::Ref<engine::Animator> anim;
     /// Moving down while airborne (last IsFalling).
@@ -117,6 +115,12 @@ public:
     engine::Ref<engine::GameObject> maxDistancePoint;
     /// Heart-loss effect, trigger "LOSS".
     engine::Ref<engine::Animator> heartLoss;
+    /// The bark's wave of arcs from the mouth, trigger "BARK" (runners that bark).
+    engine::Ref<engine::Animator> barkWave;
+    /// Streaks over a smash coming down, trigger "SMASH", and the dust where it lands, trigger
+    /// "SLAM" (runners that smash).
+    engine::Ref<engine::Animator> smashStreaks;
+    engine::Ref<engine::Animator> smashDust;
     /// Glide state.
     AbilityFlight FLIGHT;
     /// Double-jump state.
@@ -159,14 +163,17 @@ public:
     /// Ends a glide: "Glide" off, not gliding, gravity scale 1.
     void ResetGliding();
     /// Starts a bark: "Bark" on, the bark collider on at radius 0, no bark until a cooldown ends,
-    /// and the StopBark sequence.
+    /// and the StopBark sequence; the wave shows and the bark sounds.
     void StartBark();
     /// Waits barkDuration, then switches the bark collider and "Bark" off.
     engine::Coroutine StopBark();
     /// Waits barkCooldown, then a bark may start again.
     engine::Coroutine BarkCooldown();
-    /// Starts a smash: "Land" off, "Smash" on, the destroyer on, smashing, gravity scale 2.
+    /// Starts a smash: "Land" off, "Smash" on, the destroyer on, smashing, gravity scale 2; the
+    /// streaks show and the smash's rush sounds.
     void StartSmash();
+    /// A smash meets the ground: dust flies and the slam sounds.
+    void LandSmash();
     /// Waits smashCooldown, then a smash may start again.
     engine::Coroutine SmashCooldown();
     /// Ends a smash: not smashing, "Smash" off, mass 1 (the gravity scale stays).
@@ -177,7 +184,7 @@ public:
     void DisableDestroyer();
 
 private:
-    /// The hub: the cached reference, found again when it is unset.
+    /// The scene's hub.
     GameManager* Hub();
     /// Switches on the ability flags of this runner's kind.
     void SwitchOnAbilities();

@@ -42,6 +42,8 @@ void Player::StartBark() {
         BARK.barkCollider->enabled = true;
         BARK.barkCollider->SetRadius(0.0f);
     }
+    if (barkWave) barkWave->SetTrigger("BARK");
+    AudioManager::PlayEffect(scene(), SoundId::Bark);
     Log("DOG: Activated Bark");
     BARK.canBark = false;
     StartCoroutine(StopBark());
@@ -65,6 +67,8 @@ void Player::StartSmash() {
     anim->SetBool("Smash", true);
     if (SMASH.smashCollider) SMASH.smashCollider->enabled = true;
     SMASH.smashing = true;
+    if (smashStreaks) smashStreaks->SetTrigger("SMASH");
+    AudioManager::PlayEffect(scene(), SoundId::Smash);
     Log("PIG: Activated Smash");
     SMASH.canSmash = false;
     rb->SetGravityScale(kSmashGravityScale);
@@ -81,6 +85,11 @@ void Player::StopSmash() {
     anim->SetBool("Smash", false);
     // The mass, not the gravity scale: that stays until a glide ends.
     rb->SetMass(1.0f);
+}
+
+void Player::LandSmash() {
+    if (smashDust) smashDust->SetTrigger("SLAM");
+    AudioManager::PlayEffect(scene(), SoundId::Slam);
 }
 
 void Player::EnableDestroyer() {

@@ -14,7 +14,7 @@
 namespace game {
 
 void Player::Death() {
-    GameManager* gm = gameManager ? gameManager.Get() : GameManager::MyInstance(scene());
+    GameManager* gm = Hub();
     gm->deathScreen = true;
     moving = false;
     gm->ui->ShowSihlouette();

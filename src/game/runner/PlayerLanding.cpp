@@ -22,7 +22,7 @@ void Player::NoteLanding() {
     }
     const bool landed = airborneSeconds_ >= kLandingAirSeconds;
     airborneSeconds_ = 0.0f;
-    if (!landed) return;
+    if (!landed) return;  // a short hop is no landing
     anim->SetBool("Land", true);
     AudioManager::PlayEffect(scene(), SoundId::Touchdown);
 }

@@ -71,7 +71,7 @@ void CameraFollow::RegisterOperations(engine::Scene& scene) {
 
 Player* CameraFollow::Runner() {
     // The hub's runner is unset while it is being replaced; the scene's runner stands in.
-    if (gameManager->player) return gameManager->player.Get();
+    if (hubRefs->player) return hubRefs->player.Get();
     return Player::MyInstance(scene());
 }
 

@@ -53,7 +53,7 @@ public:
     /// The level streamer, whose chunks hold the ground; found when unset.
     engine::Ref<LevelManager> levels;
     /// The hub, whose active runner the view follows.
-    engine::Ref<HubReferences> gameManager;
+    engine::Ref<HubReferences> hubRefs;
 
     /// Frames the runner for this frame.
     void Update() override;

@@ -18,6 +18,7 @@ void Deactivate(const engine::Ref<engine::GameObject>& pickup) {
 }  // namespace
 
 void Collectibles::Start() {
+    // The slot builder sets it; a slot made by hand carries its own.
     if (!spriteRenderer) spriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
     if (spriteRenderer) spriteRenderer->visible = false;
     UpdateGOs();
@@ -66,7 +67,7 @@ void Collectibles::DeactivateAllGOs() {
 }
 
 void Collectibles::ActivateCollectible(const std::string& gold) {
-    if (!collectibleTemplate) return;
+    if (!collectibleTemplate) return;  // a slot without goods to show
     const bool golden = gold == "GOLD";
     if (auto* goods = collectibleTemplate->GetComponent<CollectedItems>()) goods->golden = golden;
     // The runner is unset for the frame in which it is being replaced.

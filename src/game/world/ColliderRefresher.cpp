@@ -8,13 +8,13 @@
 namespace game {
 
 void ColliderRefresher::Start() {
-    gameManager = scene().Single<RunState>();
+    runState = scene().Single<RunState>();
     capsule = gameObject().GetComponent<engine::CapsuleCollider2D>();
     InvokeRepeating("Refresh", timer, timer, [this] { Refresh(); });
 }
 
 void ColliderRefresher::Refresh() {
-    if (gameManager->startScreen || gameManager->deathScreen) return;
+    if (runState->startScreen || runState->deathScreen) return;
     // Exact comparison on purpose: only the small height itself turns large.
     const bool small = capsule->Size().y == yNumberSmall;
     capsule->SetSize({xNumber, small ? yNumberLarge : yNumberSmall});

@@ -19,7 +19,7 @@ public:
     /// Its own capsule collider.
     engine::Ref<engine::CapsuleCollider2D> capsule;
     /// The run's state, whose start and death screens pause the refresh.
-    engine::Ref<RunState> gameManager;
+    engine::Ref<RunState> runState;
     /// The width forced on the capsule.
     float xNumber = 0.0f;
     /// The small height.

@@ -24,7 +24,7 @@ void DestructableTiles::OnCollisionEnter2D(const engine::Collision2D& collision)
     Log("TILEMAP: The name of the other collider is " + other.name);
     if (other.tag != "Player") return;
     player = other.GetComponent<Player>();
-    if (!player) return;
+    if (!player) return;  // an object tagged as the runner that is none
     if (animalDestroyer == Destroyer::Pig && player->animalChosen == Player::MyCharacter::Pig) {
         Log("TILEMAP: The name of the BREAKER is " + other.name + " and is currently SMASHING");
         if (player->SMASH.smashing && blockType == BlockType::PigFloor) BreakTile(collision, kCoinsPerBreak);

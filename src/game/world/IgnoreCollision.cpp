@@ -11,10 +11,12 @@
 namespace game {
 
 void IgnoreCollision::Update() {
+    // Found when first needed: a contact may come before the first frame.
     if (!self) self = gameObject().GetComponent<engine::Collider2D>();
     if (playerBoxCollider && playerCapsuleCollider) return;
     engine::GameObject* runner = scene().Single<HubReferences>()->animal_M->activeAnimal.Get();
-    if (!runner) return;
+    if (!runner) return;  // the runner is being replaced
+    // The current runner is found once it runs.
     if (!playerBoxCollider) playerBoxCollider = runner->GetComponent<engine::BoxCollider2D>();
     if (!playerCapsuleCollider)
         if (const Player* player = runner->GetComponent<Player>()) playerCapsuleCollider = player->capsuleCollider;
@@ -23,7 +25,7 @@ void IgnoreCollision::Update() {
 void IgnoreCollision::OnCollisionEnter2D(const engine::Collision2D& /*collision*/) {
     // The contact may come before the first frame, so the references are filled here too.
     Update();
-    if (!self) return;
+    if (!self) return;  // an object without a collider
     engine::PhysicsWorld& physics = scene().System<engine::PhysicsWorld>();
     if (playerBoxCollider) physics.IgnoreCollision(*playerBoxCollider, *self);
     if (playerCapsuleCollider) physics.IgnoreCollision(*playerCapsuleCollider, *self);

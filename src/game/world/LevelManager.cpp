@@ -14,8 +14,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kEndMarkerName = "LevelEndPosition";
-
 float Distance(engine::Vec3 a, engine::Vec3 b) {
     const engine::Vec3 d = a - b;
     return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
@@ -81,7 +79,7 @@ void LevelManager::FirstMap() {
     mapStart = start;
     // The clone stands at the origin, so its marker's world position is the template's.
     startLevelEnd_ = EndMarkerOf(start);
-    gameManager->coll_M->SetStarter();
+    hubRefs->coll_M->SetStarter();
 }
 
 void LevelManager::CopyMainLevels() { LevelsCopied = Levels; }
@@ -106,7 +104,7 @@ void LevelManager::SpawnNewLevel() {
 
     const int index = scene().random().Range(0, static_cast<int>(LevelsCopied.size()));
     const engine::Template* levelPart = LevelsCopied[static_cast<size_t>(index)];
-    if (!levelPart) return;
+    if (!levelPart) return;  // an empty place in the level list
     engine::GameObject& placed = SpawnNewLevel(*levelPart, lastEndPosition);
     const Maps* maps = placed.GetComponent<Maps>();
     if (maps && maps->hasContinuation) continuedLevel = true;
@@ -158,7 +156,7 @@ void LevelManager::RestartLevels() {
 
     FindPlayer();
     if (player) {
-        const engine::Vec3 start = gameManager->startPosition->Position();
+        const engine::Vec3 start = hubRefs->startPosition->Position();
         player->gameObject().SetPosition({start.x, start.y, 0.0f});
     }
     SpawnNewLevel();
@@ -168,7 +166,7 @@ void LevelManager::RestartLevels() {
 
 void LevelManager::DeletePreviousMaps() {
     building_.clear();
-    if (!mapParent) return;
+    if (!mapParent) return;  // a course laid by hand for a runner test has no map parent
     const std::vector<engine::GameObject*> children = mapParent->Children();
     for (engine::GameObject* child : children) {
         if (child->IsDestroying()) continue;
@@ -199,7 +197,7 @@ void LevelManager::DestroyRecycledExceptNewest(size_t keep, bool spread) {
     const size_t doomed = LevelsToRecycle.size() - keep;
     for (size_t i = 0; i < doomed; ++i) {
         engine::GameObject* chunk = LevelsToRecycle[i].Get();
-        if (!chunk) continue;
+        if (!chunk) continue;  // a chunk already taken down
         if (spread)
             takingDown_.emplace_back(*chunk);
         else
@@ -227,7 +225,7 @@ void LevelManager::TakeDownSlice(int objects) {
 }
 
 engine::GameObject& LevelManager::PlaceChunk(const engine::Template& levelPart, engine::Vec3 position) {
-    if (!streaming_) return scene().Instantiate(levelPart, position, mapParent.Get());
+    if (!streaming_) return scene().Instantiate(levelPart, position, mapParent.Get());  // staged building is off
     engine::StagedClone& clone = building_.emplace_back(scene(), levelPart, position, mapParent.Get());
     clone.BuildNext();
     return *clone.Root();
@@ -262,8 +260,8 @@ void LevelManager::FinishBuilding() {
 
 void LevelManager::FindPlayer() {
     // Between a runner's destruction and its replacement there is no active animal.
-    if (player || !gameManager->animal_M->activeAnimal) return;
-    player = gameManager->animal_M->activeAnimal->GetComponent<Player>();
+    if (player || !hubRefs->animal_M->activeAnimal) return;
+    player = hubRefs->animal_M->activeAnimal->GetComponent<Player>();
 }
 
 }  // namespace game

@@ -23,6 +23,8 @@ class LevelManager : public engine::Component {
 public:
     /// A chunk is placed when the runner is closer than this to lastEndPosition.
     static constexpr float PLAYER_DISTANCE_SPAWN_LEVEL = 10.0f;
+    /// The child of a chunk where the next chunk begins.
+    static constexpr const char* kEndMarkerName = "LevelEndPosition";
     /// A chunk left behind loses this many of its top-level objects a frame, so no frame carries the
     /// destruction of a whole chunk (it lies four chunks behind the runner, out of sight).
     static constexpr int kTakeDownObjectsPerFrame = 3;
@@ -60,7 +62,7 @@ public:
     /// The end chunk laid after a tested chunk; it carries the end checkpoint.
     const engine::Template* endLevelTemplate = nullptr;
     /// The hub, through its references: the start position, the collectibles, the active runner.
-    engine::Ref<HubReferences> gameManager;
+    engine::Ref<HubReferences> hubRefs;
     /// The pool was found empty; nothing is placed until RestartLevels.
     bool recyclingEverything = false;
     /// A level test is running; streaming is off.

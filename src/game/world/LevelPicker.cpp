@@ -10,14 +10,14 @@
 namespace game {
 
 void LevelPicker::Start() {
-    gameManager = scene().Single<HubReferences>();
-    ui = gameManager->ui;
-    lvl_M = gameManager->lvl_M;
+    hubRefs = scene().Single<HubReferences>();
+    ui = hubRefs->ui;
+    lvl_M = hubRefs->lvl_M;
 }
 
 void LevelPicker::_SpawnSpecificLevel() {
     // A press can come before the button's first frame (a script's click on the frame it opens).
-    if (!gameManager) Start();
+    if (!hubRefs) Start();
     lvl_M->SpawnSpecificLevel(level);
     ui->_HideAnimCanvas(ui->canvasLevelPicker);
     ui->Fade();

@@ -27,7 +27,7 @@ public:
     /// The button's label.
     engine::Ref<engine::UIText> levelText;
     /// The hub's references (screens, streamer).
-    engine::Ref<HubReferences> gameManager;
+    engine::Ref<HubReferences> hubRefs;
     /// The screens controller.
     engine::Ref<UIManager> ui;
     /// The level streamer.

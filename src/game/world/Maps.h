@@ -1,6 +1,7 @@
 #pragma once
-// The marker on a chunk template's root that the level streamer reads.
+// The marker on a chunk template's root that the level streamer reads, with the chunk's theme.
 
+#include "game/world/ThemeTall.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
 
@@ -13,6 +14,8 @@ public:
     bool hasContinuation = false;
     /// The continuation chunk; required when hasContinuation is set.
     const engine::Template* continuationMap = nullptr;
+    /// The look the chunk is built in; the backdrop and the pieces between chunks follow it.
+    ThemeTall theme = ThemeTall::Farmer;
 };
 
 }  // namespace game

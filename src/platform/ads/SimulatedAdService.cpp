@@ -198,15 +198,17 @@ bool SimulatedAdService::HandlePointer(Vec2 referencePos, bool pressedThisFrame)
 void SimulatedAdService::Draw(DrawList& list) const {
     if (!showing_) return;
     list.FillRect({0.0f, 0.0f, kReferenceWidth, kReferenceHeight}, kBackdrop);
-    list.DrawText("Advertisement", {0.0f, 220.0f, kReferenceWidth, 80.0f}, 56.0f, kTitle);
-    list.DrawText(showing_->unit, {0.0f, 310.0f, kReferenceWidth, 40.0f}, 28.0f, kDetail);
+    const AdOverlayWords words = words_ ? words_() : AdOverlayWords{};
+    list.DrawText(words.title, {0.0f, 220.0f, kReferenceWidth, 80.0f}, 56.0f, kTitle);
+    list.DrawText(words.detail, {0.0f, 310.0f, kReferenceWidth, 40.0f}, 28.0f, kDetail);
     const float left = SecondsLeft();
-    const std::string countdown = left > 0.0f ? "Reward in " + std::to_string(static_cast<int>(std::ceil(left)))
-                                              : std::string("Thanks for watching");
+    std::string countdown = left > 0.0f ? words.rewardIn : words.thanks;
+    if (const auto at = countdown.find("{0}"); left > 0.0f && at != std::string::npos)
+        countdown.replace(at, 3, std::to_string(static_cast<int>(std::ceil(left))));
     list.DrawText(countdown, {0.0f, 420.0f, kReferenceWidth, 50.0f}, 36.0f, kTitle);
     if (!CloseBoxVisible()) return;
     list.FillRect(CloseBox(), kCloseFill);
-    list.DrawText(left > 0.0f ? "Skip" : "Close", CloseBox(), 28.0f, kCloseText);
+    list.DrawText(left > 0.0f ? words.skip : words.close, CloseBox(), 28.0f, kCloseText);
 }
 
 }  // namespace engine

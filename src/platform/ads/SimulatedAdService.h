@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/AdOverlayWords.h"
 #include "platform/ads/AdService.h"
 #include "platform/ads/ListenerRef.h"
 #include "platform/ads/SimulatedAdSettings.h"
@@ -45,8 +46,10 @@ public:
 
     /// True while the overlay is up.
     bool Showing() const override { return showing_.has_value(); }
-    /// Backdrop, title, unit id, countdown and (once skippable) the close box.
+    /// Backdrop, title, a line under it, countdown and (once skippable) the close box, in the words given.
     void Draw(DrawList& list) const override;
+    /// Where the overlay's words come from; asked at each draw, so a change of language shows at once.
+    void SetWords(std::function<AdOverlayWords()> words) { words_ = std::move(words); }
     /// Takes every pointer event while showing; a press on the close box ends the ad, elsewhere it clicks it.
     bool HandlePointer(Vec2 referencePos, bool pressedThisFrame) override;
     /// Ends the showing ad as if closed after watching (true) or skipped (false), for scripts.
@@ -104,6 +107,7 @@ private:
     std::optional<Shown> showing_;
     std::map<std::string, std::string> unitStates_;
     std::mt19937 fillDraws_;
+    std::function<AdOverlayWords()> words_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "scene/art/AbilityEffectPainter.h"
 #include "scene/art/AnimalPainter.h"
 #include "scene/art/AnimalSprites.h"
 #include "scene/art/ChaserPainter.h"
@@ -15,6 +16,18 @@ namespace {
 constexpr float kPixelsPerUnit = 200.0f;
 
 int Pixels(float worldUnits) { return static_cast<int>(std::lround(worldUnits * kPixelsPerUnit)); }
+
+using EffectPaint = engine::Image (*)(int frame, int width, int height);
+
+std::vector<engine::SpritePtr> EffectFrames(const std::string& name, engine::Vec2 size, engine::Vec2 pivot,
+                                            EffectPaint paint) {
+    std::vector<engine::SpritePtr> frames;
+    for (int frame = 0; frame < AbilityEffectPainter::kFrames; ++frame)
+        frames.push_back(std::make_shared<const engine::Sprite>(
+            name + " " + std::to_string(frame), size,
+            [frame, size, paint] { return paint(frame, Pixels(size.x), Pixels(size.y)); }, pivot));
+    return frames;
+}
 
 }  // namespace
 
@@ -36,6 +49,24 @@ std::vector<engine::SpritePtr> MakeHeartLossSprites() {
         frames.push_back(std::make_shared<const engine::Sprite>("heart-loss", kHeartLossSpriteSize, [frame] {
             return HeartLossPainter::Paint(frame, Pixels(kHeartLossSpriteSize.x));
         }));
+    return frames;
+}
+
+const std::vector<engine::SpritePtr>& BarkWaveSprites() {
+    static const std::vector<engine::SpritePtr> frames =
+        EffectFrames("bark-wave", kBarkWaveSpriteSize, {0.0f, 0.5f}, AbilityEffectPainter::BarkWave);
+    return frames;
+}
+
+const std::vector<engine::SpritePtr>& SmashStreakSprites() {
+    static const std::vector<engine::SpritePtr> frames =
+        EffectFrames("smash-streaks", kSmashStreakSpriteSize, {0.5f, 0.0f}, AbilityEffectPainter::SmashStreaks);
+    return frames;
+}
+
+const std::vector<engine::SpritePtr>& SmashDustSprites() {
+    static const std::vector<engine::SpritePtr> frames =
+        EffectFrames("smash-dust", kSmashDustSpriteSize, {0.5f, 0.0f}, AbilityEffectPainter::SmashDust);
     return frames;
 }
 

@@ -16,6 +16,10 @@ namespace scene {
 inline constexpr engine::Vec2 kChaserSpriteSize{0.36f, 0.42f};
 /// World size of a heart-loss frame.
 inline constexpr engine::Vec2 kHeartLossSpriteSize{0.16f, 0.16f};
+/// World sizes of the abilities' effect frames.
+inline constexpr engine::Vec2 kBarkWaveSpriteSize{0.48f, 0.40f};
+inline constexpr engine::Vec2 kSmashStreakSpriteSize{0.30f, 0.40f};
+inline constexpr engine::Vec2 kSmashDustSpriteSize{0.80f, 0.30f};
 
 /// The animal of a look in a pose, the same size and painter as its roster picture; named after the
 /// animal and the pose.
@@ -24,5 +28,12 @@ engine::SpritePtr MakePoseSprite(const std::string& animal, const AnimalLook& lo
 engine::SpritePtr MakeChaserSprite(Pose pose);
 /// The heart-loss frames, in order.
 std::vector<engine::SpritePtr> MakeHeartLossSprites();
+/// The frames of the bark's wave, its pivot the runner's mouth (the middle of its left edge); one
+/// set shared by every runner that barks.
+const std::vector<engine::SpritePtr>& BarkWaveSprites();
+/// The frames of the streaks over a smash coming down, their pivot the middle of their bottom edge.
+const std::vector<engine::SpritePtr>& SmashStreakSprites();
+/// The frames of the dust where a smash lands, their pivot the middle of their bottom edge.
+const std::vector<engine::SpritePtr>& SmashDustSprites();
 
 }  // namespace scene

@@ -22,6 +22,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
+#include "scene/SceneWiring.h"
 #include "scene/StoreAndSettings.h"
 #include "scene/runner/RunnerTemplate.h"
 #include "scene/ui/BareInterface.h"
@@ -76,29 +77,40 @@ struct TrialScene {
         // Asleep until wired: the save store loads as it wakes.
         managers.SetActive(false);
         gm = &managers.AddComponent<game::GameManager>();
-        gm->end_M = managers.AddComponent<game::EndManager>();
+        auto& end = managers.AddComponent<game::EndManager>();
         auto& coll = managers.AddComponent<game::CollectibleManager>();
         coll.coinPrice = 1;
         coll.normalPrice = 3;
         coll.goldenPrice = 10;
-        gm->coll_M = coll;
-        gm->animal_M = managers.AddComponent<game::AnimalManager>();
+        auto& animals = managers.AddComponent<game::AnimalManager>();
         // No sound player: a try is silent. A camera, since the runner's name tag looks for one.
         scene->CreateObject("Main Camera").AddComponent<engine::Camera>();
-        gm->ui = managers.AddComponent<game::UIManager>();
+        auto& ui = managers.AddComponent<game::UIManager>();
         gm->startPosition = &scene->CreateObject("StartPosition", nullptr, {0.8f, 0.2f, 0.0f});
+        // The store reaches the screens and the roster through the hub.
+        WireManagers({.hub = gm, .ui = &ui, .animals = &animals, .end = &end, .collectibles = &coll});
         // A death scores and saves as in the game, into the try's own in-memory store.
         const StoreAndSettings stored = AddStoreAndSettings(managers, *gm, *prefs);
         // The managers' interface fields, bare: a try shows nothing, but the managers write to them.
         UIFieldTargets targets;
-        targets.ui = gm->ui.Get();
-        targets.gameManager = gm;
-        targets.end = gm->end_M.Get();
-        targets.animals = gm->animal_M.Get();
+        targets.ui = &ui;
+        targets.hub = gm;
+        targets.end = &end;
+        targets.animals = &animals;
         targets.ads = stored.ads;
         targets.settings = stored.settings;
         targets.save = stored.save;
         WireBareInterface(*scene, targets, scene->CreateObject("Interface"));
+        const SceneManagers wired{.hub = gm,
+                                  .ui = &ui,
+                                  .settings = stored.settings,
+                                  .animals = &animals,
+                                  .end = &end,
+                                  .collectibles = &coll,
+                                  .save = stored.save,
+                                  .ads = stored.ads};
+        for (const engine::ContentError& error : WiringErrors(wired, scene->services()))
+            log.Warn("CHUNK TRIAL: " + error.ToString());
         managers.SetActive(true);
     }
 

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <fstream>
-#include <regex>
 #include <string>
 
 #include "platform/content/ContentChecker.h"
@@ -28,15 +27,28 @@ void AddLayoutUses(const ScreenContent& screens, std::vector<StringUse>& uses) {
     });
 }
 
+// The numbers that follow `"title":` on one line of the book (spaces allowed around the colon).
+std::vector<long long> TitleEntriesOn(const std::string& text) {
+    static const std::string kKey = "\"title\"";
+    std::vector<long long> entries;
+    for (size_t at = text.find(kKey); at != std::string::npos; at = text.find(kKey, at + 1)) {
+        size_t i = text.find_first_not_of(" \t", at + kKey.size());
+        if (i == std::string::npos || text[i] != ':') continue;
+        i = text.find_first_not_of(" \t", i + 1);
+        size_t end = i;
+        while (end < text.size() && end - i < 18 && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+        if (end > i) entries.push_back(std::stoll(text.substr(i, end - i)));
+    }
+    return entries;
+}
+
 // The book's group titles, found on their lines (the book's own check reads the values).
 void AddBookUses(const std::filesystem::path& contentDir, std::vector<StringUse>& uses) {
     const std::string file = (contentDir / BookContent::kFileName).string();
     std::ifstream in(file);
-    static const std::regex kTitle(R"re("title"\s*:\s*(\d+))re");
     std::string text;
     for (int line = 1; std::getline(in, text); ++line)
-        for (std::sregex_iterator it(text.begin(), text.end(), kTitle), end; it != end; ++it)
-            uses.push_back({file, line, std::stoll((*it)[1].str()), "a book group's title"});
+        for (const long long entry : TitleEntriesOn(text)) uses.push_back({file, line, entry, "a book group's title"});
 }
 
 // Units ("s", "m"), signs ("II", arrows) and numbers read the same in every language; a word of

@@ -1,6 +1,7 @@
 #include "scene/content/TextFitCheck.h"
 
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "platform/content/ContentChecker.h"
@@ -15,11 +16,19 @@ namespace scene {
 
 namespace {
 
+// An image beside a text (a coin before a price): it must not lie on the text's words.
+struct Icon {
+    const UIElementDef* def = nullptr;
+    engine::Rect box;
+};
+using IconsBeside = std::map<const UIElementDef*, std::vector<Icon>>;
+
 // One text as a player sees it in one language.
 struct ShownText {
     const UIElementDef& def;
     engine::Rect box;
-    const LaidOutElement* badge;  // the round badge it sits on, if any
+    const LaidOutElement* badge;     // the round badge it sits on, if any
+    const std::vector<Icon>* icons;  // the images beside it
     std::string words;
     std::string language;  // the table it comes from, or "every language"
 };
@@ -30,6 +39,8 @@ struct DrawnLine {
     int width = 0;
     int height = 0;
 };
+
+constexpr float kIconHeightShare = 2.0f;
 
 std::string Pixels(float value) { return std::to_string(static_cast<int>(std::lround(value))); }
 
@@ -42,6 +53,28 @@ float DesignSize(const UIElementDef& def) {
 const LaidOutElement* RoundBadge(const LaidOutElement& element) {
     const LaidOutElement* parent = element.parent;
     return parent && parent->def.style.art == std::string("circle") ? parent : nullptr;
+}
+
+// Where the renderer draws a line in its box: aligned across, centred down.
+engine::Rect LineBox(const ShownText& shown, const DrawnLine& line) {
+    const engine::Rect box = shown.box;
+    const float width = static_cast<float>(line.width), height = static_cast<float>(line.height);
+    float x = box.x + (box.w - width) * 0.5f;
+    const engine::TextAlign align = shown.def.style.align.value_or(engine::TextAlign::Center);
+    if (align == engine::TextAlign::Left) x = box.x;
+    if (align == engine::TextAlign::Right) x = box.x + box.w - width;
+    return {x, box.y + (box.h - height) * 0.5f, width, height};
+}
+
+std::string CoveringIcon(const ShownText& shown, const DrawnLine& line) {
+    if (!shown.icons) return {};
+    const engine::Rect words = LineBox(shown, line);
+    for (const Icon& icon : *shown.icons)
+        if (icon.box.h <= kIconHeightShare * shown.box.h && Overlap(words, icon.box))
+            return "lies under \"" + icon.def->name + "\" beside it: its words span " + Pixels(words.x) + " to " +
+                   Pixels(words.x + words.w) + " px across, the image " + Pixels(icon.box.x) + " to " +
+                   Pixels(icon.box.x + icon.box.w);
+    return {};
 }
 
 // The problem with a line drawn in its box, or empty when it fits.
@@ -65,20 +98,51 @@ std::string Misfit(const ShownText& shown, const DrawnLine& line, int designSize
                    " px and spills out of the round \"" + shown.badge->def.name + "\" (" + Pixels(radius * 2.0f) +
                    " px across)";
     }
-    return {};
+    return CoveringIcon(shown, line);
 }
 
-void CheckShown(const ShownText& shown, engine::TextFit& fit, float textScale,
-                std::vector<engine::ContentError>& errors) {
-    const int designSize = static_cast<int>(std::lround(DesignSize(shown.def) * textScale));
+DrawnLine Drawn(const ShownText& shown, engine::TextFit& fit, int designSize) {
     DrawnLine line;
     line.size = fit.FittedPixelSize(shown.words, designSize, shown.box.w);
     line.width = fit.Width(shown.words, line.size);
     line.height = fit.LineHeight(line.size);
-    const std::string misfit = Misfit(shown, line, designSize);
+    return line;
+}
+
+int DesignPixels(const ShownText& shown, float textScale) {
+    return static_cast<int>(std::lround(DesignSize(shown.def) * textScale));
+}
+
+void Report(const ShownText& shown, const std::string& misfit, std::vector<engine::ContentError>& errors) {
     if (misfit.empty()) return;
     errors.push_back({shown.def.file, shown.def.line,
                       "\"" + shown.def.name + "\" in " + shown.language + " (\"" + shown.words + "\") " + misfit});
+}
+
+void CheckShown(const ShownText& shown, engine::TextFit& fit, float textScale,
+                std::vector<engine::ContentError>& errors) {
+    const int designSize = DesignPixels(shown, textScale);
+    Report(shown, Misfit(shown, Drawn(shown, fit, designSize), designSize), errors);
+}
+
+// A text the game fills as it plays (a prize, a count) starts empty: beside an icon it is measured
+// as a one-digit number, the least it shows, for the icon's sake only.
+void CheckFilledBesideIcons(const ShownText& shown, engine::TextFit& fit, float textScale,
+                            std::vector<engine::ContentError>& errors) {
+    if (!shown.icons) return;
+    Report(shown, CoveringIcon(shown, Drawn(shown, fit, DesignPixels(shown, textScale))), errors);
+}
+
+// The images of each parent (a canvas's top level under none) that have no children: the icons a
+// text beside them must keep clear of, when no taller than kIconHeightShare of its box (a backdrop,
+// a pattern or rays behind a title are taller); cards and pills hold their texts as children.
+IconsBeside ImagesByParent(const std::vector<UILayoutDef>& layouts) {
+    IconsBeside icons;
+    ForEachLaidOut(layouts, [&icons](const LaidOutElement& element) {
+        if (element.def.kind != UIElementKind::Image || !element.def.children.empty()) return;
+        icons[element.parent ? &element.parent->def : nullptr].push_back({&element.def, element.box});
+    });
+    return icons;
 }
 
 // The box a text is drawn in: a text's own, a button's label's inside the button.
@@ -95,18 +159,24 @@ std::vector<engine::ContentError> CheckTextFit(const ScreenContent& screens, eng
         errors.push_back({"ui", 0, "no font to measure the texts with: the game's font (DejaVu Sans) is missing"});
         return errors;
     }
+    const IconsBeside icons = ImagesByParent(screens.layouts);
     ForEachLaidOut(screens.layouts, [&](const LaidOutElement& element) {
         const UIElementDef& def = element.def;
         if (def.kind != UIElementKind::Text && def.kind != UIElementKind::Button) return;
         const engine::Rect box = TextBox(element);
         const LaidOutElement* badge = RoundBadge(element);
+        const auto beside = icons.find(element.parent ? &element.parent->def : nullptr);
+        const std::vector<Icon>* nearby = beside == icons.end() ? nullptr : &beside->second;
         if (!def.textEntry) {
-            if (!def.text.empty()) CheckShown({def, box, badge, def.text, "every language"}, fit, textScale, errors);
+            if (!def.text.empty())
+                CheckShown({def, box, badge, nearby, def.text, "every language"}, fit, textScale, errors);
+            else
+                CheckFilledBesideIcons({def, box, badge, nearby, "0", "every language, filled in as it plays,"}, fit, textScale, errors);
             return;
         }
         for (const engine::LocaleStrings& locale : screens.locales)
             if (const std::string* words = EntryText(locale, *def.textEntry); words && !words->empty())
-                CheckShown({def, box, badge, *words, TableFile(locale)}, fit, textScale, errors);
+                CheckShown({def, box, badge, nearby, *words, TableFile(locale)}, fit, textScale, errors);
     });
     return errors;
 }

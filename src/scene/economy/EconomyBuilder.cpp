@@ -113,7 +113,7 @@ engine::GameObject* EconomyBuilder::Element(const UIElementIndex& elements, cons
 void EconomyBuilder::Wire(const UIElementIndex& elements, game::GameManager& hub, game::AdManager& ads,
                           game::SaveManager& save, const engine::Template& rewardBox) {
     adManager_ = &ads;
-    shop_->gameManager = &hub;
+    shop_->hubRefs = &hub;
     hub.shop_M = shop_;
     save.TIME.adBoxRewardDefaultDelay = economy_.adBoxRewardDefaultDelay;
     save.TIME.adCoinRewardDefaultDelay = economy_.adCoinRewardDefaultDelay;
@@ -250,8 +250,8 @@ void EconomyBuilder::PlaceAdapters(const UIElementIndex& elements, game::AdManag
 std::vector<std::pair<const char*, bool>> EconomyBuilder::Wires() const {
     const game::ShopManager& shop = *shop_;
     std::vector<std::pair<const char*, bool>> wires{
-        {"GameManager.shop_M", adManager_ && adManager_->gameManager && adManager_->gameManager->shop_M},
-        {"ShopManager.gameManager", static_cast<bool>(shop.gameManager)},
+        {"GameManager.shop_M", adManager_ && adManager_->hubRefs && adManager_->hubRefs->shop_M},
+        {"ShopManager.hubRefs", static_cast<bool>(shop.hubRefs)},
         {"ShopManager.coinSprite", shop.coinSprite != nullptr},
         {"ShopManager.diamondSprite", shop.diamondSprite != nullptr},
         {"ShopManager offers", offersPlaced_ > 0}};

@@ -17,6 +17,7 @@
 #include "scene/art/RunSprites.h"
 #include "scene/runner/RunAnimator.h"
 #include "scene/runner/RunnerNameTag.h"
+#include "scene/runner/StayWhereShown.h"
 #include "scene/ui/LocalisedText.h"
 #include "scene/world/Layers.h"
 
@@ -48,6 +49,13 @@ constexpr engine::Vec3 kGoatDestroyerAt{0.11f, 0.04f, 0.0f};
 constexpr engine::Vec2 kGoatDestroyerSize{0.06f, 0.10f};
 // Seconds after a smash's landing before the pig may smash again.
 constexpr float kSmashCooldown = 2.0f;
+// The abilities' effects: where each shows on the runner and for how long.
+constexpr engine::Vec3 kMouthAt{0.12f, 0.05f, 0.0f};
+constexpr engine::Vec3 kHeadTopAt{0.0f, 0.10f, 0.0f};
+constexpr engine::Vec3 kFeetAt{0.0f, -0.15f, 0.0f};
+constexpr float kBarkWaveSeconds = 0.45f;
+constexpr float kSmashStreakSeconds = 0.35f;
+constexpr float kSmashDustSeconds = 0.5f;
 
 // Every pose painted from the animal's own look recipe, so the runner in a run looks like its picture
 // (standing, it is its picture).
@@ -80,27 +88,35 @@ void AddChasePoints(engine::Scene& scene, engine::GameObject& root, game::Player
     player.maxDistancePoint = scene.CreateObject("maxDistancePoint", &root, {kMaxDistanceOffset, 0.0f, 0.0f});
 }
 
-void AddHeartLoss(engine::Scene& scene, engine::GameObject& root, game::Player& player) {
-    engine::GameObject& effect = scene.CreateObject("HeartLoss", &root, {0.0f, 0.28f, 0.0f});
+// A child that shows a run of frames once on its trigger and is hidden otherwise. The frames are
+// shared, so every runner draws the same textures.
+engine::Animator& AddOneShotEffect(engine::Scene& scene, engine::GameObject& root, const char* name, engine::Vec3 at,
+                                   std::vector<engine::SpritePtr> frames, float seconds, const char* trigger) {
+    engine::GameObject& effect = scene.CreateObject(name, &root, at);
     auto& renderer = effect.AddComponent<engine::SpriteRenderer>(nullptr, kRunnerSortingOrder + 1);
     renderer.visible = false;
     auto& animator = effect.AddComponent<engine::Animator>();
+    const float framesPerSecond = static_cast<float>(frames.size()) / seconds;
     animator.AddState("Hidden", 1.0f, true);
-    animator.AddState("Loss", 0.6f).WithSprites(MakeHeartLossSprites(), 5.0f);
-    animator.AddAnyStateTransition("Loss").OnTrigger("LOSS").canTransitionToSelf = true;
-    animator.AddTransition("Loss", "Hidden").AfterExitTime();
+    animator.AddState("Shown", seconds).WithSprites(std::move(frames), framesPerSecond);
+    animator.AddAnyStateTransition("Shown").OnTrigger(trigger).canTransitionToSelf = true;
+    animator.AddTransition("Shown", "Hidden").AfterExitTime();
     animator.SetDefaultState("Hidden");
     engine::Ref<engine::SpriteRenderer> shown(renderer);
     animator.SetSpriteSetter([shown](const engine::SpritePtr& sprite) {
         if (shown) shown->sprite = sprite;
     });
-    animator.OnStateEnter("Loss", [shown] {
+    animator.OnStateEnter("Shown", [shown] {
         if (shown) shown->visible = true;
     });
     animator.OnStateEnter("Hidden", [shown] {
         if (shown) shown->visible = false;
     });
-    player.heartLoss = animator;
+    return animator;
+}
+
+void AddHeartLoss(engine::Scene& scene, engine::GameObject& root, game::Player& player) {
+    player.heartLoss = AddOneShotEffect(scene, root, "HeartLoss", {0.0f, 0.28f, 0.0f}, MakeHeartLossSprites(), 0.6f, "LOSS");
 }
 
 // The label is a screen text on a canvas of its own that follows a point above the runner's head.
@@ -141,6 +157,15 @@ void AddAbilityColliders(engine::Scene& scene, engine::GameObject& root, const R
         circle.SetTrigger(true);
         circle.enabled = false;
         player.BARK.barkCollider = circle;
+        player.barkWave = AddOneShotEffect(scene, root, "BarkWave", kMouthAt, BarkWaveSprites(), kBarkWaveSeconds, "BARK");
+    }
+    if (def.ability == Kind::Pig) {
+        player.smashStreaks = AddOneShotEffect(scene, root, "SmashStreaks", kHeadTopAt, SmashStreakSprites(),
+                                               kSmashStreakSeconds, "SMASH");
+        auto& dust = AddOneShotEffect(scene, root, "SmashDust", kFeetAt, SmashDustSprites(), kSmashDustSeconds, "SLAM");
+        // The dust stays on the ground where the smash landed while the runner runs on.
+        dust.gameObject().AddComponent<StayWhereShown>();
+        player.smashDust = dust;
     }
     if (def.destroyer != DestroyerKind::None) player.SMASH.smashCollider = AddDestroyer(scene, root, def.destroyer);
     if (def.ability == Kind::Pig) player.SMASH.smashCooldown = kSmashCooldown;

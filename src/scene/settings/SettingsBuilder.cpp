@@ -5,6 +5,7 @@
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
 #include "scene/content/LinksContent.h"
+#include "scene/ui/LocalisedText.h"
 #include "scene/ui/UIElementIndex.h"
 
 namespace scene {
@@ -15,12 +16,10 @@ constexpr engine::Vec2 kCreditLineSize{520.0f, 40.0f};
 constexpr float kCreditFontSize = 26.0f;
 const engine::Color kCreditColor = engine::Color::FromHex(0x3A2A1A);
 
-const std::vector<std::string>& CreditedNames() {
-    static const std::vector<std::string> names = {
-        "Game design: the Critter Dash team", "Code: the Critter Dash team",
-        "Art: painted by the game itself",    "Sound: synthesised by the game itself",
-        "Testing: our families and friends",  "Thanks to every supporter and player"};
-    return names;
+// The credits' lines in the string tables: design, code, art, sound, testing, thanks.
+const std::vector<int64_t>& CreditedEntries() {
+    static const std::vector<int64_t> entries = {2165, 2166, 2167, 2168, 2169, 2170};
+    return entries;
 }
 
 std::string LinkOrReport(const LinksContent& content, const char* name, std::vector<engine::ContentError>& errors) {
@@ -36,6 +35,7 @@ engine::Template SettingsBuilder::CreditLine() {
     return engine::Template{"Credit", [](engine::GameObject& root) {
                                 root.AddComponent<engine::UIRect>(engine::UILayout::Centered(kCreditLineSize));
                                 auto& text = root.AddComponent<engine::UIText>("", kCreditFontSize, kCreditColor);
+                                ShowEntryIn(text, 0);
                                 root.AddComponent<game::Credits>().creditNameText = &text;
                             }};
 }
@@ -47,7 +47,7 @@ void SettingsBuilder::Wire(game::SettingsManager& settings, const engine::Templa
     settings.numberForPromptTwo = prompts.second;
     settings.creditTemplate = &creditLine;
     settings.creditParent = elements.Find(kCreditParent);
-    settings.creditedNames = CreditedNames();
+    settings.creditedEntries = CreditedEntries();
     std::vector<engine::ContentError> linkErrors;
     const LinksContent content = LinksContent::Load(contentDir, linkErrors);
     game::SettingsManager::Links& links = settings.links;

@@ -47,6 +47,9 @@ struct UIElementDef {
     std::vector<std::string> back;
     /// The line of "back" in the file.
     int backLine = 0;
+    /// Elements this one shows in place of, never beside (the run's controls instead of the start
+    /// screen's, one ability's button instead of another's): a press never reaches both.
+    std::vector<std::string> insteadOf;
     /// A panel that starts invisible and lets presses through.
     bool hidden = false;
     /// The object's starting active flag.

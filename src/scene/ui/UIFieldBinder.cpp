@@ -37,17 +37,17 @@ game::UIManager* OwnerIn(const UIFieldTargets& t) {
 }
 template <>
 game::GameManager* OwnerIn(const UIFieldTargets& t) {
-    return t.gameManager;
+    return t.hub;
 }
 // The hub's stored bests are shown in texts of the hub's stored-progress face.
 template <>
 game::StoredProgress* OwnerIn(const UIFieldTargets& t) {
-    return t.gameManager;
+    return t.hub;
 }
 // The continue countdown's digits are a field of the hub's run-state face.
 template <>
 game::RunState* OwnerIn(const UIFieldTargets& t) {
-    return t.gameManager;
+    return t.hub;
 }
 template <>
 game::EndManager* OwnerIn(const UIFieldTargets& t) {

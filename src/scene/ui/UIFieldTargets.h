@@ -24,7 +24,7 @@ struct UIFieldTargets {
     /// The screens controller.
     game::UIManager* ui = nullptr;
     /// The hub (continue button, score texts, countdown, developer panel).
-    game::GameManager* gameManager = nullptr;
+    game::GameManager* hub = nullptr;
     /// The run summary's texts and goods icons.
     game::EndManager* end = nullptr;
     /// The ad bookkeeping's buttons and backdrop.

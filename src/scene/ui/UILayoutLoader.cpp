@@ -57,7 +57,8 @@ private:
         if (!reader_.RequireObject(at)) return std::nullopt;
         reader_.RejectUnknownKeys(at, {"name",    "kind",   "anchor",  "pivot",     "offset",   "size",     "stretch",
                                        "margins", "style",  "text",    "textEntry", "onClick",  "animator", "bind",
-                                       "hidden",  "active", "raycast", "grid",      "children", "note",     "back"});
+                                       "hidden",  "active", "raycast", "grid",      "children", "note",     "back",
+                                       "insteadOf"});
         UIElementDef def;
         def.file = file_;
         def.line = reader_.Content().LineOf(at);
@@ -247,6 +248,7 @@ private:
         }
         if (reader_.Find(at / "note")) reader_.GetString(at, "note");
         ReadBack(at, def);
+        ReadInsteadOf(at, def);
         if (!reader_.Find(at / "bind")) return;
         const nlohmann::json* names = reader_.RequireArray(at / "bind");
         if (!names) return;
@@ -260,17 +262,30 @@ private:
 
     // "back": one button's name, or a list of them (the first that can be pressed counts).
     void ReadBack(const Pointer& at, UIElementDef& def) {
-        const nlohmann::json* back = reader_.Find(at / "back");
-        if (!back) return;
+        if (!reader_.Find(at / "back")) return;
         def.backLine = reader_.Content().LineOf(at / "back");
         if (def.kind != UIElementKind::Panel) reader_.Error(at / "back", "\"back\" is only for panels");
-        const nlohmann::json list = back->is_array() ? *back : nlohmann::json::array({*back});
+        def.back = ReadNames(at / "back", "\"back\" must name a button or list buttons");
+    }
+
+    // "insteadOf": the elements this one shows in place of, never beside (one name or a list).
+    void ReadInsteadOf(const Pointer& at, UIElementDef& def) {
+        if (!reader_.Find(at / "insteadOf")) return;
+        def.insteadOf = ReadNames(at / "insteadOf", "\"insteadOf\" must name an element or list elements");
+    }
+
+    // A name or a list of names; anything else is an error.
+    std::vector<std::string> ReadNames(const Pointer& at, const std::string& wrong) {
+        const nlohmann::json* value = reader_.Find(at);
+        const nlohmann::json list = value->is_array() ? *value : nlohmann::json::array({*value});
+        std::vector<std::string> names;
         for (size_t i = 0; i < list.size(); ++i) {
             if (list[i].is_string() && !list[i].get<std::string>().empty())
-                def.back.push_back(list[i].get<std::string>());
+                names.push_back(list[i].get<std::string>());
             else
-                reader_.Error(at / "back", "\"back\" must name a button or list buttons");
+                reader_.Error(at, wrong);
         }
+        return names;
     }
 
     engine::ContentReader& reader_;

@@ -2,6 +2,7 @@
 
 #include "game/world/CameraZoom.h"
 #include "game/world/Parallax.h"
+#include "game/world/ThemeBackdrop.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -14,30 +15,48 @@
 namespace scene {
 namespace {
 
-// One depth: its art, where its bottom sits below the camera's centre, how far back it draws and how
-// much of the camera's travel it follows (in tenths, as the layer expects).
+// One depth: its name, where its bottom sits below the camera's centre, how far back it draws and
+// how much of the camera's travel it follows (in tenths, as the layer expects).
 struct LayerDef {
     const char* name;
-    engine::SpritePtr sprite;
     float bottomBelowCamera;
     int order;
     float effectTenths;
 };
 
+// Far first, as BackdropArt lists each theme's depths.
+constexpr LayerDef kLayers[BackdropArt::kDepths] = {
+    {"Mountains", 0.75f, kBackdropOrder, 9.0f},
+    {"Hills", 0.85f, kBackdropOrder + 1, 7.0f},
+    {"Tree Line", 0.95f, kBackdropOrder + 2, 4.0f},
+};
+
 // The layer object draws one repetition; a copy on either side fills the view whichever way the
-// anchor has leapt.
-void BuildLayer(engine::Scene& scene, engine::GameObject& background, engine::GameObject& camera, const LayerDef& def) {
+// anchor has leapt. Returns the three renderers, which the theme's art is swapped into.
+std::vector<engine::Ref<engine::SpriteRenderer>> BuildLayer(engine::Scene& scene, engine::GameObject& background,
+                                                            engine::GameObject& camera, const LayerDef& def,
+                                                            const engine::SpritePtr& sprite) {
     const engine::Vec3 at = camera.Position();
     engine::GameObject& layer = scene.CreateObject(def.name, &background, {at.x, at.y - def.bottomBelowCamera, 0.0f});
-    layer.AddComponent<engine::SpriteRenderer>(def.sprite, def.order);
+    std::vector<engine::Ref<engine::SpriteRenderer>> renderers{layer.AddComponent<engine::SpriteRenderer>(sprite, def.order)};
     for (const float side : {-1.0f, 1.0f}) {
         engine::GameObject& copy = scene.CreateObject(std::string(def.name) + " Copy", &layer);
         copy.SetPosition(layer.Position() + engine::Vec3{side * BackdropArt::kLayerWidth, 0.0f, 0.0f});
-        copy.AddComponent<engine::SpriteRenderer>(def.sprite, def.order);
+        renderers.emplace_back(copy.AddComponent<engine::SpriteRenderer>(sprite, def.order));
     }
     auto& parallax = layer.AddComponent<game::Parallax>();
     parallax.cam = camera;
     parallax.parallaxEffect = def.effectTenths;
+    return renderers;
+}
+
+// The layers start in the farm's art (the start chunk's) and follow the theme under the camera.
+void BuildThemeFollow(engine::GameObject& background, engine::GameObject& camera, const BackdropArt& art,
+                      std::vector<std::vector<engine::Ref<engine::SpriteRenderer>>> depths) {
+    auto& follow = background.AddComponent<game::ThemeBackdrop>();
+    follow.cam = camera;
+    follow.depths = std::move(depths);
+    for (const BackdropArt::Depths& theme : art.themes) follow.looks.emplace_back(theme.begin(), theme.end());
 }
 
 constexpr float kZoom = 1.4f;
@@ -78,9 +97,11 @@ engine::GameObject& BuildBackdrop(engine::GameObject& camera, engine::GameObject
     engine::Scene& scene = camera.GetScene();
     const BackdropArt art = BackdropArt::Create();
     engine::GameObject& background = scene.CreateObject("Background", &camera);
-    BuildLayer(scene, background, camera, {"Mountains", art.mountains, 0.75f, kBackdropOrder, 9.0f});
-    BuildLayer(scene, background, camera, {"Hills", art.hills, 0.85f, kBackdropOrder + 1, 7.0f});
-    BuildLayer(scene, background, camera, {"Tree Line", art.treeLine, 0.95f, kBackdropOrder + 2, 4.0f});
+    const BackdropArt::Depths& farm = art.themes[static_cast<size_t>(game::ThemeTall::Farmer)];
+    std::vector<std::vector<engine::Ref<engine::SpriteRenderer>>> depths;
+    for (size_t depth = 0; depth < BackdropArt::kDepths; ++depth)
+        depths.push_back(BuildLayer(scene, background, camera, kLayers[depth], farm[depth]));
+    BuildThemeFollow(background, camera, art, std::move(depths));
     BuildZoom(camera, playerParent, background);
     return background;
 }

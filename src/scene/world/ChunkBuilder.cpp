@@ -223,6 +223,7 @@ void ChunkBuilder::BuildMaps(const engine::Template* continuation) {
     auto& maps = root_.AddComponent<game::Maps>();
     maps.hasContinuation = continuation != nullptr;
     maps.continuationMap = continuation;
+    maps.theme = def_.theme;
 }
 
 }  // namespace scene

@@ -17,6 +17,9 @@ inline constexpr int kPitOrder = -1;
 inline constexpr int kTileOrder = 0;
 /// Checkpoint flags.
 inline constexpr int kFlagOrder = 1;
+/// The blended ground where two themes meet, over the tiles (a flag's pole stands above the ground,
+/// so the two never cross).
+inline constexpr int kSeamGroundOrder = kFlagOrder;
 /// Water in water holes, over the shaft walls.
 inline constexpr int kWaterOrder = 2;
 /// Hazards and tall characters.

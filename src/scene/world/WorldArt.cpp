@@ -311,6 +311,7 @@ std::shared_ptr<const WorldArt> WorldArt::Create() {
             for (int x = 0; x < img.Width(); ++x) img.Set(img.Width() - 1 - x, y, near.Get(x, y));
     });
     art->themeLooks = MakeThemeLooks(art->grassTile, art->dirtTile);
+    art->seams = SeamArt::Create(art->themeLooks);
     for (int theme = 0; theme < 7; ++theme)
         for (int variant = 0; variant < PersonArt::kLooksPerTheme; ++variant)
             art->tallLooks[static_cast<size_t>(theme)].push_back(Make(

@@ -12,6 +12,7 @@
 #include "game/world/ThemeTall.h"
 #include "platform/core/Image.h"
 #include "platform/core/Sprite.h"
+#include "scene/world/SeamArt.h"
 #include "scene/world/ThemeArt.h"
 
 namespace scene {
@@ -79,6 +80,8 @@ struct WorldArt {
     engine::SpritePtr holeEdgeFar;
     /// Ground, walls and backdrop pieces of each chunk theme, indexed by ThemeTall value.
     std::array<ThemeLook, kThemeCount> themeLooks;
+    /// The pieces laid where chunks of two themes meet, made from themeLooks.
+    SeamArt seams;
     /// Looks of tall characters, indexed by ThemeTall value.
     std::array<std::vector<engine::SpritePtr>, 7> tallLooks;
 

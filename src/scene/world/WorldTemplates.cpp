@@ -41,6 +41,7 @@ const engine::Template* WorldTemplates::Find(const std::string& name) const {
 WorldTemplates BuildWorldTemplates(const ChunkLibrary& library) {
     WorldTemplates world;
     const std::shared_ptr<const WorldArt> art = WorldArt::Create();
+    world.art = art;
     // Continuations first, so the level recipes can point at them.
     for (const ChunkDef* def : library.OfKind(ChunkKind::Continuation))
         world.continuations.push_back(AddTemplate(world, *def, art, nullptr));

@@ -12,6 +12,7 @@
 namespace scene {
 
 class ChunkLibrary;
+struct WorldArt;
 
 /// Chunk templates ready for LevelManager; the templates live as long as this object.
 struct WorldTemplates {
@@ -23,6 +24,8 @@ struct WorldTemplates {
     std::vector<const engine::Template*> Levels;
     /// Every continuation chunk.
     std::vector<const engine::Template*> continuations;
+    /// The sprites every chunk shares, for the pieces laid between chunks.
+    std::shared_ptr<const WorldArt> art;
     /// Storage of every template above; moving WorldTemplates keeps their addresses.
     std::vector<std::unique_ptr<engine::Template>> owned;
 

@@ -27,8 +27,9 @@ game::Sound& Entry(SoundScene& s, const std::string& name) {
 TEST(AudioManager, EveryEntryHasItsOwnVoiceAfterSetUp) {
     SoundScene s;
     ASSERT_TRUE(s.sound);
-    // The thirteen the game has always played, the fall into a hole and the runner's touchdown.
-    EXPECT_EQ(s.sound->sounds.size(), 15u);
+    // The thirteen the game has always played, the fall into a hole, the runner's touchdown, the
+    // bark, and the smash's rush and slam.
+    EXPECT_EQ(s.sound->sounds.size(), 18u);
     for (const game::Sound& entry : s.sound->sounds) {
         SCOPED_TRACE(entry.name);
         ASSERT_TRUE(entry.source);

@@ -5,6 +5,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CapsuleCollider2D.h"
 #include "support/BareInterface.h"
+#include "support/SceneWiring.h"
 
 namespace run_test {
 
@@ -102,14 +103,6 @@ void HandWiredRun::BuildManagers() {
                                {&end->roundTotalDistanceNumber, "roundTotalDistanceNumber"},
                                {&end->roundCoinsNumber, "roundCoinsNumber"}})
         *field = NewText(name);
-    gm->ui = ui;
-    gm->end_M = end;
-    gm->lvl_M = lvl;
-    gm->settings_M = settings;
-    gm->animal_M = animals;
-    gm->coll_M = coll;
-    gm->save_M = save;
-    gm->ad_M = ads;
     gm->respawnButton = respawnButton;
     gm->highScoreText = NewText("highScoreText");
     gm->blocksRanScoreText = NewText("blocksRanScoreText");
@@ -122,11 +115,15 @@ void HandWiredRun::BuildManagers() {
     gm->playerParent = scene.CreateObject("Players");
     camera = &scene.CreateObject("Camera", nullptr, {0.0f, 1.0f, -10.0f});
     gm->cameraObject = camera;
-    lvl->gameManager = gm;
-    save->gameManager = gm;
-    save->adsManager = ads;
-    settings->gameManager = gm;
-    settings->ui = ui;
+    game_test::WireAndCheck(scene, {.hub = gm,
+                                    .ui = ui,
+                                    .levels = lvl,
+                                    .settings = settings,
+                                    .animals = animals,
+                                    .end = end,
+                                    .collectibles = coll,
+                                    .save = save,
+                                    .ads = ads});
     settings->tutorialGO = Element("tutorialGO");
     settings->tutorialGO->SetActive(false);
     settings->tutorialMaster = NewPanel("tutorialMaster");
@@ -136,7 +133,7 @@ void HandWiredRun::BuildManagers() {
     ads->sponsorSihlouette->SetActive(false);
     // Every other interface field the layouts fill gets a bare element, as in the built scene.
     game_test::WireBareInterface(
-        scene, {.ui = ui, .gameManager = gm, .end = end, .ads = ads, .settings = settings, .levels = lvl, .save = save},
+        scene, {.ui = ui, .hub = gm, .end = end, .ads = ads, .settings = settings, .levels = lvl, .save = save},
         *uiRoot_);
     managers.SetActive(true);
     // The roster entry comes after the load, which would otherwise give it a book entry to clone.
@@ -155,7 +152,6 @@ void HandWiredRun::BuildRunner() {
     player = &runner->AddComponent<game::Player>();
     player->rb = runnerBody;
     player->anim = runnerAnim;
-    player->gameManager = gm;
     player->maxDistancePoint = scene.CreateObject("maxDistancePoint", runner, {-1.0f, 0.0f, 0.0f});
     player->enemyChasePoint = scene.CreateObject("enemyChasePoint", runner, {-0.5f, 0.0f, 0.0f});
     gm->player = player;

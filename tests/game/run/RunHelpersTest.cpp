@@ -131,7 +131,8 @@ TEST(NamedSoundTable, HoldsEveryNameTheGamePlaysWithAClip) {
     const std::set<std::string> expected = {"Button Sound",    "Coin Sound",  "Countdown Sound", "Death Sound",
                                             "Game Over Sound", "Jump Sound",  "Plop Sound",      "Shout Sound",
                                             "Land Sound",      "Shake Sound", "Reward 1 Sound",  "Reward 2 Sound",
-                                            "Theme Sound",     "Fall Sound",  "Touchdown Sound"};
+                                            "Theme Sound",     "Fall Sound",  "Touchdown Sound", "Bark Sound",
+                                            "Smash Sound",     "Slam Sound"};
     const std::vector<game::Sound> table = game::NamedSounds::MakeTable();
     std::set<std::string> names;
     for (const game::Sound& entry : table) {

@@ -24,7 +24,7 @@ struct AbilityScene {
         bark =
             &engine::UIFactory::MakeButton(canvas, "barkButton", engine::UILayout::Centered({100, 100}), "Bark", [] {});
         control = &f.scene.CreateObject("AbilityControl").AddComponent<game::AbilityControl>();
-        control->gameManager = f.gm;
+        control->hubRefs = f.gm;
         control->smashButton = smash->GetComponent<engine::UIButton>();
         control->barkButton = bark->GetComponent<engine::UIButton>();
         f.StartRun();

@@ -72,7 +72,7 @@ TEST_P(BotOnTheRealCourse, RunsTwoMinutesWithoutLosingAHeart) {
                                         levels.endLevelTemplate = world.endLevelTemplate;
                                         levels.mapParent = root;
                                         levels.player = f.player;
-                                        levels.gameManager = f.gm;
+                                        levels.hubRefs = f.gm;
                                         f.gm->lvl_M = levels;
                                     }};
     f.scene.Instantiate(streamer, {});

@@ -12,6 +12,7 @@
 #include "scene/runner/RunnerTemplate.h"
 #include "scene/world/Layers.h"
 #include "support/BareInterface.h"
+#include "support/SceneWiring.h"
 #include "support/StoreAndSettings.h"
 
 namespace runner_test {
@@ -73,11 +74,7 @@ void RunnerFixture::BuildManagers() {
     sound.sounds = game::NamedSounds::MakeTable();
     end->roundTotalCoinsNumber = scene.CreateObject("roundTotalCoinsNumber", &screens).AddComponent<engine::UIText>();
 
-    gm->ui = ui;
-    gm->end_M = end;
-    gm->lvl_M = lvl;
-    gm->animal_M = animals;
-    gm->coll_M = managers.AddComponent<game::CollectibleManager>();
+    auto& collectibles = managers.AddComponent<game::CollectibleManager>();
     gm->enemy = &chaserTemplate;
     // A fresh install loads no extra spawn delay.
     gm->playerSneak = 0;
@@ -85,18 +82,29 @@ void RunnerFixture::BuildManagers() {
     gm->startPosition = startMarker;
     gm->playerParent = scene.CreateObject("Players");
     gm->cameraObject = scene.CreateObject("Camera");
-    lvl->gameManager = gm;
+    // The store reaches the screens and the roster through the hub.
+    scene::WireManagers(
+        {.hub = gm, .ui = ui, .levels = lvl, .animals = animals, .end = end, .collectibles = &collectibles});
     const game_test::StoreAndSettings stored = game_test::AddStoreAndSettings(managers, *gm, *prefs);
     // Every other interface field the layouts fill gets a bare element, as in the built scene.
     game_test::WireBareInterface(scene,
                                  {.ui = ui,
-                                  .gameManager = gm,
+                                  .hub = gm,
                                   .end = end,
                                   .ads = stored.ads,
                                   .settings = stored.settings,
                                   .levels = lvl,
                                   .save = stored.save},
                                  screens);
+    game_test::WireAndCheck(scene, {.hub = gm,
+                                    .ui = ui,
+                                    .levels = lvl,
+                                    .settings = stored.settings,
+                                    .animals = animals,
+                                    .end = end,
+                                    .collectibles = &collectibles,
+                                    .save = stored.save,
+                                    .ads = stored.ads});
     managers.SetActive(true);
     // The roster entry comes after the load, which would otherwise give it a book entry to clone.
     animals->currentAnimalPicture = scene.CreateObject("Chicken").AddComponent<game::AnimalPicture>();

@@ -46,6 +46,13 @@ public:
         return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
     }
 
+    // The line (from 1) that holds `words` in a file.
+    int LineOf(const std::string& file, const std::string& words) const {
+        const std::string text = Read(file);
+        const std::size_t at = text.find(words);
+        return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+    }
+
     // Every problem the game's content check finds, as `file:line: message`.
     std::vector<std::string> Problems() const {
         engine::ContentChecker checker;
@@ -128,7 +135,8 @@ TEST(ScreenChecks, StringIdsMissingFromATableAndUntranslatedWordsFail) {
 }
 
 // A text is measured with the game's font in every language: too long for its box, it shrinks below
-// 70 % of its size; too tall, it spills; wider than the round badge it sits on, it spills out of it.
+// 70 % of its size; too tall, it spills; wider than the round badge it sits on, it spills out of it;
+// an icon beside it (a coin before a price) must not lie on its words, even a number filled in later.
 TEST(ScreenChecks, TextsThatDoNotFitTheirBoxFail) {
     ExpectEachReported({
         {"a long translation", "strings/de.json", R"("text": "Einstellungen")", R"("text": "Einstellungen und Optionen")",
@@ -139,7 +147,63 @@ TEST(ScreenChecks, TextsThatDoNotFitTheirBoxFail) {
         {"a badge too small for its word", "ui/70-settings.json", "\"size\": [160, 160]", "\"size\": [110, 110]",
          "ui/70-settings.json", "tutorialHandText",
          "\"tutorialHandText\" in de.json (\"HALTEN\") is 112 x 33 px and spills out of the round \"tutorialHand\""},
+        {"a coin on a price's first digit", "ui/50-shop.json", "\"offset\": [\n                34,",
+         "\"offset\": [\n                24,", "ui/50-shop.json", "shopOfferFarmBoxCost",
+         "\"shopOfferFarmBoxCost\" in every language (\"0\") lies under \"shopOfferFarmBoxIcon\" beside it"},
+        {"a coin on a prize filled in as it plays", "ui/55-ads.json", "\"offset\": [\n            -30,",
+         "\"offset\": [\n            -60,", "ui/55-ads.json", "RewardedCoinRewardText",
+         "\"RewardedCoinRewardText\" in every language, filled in as it plays, (\"0\") lies under \"coinPrizeCoinIcon\""},
     });
+}
+
+// Two buttons a press can reach at once must not overlap: on the screen with nothing on top (inactive
+// ones count as shown), on a screen on top, and ones that never show together only when a layout
+// says so. Each is reported on the line of the button drawn over, naming the other.
+TEST(ScreenChecks, ControlsAPressCanReachTogetherMustNotOverlap) {
+    ExpectEachReported({
+        {"the runner picker's button over Settings", "ui/12-barn.json", "280,\n        -24", "24,\n        -24",
+         "ui/12-barn.json", "pickRunnerButton", "the button \"pickRunnerButton\" overlaps \"settingsButton\" ("},
+        {"two buttons of a question", "ui/60-overlay.json", "\"offset\": [40, -44], \"size\": [220, 96]",
+         "\"offset\": [300, -44], \"size\": [220, 96]", "ui/60-overlay.json", "quitCancelButton",
+         "the button \"quitCancelButton\" overlaps \"quitConfirmButton\" ("},
+        {"two inactive buttons in one place, not said to be alternatives", "ui/30-hud.json",
+         "\"insteadOf\": \"smashButton\",", "", "ui/30-hud.json", "barkButton",
+         "the button \"barkButton\" overlaps \"smashButton\" ("},
+        {"an alternative to no element", "ui/30-hud.json", "\"insteadOf\": \"smashButton\"",
+         "\"insteadOf\": \"smashButtn\"", "ui/30-hud.json", "barkButton",
+         "\"barkButton\" shows instead of \"smashButtn\", which is no element"},
+    });
+    PlantedContent moved;
+    moved.Plant("ui/12-barn.json", "280,\n        -24", "24,\n        -24");
+    const std::string settings =
+        (moved.dir() / "ui/10-start.json").string() + ":" + std::to_string(moved.ElementLine("ui/10-start.json", "settingsButton"));
+    EXPECT_TRUE(Says(moved.At("ui/12-barn.json", moved.ElementLine("ui/12-barn.json", "pickRunnerButton")), settings))
+        << "the other button's file and line are named";
+}
+
+// A player never sees an internal name: a table's entry or a layout's text that is a roster key, an
+// element's name or an ad unit id fails, on the entry's or the element's line; an animal's shown
+// name that is also its key ("Dog") does not.
+TEST(ScreenChecks, TextsThatAreInternalNamesFail) {
+    ExpectEachReported({
+        {"a layout's text that names an element", "ui/30-hud.json", "\"text\": \"II\"", "\"text\": \"pauseButton\"",
+         "ui/30-hud.json", "pauseButton", "\"pauseButton\" shows \"pauseButton\", an element's name, not a player's word"},
+    });
+    struct PlantedEntry {
+        const char* what;
+        std::string from, to, words;
+    };
+    for (const PlantedEntry& entry :
+         {PlantedEntry{"a roster key", "\"text\": \"Astrohund\"", "\"text\": \"DogAstronaut\"",
+                       "the entry 1052 shows \"DogAstronaut\", a roster key"},
+          PlantedEntry{"an ad unit id", "\"text\": \"Astrohund\"", "\"text\": \"Rewarded_Android\"",
+                       "the entry 1052 shows \"Rewarded_Android\", an ad unit id"}}) {
+        SCOPED_TRACE(entry.what);
+        PlantedContent content;
+        content.Plant("strings/de.json", entry.from, entry.to);
+        EXPECT_TRUE(Says(content.At("strings/de.json", content.LineOf("strings/de.json", entry.to)), entry.words))
+            << Joined(content.Problems());
+    }
 }
 
 // Larger text (a setting for it) is measured by the same check at its scale.

@@ -118,21 +118,41 @@ TEST(SettingsScreen, EachLinkButtonOpensItsAddressFromTheFixedList) {
     EXPECT_EQ(game.log.Count("OPEN URL refused"), 0u);
 }
 
+// The credits' lines as the player reads them now, in their order on the card.
+std::vector<std::string> CreditLines(const game::SettingsManager& settings) {
+    std::vector<std::string> shown;
+    for (const engine::GameObject* line : settings.creditParent->Children())
+        shown.push_back(line->GetComponent<game::Credits>()->creditNameText->text);
+    return shown;
+}
+
+// The credited names, in order, in the language chosen now.
+std::vector<std::string> CreditedNames(GameHarness& game) {
+    std::vector<std::string> names;
+    for (const int64_t entry : game.settings->creditedEntries)
+        names.push_back(game.scene.services().localization->GetString("String Table", entry));
+    return names;
+}
+
+TEST(SettingsScreen, TheCreditsSpeakThePlayersLanguageAndFollowAChange) {
+    GameHarness game;
+    const std::vector<std::string> english = CreditedNames(game);
+    ASSERT_EQ(CreditLines(*game.settings), english);
+    ASSERT_TRUE(game.Play("at 0.2 click settingsButton\nat 0.4 click language1\n").empty());
+    const std::vector<std::string> german = CreditedNames(game);
+    EXPECT_EQ(CreditLines(*game.settings), german);
+    for (size_t n = 0; n < german.size(); ++n) EXPECT_NE(german[n], english[n]) << "line " << n << " is English";
+}
+
 TEST(SettingsScreen, TheCreditsListEveryNameInOrderAndOneCanBeMovedToTheTop) {
     GameHarness game;
     const game::SettingsManager& settings = *game.settings;
-    ASSERT_EQ(settings.allCredits.size(), settings.creditedNames.size());
-    for (size_t n = 0; n < settings.allCredits.size(); ++n)
-        EXPECT_EQ(settings.allCredits[n]->creditNameText->text, settings.creditedNames[n]);
+    ASSERT_EQ(settings.allCredits.size(), settings.creditedEntries.size());
+    EXPECT_EQ(CreditLines(settings), CreditedNames(game));
     // Over a few shuffles every line is still listed once, and the first is always one of them.
     for (int round = 0; round < 5; ++round) {
         EXPECT_EQ(game.Play("at 0.1 call SettingsManager._RandomFirstCredit\n"), std::vector<std::string>{});
-        const auto& lines = settings.creditParent->Children();
-        ASSERT_EQ(lines.size(), settings.creditedNames.size());
-        std::vector<std::string> shown;
-        for (const engine::GameObject* line : lines)
-            shown.push_back(line->GetComponent<game::Credits>()->creditNameText->text);
-        std::vector<std::string> sortedShown = shown, sortedNames = settings.creditedNames;
+        std::vector<std::string> sortedShown = CreditLines(settings), sortedNames = CreditedNames(game);
         std::sort(sortedShown.begin(), sortedShown.end());
         std::sort(sortedNames.begin(), sortedNames.end());
         EXPECT_EQ(sortedShown, sortedNames);

@@ -12,6 +12,7 @@
 #include "scene/runner/RunnerTemplate.h"
 #include "scene/world/Layers.h"
 #include "support/BareInterface.h"
+#include "support/SceneWiring.h"
 #include "support/StoreAndSettings.h"
 
 namespace world_test {
@@ -96,26 +97,28 @@ void WorldFixture::BuildManagers() {
     coll->goldenHeartChance = 10;
     coll->diamondChance = 10;
     coll->goldenCollectibleChance = 10;
-    gm->end_M = end;
-    gm->coll_M = coll;
-    gm->animal_M = animals;
     game::UIManager& screens = managers.AddComponent<game::UIManager>();
-    gm->ui = screens;
+    // The store reaches the screens and the roster through the hub.
+    scene::WireManagers({.hub = gm, .ui = &screens, .animals = animals, .end = end, .collectibles = coll});
     const game_test::StoreAndSettings stored = game_test::AddStoreAndSettings(managers, *gm, *prefs);
     // Every interface field the layouts fill gets a bare element, as in the built scene.
-    game_test::WireBareInterface(scene,
-                                 {.ui = &screens,
-                                  .gameManager = gm,
-                                  .end = end,
-                                  .ads = stored.ads,
-                                  .settings = stored.settings,
-                                  .save = stored.save},
-                                 scene.CreateObject("UI"));
+    game_test::WireBareInterface(
+        scene,
+        {.ui = &screens, .hub = gm, .end = end, .ads = stored.ads, .settings = stored.settings, .save = stored.save},
+        scene.CreateObject("UI"));
+    startMarker = &scene.CreateObject("StartPosition", nullptr, {0.8f, 0.2f, 0.0f});
+    gm->startPosition = startMarker;
+    game_test::WireAndCheck(scene, {.hub = gm,
+                                    .ui = &screens,
+                                    .settings = stored.settings,
+                                    .animals = animals,
+                                    .end = end,
+                                    .collectibles = coll,
+                                    .save = stored.save,
+                                    .ads = stored.ads});
     managers.SetActive(true);
     // The roster entry comes after the load, which would otherwise give it a book entry to clone.
     animals->currentAnimalPicture = scene.CreateObject("Chicken").AddComponent<game::AnimalPicture>();
-    startMarker = &scene.CreateObject("StartPosition", nullptr, {0.8f, 0.2f, 0.0f});
-    gm->startPosition = startMarker;
     mapParent = &scene.CreateObject("Maps");
 }
 
@@ -157,8 +160,7 @@ game::LevelManager& WorldFixture::AddStreamer(std::vector<const engine::Template
     lvl->startLevel = RealWorld().startLevel;
     lvl->endLevelTemplate = RealWorld().endLevelTemplate;
     lvl->Levels = std::move(levels);
-    lvl->gameManager = gm;
-    gm->lvl_M = lvl;
+    game_test::WireAndCheck(scene, {.hub = gm, .levels = lvl});
     holder.SetActive(true);
     return *lvl;
 }

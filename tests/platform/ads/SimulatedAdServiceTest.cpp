@@ -217,10 +217,12 @@ TEST_F(Ads, CallbacksToADestroyedListenerAreSkipped) {
     EXPECT_TRUE(log.Contains("ADS show complete Rewarded Completed"));
 }
 
-TEST_F(Ads, TheOverlayDrawsTheAdCountdownAndCloseBox) {
+// The overlay shows the words the game gives, the seconds left filled in, and never the unit id.
+TEST_F(Ads, TheOverlayDrawsTheAdCountdownAndCloseBoxInTheWordsGiven) {
     DrawList list;
     ads.Draw(list);
     EXPECT_TRUE(list.Commands().empty());
+    ads.SetWords([] { return AdOverlayWords{"Werbung", "Kurze Pause", "Belohnung in {0}", "Danke", "Überspringen", "Schließen"}; });
     ReadyToShow("Rewarded");
     ads.Show("Rewarded", &journal);
     ads.Pump(kFrame);
@@ -229,7 +231,7 @@ TEST_F(Ads, TheOverlayDrawsTheAdCountdownAndCloseBox) {
     std::vector<std::string> texts;
     for (const DrawCommand& c : list.Commands())
         if (c.kind == DrawCommand::Kind::Text) texts.push_back(c.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"Advertisement", "Rewarded", "Reward in 4", "Skip"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Werbung", "Kurze Pause", "Belohnung in 4", "Überspringen"}));
     const DrawCommand& backdrop = list.Commands().front();
     EXPECT_EQ(backdrop.kind, DrawCommand::Kind::FillRect);
     EXPECT_EQ(backdrop.box, (Rect{0, 0, kReferenceWidth, kReferenceHeight}));
