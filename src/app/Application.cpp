@@ -100,6 +100,7 @@ void Application::BuildScene() {
     sceneOptions.contentDir = options_.contentDir;
     sceneOptions.autoplay = options_.autoplay;
     sceneOptions.scripted = Scripted();
+    sceneOptions.contentVersion = ContentVersion(options_.contentDir);
     scene::BuildScene(*scene_, sceneOptions);
     // The bot's runs are reported as they end, so a headless run shows how the game went.
     if (auto* bot = scene_->FindObjectOfType<scene::AutoplayBot>())

@@ -1,5 +1,6 @@
 #include "app/GameDump.h"
 
+#include "app/DailyDump.h"
 #include "app/SettingsDump.h"
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
@@ -8,6 +9,7 @@
 #include "game/economy/AdManager.h"
 #include "game/economy/InterstitialAdsReward.h"
 #include "game/economy/ShopManager.h"
+#include "game/missions/MissionBoard.h"
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
@@ -379,6 +381,27 @@ json AdsSection(engine::Scene& scene) {
     return out;
 }
 
+json MissionsSection(engine::Scene& scene) {
+    const game::MissionBoard* board = game::MissionBoard::Of(scene);
+    if (!board) return nullptr;
+    json out = json::array();
+    for (const game::MissionBoard::Slot& slot : board->active) {
+        const game::MissionSpec* mission = board->MissionOf(slot);
+        if (!mission) {
+            out.push_back(nullptr);
+            continue;
+        }
+        out.push_back({{"id", mission->id},
+                       {"kind", game::MissionKindName(mission->kind)},
+                       {"target", mission->target},
+                       {"progress", slot.progress},
+                       {"reward", mission->reward},
+                       {"rewardCurrency", mission->paysDiamonds ? "diamonds" : "coins"},
+                       {"done", slot.done}});
+    }
+    return out;
+}
+
 json TimeSection(engine::Scene& scene) {
     auto* save = scene.FindObjectOfType<game::SaveManager>(true);
     if (!save) return nullptr;
@@ -419,7 +442,9 @@ void AddGameDumpSections(engine::Scene& scene, sim::StateDump& dump) {
     dump.AddSection("shop", [&scene] { return ShopSection(scene); });
     dump.AddSection("ads", [&scene] { return AdsSection(scene); });
     dump.AddSection("time", [&scene] { return TimeSection(scene); });
+    dump.AddSection("missions", [&scene] { return MissionsSection(scene); });
     AddSettingsDumpSections(scene, dump);
+    AddDailyDumpSections(scene, dump);
 }
 
 }  // namespace app

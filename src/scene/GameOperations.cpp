@@ -3,6 +3,7 @@
 #include "game/access/AccessSettings.h"
 #include "game/access/ControlBindings.h"
 #include "game/collection/CollectionOperations.h"
+#include "game/daily/DailyRun.h"
 #include "game/economy/EconomyOperations.h"
 #include "game/persistence/DisplaySettings.h"
 #include "game/persistence/SaveManager.h"
@@ -36,6 +37,7 @@ void RegisterGameOperations(engine::Scene& scene) {
     game::AbilityControl::RegisterOperations(scene);
     game::CameraZoom::RegisterOperations(scene);
     game::LevelPicker::RegisterOperations(scene);
+    game::DailyRun::RegisterOperations(scene);
 }
 
 }  // namespace scene

@@ -38,9 +38,11 @@
 #include "scene/animals/AnimalNames.h"
 #include "scene/book/BookBuilder.h"
 #include "scene/book/BookContent.h"
+#include "scene/daily/DailyBuilder.h"
 #include "scene/dev/DeveloperScreens.h"
 #include "scene/economy/EconomyBuilder.h"
 #include "scene/economy/RewardBoxTemplate.h"
+#include "scene/missions/MissionsBuilder.h"
 #include "scene/runner/ChaserTemplate.h"
 #include "scene/runner/RunnerTemplate.h"
 #include "scene/settings/SettingsBuilder.h"
@@ -129,6 +131,10 @@ public:
         MakeCamera();
         const UIElementIndex elements = UILayoutBuilder(scene_, m_.content->art).Build(layouts_);
         MakeBook(elements);
+        if (!BuildMissionBoard(scene_, options_.contentDir, elements, m_.content->art, errors_)) incomplete_ = true;
+        if (!DailyBuilder::Build(scene_, options_.contentVersion, elements,
+                                 (options_.contentDir / UILayoutLoader::kFolder).string(), errors_))
+            incomplete_ = true;
         DeveloperScreens::StartPatterns(elements);
         // The streamer comes last: its Awake lays the course, after everything it reaches exists.
         m_.levels = &MakeManager<game::LevelManager>(scene_, "LevelManager");

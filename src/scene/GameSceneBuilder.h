@@ -24,6 +24,8 @@ struct GameSceneOptions {
     std::filesystem::path contentDir = CD_CONTENT_DIR;
     /// The roster entry whose runner runs when the stored last runner names no entry.
     std::string runner = "Chicken";
+    /// The content version the daily run's seed is made with (app::ContentVersion of contentDir).
+    std::string contentVersion;
 };
 
 /// Builds the game scene. Content problems are written to the scene's log and returned; the scene

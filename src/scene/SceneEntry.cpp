@@ -16,6 +16,7 @@
 #include "scene/content/StringIdCheck.h"
 #include "scene/content/TextFitCheck.h"
 #include "scene/economy/EconomyContent.h"
+#include "scene/missions/MissionsContent.h"
 #include "scene/runner/AutoplayBot.h"
 #include "scene/ui/LayoutCheck.h"
 #include "scene/world/ChunkCheck.h"
@@ -48,6 +49,7 @@ std::vector<engine::ContentError> CheckSceneWiring(const std::filesystem::path& 
 void BuildScene(engine::Scene& scene, const SceneOptions& options) {
     GameSceneOptions game;
     game.contentDir = options.contentDir;
+    game.contentVersion = options.contentVersion;
     BuildGameScene(scene, game);
     if (options.autoplay) {
         auto& bot = scene.CreateObject("AutoplayBot").AddComponent<AutoplayBot>();
@@ -66,6 +68,11 @@ void RegisterContentChecks(engine::ContentChecker& checker) {
         std::vector<engine::ContentError> errors;
         EconomyContent::Load(dir, errors);
         AdsContent::Load(dir, errors);
+        return errors;
+    });
+    checker.Register("missions", [](const std::filesystem::path& dir) {
+        std::vector<engine::ContentError> errors;
+        MissionsContent::Load(dir, errors);
         return errors;
     });
     checker.Register("book", [](const std::filesystem::path& dir) {

@@ -18,6 +18,8 @@ struct SceneOptions {
     bool autoplay = false;
     /// A script drives the run (the bot then only jumps).
     bool scripted = false;
+    /// The content folder's version, which the daily run's seed is made with.
+    std::string contentVersion;
 };
 
 /// Builds the scene's objects, templates and named operations.

@@ -37,6 +37,7 @@
 #include "game/hub/ResourceLedger.h"
 #include "game/hub/RunState.h"
 #include "game/hub/StoredProgress.h"
+#include "game/missions/MissionBoard.h"
 #include "game/persistence/SettingsManager.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/localization/LocalizeStringEvent.h"
@@ -181,6 +182,7 @@ void SaveManager::SaveData() {
     animalManager->SaveAnimals();
     AnimalStatsStore::SaveStats(*animalManager);
     settings->SaveSettings();
+    if (MissionBoard* missions = MissionBoard::Of(scene())) missions->Save(prefs);
 }
 
 void SaveManager::SaveAds(engine::PreferencesStore& prefs) {
@@ -227,6 +229,8 @@ void SaveManager::LoadData() {
     animalManager->LoadAnimals();
     AnimalStatsStore::LoadStats(*animalManager);
     settings->LoadSettings();
+    // A save from before missions has none stored: the board draws its first three.
+    if (MissionBoard* missions = MissionBoard::Of(scene())) missions->Load(prefs);
 }
 
 void SaveManager::LoadAds(engine::PreferencesStore& prefs) {
@@ -272,6 +276,7 @@ void SaveManager::EraseData() {
     animalManager->ResetBarn();
     AnimalStatsStore::ResetStats(*animalManager);
     settings->ResetSettings();
+    if (MissionBoard* missions = MissionBoard::Of(scene())) missions->Reset();
     prefs.DeleteAll();
     // The reset state is written back, so the store holds a complete fresh save.
     SaveData();

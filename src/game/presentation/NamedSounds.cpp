@@ -97,6 +97,12 @@ Samples Countdown() {
     return ClipSynth::Concat({tick, gap, tick, gap, tick, gap, go});
 }
 
+// A mission done: three bells rising a major chord, the last left ringing.
+Samples MissionComplete() {
+    return ClipSynth::Mix({Bell(784.0f, 0.18f, 0.35f), Delayed(Bell(988.0f, 0.18f, 0.35f), 0.12f),
+                           Delayed(Bell(1175.0f, 0.5f, 0.4f), 0.24f)});
+}
+
 // A heart lost: a low, dull thud that drops in pitch.
 Samples Death() {
     const Samples body = ClipSynth::Decaying(ClipSynth::Sweep(Waveform::Sine, 170.0f, 55.0f, 0.35f, 0.6f), 0.3f);
@@ -273,6 +279,7 @@ const std::vector<Recipe>& Recipes() {
         {"Bark Sound", Bark, 0.8f, false},
         {"Smash Sound", Smash, 0.7f, false},
         {"Slam Sound", Slam, 0.9f, false},
+        {"Mission Complete Sound", MissionComplete, 0.8f, false},
     };
     return recipes;
 }

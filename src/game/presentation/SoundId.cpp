@@ -12,7 +12,7 @@ constexpr std::array<const char*, kSoundIdCount> kNames = {
     "Button Sound",   "Coin Sound",     "Countdown Sound", "Death Sound", "Game Over Sound",
     "Jump Sound",     "Plop Sound",     "Shout Sound",     "Land Sound",  "Shake Sound",
     "Reward 1 Sound", "Reward 2 Sound", "Theme Sound",     "Fall Sound",  "Touchdown Sound",
-    "Bark Sound",     "Smash Sound",    "Slam Sound",
+    "Bark Sound",     "Smash Sound",    "Slam Sound",     "Mission Complete Sound",
 };
 
 }  // namespace

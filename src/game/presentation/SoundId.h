@@ -30,10 +30,11 @@ enum class SoundId : int {
     Bark,
     Smash,
     Slam,
+    MissionComplete,
 };
 
 /// How many ids there are.
-inline constexpr int kSoundIdCount = static_cast<int>(SoundId::Slam) + 1;
+inline constexpr int kSoundIdCount = static_cast<int>(SoundId::MissionComplete) + 1;
 
 /// The exact table name the id stands for ("Coin Sound" for SoundId::Coin).
 const char* SoundName(SoundId id);

@@ -9,6 +9,7 @@
 #include "game/collection/AnimalPicture.h"
 #include "game/collection/AnimalStatsStore.h"
 #include "game/economy/AdManager.h"
+#include "game/missions/MissionBoard.h"
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
@@ -127,6 +128,7 @@ void GameManager::SetRunnerRunning() {
     // Clears the horizontal freeze applied at death.
     if (player && player->rb) player->rb->SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
     if (lvl_M->InLevelTest()) return;
+    if (MissionBoard* missions = MissionBoard::Of(scene())) missions->RunStarted();
     animal_M->currentAnimalPicture->totalRuns =
         AnimalStatsStore::AddToTotal(animal_M->currentAnimalPicture->totalRuns, 1);
 }
@@ -163,6 +165,7 @@ void GameManager::FinalScoring() {
         newBest = true;
     }
     ui->ShowNewBest(newBest);
+    if (MissionBoard* missions = MissionBoard::Of(scene())) missions->RunEnded();
     // The run's earnings reach the save now, not only at the next pause or quit.
     save_M->SaveProgress();
 }
@@ -186,6 +189,7 @@ void GameManager::GameOver() {
     deathScreen = false;
     gameOver = false;
     if (AdManager* ads = AdManager::MyInstance(scene())) ads->OpenInterstitialPanel();
+    if (MissionBoard* missions = MissionBoard::Of(scene())) missions->ReturnedToStart();
     save_M->SaveProgress();
 }
 
@@ -208,6 +212,7 @@ void GameManager::StartReplay() { StartCoroutine(Replay()); }
 
 engine::Coroutine GameManager::Replay() {
     if (AdManager* ads = AdManager::MyInstance(scene())) ads->numberCurrentForRewardedClicked += 1;
+    if (MissionBoard* missions = MissionBoard::Of(scene())) missions->ContinueUsed();
     PrepareReplay();
     countdownObject->SetActive(true);
     AudioManager::PlayEffect(scene(), SoundId::Countdown);

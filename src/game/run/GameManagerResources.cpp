@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/missions/MissionBoard.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/UIManager.h"
 #include "game/run/GameManager.h"
@@ -34,6 +35,7 @@ void GameManager::ModifyResource(const std::string& math, const std::string& nam
 
 void GameManager::HeartLost() {
     AudioManager::PlayEffect(scene(), SoundId::Death);
+    if (MissionBoard* missions = MissionBoard::Of(scene())) missions->HeartLost();
     // The icon of the heart just lost breaks (the first heart is index 0) and the view shakes; the
     // shake is the camera's own operation, and a scene without one simply does not shake.
     ui->BreakHeart(totalHearts);

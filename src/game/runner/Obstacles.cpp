@@ -2,6 +2,7 @@
 
 #include "game/hub/ResourceLedger.h"
 #include "game/hub/RunState.h"
+#include "game/missions/MissionBoard.h"
 #include "game/presentation/AudioManager.h"
 #include "game/runner/HitFlash.h"
 #include "game/runner/Player.h"
@@ -16,12 +17,14 @@ namespace game {
 void Obstacles::Start() {
     rb = gameObject().GetComponentInParent<engine::Rigidbody2D>();
     StartCoroutine(FreezeMovement());
+    if (MissionBoard* missions = MissionBoard::Of(scene())) missions->WatchHazard(*this);
 }
 
 void Obstacles::OnTriggerEnter2D(engine::Collider2D& other) {
     RunState& run = *scene().Single<RunState>();
     if (run.deathScreen || other.gameObject().tag != "Player") return;
     player = other.gameObject().GetComponent<Player>();
+    hitRunner = true;
 
     // The first kind flag set decides; water only means something on a hole.
     if (trap) {

@@ -35,8 +35,10 @@ public:
     engine::Ref<Player> player;
     /// The rigid body on the hazard or its nearest ancestor.
     engine::Ref<engine::Rigidbody2D> rb;
+    /// A runner has entered the zone, so it was not jumped over.
+    bool hitRunner = false;
 
-    /// Finds the body and starts FreezeMovement.
+    /// Finds the body, starts FreezeMovement and asks the missions to watch for a jump over it.
     void Start() override;
     /// Hits or kills a living runner that enters the zone.
     void OnTriggerEnter2D(engine::Collider2D& other) override;

@@ -1,6 +1,7 @@
 #include "game/world/DestructableTiles.h"
 
 #include "game/hub/ResourceLedger.h"
+#include "game/missions/MissionBoard.h"
 #include "game/presentation/AudioManager.h"
 #include "game/runner/Player.h"
 #include "platform/physics/Collision2D.h"
@@ -42,6 +43,7 @@ void DestructableTiles::BreakTile(const engine::Collision2D& feedCollision, int 
         Log("TILEMAP: Breaking");
     }
     scene().Single<ResourceLedger>()->ModifyResource("ADD", "COIN", gained);
+    if (MissionBoard* missions = MissionBoard::Of(scene())) missions->PigFloorSmashed();
     // The ledger itself is silent; the player hears the coins arrive as at any pickup.
     AudioManager::PlayEffect(scene(), SoundId::Coin);
 }

@@ -102,7 +102,7 @@ void LevelManager::SpawnNewLevel() {
         return;
     }
 
-    const int index = scene().random().Range(0, static_cast<int>(LevelsCopied.size()));
+    const int index = ChunkRandom().Range(0, static_cast<int>(LevelsCopied.size()));
     const engine::Template* levelPart = LevelsCopied[static_cast<size_t>(index)];
     if (!levelPart) return;  // an empty place in the level list
     engine::GameObject& placed = SpawnNewLevel(*levelPart, lastEndPosition);
@@ -145,6 +145,19 @@ void LevelManager::SpawnSpecificLevel(int levelInt) {
 }
 
 void LevelManager::RestartLevels() {
+    courseSeed_.reset();
+    LayCourse();
+}
+
+void LevelManager::LaySeededCourse(uint64_t seed) {
+    courseSeed_ = seed;
+    seededChunks_.Seed(seed);
+    LayCourse();
+}
+
+engine::RandomSource& LevelManager::ChunkRandom() { return courseSeed_ ? seededChunks_ : scene().random(); }
+
+void LevelManager::LayCourse() {
     recyclingEverything = true;
     CopyMainLevels();
     LevelsToRecycle.clear();

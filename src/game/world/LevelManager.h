@@ -6,7 +6,10 @@
 
 #include <vector>
 
+#include <optional>
+
 #include "platform/core/Math.h"
+#include "platform/core/RandomSource.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -99,8 +102,13 @@ public:
     engine::GameObject& SpawnNewLevel(const engine::Template& levelPart, engine::Vec3 spawnposition);
     /// Starts a level test with Levels[levelInt] followed by the end chunk.
     void SpawnSpecificLevel(int levelInt);
-    /// Tears the course down and lays a fresh beginning.
+    /// Tears the course down and lays a fresh beginning, drawn from the scene's random source.
     void RestartLevels();
+    /// Tears the course down and lays a fresh one whose chunks are all drawn from their own source of
+    /// this seed, whatever else draws meanwhile, until the next RestartLevels.
+    void LaySeededCourse(uint64_t seed);
+    /// The seed of the course standing, when it was laid by LaySeededCourse.
+    std::optional<uint64_t> CourseSeed() const { return courseSeed_; }
     /// Destroys every child of mapParent, and every chunk still being built.
     void DeletePreviousMaps();
     /// Builds what is left of every chunk under construction, so the whole course stands.
@@ -134,6 +142,14 @@ private:
     /// True when the runner is close to the oldest chunk still being built.
     bool RunnerNearChunkBeingBuilt() const;
 
+    /// Tears the course down and lays its beginning, from whichever source draws the chunks.
+    void LayCourse();
+    /// The source the next chunk is drawn from.
+    engine::RandomSource& ChunkRandom();
+
+    /// The seed of a course laid by LaySeededCourse, and the source its chunks are drawn from.
+    std::optional<uint64_t> courseSeed_;
+    engine::RandomSource seededChunks_;
     /// Where startLevel's end marker lies when the template stands at the origin.
     engine::Vec3 startLevelEnd_;
     /// Chunks left behind and not yet taken down, oldest first.

@@ -75,4 +75,11 @@ DateTime SystemClock::Now() const {
                                local.tm_sec);
 }
 
+DateTime SystemClock::NowUtc() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    return DateTime::FromCivil(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+}
+
 }  // namespace engine

@@ -31,12 +31,15 @@ public:
     virtual ~Clock() = default;
     /// The current local date and time.
     virtual DateTime Now() const = 0;
+    /// The current date and time in UTC; a clock without time zones (a test's) has one time for both.
+    virtual DateTime NowUtc() const { return Now(); }
 };
 
 /// The machine's clock in its local time zone.
 class SystemClock : public Clock {
 public:
     DateTime Now() const override;
+    DateTime NowUtc() const override;
 };
 
 /// A clock that stands still until a test moves it.

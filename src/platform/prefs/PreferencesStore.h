@@ -23,7 +23,7 @@ class PrefsDatabase;
 class PreferencesStore {
 public:
     /// The save file layout this build writes, recorded in the file's PRAGMA user_version.
-    static constexpr int kFormatVersion = 2;
+    static constexpr int kFormatVersion = 3;
 
     /// Opens the save file, creating it (owner-only) and its folders (owner-only) when missing, and copies a
     /// save that opened and passed every check to `<name>.backup` (once per start). A file SQLite finds

@@ -22,6 +22,9 @@ constexpr std::array<const char*, PrefsSchema::kVersion> kUpgradeSteps = {
     "PRAGMA user_version = 1;",
     // 1 -> 2: the table stays; the store added the checksum row before this step runs.
     "PRAGMA user_version = 2;",
+    // 2 -> 3: the table stays; the missions and the daily run's records are new keys, which the game
+    // fills in when it loads an older file (missions drawn as on a fresh install, no daily run played).
+    "PRAGMA user_version = 3;",
 };
 
 }  // namespace

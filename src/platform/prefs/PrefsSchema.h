@@ -13,8 +13,9 @@ class SqliteConnection;
 class PrefsSchema {
 public:
     /// The layout this build writes: version 1 is the `prefs` table, version 2 the same table whose values
-    /// always carry their checksum row.
-    static constexpr int kVersion = 2;
+    /// always carry their checksum row, version 3 the same again with the missions' and the daily run's
+    /// keys among its values, which a file of an older version lacks until the game first saves them.
+    static constexpr int kVersion = 3;
     /// From this version on a file with values and no checksum is damaged.
     static constexpr int kFirstVersionWithChecksum = 2;
 

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "game/world/ThemeTall.h"
+#include "scene/world/CellHash.h"
 #include "scene/world/WorldArt.h"
 
 namespace scene {
@@ -23,8 +24,6 @@ constexpr float kFarHeight = 1.9f, kMiddleHeight = 1.5f, kNearHeight = 1.1f;
 Color Hex(uint32_t rgb) { return Color::FromHex(rgb); }
 
 // A fixed hash, so the same strip is painted on every run.
-unsigned Hash(int a, int b) { return static_cast<unsigned>(a * 73856093) ^ static_cast<unsigned>(b * 19349663); }
-
 // The outline of a layer: whole numbers of waves across the width, so the strip joins itself.
 struct Ridge {
     float base;   // height of the middle line, as a fraction of the image height from the top
@@ -72,15 +71,15 @@ void InSlots(const Image& img, int slots, Lay lay) {
 void PaintSkyline(Image& img, int slots, float lowest, float highest, Color wall, Color window, Color lit) {
     const float h = static_cast<float>(img.Height());
     InSlots(img, slots, [&](int i, float cx, float slot) {
-        const float share = static_cast<float>(Hash(i, 5) % 100) / 100.0f;
+        const float share = static_cast<float>(CellHash(i, 5) % 100) / 100.0f;
         const float height = (lowest + (highest - lowest) * share) * h;
-        const float width = slot * (0.7f + 0.25f * static_cast<float>(Hash(i, 9) % 4) / 3.0f);
+        const float width = slot * (0.7f + 0.25f * static_cast<float>(CellHash(i, 9) % 4) / 3.0f);
         const int left = static_cast<int>(cx - width * 0.5f), top = static_cast<int>(h - height);
         img.FillRect(left, top, static_cast<int>(width), static_cast<int>(height), wall);
-        if (Hash(i, 11) % 3 == 0) img.FillRect(static_cast<int>(cx) - 1, top - 6, 2, 6, wall);  // a mast
+        if (CellHash(i, 11) % 3 == 0) img.FillRect(static_cast<int>(cx) - 1, top - 6, 2, 6, wall);  // a mast
         for (int y = top + 4; y < static_cast<int>(h) - 4; y += 6)
             for (int x = left + 3; x < left + static_cast<int>(width) - 3; x += 5)
-                img.FillRect(x, y, 2, 3, Hash(x, y) % 5 == 0 ? lit : window);
+                img.FillRect(x, y, 2, 3, CellHash(x, y) % 5 == 0 ? lit : window);
     });
 }
 
@@ -88,7 +87,7 @@ void PaintSkyline(Image& img, int slots, float lowest, float highest, Color wall
 void PaintPines(Image& img, int slots, Color needles, Color shade) {
     const float h = static_cast<float>(img.Height());
     InSlots(img, slots, [&](int i, float cx, float slot) {
-        const float tall = h * (0.55f + 0.3f * static_cast<float>(Hash(i, 2) % 5) / 4.0f);
+        const float tall = h * (0.55f + 0.3f * static_cast<float>(CellHash(i, 2) % 5) / 4.0f);
         const float half = slot * 0.55f;
         img.FillRect(static_cast<int>(cx) - 1, static_cast<int>(h - tall * 0.2f), 3, static_cast<int>(tall * 0.2f),
                      shade);

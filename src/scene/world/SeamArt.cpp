@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/world/ThemeTall.h"
+#include "scene/world/CellHash.h"
 #include "scene/world/ChunkBuilder.h"
 #include "scene/world/ChunkDef.h"
 #include "scene/world/WorldArt.h"
@@ -22,8 +23,6 @@ constexpr engine::Vec2 kSignSize{0.30f, 0.42f};
 
 Color Hex(uint32_t rgb) { return Color::FromHex(rgb); }
 
-unsigned Hash(int x, int y) { return static_cast<unsigned>(x * 73856093) ^ static_cast<unsigned>(y * 19349663); }
-
 // A pixel of a tile sprite, for a pixel of a cell painted at `cellPixels`.
 Color TilePixel(const engine::Sprite& tile, int x, int y, int cellPixels) {
     const Image& img = tile.Pixels();
@@ -39,7 +38,7 @@ void PaintBlend(Image& img, const ThemeLook& from, const ThemeLook& to) {
             const float across = (static_cast<float>(x) + 0.5f) / static_cast<float>(img.Width());
             const float eased = across * across * (3.0f - 2.0f * across);
             // Dither in pairs of pixels, so the grain reads at the game's scale.
-            const bool fromSide = static_cast<float>(Hash(x / 2, y / 2) % 1000) / 1000.0f >= eased;
+            const bool fromSide = static_cast<float>(CellHash(x / 2, y / 2) % 1000) / 1000.0f >= eased;
             const ThemeLook& look = fromSide ? from : to;
             const engine::Sprite& tile = y < cellPixels ? *look.surface : *look.fill;
             img.Set(x, y, TilePixel(tile, x % cellPixels, y % cellPixels, cellPixels));

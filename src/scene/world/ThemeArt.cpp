@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "scene/world/CellHash.h"
 #include "scene/world/WorldArt.h"
 
 namespace scene {
@@ -17,8 +18,6 @@ constexpr float kCell = 0.16f;
 Color Hex(uint32_t rgb, float alpha = 1.0f) { return Color::FromHex(rgb, alpha); }
 
 // A fixed hash, so speckles are the same on every run.
-unsigned Hash(int x, int y) { return static_cast<unsigned>(x * 73856093) ^ static_cast<unsigned>(y * 19349663); }
-
 // Rectangles and shapes in fractions of the image, so a painter reads like its layout.
 struct Brush {
     Image& img;
@@ -40,7 +39,7 @@ struct Brush {
 void Speckle(Image& img, int fromRow, Color a, Color b, unsigned every) {
     for (int y = fromRow; y < img.Height(); ++y)
         for (int x = 0; x < img.Width(); ++x) {
-            const unsigned h = Hash(x, y) % every;
+            const unsigned h = CellHash(x, y) % every;
             if (h == 0) img.Set(x, y, a);
             if (h == 1) img.Set(x, y, b);
         }
@@ -225,7 +224,7 @@ void PaintTower(Brush b) {
     for (int row = 0; row < 10; ++row)
         for (int col = 0; col < 5; ++col)
             b.Rect(0.16f + col * 0.15f, 0.06f + row * 0.085f, 0.10f, 0.05f,
-                   Hash(row, col) % 4 == 0 ? Hex(0xF3E38A) : Hex(0x5F7893));
+                   CellHash(row, col) % 4 == 0 ? Hex(0xF3E38A) : Hex(0x5F7893));
     b.Rect(0.40f, 0.88f, 0.20f, 0.12f, Hex(0x1C2530));  // the door
 }
 
@@ -255,7 +254,7 @@ void PaintMineFrame(Brush b) {
     const Color timber = Hex(0x7A5230), dark = Hex(0x4A321E);
     b.Rect(0.0f, 0.0f, 1.0f, 1.0f, Hex(0x3A312B));  // the rock face behind
     for (int i = 0; i < 14; ++i)
-        b.Oval(0.07f * i, 0.1f + 0.06f * static_cast<float>(Hash(i, 3) % 12), 0.06f, 0.04f, Hex(0x4A3F37));
+        b.Oval(0.07f * i, 0.1f + 0.06f * static_cast<float>(CellHash(i, 3) % 12), 0.06f, 0.04f, Hex(0x4A3F37));
     b.Rect(0.15f, 0.12f, 0.08f, 0.88f, timber);
     b.Rect(0.77f, 0.12f, 0.08f, 0.88f, timber);
     b.Rect(0.08f, 0.08f, 0.84f, 0.08f, timber);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "scene/world/CellHash.h"
 #include "scene/world/MarkerArt.h"
 #include "scene/world/PersonArt.h"
 
@@ -33,13 +34,11 @@ engine::SpritePtr Make(const std::string& name, Vec2 size, Vec2 pivot, std::func
 }
 
 // A cheap fixed hash, so speckles are the same on every run.
-unsigned Hash(int x, int y) { return static_cast<unsigned>(x * 73856093) ^ static_cast<unsigned>(y * 19349663); }
-
 void PaintDirt(Image& img, int fromRow) {
     img.FillRect(0, fromRow, img.Width(), img.Height() - fromRow, Hex(0x8A5A36));
     for (int y = fromRow; y < img.Height(); ++y)
         for (int x = 0; x < img.Width(); ++x) {
-            const unsigned h = Hash(x, y) % 23;
+            const unsigned h = CellHash(x, y) % 23;
             if (h == 0) img.Set(x, y, Hex(0x6E4527));
             if (h == 1) img.Set(x, y, Hex(0xA0703F));
         }
@@ -52,7 +51,7 @@ void PaintGrass(Image& img) {
     img.FillRect(0, band - 2, img.Width(), 2, Hex(0x3F8F35));
     // Blades hanging over the dirt edge.
     for (int x = 1; x < img.Width(); x += 4)
-        img.FillRect(x, band, 2, 2 + static_cast<int>(Hash(x, 1) % 3), Hex(0x3F8F35));
+        img.FillRect(x, band, 2, 2 + static_cast<int>(CellHash(x, 1) % 3), Hex(0x3F8F35));
     img.FillRect(0, 0, img.Width(), 2, Hex(0x8FE070));
 }
 

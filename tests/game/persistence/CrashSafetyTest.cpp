@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -167,6 +168,19 @@ std::vector<std::string> SaveProblems(const Snapshot& save, const std::set<std::
 // The game loads the snapshot and saves it again: a consistent save comes back unchanged, apart from
 // the time of the save and a game-over count one short of an interstitial (written at once after a
 // game over, lowered by the next save).
+// A mission finished in the run before the kill is drawn anew when the next start loads it, so its
+// slot and the draw count may change on a resave.
+bool RedrawnAtStart(const Snapshot& save, const std::string& key) {
+    if (key == "missionDraws") {
+        for (int slot = 0; slot < 3; ++slot)
+            if (RedrawnAtStart(save, "mission" + std::to_string(slot))) return true;
+        return false;
+    }
+    if (key.rfind("mission", 0) != 0 || key.size() < 8 || !std::isdigit(static_cast<unsigned char>(key[7]))) return false;
+    const auto done = save.find(key.substr(0, 8) + "Done");
+    return done != save.end() && done->second.intValue != 0;
+}
+
 std::vector<std::string> ResaveDifferences(const Snapshot& save) {
     persistence_test::Install install;
     for (const auto& [key, e] : save) {
@@ -194,6 +208,7 @@ std::vector<std::string> ResaveDifferences(const Snapshot& save) {
             continue;
         }
         if (after.key == "numberCurrentForInsterstitial" && before->second.intValue == oneShort) continue;
+        if (RedrawnAtStart(save, after.key)) continue;
         if (!SameValue(before->second, after)) differences.push_back("the resave changed " + after.key);
     }
     return differences;

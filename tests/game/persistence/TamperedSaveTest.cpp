@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -132,7 +134,8 @@ void ExpectReachableState(Launch& game) {
 void ExpectSavedTypes(const engine::PreferencesStore& prefs) {
     for (const engine::PrefEntry& e : prefs.Entries()) {
         const bool text = e.key == "timeNowStr" || e.key == "lastRunner" || e.key.rfind("STAT", 0) == 0 ||
-                          e.key.find("NextTimeText") != std::string::npos;
+                          e.key.find("NextTimeText") != std::string::npos ||
+                          (e.key.rfind("mission", 0) == 0 && std::isdigit(static_cast<unsigned char>(e.key.back())));
         const bool decimal = e.key.find("CurrentDelay") != std::string::npos;
         if (text || decimal || e.key == "Notification") continue;  // kept or rewritten by their own rules
         EXPECT_EQ(e.type, engine::PrefEntry::Type::Int) << e.key;

@@ -132,7 +132,7 @@ TEST(NamedSoundTable, HoldsEveryNameTheGamePlaysWithAClip) {
                                             "Game Over Sound", "Jump Sound",  "Plop Sound",      "Shout Sound",
                                             "Land Sound",      "Shake Sound", "Reward 1 Sound",  "Reward 2 Sound",
                                             "Theme Sound",     "Fall Sound",  "Touchdown Sound", "Bark Sound",
-                                            "Smash Sound",     "Slam Sound"};
+                                            "Smash Sound",     "Slam Sound",  "Mission Complete Sound"};
     const std::vector<game::Sound> table = game::NamedSounds::MakeTable();
     std::set<std::string> names;
     for (const game::Sound& entry : table) {

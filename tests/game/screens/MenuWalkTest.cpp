@@ -43,6 +43,7 @@ TEST(MenuWalk, EveryScreenOffersItsOwnButtonsToTheKeysAndThePad) {
         {"at 0.5 click shopButton\n", "canvasShop"},
         {"at 0.5 click bookButton\n", "canvasIndex"},
         {"at 0.5 click settingsButton\n", "canvasSettings"},
+        {"at 0.5 click dailyButton\n", "canvasDaily"},
         {"at 0.5 click startScreenButton\nat 1.5 key Escape\n", "canvasPause"},
         {"at 0.5 click startScreenButton\nat 1.5 call GameManager._DeathNow\nat 3.0 expect game.deathScreen == true\n",
          "canvasGameover"},
@@ -64,22 +65,38 @@ TEST(MenuWalk, EveryScreenOffersItsOwnButtonsToTheKeysAndThePad) {
     }
 }
 
-TEST(MenuWalk, TheKeysWalkFromTheStartScreenIntoTheSettingsAndEnterStartsARun) {
+TEST(MenuWalk, TheKeysWalkFromTheStartScreenIntoTheMissionsAndTheSettingsAndEnterStartsARun) {
     game_test::GameHarness game;
     game.RunFor(0.5f);
     Press(game, Key::Right);
     EXPECT_EQ(FocusedName(game), "startScreenButton") << "the first key focuses the screen's main button";
     Press(game, Key::Down);
+    EXPECT_EQ(FocusedName(game), "missionsButton") << "the missions panel under it";
+    Press(game, Key::Left);
     EXPECT_EQ(FocusedName(game), "settingsButton");
     Press(game, Key::Right);
+    Press(game, Key::Right);
+    EXPECT_EQ(FocusedName(game), "dailyButton") << "the daily run, above the book";
+    Press(game, Key::Down);
     EXPECT_EQ(FocusedName(game), "bookButton");
     Press(game, Key::Left);
+    Press(game, Key::Left);
+    EXPECT_EQ(FocusedName(game), "settingsButton");
     Press(game, Key::GamepadA);
     EXPECT_TRUE(game.Shown("canvasSettings"));
     // A pointer press puts the focus away.
     game.Tap({640.0f, 690.0f});
     game.RunFrames(2);
     EXPECT_EQ(game.ui().FocusedButton(), nullptr);
+
+    // The missions panel opens the missions screen, and Back closes it.
+    game_test::GameHarness missions;
+    missions.RunFor(0.5f);
+    for (Key key : {Key::Right, Key::Down, Key::GamepadA}) Press(missions, key);
+    EXPECT_TRUE(missions.Shown("canvasMissions"));
+    Press(missions, Key::GamepadB);
+    EXPECT_FALSE(missions.Shown("canvasMissions"));
+    EXPECT_TRUE(missions.gm->startScreen);
 
     // The barn's own button joins the start screen's when its panel opens.
     game_test::GameHarness barn;

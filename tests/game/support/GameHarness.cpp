@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <map>
 
 #include "app/AppDump.h"
 #include "app/AppScriptCommands.h"
@@ -58,6 +59,14 @@ Install& FilledBeforeLoad(Install& install, const std::function<void(engine::Pre
     return install;
 }
 
+// The content's digest, once per folder: every launch of every test would otherwise read the whole folder.
+const std::string& CachedContentVersion(const std::filesystem::path& dir) {
+    static std::map<std::string, std::string> versions;
+    auto found = versions.find(dir.string());
+    if (found == versions.end()) found = versions.emplace(dir.string(), app::ContentVersion(dir.string())).first;
+    return found->second;
+}
+
 }  // namespace
 
 GameHarness::GameHarness(HarnessOptions options) : GameHarness(nullptr, options) {}
@@ -79,6 +88,7 @@ GameHarness::GameHarness(Install* shared, HarnessOptions options)
     launchTime_ = install.clock.Now();
     scene::GameSceneOptions build;
     build.contentDir = options.contentDir;
+    build.contentVersion = CachedContentVersion(options.contentDir);
     errors = scene::BuildGameScene(scene, build);
     dump_ = app::MakeStateDump(scene);
     FindManagers();

@@ -46,10 +46,10 @@ TEST_F(PrefsFile, EveryTypeAndAwkwardValueSurvivesARestart) {
     EXPECT_EQ(prefs_test::IntegrityCheck(file), "ok");
 }
 
-TEST_F(PrefsFile, RecordsFormatVersionTwo) {
+TEST_F(PrefsFile, RecordsFormatVersionThree) {
     Open();
-    EXPECT_EQ(PreferencesStore::kFormatVersion, 2);
-    EXPECT_EQ(prefs_test::UserVersion(file), 2);
+    EXPECT_EQ(PreferencesStore::kFormatVersion, 3);
+    EXPECT_EQ(prefs_test::UserVersion(file), 3);
 }
 
 TEST_F(PrefsFile, UpgradesAnUnversionedFileAndLeavesANewerOneAsItIs) {
@@ -57,14 +57,14 @@ TEST_F(PrefsFile, UpgradesAnUnversionedFileAndLeavesANewerOneAsItIs) {
     ASSERT_TRUE(prefs_test::ExecuteSql(file, "PRAGMA user_version = 0"));
     Open()->SetInt("coins", 3);
     EXPECT_EQ(Open()->GetInt("coins"), 3);
-    EXPECT_EQ(prefs_test::UserVersion(file), 2);
+    EXPECT_EQ(prefs_test::UserVersion(file), 3);
 
-    // A later build's file with the same table is read, and not stamped back down to version 2.
-    ASSERT_TRUE(prefs_test::ExecuteSql(file, "PRAGMA user_version = 3"));
+    // A later build's file with the same table is read, and not stamped back down to version 3.
+    ASSERT_TRUE(prefs_test::ExecuteSql(file, "PRAGMA user_version = 4"));
     auto store = Open();
     EXPECT_EQ(store->GetInt("coins"), 3);
     EXPECT_FALSE(log.Contains("unreadable"));
-    EXPECT_EQ(prefs_test::UserVersion(file), 3);
+    EXPECT_EQ(prefs_test::UserVersion(file), 4);
 }
 
 // Version 1 files hold their values without a checksum; they keep them, gain one, and then guard them.
@@ -79,13 +79,27 @@ TEST_F(PrefsFile, AVersionOneFileGainsAChecksumThatThenFindsAHandEditedValue) {
     EXPECT_EQ(store->GetInt("totalCoins"), 1250);
     EXPECT_EQ(store->GetString("lastRunner"), "Fox");
     store.reset();
-    EXPECT_EQ(prefs_test::UserVersion(file), 2);
+    EXPECT_EQ(prefs_test::UserVersion(file), 3);
 
     ASSERT_TRUE(prefs_test::ExecuteSql(file, "UPDATE prefs SET ivalue = 999999 WHERE key = 'totalCoins'"));
     store = Open();
     EXPECT_TRUE(log.Contains("the stored values do not match their checksum"));
     // The start above backed up the upgraded file, which comes back.
     EXPECT_EQ(store->GetInt("totalCoins"), 1250);
+}
+
+// Version 2 files are the layout before the daily run's keys: they keep every value and checksum and
+// are stamped version 3, with none of the new keys, which the game reads as nothing played yet.
+TEST_F(PrefsFile, AVersionTwoFileKeepsItsValuesAndGainsTheDailyRunsLayout) {
+    Open()->SetInt("totalCoins", 1250);
+    ASSERT_TRUE(prefs_test::ExecuteSql(file, "PRAGMA user_version = 2"));
+    auto store = Open();
+    EXPECT_FALSE(log.Contains("unreadable"));
+    EXPECT_FALSE(log.Contains("checksum"));
+    EXPECT_EQ(store->GetInt("totalCoins"), 1250);
+    EXPECT_FALSE(store->HasKey("dailyBoard"));
+    store.reset();
+    EXPECT_EQ(prefs_test::UserVersion(file), 3);
 }
 
 TEST_F(PrefsFile, ATypedReadOfAnotherTypeGivesTheDefault) {

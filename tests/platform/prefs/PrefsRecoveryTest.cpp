@@ -118,7 +118,7 @@ TEST_F(PrefsRecovery, ADamagedFileIsKeptAsideIntactAndAFreshStoreWorks) {
         store.reset();
         EXPECT_EQ(Open()->GetInt("coins"), 9);
         EXPECT_EQ(prefs_test::IntegrityCheck(file), "ok");
-        EXPECT_EQ(prefs_test::UserVersion(file), 2);
+        EXPECT_EQ(prefs_test::UserVersion(file), PreferencesStore::kFormatVersion);
 
         for (const auto& leftover : std::filesystem::directory_iterator(dir.path())) remove(leftover.path());
     }
@@ -140,7 +140,7 @@ TEST_F(PrefsRecovery, AnEmptyFileIsANewDatabaseNotDamage) {
     auto store = Open();
     EXPECT_TRUE(store->IsPersistent());
     EXPECT_FALSE(log.Contains("unreadable"));
-    EXPECT_EQ(prefs_test::UserVersion(file), 2);
+    EXPECT_EQ(prefs_test::UserVersion(file), PreferencesStore::kFormatVersion);
 }
 
 TEST_F(PrefsRecovery, MissingFoldersAreCreated) {

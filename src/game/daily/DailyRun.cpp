@@ -1,0 +1,249 @@
+#include "game/daily/DailyRun.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/collection/Animal.h"
+#include "game/collection/AnimalManager.h"
+#include "game/collection/AnimalPicture.h"
+#include "game/daily/DailyCalendar.h"
+#include "game/daily/GhostRunner.h"
+#include "game/hub/HubReferences.h"
+#include "game/hub/RunState.h"
+#include "game/hub/RunnerSelection.h"
+#include "game/presentation/UIManager.h"
+#include "game/runner/Player.h"
+#include "game/world/LevelManager.h"
+#include "platform/localization/LocalizationService.h"
+#include "platform/prefs/PreferencesStore.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+
+namespace game {
+
+namespace {
+
+// World units per metre of the distance score (a cell of the course is a metre).
+constexpr float kUnitsPerMetre = 0.16f;
+
+// Puts the fillings into an entry's "{0}", "{1}", ... in order.
+std::string Filled(std::string line, const std::vector<std::string>& fillings) {
+    for (size_t i = 0; i < fillings.size(); ++i) {
+        const std::string mark = "{" + std::to_string(i) + "}";
+        if (const auto at = line.find(mark); at != std::string::npos) line.replace(at, mark.size(), fillings[i]);
+    }
+    return line;
+}
+
+void SetText(const engine::Ref<engine::UIText>& text, std::string words) { text->SetText(std::move(words)); }
+
+}  // namespace
+
+void DailyRun::RegisterOperations(engine::Scene& scene) {
+    scene.operations().Register("DailyRun.Open", [&scene](const std::string&) {
+        if (DailyRun* daily = scene.Single<DailyRun>()) daily->Open();
+    });
+    scene.operations().Register("DailyRun.Play", [&scene](const std::string&) {
+        if (DailyRun* daily = scene.Single<DailyRun>()) daily->Play();
+    });
+}
+
+int64_t DailyRun::Today() const { return DailyCalendar::DayOf(scene().clock().NowUtc()); }
+
+uint64_t DailyRun::SeedOf(int64_t day) const { return DailyCalendar::Seed(day, contentVersion); }
+
+AnimalPicture* DailyRun::AnimalOf(int64_t day) const {
+    std::vector<AnimalPicture*> roster = scene().Single<HubReferences>()->animal_M->animals;
+    std::erase_if(roster, [](const AnimalPicture* entry) { return !entry->animal; });
+    if (roster.empty()) return nullptr;
+    // By the animals' fixed values, so the scene's order of the entries cannot change the day's pick.
+    std::sort(roster.begin(), roster.end(), [](const AnimalPicture* a, const AnimalPicture* b) {
+        return static_cast<int>(a->animalType) < static_cast<int>(b->animalType);
+    });
+    return roster[static_cast<size_t>(DailyCalendar::AnimalPosition(SeedOf(day), static_cast<int>(roster.size())))];
+}
+
+DailyRecords DailyRun::StoredRecords() const {
+    DailyRecords records;
+    if (const engine::PreferencesStore* prefs = Prefs()) records.Load(*prefs);
+    return records;
+}
+
+engine::PreferencesStore* DailyRun::Prefs() const { return scene().services().prefs; }
+
+std::string DailyRun::Words(const std::string& key) const {
+    return engine::LocalizationService::Translate(scene().services().localization, key);
+}
+
+std::string DailyRun::NameOf(const AnimalPicture& animal) const {
+    const engine::LocalizationService* strings = scene().services().localization;
+    if (strings && animal.nameEntryId != 0) return strings->GetString("String Table", animal.nameEntryId);
+    return std::string(AnimalName(animal.animalType));
+}
+
+AnimalPicture* DailyRun::EntryOf(int animal) const {
+    for (AnimalPicture* entry : scene().Single<HubReferences>()->animal_M->animals)
+        if (static_cast<int>(entry->animalType) == animal) return entry;
+    return nullptr;
+}
+
+void DailyRun::Open() {
+    SetText(dailyNoticeText, "");
+    FillPanel();
+    UIManager::MyInstance(scene())->_ShowCanvas(canvasDaily);
+}
+
+void DailyRun::FillPanel() {
+    const int64_t today = Today();
+    const DailyRecords records = StoredRecords();
+    SetText(dailyDateText, DailyCalendar::DateText(today));
+    if (AnimalPicture* animal = AnimalOf(today)) {
+        SetText(dailyAnimalText, Filled(Words("Today's animal: {0}"), {NameOf(*animal)}));
+        dailyAnimalImage->sprite = animal->gameplaySprite;
+    }
+    const DailyResult* best = records.Best(today);
+    SetText(dailyBestText, best ? Filled(Words("Today's best: {0} m in {1} s"),
+                                         {std::to_string(best->distance), std::to_string(best->seconds)})
+                                : Words("No run yet today"));
+    SetText(dailyStreakText, Filled(Words("Days in a row: {0}"), {std::to_string(records.Streak(today))}));
+    FillBoard(records, today);
+}
+
+void DailyRun::FillBoard(const DailyRecords& records, int64_t today) {
+    const std::vector<DailyResult> board = records.Board(today);
+    for (size_t i = 0; i < boardRows.size(); ++i) {
+        std::string row;
+        if (i < board.size()) {
+            const DailyResult& run = board[i];
+            const AnimalPicture* animal = EntryOf(run.animal);
+            row = DailyCalendar::DateText(run.day) + "   " + (animal ? NameOf(*animal) : "?") + "   " +
+                  std::to_string(run.distance) + " m   " + std::to_string(run.seconds) + " s";
+        } else if (i == 0) {
+            row = Words("No daily runs yet");
+        }
+        SetText(boardRows[i], row);
+    }
+}
+
+void DailyRun::Play() {
+    const int64_t today = Today();
+    if (!StoredRecords().MayRecord(today)) {
+        // A clock set back would otherwise give a second try at a day already closed.
+        SetText(dailyNoticeText, Words("Your clock is behind your last daily run"));
+        Log("DAILY: the clock shows " + DailyCalendar::DateText(today) + ", before the latest daily run");
+        return;
+    }
+    AnimalPicture* animal = AnimalOf(today);
+    if (!animal) {
+        SetText(dailyNoticeText, Words("No animal can run today's course"));
+        return;
+    }
+    HubReferences& hub = *scene().Single<HubReferences>();
+    ownRunner_ = hub.animal_M->currentAnimalPicture;
+    dailyAnimal_ = *animal;
+    scene().Single<RunnerSelection>()->ChangeAnimal(animal->animal);
+    hub.animal_M->currentAnimalPicture = *animal;
+    hub.lvl_M->LaySeededCourse(SeedOf(today));
+    StartGhost(today, *animal);
+    try_.Clear();
+    inRun_ = true;
+    deathSeen_ = false;
+    newBest_ = false;
+    runDay_ = today;
+    // The run starts in the next frame, once the day's runner has had its first frame.
+    startPending_ = true;
+    UIManager::MyInstance(scene())->_HideCanvas(canvasDaily);
+    Log("DAILY: " + DailyCalendar::DateText(today) + " with " + std::string(AnimalName(animal->animalType)));
+}
+
+void DailyRun::StartGhost(int64_t day, const AnimalPicture& animal) {
+    GhostTrack best;
+    const engine::PreferencesStore* prefs = Prefs();
+    if (prefs && prefs->GetString(kGhostDayKey) == DailyCalendar::DateText(day) &&
+        !best.Decode(prefs->GetString(kGhostTrackKey)))
+        Log("DAILY: the stored ghost's track is damaged; no ghost runs");
+    ghost->Begin(std::move(best), animal.gameplaySprite);
+}
+
+bool DailyRun::Running() const {
+    if (!inRun_ || startPending_) return false;
+    const RunState& run = *scene().Single<RunState>();
+    const Player* player = scene().Single<HubReferences>()->player.Get();
+    return !run.startScreen && !run.deathScreen && player && player->moving;
+}
+
+void DailyRun::FixedUpdate() {
+    if (!Running()) return;
+    const engine::Vec3 at = scene().Single<HubReferences>()->player->gameObject().Position();
+    try_.Add({at.x, at.y});
+    ghost->Step();
+}
+
+void DailyRun::Update() {
+    if (!inRun_) return;  // outside a daily run there is nothing to record or show
+    if (startPending_) {
+        startPending_ = false;
+        scene().operations().Call("GameManager.GameStart");
+        return;
+    }
+    const RunState& run = *scene().Single<RunState>();
+    if (run.deathScreen && !deathSeen_) RecordTry();
+    // A continue runs the same try on; its next end is recorded again.
+    deathSeen_ = run.deathScreen;
+    if (run.startScreen) {
+        EndDailyRun();
+        return;
+    }
+    ShowGap();
+}
+
+void DailyRun::RecordTry() {
+    engine::PreferencesStore* prefs = Prefs();
+    if (!prefs || !dailyAnimal_) return;
+    const RunState& run = *scene().Single<RunState>();
+    DailyRecords records = StoredRecords();
+    const DailyResult result{runDay_, static_cast<int>(dailyAnimal_->animalType), run.blocksRanScore, run.score};
+    const DailyRecords::Outcome outcome = records.Record(result);
+    if (outcome == DailyRecords::Outcome::PastDay) {
+        Log("DAILY: a later day has been played meanwhile; this run is not recorded");
+        return;
+    }
+    records.Save(*prefs);
+    if (outcome != DailyRecords::Outcome::NewBest) return;
+    newBest_ = true;
+    prefs->SetString(kGhostTrackKey, try_.Encode());
+    prefs->SetString(kGhostDayKey, DailyCalendar::DateText(runDay_));
+    Log("DAILY: new best of the day, " + std::to_string(result.distance) + " m");
+}
+
+void DailyRun::EndDailyRun() {
+    inRun_ = false;
+    ghost->End();
+    SetText(ghostGapText, "");
+    HubReferences& hub = *scene().Single<HubReferences>();
+    if (ownRunner_ && ownRunner_->animal) {
+        scene().Single<RunnerSelection>()->ChangeAnimal(ownRunner_->animal);
+        hub.animal_M->currentAnimalPicture = ownRunner_;
+    }
+    dailyAnimal_.Reset();
+}
+
+void DailyRun::ShowGap() {
+    if (newBest_) {
+        SetText(ghostGapText, Words("New daily best!"));
+        return;
+    }
+    const Player* player = scene().Single<HubReferences>()->player.Get();
+    if (!ghost->Running() || !player) {
+        SetText(ghostGapText, "");
+        return;
+    }
+    const float metres = (ghost->gameObject().Position().x - player->gameObject().Position().x) / kUnitsPerMetre;
+    const int shown = static_cast<int>(std::lround(std::fabs(metres)));
+    SetText(ghostGapText, Filled(Words(metres > 0.0f ? "Ghost: {0} m ahead" : "Ghost: {0} m behind"),
+                                 {std::to_string(shown)}));
+}
+
+}  // namespace game

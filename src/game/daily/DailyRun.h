@@ -1,0 +1,122 @@
+#pragma once
+// The daily run: one course a day for every player, laid from the date (UTC) and the content version,
+// run by the day's animal whether or not the player owns it, with its own records (the day's best, the
+// streak, a board of the last 30 days) on the "Daily" panel, and the ghost of the day's best try racing
+// every later try of the same day. In every other rule it is a normal run.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/daily/DailyRecords.h"
+#include "game/daily/GhostTrack.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace engine {
+class Panel;
+class PreferencesStore;
+class Scene;
+class UIImage;
+class UIText;
+}  // namespace engine
+
+namespace game {
+
+class AnimalPicture;
+class GhostRunner;
+
+/// Starts daily runs, keeps their records and races the day's ghost.
+class DailyRun : public engine::Component {
+public:
+    /// Stored key of the track of the latest day's best run.
+    static constexpr const char* kGhostTrackKey = "dailyGhostTrack";
+    /// Stored key of the day ("YYYY-MM-DD") that track belongs to.
+    static constexpr const char* kGhostDayKey = "dailyGhostDay";
+
+    /// The content version the day's seed is made with.
+    std::string contentVersion;
+    /// The "Daily" panel.
+    engine::Ref<engine::Panel> canvasDaily;
+    /// Today's date on the panel.
+    engine::Ref<engine::UIText> dailyDateText;
+    /// Today's animal's picture.
+    engine::Ref<engine::UIImage> dailyAnimalImage;
+    /// Today's animal's name.
+    engine::Ref<engine::UIText> dailyAnimalText;
+    /// Today's best distance and time.
+    engine::Ref<engine::UIText> dailyBestText;
+    /// The streak of days played.
+    engine::Ref<engine::UIText> dailyStreakText;
+    /// Why today's run cannot be played (empty while it can).
+    engine::Ref<engine::UIText> dailyNoticeText;
+    /// The board's rows, newest day first.
+    std::vector<engine::Ref<engine::UIText>> boardRows;
+    /// The run screen's marker of how far ahead or behind the ghost is.
+    engine::Ref<engine::UIText> ghostGapText;
+    /// The ghost of the day's best try.
+    engine::Ref<GhostRunner> ghost;
+
+    /// Registers "DailyRun.Open" (fills and shows the panel) and "DailyRun.Play" (starts today's run).
+    static void RegisterOperations(engine::Scene& scene);
+
+    /// Records a daily run at its end, gives the runner back once the start screen returns, shows the gap.
+    void Update() override;
+    /// Adds the runner's position to the try's track and moves the ghost, at every physics step of the run.
+    void FixedUpdate() override;
+
+    /// Fills the panel for today and shows it.
+    void Open();
+    /// Starts today's run, or says on the panel why it cannot start.
+    void Play();
+
+    /// Today, as the clock says in UTC.
+    int64_t Today() const;
+    /// A day's course seed.
+    uint64_t SeedOf(int64_t day) const;
+    /// A day's animal, drawn from the whole roster (nullptr without a roster).
+    AnimalPicture* AnimalOf(int64_t day) const;
+    /// The records as the save holds them.
+    DailyRecords StoredRecords() const;
+    /// A daily run is under way (from Play until the start screen returns).
+    bool InDailyRun() const { return inRun_; }
+    /// The day the run under way was started on.
+    int64_t RunDay() const { return runDay_; }
+    /// The track of the try under way (or of the last one).
+    const GhostTrack& TryTrack() const { return try_; }
+
+private:
+    /// Whether the runner is running in a daily run.
+    bool Running() const;
+    /// The save store, or nullptr.
+    engine::PreferencesStore* Prefs() const;
+    /// An entry of the string tables in the player's language, by its English text.
+    std::string Words(const std::string& key) const;
+    /// An animal's name in the player's language.
+    std::string NameOf(const AnimalPicture& animal) const;
+    /// The roster entry of an `Animal` value, or nullptr.
+    AnimalPicture* EntryOf(int animal) const;
+    /// Writes today's lines and the board onto the panel.
+    void FillPanel();
+    /// Writes the board's rows.
+    void FillBoard(const DailyRecords& records, int64_t today);
+    /// Starts the ghost of the day's stored best try, if there is one.
+    void StartGhost(int64_t day, const AnimalPicture& animal);
+    /// Records the try that just ended; a new best keeps its track as the day's ghost.
+    void RecordTry();
+    /// Ends the daily run on the start screen: the player's own runner again, the ghost gone.
+    void EndDailyRun();
+    /// Shows how far ahead or behind the ghost runs.
+    void ShowGap();
+
+    bool inRun_ = false;
+    bool startPending_ = false;
+    bool deathSeen_ = false;
+    bool newBest_ = false;
+    int64_t runDay_ = 0;
+    GhostTrack try_;
+    engine::Ref<AnimalPicture> dailyAnimal_;
+    engine::Ref<AnimalPicture> ownRunner_;
+};
+
+}  // namespace game
