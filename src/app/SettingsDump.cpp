@@ -97,13 +97,6 @@ json AccessSection(engine::Scene& scene) {
     out["pointerKeys"] = KeyList(scene.input().PointerKeys());
     if (const auto* access = scene.Single<game::AccessSettings>()) {
         out["assistPercent"] = access->assistPercent;
-        out["reducedMotion"] = access->reducedMotion;
-        out["largerText"] = access->largerText;
-        out["oneSwitch"] = access->oneSwitch;
-        out["oneSwitchStep"] = access->oneSwitchStepTenths / 10.0;
-        out["reducedMotionLook"] = SwitchLook(access->reducedMotionGO, access->reducedMotionGO2);
-        out["largerTextLook"] = SwitchLook(access->largerTextGO, access->largerTextGO2);
-        out["oneSwitchLook"] = SwitchLook(access->oneSwitchGO, access->oneSwitchGO2);
     }
     out["pace"] = scene.time().Pace();
     return out;

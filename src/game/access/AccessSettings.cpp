@@ -23,22 +23,8 @@ int NextOf(int value, const int (&choices)[N]) {
     return at == std::end(choices) || at + 1 == std::end(choices) ? choices[0] : *(at + 1);
 }
 
-void ShowSwitch(const engine::Ref<engine::GameObject>& onLook, const engine::Ref<engine::GameObject>& offLook,
-                bool on) {
-    if (onLook) onLook->SetActive(on);
-    if (offLook) offLook->SetActive(!on);
-}
-
 void Fill(std::string& line, const char* slot, int number) {
     if (const auto at = line.find(slot); at != std::string::npos) line.replace(at, 3, std::to_string(number));
-}
-
-// "1.2 s", "1,2 s": the language's entry places the whole seconds and the tenths.
-std::string StepText(int tenths, const engine::LocalizationService* localization) {
-    std::string line = engine::LocalizationService::Translate(localization, "{0}.{1} s");
-    Fill(line, "{0}", tenths / 10);
-    Fill(line, "{1}", tenths % 10);
-    return line;
 }
 
 // "70 %", "70%": as the language writes a percentage.
@@ -57,20 +43,12 @@ void AccessSettings::RegisterOperations(engine::Scene& scene) {
         });
     };
     on("NextAssist", &AccessSettings::NextAssist);
-    on("ToggleReducedMotion", &AccessSettings::ToggleReducedMotion);
-    on("ToggleLargerText", &AccessSettings::ToggleLargerText);
-    on("ToggleOneSwitch", &AccessSettings::ToggleOneSwitch);
-    on("NextOneSwitchStep", &AccessSettings::NextOneSwitchStep);
 }
 
 void AccessSettings::Awake() {
     const engine::PreferencesStore* prefs = scene().services().prefs;
     if (!prefs) return;
     assistPercent = Offered(prefs->GetInt(kAssistKey, 100), kAssistChoices);
-    reducedMotion = prefs->GetInt(kReducedMotionKey, 0) == 1;
-    largerText = prefs->GetInt(kLargerTextKey, 0) == 1;
-    oneSwitch = prefs->GetInt(kOneSwitchKey, 0) == 1;
-    oneSwitchStepTenths = Offered(prefs->GetInt(kOneSwitchStepKey, 12), kStepChoices);
 }
 
 void AccessSettings::Start() {
@@ -90,34 +68,8 @@ void AccessSettings::NextAssist() {
     Store();
 }
 
-void AccessSettings::ToggleReducedMotion() {
-    reducedMotion = !reducedMotion;
-    Store();
-}
-
-void AccessSettings::ToggleLargerText() {
-    largerText = !largerText;
-    Store();
-}
-
-void AccessSettings::ToggleOneSwitch() {
-    oneSwitch = !oneSwitch;
-    Store();
-}
-
-void AccessSettings::NextOneSwitchStep() {
-    oneSwitchStepTenths = NextOf(oneSwitchStepTenths, kStepChoices);
-    Store();
-}
-
 void AccessSettings::Store() {
-    if (engine::PreferencesStore* prefs = scene().services().prefs) {
-        prefs->SetInt(kAssistKey, assistPercent);
-        prefs->SetInt(kReducedMotionKey, reducedMotion ? 1 : 0);
-        prefs->SetInt(kLargerTextKey, largerText ? 1 : 0);
-        prefs->SetInt(kOneSwitchKey, oneSwitch ? 1 : 0);
-        prefs->SetInt(kOneSwitchStepKey, oneSwitchStepTenths);
-    }
+    if (engine::PreferencesStore* prefs = scene().services().prefs) prefs->SetInt(kAssistKey, assistPercent);
     Apply();
 }
 
@@ -128,15 +80,6 @@ void AccessSettings::Apply() {
 
 void AccessSettings::ShowChoices() {
     if (assistLabel) assistLabel->SetText(PercentText(assistPercent, scene().services().localization));
-    ShowSwitch(reducedMotionGO, reducedMotionGO2, reducedMotion);
-    ShowSwitch(largerTextGO, largerTextGO2, largerText);
-    ShowSwitch(oneSwitchGO, oneSwitchGO2, oneSwitch);
-    if (oneSwitchStepLabel) oneSwitchStepLabel->SetText(StepText(oneSwitchStepTenths, scene().services().localization));
-}
-
-bool ReducedMotion(const engine::Scene& scene) {
-    const AccessSettings* access = scene.Single<AccessSettings>();
-    return access && access->reducedMotion;
 }
 
 }  // namespace game

@@ -85,26 +85,15 @@ TEST(AccessPage, EveryChoiceIsStoredAtOnceAndAppliedAtTheNextStart) {
         GameHarness game(install);
         EXPECT_EQ(game.Play(std::string(kOpenPage) + "at 0.5 click assistButton\n"
                                                      "at 0.6 click assistButton\n"
-                                                     "at 0.7 click reducedMotionSwitch\n"
-                                                     "at 0.8 click largerTextSwitch\n"
-                                                     "at 0.9 click oneSwitchStepButton\n"
                                                      "at 1.0 expect access.assistPercent == 70\n"
                                                      "at 1.0 expect access.pace == 0.7\n"
-                                                     "at 1.0 expect access.reducedMotionLook == \"on\"\n"
-                                                     "at 1.0 expect prefs.AssistSpeed == 70\n"
-                                                     "at 1.0 expect prefs.ReducedMotion == 1\n"
-                                                     "at 1.0 expect prefs.LargerText == 1\n"
-                                                     "at 1.0 expect prefs.OneSwitchStep == 16\n"),
+                                                     "at 1.0 expect prefs.AssistSpeed == 70\n"),
                   std::vector<std::string>{});
     }
     GameHarness again(install);
     const nlohmann::json access = again.State()["access"];
     EXPECT_EQ(access["assistPercent"], 70);
     EXPECT_FLOAT_EQ(again.scene.time().Pace(), 0.7f);
-    EXPECT_EQ(access["reducedMotion"], true);
-    EXPECT_EQ(access["largerText"], true);
-    EXPECT_EQ(access["oneSwitch"], false);
-    EXPECT_EQ(access["oneSwitchStep"], 1.6);
 }
 
 TEST(AccessPage, AStoredChoiceTheGameDoesNotOfferCountsAsTheDefault) {
