@@ -97,6 +97,8 @@ json AccessSection(engine::Scene& scene) {
     out["pointerKeys"] = KeyList(scene.input().PointerKeys());
     if (const auto* access = scene.Single<game::AccessSettings>()) {
         out["assistPercent"] = access->assistPercent;
+        out["assistedBests"] = {{"distance", access->assistedBests.distance},
+                                {"time", access->assistedBests.seconds}};
     }
     out["pace"] = scene.time().Pace();
     return out;

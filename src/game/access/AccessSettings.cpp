@@ -23,14 +23,21 @@ int NextOf(int value, const int (&choices)[N]) {
     return at == std::end(choices) || at + 1 == std::end(choices) ? choices[0] : *(at + 1);
 }
 
-void Fill(std::string& line, const char* slot, int number) {
-    if (const auto at = line.find(slot); at != std::string::npos) line.replace(at, 3, std::to_string(number));
+void Fill(std::string& line, const char* slot, const std::string& filling) {
+    if (const auto at = line.find(slot); at != std::string::npos) line.replace(at, 3, filling);
 }
 
 // "70 %", "70%": as the language writes a percentage.
 std::string PercentText(int percent, const engine::LocalizationService* localization) {
     std::string line = engine::LocalizationService::Translate(localization, "{0}%");
-    Fill(line, "{0}", percent);
+    Fill(line, "{0}", std::to_string(percent));
+    return line;
+}
+
+// "Assist 70 %": the game-over panel's mark of a slowed run.
+std::string AssistMarkText(int percent, const engine::LocalizationService* localization) {
+    std::string line = engine::LocalizationService::Translate(localization, "Assist {0}");
+    Fill(line, "{0}", PercentText(percent, localization));
     return line;
 }
 
@@ -49,6 +56,7 @@ void AccessSettings::Awake() {
     const engine::PreferencesStore* prefs = scene().services().prefs;
     if (!prefs) return;
     assistPercent = Offered(prefs->GetInt(kAssistKey, 100), kAssistChoices);
+    assistedBests.Load(*prefs);
 }
 
 void AccessSettings::Start() {
@@ -68,6 +76,10 @@ void AccessSettings::NextAssist() {
     Store();
 }
 
+bool AccessSettings::ScoreAssistedRun(int distance, int seconds) {
+    return assistedBests.Offer(distance, seconds, scene().services().prefs);
+}
+
 void AccessSettings::Store() {
     if (engine::PreferencesStore* prefs = scene().services().prefs) prefs->SetInt(kAssistKey, assistPercent);
     Apply();
@@ -79,7 +91,10 @@ void AccessSettings::Apply() {
 }
 
 void AccessSettings::ShowChoices() {
-    if (assistLabel) assistLabel->SetText(PercentText(assistPercent, scene().services().localization));
+    const engine::LocalizationService* localization = scene().services().localization;
+    if (assistLabel) assistLabel->SetText(PercentText(assistPercent, localization));
+    if (assistBadge) assistBadge->SetActive(AssistOn());
+    if (assistBadgeText) assistBadgeText->SetText(AssistMarkText(assistPercent, localization));
 }
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #pragma once
-// The settings half of the accessibility page: the assist speed, stored at once and applied at start.
+// The settings half of the accessibility page: the assist speed, stored at once and applied at start,
+// and the bests of the runs it slowed, which the game-over panel marks with the speed.
 
+#include "game/access/AssistedBests.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/UIText.h"
 
@@ -23,8 +26,14 @@ public:
     /// Assist speed in percent.
     int assistPercent = 100;
 
+    /// The bests of assisted runs.
+    AssistedBests assistedBests;
+
     /// The assist button's label ("100 %").
     engine::Ref<engine::UIText> assistLabel;
+    /// The game-over panel's mark of an assisted run, and its text ("Assist 70 %").
+    engine::Ref<engine::GameObject> assistBadge;
+    engine::Ref<engine::UIText> assistBadgeText;
 
     /// Registers "AccessSettings.NextAssist".
     static void RegisterOperations(engine::Scene& scene);
@@ -43,6 +52,9 @@ public:
 
     /// The next assist speed.
     void NextAssist();
+    /// Scores a finished run played with the assist on against the assisted bests only; whether it
+    /// beat one of them.
+    bool ScoreAssistedRun(int distance, int seconds);
 
 private:
     void Apply();

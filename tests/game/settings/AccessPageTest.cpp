@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/access/AccessSettings.h"
+#include "platform/ui/UIText.h"
 #include "support/GameHarness.h"
 #include "support/Install.h"
 
@@ -138,6 +139,82 @@ TEST(AccessPage, TheAssistSpeedSlowsTheWholeRunAsTheTimeScaleDoes) {
         // Within the two physics steps a frame may round to either way.
         EXPECT_NEAR(static_cast<float>(FramesToCover(percent, kChunkWidth)), expected, 3.0f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+struct AssistCase {
+    int assistPercent;
+    bool slowed;
+};
+
+class AssistedRun : public ::testing::TestWithParam<AssistCase> {};
+
+// Stored bests of one metre and one second, which any run of a few seconds beats.
+void StoreSmallBests(engine::PreferencesStore& p, int assistPercent) {
+    p.SetInt(game::AccessSettings::kAssistKey, assistPercent);
+    p.SetInt("highScore", 1);
+    p.SetInt("blocksRanHighScore", 1);
+}
+
+TEST_P(AssistedRun, BeatsOnlyTheBestsOfItsOwnKindAndThePanelSaysItsSpeed) {
+    const AssistCase c = GetParam();
+    Install install;
+    int distance = 0;
+    int seconds = 0;
+    {
+        GameHarness game(install, {.beforeLoad = [&c](engine::PreferencesStore& p) {
+            StoreSmallBests(p, c.assistPercent);
+        }});
+        ASSERT_TRUE(game.Play("at 0.1 click startScreenButton\n").empty());
+        game.RunFor(4.0f);
+        game.scene.operations().Call("GameManager._DeathNow");
+        game.RunFrames(2);
+        const nlohmann::json state = game.State();
+        distance = state["game"]["blocksRanScore"];
+        seconds = state["game"]["score"];
+        ASSERT_GT(distance, 1);
+        ASSERT_GT(seconds, 1);
+        EXPECT_TRUE(game.ui().FindElement("newBestBadge")->ActiveInHierarchy());
+        const engine::GameObject* badge = game.ui().FindElement("assistBadge");
+        EXPECT_EQ(badge->ActiveInHierarchy(), c.slowed);
+        if (c.slowed) {
+            EXPECT_EQ(badge->FindChild("assistBadgeText")->GetComponent<engine::UIText>()->text, "Assist 70%");
+        }
+        EXPECT_EQ(state["game"]["blocksRanHighScore"], c.slowed ? 1 : distance);
+        EXPECT_EQ(state["game"]["highScore"], c.slowed ? 1 : seconds);
+        EXPECT_EQ(state["access"]["assistedBests"]["distance"], c.slowed ? distance : 0);
+        EXPECT_EQ(state["access"]["assistedBests"]["time"], c.slowed ? seconds : 0);
+    }
+    // Both kinds of best come back at the next start, each under its own keys.
+    GameHarness again(install);
+    const nlohmann::json state = again.State();
+    EXPECT_EQ(state["game"]["blocksRanHighScore"], c.slowed ? 1 : distance);
+    EXPECT_EQ(state["game"]["highScore"], c.slowed ? 1 : seconds);
+    EXPECT_EQ(state["access"]["assistedBests"]["distance"], c.slowed ? distance : 0);
+    EXPECT_EQ(state["access"]["assistedBests"]["time"], c.slowed ? seconds : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(NormalOrSlowed, AssistedRun,
+                         ::testing::Values(AssistCase{100, false}, AssistCase{70, true}),
+                         [](const auto& info) { return "assist" + std::to_string(info.param.assistPercent); });
+
+TEST(AccessPage, ADailyRunSlowedByTheAssistIsNoDailyRecordAndTheEraseForgetsTheAssistedBests) {
+    GameHarness game({.beforeLoad = [](engine::PreferencesStore& p) { StoreSmallBests(p, 70); }});
+    ASSERT_TRUE(game.scene.operations().Call("DailyRun.Open"));
+    game.RunFrames(2);
+    ASSERT_TRUE(game.scene.operations().Call("DailyRun.Play"));
+    game.RunFor(4.0f);
+    game.scene.operations().Call("GameManager._DeathNow");
+    game.RunFrames(2);
+    const nlohmann::json state = game.State();
+    EXPECT_EQ(state["daily"]["bestDistance"], nullptr);
+    EXPECT_EQ(state["daily"]["board"], nlohmann::json::array());
+    EXPECT_GT(state["access"]["assistedBests"]["distance"], 0);
+    game.save->EraseData();
+    EXPECT_EQ(game.State()["access"]["assistedBests"], nlohmann::json({{"distance", 0}, {"time", 0}}));
 }
 
 }  // namespace
