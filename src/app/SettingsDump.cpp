@@ -97,6 +97,8 @@ json AccessSection(engine::Scene& scene) {
     out["pointerKeys"] = KeyList(scene.input().PointerKeys());
     if (const auto* access = scene.Single<game::AccessSettings>()) {
         out["assistPercent"] = access->assistPercent;
+        out["reducedMotion"] = access->reducedMotion;
+        out["reducedMotionLook"] = SwitchLook(access->reducedMotionGO, access->reducedMotionGO2);
         out["assistedBests"] = {{"distance", access->assistedBests.distance},
                                 {"time", access->assistedBests.seconds}};
     }

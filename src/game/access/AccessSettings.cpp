@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/animation/Animator.h"
 #include "platform/localization/LocalizationService.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
@@ -21,6 +22,12 @@ template <size_t N>
 int NextOf(int value, const int (&choices)[N]) {
     const auto* at = std::find(std::begin(choices), std::end(choices), value);
     return at == std::end(choices) || at + 1 == std::end(choices) ? choices[0] : *(at + 1);
+}
+
+void ShowSwitch(const engine::Ref<engine::GameObject>& onLook, const engine::Ref<engine::GameObject>& offLook,
+                bool on) {
+    if (onLook) onLook->SetActive(on);
+    if (offLook) offLook->SetActive(!on);
 }
 
 void Fill(std::string& line, const char* slot, const std::string& filling) {
@@ -50,12 +57,14 @@ void AccessSettings::RegisterOperations(engine::Scene& scene) {
         });
     };
     on("NextAssist", &AccessSettings::NextAssist);
+    on("ToggleReducedMotion", &AccessSettings::ToggleReducedMotion);
 }
 
 void AccessSettings::Awake() {
     const engine::PreferencesStore* prefs = scene().services().prefs;
     if (!prefs) return;
     assistPercent = Offered(prefs->GetInt(kAssistKey, 100), kAssistChoices);
+    reducedMotion = prefs->GetInt(kReducedMotionKey, 0) == 1;
     assistedBests.Load(*prefs);
 }
 
@@ -76,25 +85,45 @@ void AccessSettings::NextAssist() {
     Store();
 }
 
+void AccessSettings::ToggleReducedMotion() {
+    reducedMotion = !reducedMotion;
+    Store();
+}
+
 bool AccessSettings::ScoreAssistedRun(int distance, int seconds) {
     return assistedBests.Offer(distance, seconds, scene().services().prefs);
 }
 
 void AccessSettings::Store() {
-    if (engine::PreferencesStore* prefs = scene().services().prefs) prefs->SetInt(kAssistKey, assistPercent);
+    if (engine::PreferencesStore* prefs = scene().services().prefs) {
+        prefs->SetInt(kAssistKey, assistPercent);
+        prefs->SetInt(kReducedMotionKey, reducedMotion ? 1 : 0);
+    }
     Apply();
 }
 
 void AccessSettings::Apply() {
     scene().time().SetPace(Pace());
+    StillPanels();
     ShowChoices();
+}
+
+void AccessSettings::StillPanels() {
+    for (engine::Animator* animator : scene().FindObjectsOfType<engine::Animator>(true))
+        if (animator->panelTween) animator->instant = reducedMotion;
 }
 
 void AccessSettings::ShowChoices() {
     const engine::LocalizationService* localization = scene().services().localization;
     if (assistLabel) assistLabel->SetText(PercentText(assistPercent, localization));
     if (assistBadge) assistBadge->SetActive(AssistOn());
+    ShowSwitch(reducedMotionGO, reducedMotionGO2, reducedMotion);
     if (assistBadgeText) assistBadgeText->SetText(AssistMarkText(assistPercent, localization));
+}
+
+bool ReducedMotion(const engine::Scene& scene) {
+    const AccessSettings* access = scene.Single<AccessSettings>();
+    return access && access->reducedMotion;
 }
 
 }  // namespace game

@@ -305,6 +305,8 @@ std::vector<UIField> OtherFields() {
         Plain("ControlBindings", "canvasBindSwap", &game::ControlBindings::canvasBindSwap),
         Plain("ControlBindings", "swapActionText", &game::ControlBindings::swapActionText),
         Plain("AccessSettings", "assistLabel", &game::AccessSettings::assistLabel),
+        Plain("AccessSettings", "reducedMotionGO", &game::AccessSettings::reducedMotionGO),
+        Plain("AccessSettings", "reducedMotionGO2", &game::AccessSettings::reducedMotionGO2),
         Plain("AccessSettings", "assistBadge", &game::AccessSettings::assistBadge),
         Plain("AccessSettings", "assistBadgeText", &game::AccessSettings::assistBadgeText),
         Plain("SaveManager", "progressNotSavedNotice", &game::SaveManager::progressNotSavedNotice),

@@ -5,6 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "game/access/AccessSettings.h"
+#include "game/runner/HitFlash.h"
+#include "game/runner/Obstacles.h"
+#include "game/runner/Player.h"
+#include "game/world/CameraFollow.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/UIText.h"
 #include "support/GameHarness.h"
 #include "support/Install.h"
@@ -86,7 +93,10 @@ TEST(AccessPage, EveryChoiceIsStoredAtOnceAndAppliedAtTheNextStart) {
         GameHarness game(install);
         EXPECT_EQ(game.Play(std::string(kOpenPage) + "at 0.5 click assistButton\n"
                                                      "at 0.6 click assistButton\n"
+                                                     "at 0.7 click reducedMotionSwitch\n"
                                                      "at 1.0 expect access.assistPercent == 70\n"
+                                                     "at 1.0 expect access.reducedMotionLook == \"on\"\n"
+                                                     "at 1.0 expect prefs.ReducedMotion == 1\n"
                                                      "at 1.0 expect access.pace == 0.7\n"
                                                      "at 1.0 expect prefs.AssistSpeed == 70\n"),
                   std::vector<std::string>{});
@@ -95,6 +105,7 @@ TEST(AccessPage, EveryChoiceIsStoredAtOnceAndAppliedAtTheNextStart) {
     const nlohmann::json access = again.State()["access"];
     EXPECT_EQ(access["assistPercent"], 70);
     EXPECT_FLOAT_EQ(again.scene.time().Pace(), 0.7f);
+    EXPECT_EQ(access["reducedMotion"], true);
 }
 
 TEST(AccessPage, AStoredChoiceTheGameDoesNotOfferCountsAsTheDefault) {
@@ -216,5 +227,42 @@ TEST(AccessPage, ADailyRunSlowedByTheAssistIsNoDailyRecordAndTheEraseForgetsTheA
     game.save->EraseData();
     EXPECT_EQ(game.State()["access"]["assistedBests"], nlohmann::json({{"distance", 0}, {"time", 0}}));
 }
+
+}  // namespace
+
+namespace {
+
+class Motion : public ::testing::TestWithParam<bool> {};
+
+void MakeDog(game::Obstacles& o) { o.dog = true; }
+
+TEST_P(Motion, ReducedMotionLeavesTheCameraStillAndTheRunnerUnflashedAtAHitAndPanelsAppearAtOnce) {
+    const bool reduced = GetParam();
+    GameHarness game({.beforeLoad = [reduced](engine::PreferencesStore& p) {
+        p.SetInt(game::AccessSettings::kReducedMotionKey, reduced ? 1 : 0);
+    }});
+    ASSERT_TRUE(game.Play("at 0.1 click startScreenButton\n").empty());
+    game::Player& runner = *game::Player::MyInstance(game.scene);
+    const game::CameraFollow& camera = *game.scene.FindObjectOfType<game::CameraFollow>();
+    engine::GameObject& zone = game.scene.CreateObject("Test hazard");
+    MakeDog(zone.AddComponent<game::Obstacles>());
+    game.RunFrames(1);
+    zone.GetComponent<game::Obstacles>()->OnTriggerEnter2D(*runner.gameObject().GetComponent<engine::Collider2D>());
+    game.RunFrames(1);
+    // The hit counts either way; only what moves on screen differs.
+    EXPECT_EQ(game.State()["game"]["totalHearts"], 2);
+    EXPECT_EQ(camera.Shaking(), !reduced);
+    EXPECT_EQ(runner.gameObject().GetComponent<game::HitFlash>()->Flashing(), !reduced);
+
+    game.scene.operations().Call("GameManager._DeathNow");
+    game.RunFrames(2);
+    const engine::GameObject* panel = game.ui().FindElement("canvasGameover");
+    const engine::Animator& entrance = *panel->GetComponent<engine::Animator>();
+    EXPECT_EQ(entrance.IsInState("Shown"), reduced) << entrance.CurrentStateName();
+    EXPECT_EQ(panel->GetComponent<engine::Panel>()->opacity == 1.0f, reduced);
+}
+
+INSTANTIATE_TEST_SUITE_P(NormalOrReduced, Motion, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "reduced" : "normal"; });
 
 }  // namespace
