@@ -1,6 +1,7 @@
 #include "app/GameDump.h"
 
 #include "app/DailyDump.h"
+#include "app/DifficultyDump.h"
 #include "app/SettingsDump.h"
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
@@ -80,7 +81,9 @@ json RunnerSection(engine::Scene& scene) {
             {"moving", p->moving},
             {"grounded", p->grounded},
             {"falling", p->falling},
-            {"animalChosen", static_cast<int>(p->animalChosen)}};
+            {"animalChosen", static_cast<int>(p->animalChosen)},
+            {"speed", p->speed},
+            {"templateSpeed", p->templateSpeed}};
 }
 
 bool ColliderOn(const engine::Collider2D* collider) { return collider && collider->IsActiveAndEnabled(); }
@@ -164,13 +167,12 @@ json TextsSection(engine::Scene& scene) {
         PutText(out, "replayCountdown", gm->replayCountdown);
     }
     if (auto* ui = scene.FindObjectOfType<game::UIManager>(true)) {
-        PutText(out, "coinNumber", ui->coinNumber);
-        PutText(out, "heartNumber", ui->heartNumber);
-        PutText(out, "diamondNumber", ui->diamondNumber);
-        PutText(out, "scoreNumber", ui->scoreNumber);
-        PutText(out, "shopCoinNumber", ui->shopCoinNumber);
-        PutText(out, "shopDiamondNumber", ui->shopDiamondNumber);
-        PutText(out, "gameoverTitleText", ui->gameoverTitleText);
+        // The screens' texts marked SHOWN in their field list.
+#define CD_UI_SKIP(T, name)
+#define CD_UI_PUT(name) PutText(out, #name, ui->name);
+        CD_UI_MANAGER_FIELDS(CD_UI_SKIP, CD_UI_PUT, CD_UI_SKIP)
+#undef CD_UI_SKIP
+#undef CD_UI_PUT
     }
     if (auto* end = scene.FindObjectOfType<game::EndManager>(true)) {
         PutText(out, "roundTotalCoinsNumber", end->roundTotalCoinsNumber);
@@ -409,18 +411,18 @@ json TimeSection(engine::Scene& scene) {
     return {{"timeNowStr", t.timeNowStr},
             {"savedTimeStr", t.savedTimeStr},
             {"timePassedInSeconds", t.timePassedInSeconds},
-            {"adBoxRewardDisabled", t.adBoxRewardDisabled},
-            {"adBoxRewardStartTimeText", t.adBoxRewardStartTimeText},
-            {"adBoxRewardNextTimeText", t.adBoxRewardNextTimeText},
-            {"adBoxRewardDefaultDelay", t.adBoxRewardDefaultDelay},
-            {"adBoxRewardCurrentDelay", t.adBoxRewardCurrentDelay},
-            {"adBoxRewardTimePassedInSeconds", t.adBoxRewardTimePassedInSeconds},
-            {"adCoinRewardDisabled", t.adCoinRewardDisabled},
-            {"adCoinRewardStartTimeText", t.adCoinRewardStartTimeText},
-            {"adCoinRewardNextTimeText", t.adCoinRewardNextTimeText},
-            {"adCoinRewardDefaultDelay", t.adCoinRewardDefaultDelay},
-            {"adCoinRewardCurrentDelay", t.adCoinRewardCurrentDelay},
-            {"adCoinRewardTimePassedInSeconds", t.adCoinRewardTimePassedInSeconds}};
+            {"adBoxRewardDisabled", t.adBoxReward.disabled},
+            {"adBoxRewardStartTimeText", t.adBoxReward.startTimeText},
+            {"adBoxRewardNextTimeText", t.adBoxReward.nextTimeText},
+            {"adBoxRewardDefaultDelay", t.adBoxReward.defaultDelay},
+            {"adBoxRewardCurrentDelay", t.adBoxReward.currentDelay},
+            {"adBoxRewardTimePassedInSeconds", t.adBoxReward.timePassedInSeconds},
+            {"adCoinRewardDisabled", t.adCoinReward.disabled},
+            {"adCoinRewardStartTimeText", t.adCoinReward.startTimeText},
+            {"adCoinRewardNextTimeText", t.adCoinReward.nextTimeText},
+            {"adCoinRewardDefaultDelay", t.adCoinReward.defaultDelay},
+            {"adCoinRewardCurrentDelay", t.adCoinReward.currentDelay},
+            {"adCoinRewardTimePassedInSeconds", t.adCoinReward.timePassedInSeconds}};
 }
 
 }  // namespace
@@ -445,6 +447,7 @@ void AddGameDumpSections(engine::Scene& scene, sim::StateDump& dump) {
     dump.AddSection("missions", [&scene] { return MissionsSection(scene); });
     AddSettingsDumpSections(scene, dump);
     AddDailyDumpSections(scene, dump);
+    AddDifficultyDumpSection(scene, dump);
 }
 
 }  // namespace app

@@ -52,6 +52,7 @@
 #include "scene/world/BackdropBuilder.h"
 #include "scene/world/BarnBuilder.h"
 #include "scene/world/ChunkLibrary.h"
+#include "scene/world/DifficultyBuilder.h"
 #include "scene/world/Layers.h"
 #include "scene/world/SeamBuilder.h"
 
@@ -105,7 +106,8 @@ public:
           options_(options),
           errors_(errors),
           economyContent_(EconomyContent::Load(options.contentDir, errors)),
-          adsContent_(AdsContent::Load(options.contentDir, errors)) {}
+          adsContent_(AdsContent::Load(options.contentDir, errors)),
+          difficulty_(scene, options.contentDir, errors) {}
 
     void Build(engine::GameObject& root) {
         MakeContent(root);
@@ -138,8 +140,10 @@ public:
         DeveloperScreens::StartPatterns(elements);
         // The streamer comes last: its Awake lays the course, after everything it reaches exists.
         m_.levels = &MakeManager<game::LevelManager>(scene_, "LevelManager");
+        difficulty_.Make(m_.content->world.levelGrades);
         WireManagers();
         WireScreens(elements);
+        difficulty_.Wire(elements);
         m_.content->rewardBox = MakeRewardBoxTemplate(m_.content->art);
         economy_->Wire(elements, *m_.hub, *m_.ads, *m_.save, m_.content->rewardBox);
         CheckWiring();
@@ -233,7 +237,7 @@ private:
         camera.background = kSky;
         auto& follow = m_.camera->AddComponent<game::CameraFollow>();
         follow.groundLayerMask = GroundMask(scene_);
-        follow.hubRefs = m_.hub;
+        follow.runState = m_.hub;
         BuildBackdrop(*m_.camera, *m_.playerParent);
     }
 
@@ -268,8 +272,6 @@ private:
         check.Require("SettingsManager.creditTemplate", m_.settings->creditTemplate);
         check.Require("SettingsManager.creditParent", m_.settings->creditParent);
         check.RequireSome("SettingsManager.creditedEntries", m_.settings->creditedEntries);
-        check.Require("DisplaySettings.fullscreenGO", m_.display->fullscreenGO);
-        check.Require("DisplaySettings.fullscreenGO2", m_.display->fullscreenGO2);
         check.Require("AnimalManager.defaultTemplate", m_.animals->defaultTemplate);
         check.Require("AnimalManager.indexTemplate", m_.animals->indexTemplate);
         check.Require("AnimalManager.barnClosed", static_cast<bool>(m_.animals->barnClosed));
@@ -281,25 +283,21 @@ private:
         check.Require("LevelManager.startLevel", m_.levels->startLevel);
         check.Require("LevelManager.endLevelTemplate", m_.levels->endLevelTemplate);
         check.Require("LevelManager.levelPickerTemplate", m_.levels->levelPickerTemplate);
-        check.Require("LevelManager.pickerParent", m_.levels->pickerParent);
         const auto* backdrop = m_.camera->GetComponentInChildren<game::ThemeBackdrop>(true);
         check.Require("ThemeBackdrop", backdrop);
         if (backdrop) check.Require("ThemeBackdrop.levels", backdrop->levels);
         check.Require("ThemeSeams", m_.levels->gameObject().GetComponent<game::ThemeSeams>());
-        check.Require("GameManager.DEVELOPER.devMode", hub.DEVELOPER.devMode);
-        check.Require("GameManager.DEVELOPER.levelSelector", hub.DEVELOPER.levelSelector);
-        check.Require("GameManager.DEVELOPER.adsText", hub.DEVELOPER.adsText);
-        check.Require("GameManager.DEVELOPER.coinNumberText", hub.DEVELOPER.coinNumberText);
-        check.Require("GameManager.DEVELOPER.diamondNumberText", hub.DEVELOPER.diamondNumberText);
         const auto* follow = m_.camera->GetComponent<game::CameraFollow>();
         check.Require("CameraFollow", follow);
-        if (follow) check.Require("CameraFollow.hubRefs", follow->hubRefs);
+        if (follow) check.Require("CameraFollow.runState", follow->runState);
         for (const auto& [field, wired] : economy_->Wires()) check.Require(field, wired);
-        check.Require("AbilityControl.smashButton", m_.abilities->smashButton);
-        check.Require("AbilityControl.barkButton", m_.abilities->barkButton);
-        check.Require("UIManager.canvasGameplay", m_.ui->canvasGameplay);
+        // Every interface field of the binder's table, the screens' and the other managers'.
+        const UIFieldTargets targets = ScreenTargets();
+        for (const UIField& field : UIFieldBinder::Fields())
+            check.Require(field.Label().c_str(), field.filled(targets));
+        for (const auto& [field, wired] : difficulty_.Wires()) check.Require(field, wired);
         for (const engine::ContentError& error : check.Errors()) errors_.push_back(error);
-        if (!check.Errors().empty()) incomplete_ = true;
+        if (!check.Errors().empty() || !difficulty_.Drawable()) incomplete_ = true;
     }
 
     void WireCollectibles() {
@@ -318,22 +316,27 @@ private:
         levels.mapParent = m_.mapParent;
         levels.startLevel = world.startLevel;
         levels.Levels = world.Levels;
+        levels.LevelGrades = world.levelGrades;
         levels.endLevelTemplate = world.endLevelTemplate;
         levels.levelPickerTemplate = &m_.content->levelPickerButton;
-        levels.hubRefs = m_.hub;
         if (auto* follow = m_.camera->GetComponent<game::CameraFollow>()) follow->levels = m_.levels;
         if (auto* backdrop = m_.camera->GetComponentInChildren<game::ThemeBackdrop>(true)) backdrop->levels = m_.levels;
         if (world.art) BuildThemeSeams(levels, *world.art);
     }
 
-    void WireScreens(const UIElementIndex& elements) {
+    UIFieldTargets ScreenTargets() const {
         UIFieldTargets targets{m_.ui,     m_.hub,  m_.end,   m_.ads,     m_.settings,
                                m_.levels, m_.save, m_.pause, m_.animals, m_.abilities};
         targets.display = m_.display;
         targets.controls = m_.controls;
         targets.access = m_.access;
+        return targets;
+    }
+
+    void WireScreens(const UIElementIndex& elements) {
         std::vector<engine::ContentError> unwired;
-        UIFieldBinder::Wire(elements, targets, (options_.contentDir / UILayoutLoader::kFolder).string(), unwired);
+        UIFieldBinder::Wire(elements, ScreenTargets(), (options_.contentDir / UILayoutLoader::kFolder).string(),
+                            unwired);
         // The layout loader has already named most of these, some with a near name added; say each only once.
         for (engine::ContentError& error : unwired)
             if (!AlreadySaid(error.message)) errors_.push_back(std::move(error));
@@ -376,6 +379,7 @@ private:
     EconomyContent economyContent_;
     AdsContent adsContent_;
     std::optional<EconomyBuilder> economy_;
+    DifficultyBuilder difficulty_;
     Managers m_;
     /// A wire or an interface element is missing: the scene is left asleep.
     bool incomplete_ = false;

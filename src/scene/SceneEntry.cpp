@@ -20,6 +20,8 @@
 #include "scene/runner/AutoplayBot.h"
 #include "scene/ui/LayoutCheck.h"
 #include "scene/world/ChunkCheck.h"
+#include "scene/world/ChunkLibrary.h"
+#include "scene/world/DifficultyContent.h"
 
 namespace scene {
 
@@ -88,6 +90,15 @@ void RegisterContentChecks(engine::ContentChecker& checker) {
         return strings.errors;
     });
     RegisterChunkCheck(checker);
+    checker.Register("difficulty", [](const std::filesystem::path& dir) {
+        std::vector<engine::ContentError> errors;
+        const DifficultyContent difficulty = DifficultyContent::Load(dir, errors);
+        // The chunks' own problems are the chunk check's to report.
+        std::vector<engine::ContentError> chunkErrors;
+        difficulty.CheckDrawable(
+            DifficultyContent::LevelGrades(ChunkLibrary::LoadDirectory(dir / "chunks", chunkErrors)), errors);
+        return errors;
+    });
     RegisterAnimalCheck(checker);
     RegisterLayoutCheck(checker, RegisterGameOperations);
     RegisterStringIdCheck(checker, RegisterGameOperations);

@@ -48,17 +48,13 @@ void WireSaveStore(const SceneManagers& m) {
 
 void WireToHub(const SceneManagers& m) {
     if (m.settings) {
-        Set(m.settings->hubRefs, m.hub);
         Set(m.settings->ui, m.ui);
     }
     if (m.endHandler) {
         Set(m.endHandler->hub, m.hub);
         Set(m.endHandler->end_M, m.end);
     }
-    if (m.ads) Set(m.ads->hubRefs, m.hub);
     if (m.pause) Set(m.pause->runState, m.hub);
-    if (m.abilities) Set(m.abilities->hubRefs, m.hub);
-    if (m.levels) Set(m.levels->hubRefs, m.hub);
 }
 
 }  // namespace
@@ -92,17 +88,13 @@ void CheckManagerWiring(WiringCheck& check, const SceneManagers& m, const engine
         check.Require("SaveManager.settings", m.save->settings);
     }
     if (m.settings) {
-        check.Require("SettingsManager.hubRefs", m.settings->hubRefs);
         check.Require("SettingsManager.ui", m.settings->ui);
     }
     if (m.endHandler) {
         check.Require("EndHandler.hub", m.endHandler->hub);
         check.Require("EndHandler.end_M", m.endHandler->end_M);
     }
-    if (m.ads) check.Require("AdManager.hubRefs", m.ads->hubRefs);
     if (m.pause) check.Require("PauseMenu.runState", m.pause->runState);
-    if (m.abilities) check.Require("AbilityControl.hubRefs", m.abilities->hubRefs);
-    if (m.levels) check.Require("LevelManager.hubRefs", m.levels->hubRefs);
 }
 
 std::vector<engine::ContentError> WiringErrors(const SceneManagers& managers, const engine::Services& services) {

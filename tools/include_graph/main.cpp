@@ -1,6 +1,6 @@
 // include_graph [SRC_DIR]: prints the include graph between the folders of src/, fails (exit 1) on
-// an arrow against the layers or a cycle outside src/game/, and counts the files that include the
-// whole game hub.
+// an arrow against the layers or on any cycle between folders (the game's subsystems included), and
+// counts the files that include the whole game hub.
 
 #include <iostream>
 
@@ -34,10 +34,8 @@ int main(int argc, char** argv) {
         ++failures;
     }
     for (const auto& group : graph.Cycles()) {
-        // The game's subsystems still meet through the hub; a cycle there is reported, not failed.
-        const bool insideGame = tools::LayerOf(group.front()) == "game" && tools::LayerOf(group.back()) == "game";
-        std::cout << (insideGame ? "cycle inside game/: " : "CYCLE: ") << Joined(group) << "\n";
-        if (!insideGame) ++failures;
+        std::cout << "CYCLE: " << Joined(group) << "\n";
+        ++failures;
     }
     std::cout << "files including the whole hub (" << kHub << "): " << graph.FilesIncluding(kHub) << "\n";
     std::cout << (failures ? "include_graph: " + std::to_string(failures) + " problem(s)\n"

@@ -62,7 +62,7 @@ void AccessSettings::RegisterOperations(engine::Scene& scene) {
 
 void AccessSettings::Awake() {
     const engine::PreferencesStore* prefs = scene().services().prefs;
-    if (!prefs) return;
+    if (!prefs) return;  // a scene without a store keeps the defaults
     assistPercent = Offered(prefs->GetInt(kAssistKey, 100), kAssistChoices);
     reducedMotion = prefs->GetInt(kReducedMotionKey, 0) == 1;
     assistedBests.Load(*prefs);

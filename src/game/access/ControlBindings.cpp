@@ -56,7 +56,7 @@ void ControlBindings::RegisterOperations(engine::Scene& scene) {
 
 void ControlBindings::Awake() {
     const engine::PreferencesStore* prefs = scene().services().prefs;
-    if (!prefs) return;
+    if (!prefs) return;  // a scene without a store keeps the game's own keys
     KeyBindingTable stored;
     for (ControlAction action : kControlActions)
         for (bool pad : {false, true}) {
@@ -90,7 +90,7 @@ void ControlBindings::OnDestroy() {
 }
 
 void ControlBindings::Update() {
-    if (!listening_) return;
+    if (!listening_) return;  // no binding waits for a key
     engine::UISystem& ui = scene().System<engine::UISystem>();
     // The keys pressed while listening are the player's answer, not a walk of the page.
     ui.TakeKeysThisFrame();
@@ -141,7 +141,7 @@ void ControlBindings::Offer(engine::Key key) {
 }
 
 void ControlBindings::Swap() {
-    if (!swapSlot_) return;
+    if (!swapSlot_) return;  // no swap was asked (a stale press of the question's button)
     const BindingSlot slot = *swapSlot_;
     if (const std::optional<BindingSlot> holder = table_.Holder(slot, swapKey_)) {
         table_.Swap(slot, *holder);
@@ -188,7 +188,7 @@ void ControlBindings::ShowLabels() {
 }
 
 void ControlBindings::Show(const engine::Ref<engine::Panel>& panel, bool shown) {
-    if (!panel) return;
+    if (!panel) return;  // a layout without the question
     panel->opacity = shown ? 1.0f : 0.0f;
     panel->blocksInput = shown;
 }

@@ -2,7 +2,6 @@
 // the start screen once two animals are, and closed again when the saved game is erased.
 
 #include "game/collection/AnimalManager.h"
-#include "game/hub/HubReferences.h"
 #include "game/hub/RunState.h"
 #include "game/presentation/UIManager.h"
 #include "platform/animation/Animator.h"
@@ -14,7 +13,7 @@ namespace game {
 
 namespace {
 
-UIManager& Screens(engine::Scene& scene) { return *scene.Single<HubReferences>()->ui; }
+UIManager& Screens(engine::Scene& scene) { return *scene.Single<UIManager>(); }
 
 }  // namespace
 

@@ -6,7 +6,6 @@
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
 #include "game/collection/Index.h"
-#include "game/hub/HubReferences.h"
 #include "game/presentation/UIManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Scene.h"
@@ -68,7 +67,7 @@ void AnimalManager::_Favourited() {
             Log("FAVOURITE: We have " + std::to_string(favoritedAnimals.size()) + " in the list now");
         } else {
             Log("FAVOURITE: Not enough space");
-            UIManager& screens = *scene().Single<HubReferences>()->ui;
+            UIManager& screens = *scene().Single<UIManager>();
             screens._ShowCanvas(screens.indexFavoriteFull);
         }
     }

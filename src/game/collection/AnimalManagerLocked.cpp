@@ -6,7 +6,6 @@
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
 #include "game/collection/Index.h"
-#include "game/hub/HubReferences.h"
 #include "game/presentation/UIManager.h"
 #include "platform/localization/LocalizationService.h"
 #include "platform/scene/Scene.h"
@@ -24,7 +23,8 @@ std::string WithNumber(std::string line, int number) {
 
 std::string AnimalManager::HowToGet(const AnimalPicture& entry) const {
     const engine::LocalizationService* words = scene().services().localization;
-    if (entry.shopPrice <= 0) return engine::LocalizationService::Translate(words, "Found in a ranch box or a farm box");
+    if (entry.shopPrice <= 0)
+        return engine::LocalizationService::Translate(words, "Found in a ranch box or a farm box");
     const char* line = entry.shopPriceInDiamonds ? "In the shop for {0} diamonds" : "In the shop for {0} coins";
     return WithNumber(engine::LocalizationService::Translate(words, line), entry.shopPrice);
 }
@@ -34,7 +34,7 @@ void AnimalManager::ShowLocked(const AnimalPicture& entry, const std::string& sh
     lockedAnimalPicture->color = Index::kLockedTint;
     lockedAnimalName->SetText(shownName);
     lockedAnimalHow->SetText(HowToGet(entry));
-    scene().Single<HubReferences>()->ui->_ShowCanvas(lockedAnimalPanel);
+    scene().Single<UIManager>()->_ShowCanvas(lockedAnimalPanel);
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "game/collection/AnimalPicture.h"
 
 #include "game/collection/AnimalManager.h"
-#include "game/hub/HubReferences.h"
 #include "game/hub/ResourceLedger.h"
 #include "game/hub/RunnerSelection.h"
 #include "game/presentation/UIManager.h"
@@ -13,7 +12,7 @@
 
 namespace game {
 
-AnimalManager* AnimalPicture::Manager() { return scene().Single<HubReferences>()->animal_M.Get(); }
+AnimalManager* AnimalPicture::Manager() { return scene().Single<AnimalManager>(); }
 
 void AnimalPicture::Start() { currentSprite = gameObject().GetComponent<engine::UIImage>(); }
 
@@ -32,7 +31,7 @@ void AnimalPicture::Unlock() {
 void AnimalPicture::UnlockAnimal() {
     ResourceLedger& ledger = *scene().Single<ResourceLedger>();
     if (ledger.totalCoins < unlockCost) return;
-    ledger.ModifyResource("SUB", "COIN", unlockCost);
+    ledger.Subtract(Resource::Coin, unlockCost);
     if (currentSprite) currentSprite->sprite = gameplaySprite;
     Unlock();
 }
@@ -45,7 +44,7 @@ void AnimalPicture::PickOrUnlockAnimal() {
         Log("we change it to the animal");
         return;
     }
-    UIManager& screens = *scene().Single<HubReferences>()->ui;
+    UIManager& screens = *scene().Single<UIManager>();
     screens._ShowAnimCanvas(screens.canvasShop);
 }
 

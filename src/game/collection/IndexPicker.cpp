@@ -4,14 +4,12 @@
 
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
-#include "game/hub/HubReferences.h"
 #include "platform/scene/Scene.h"
 
 namespace game {
 
 void IndexPicker::Start() {
-    hubRefs = scene().Single<HubReferences>();
-    for (AnimalPicture* entry : hubRefs->animal_M->animals)
+    for (AnimalPicture* entry : scene().Single<AnimalManager>()->animals)
         if (entry->animalGroup == group) animalPictures.push_back(entry);
     UpdateProgress();
     StartPicker();

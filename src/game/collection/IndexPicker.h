@@ -15,13 +15,11 @@
 namespace game {
 
 class AnimalPicture;
-class HubReferences;
 
 /// A group picker of the collection book.
 class IndexPicker : public engine::Component {
 public:
     /// The hub, through its references; found before the first frame.
-    engine::Ref<HubReferences> hubRefs;
     /// The group it stands for.
     IndexGroup group = IndexGroup::Unreal;
     /// The group's picture.

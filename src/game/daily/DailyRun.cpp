@@ -9,7 +9,6 @@
 #include "game/collection/AnimalPicture.h"
 #include "game/daily/DailyCalendar.h"
 #include "game/daily/GhostRunner.h"
-#include "game/hub/HubReferences.h"
 #include "game/hub/RunState.h"
 #include "game/hub/RunnerSelection.h"
 #include "game/presentation/UIManager.h"
@@ -32,7 +31,10 @@ constexpr float kUnitsPerMetre = 0.16f;
 // Puts the fillings into an entry's "{0}", "{1}", ... in order.
 std::string Filled(std::string line, const std::vector<std::string>& fillings) {
     for (size_t i = 0; i < fillings.size(); ++i) {
-        const std::string mark = "{" + std::to_string(i) + "}";
+        // Appended piece by piece: GCC 12's -O3 warns falsely (-Wrestrict) about "{" + text + "}".
+        std::string mark(1, '{');
+        mark += std::to_string(i);
+        mark += '}';
         if (const auto at = line.find(mark); at != std::string::npos) line.replace(at, mark.size(), fillings[i]);
     }
     return line;
@@ -56,7 +58,7 @@ int64_t DailyRun::Today() const { return DailyCalendar::DayOf(scene().clock().No
 uint64_t DailyRun::SeedOf(int64_t day) const { return DailyCalendar::Seed(day, contentVersion); }
 
 AnimalPicture* DailyRun::AnimalOf(int64_t day) const {
-    std::vector<AnimalPicture*> roster = scene().Single<HubReferences>()->animal_M->animals;
+    std::vector<AnimalPicture*> roster = scene().Single<AnimalManager>()->animals;
     std::erase_if(roster, [](const AnimalPicture* entry) { return !entry->animal; });
     if (roster.empty()) return nullptr;
     // By the animals' fixed values, so the scene's order of the entries cannot change the day's pick.
@@ -85,7 +87,7 @@ std::string DailyRun::NameOf(const AnimalPicture& animal) const {
 }
 
 AnimalPicture* DailyRun::EntryOf(int animal) const {
-    for (AnimalPicture* entry : scene().Single<HubReferences>()->animal_M->animals)
+    for (AnimalPicture* entry : scene().Single<AnimalManager>()->animals)
         if (static_cast<int>(entry->animalType) == animal) return entry;
     return nullptr;
 }
@@ -141,12 +143,12 @@ void DailyRun::Play() {
         SetText(dailyNoticeText, Words("No animal can run today's course"));
         return;
     }
-    HubReferences& hub = *scene().Single<HubReferences>();
-    ownRunner_ = hub.animal_M->currentAnimalPicture;
+    AnimalManager& roster = *scene().Single<AnimalManager>();
+    ownRunner_ = roster.currentAnimalPicture;
     dailyAnimal_ = *animal;
     scene().Single<RunnerSelection>()->ChangeAnimal(animal->animal);
-    hub.animal_M->currentAnimalPicture = *animal;
-    hub.lvl_M->LaySeededCourse(SeedOf(today));
+    roster.currentAnimalPicture = *animal;
+    scene().Single<LevelManager>()->LaySeededCourse(SeedOf(today));
     StartGhost(today, *animal);
     try_.Clear();
     inRun_ = true;
@@ -171,13 +173,13 @@ void DailyRun::StartGhost(int64_t day, const AnimalPicture& animal) {
 bool DailyRun::Running() const {
     if (!inRun_ || startPending_) return false;
     const RunState& run = *scene().Single<RunState>();
-    const Player* player = scene().Single<HubReferences>()->player.Get();
+    const Player* player = scene().Single<RunState>()->player.Get();
     return !run.startScreen && !run.deathScreen && player && player->moving;
 }
 
 void DailyRun::FixedUpdate() {
     if (!Running()) return;
-    const engine::Vec3 at = scene().Single<HubReferences>()->player->gameObject().Position();
+    const engine::Vec3 at = scene().Single<RunState>()->player->gameObject().Position();
     try_.Add({at.x, at.y});
     ghost->Step();
 }
@@ -227,10 +229,10 @@ void DailyRun::EndDailyRun() {
     inRun_ = false;
     ghost->End();
     SetText(ghostGapText, "");
-    HubReferences& hub = *scene().Single<HubReferences>();
+    AnimalManager& roster = *scene().Single<AnimalManager>();
     if (ownRunner_ && ownRunner_->animal) {
         scene().Single<RunnerSelection>()->ChangeAnimal(ownRunner_->animal);
-        hub.animal_M->currentAnimalPicture = ownRunner_;
+        roster.currentAnimalPicture = ownRunner_;
     }
     dailyAnimal_.Reset();
 }
@@ -240,15 +242,15 @@ void DailyRun::ShowGap() {
         SetText(ghostGapText, Words("New daily best!"));
         return;
     }
-    const Player* player = scene().Single<HubReferences>()->player.Get();
+    const Player* player = scene().Single<RunState>()->player.Get();
     if (!ghost->Running() || !player) {
         SetText(ghostGapText, "");
         return;
     }
     const float metres = (ghost->gameObject().Position().x - player->gameObject().Position().x) / kUnitsPerMetre;
     const int shown = static_cast<int>(std::lround(std::fabs(metres)));
-    SetText(ghostGapText, Filled(Words(metres > 0.0f ? "Ghost: {0} m ahead" : "Ghost: {0} m behind"),
-                                 {std::to_string(shown)}));
+    SetText(ghostGapText,
+            Filled(Words(metres > 0.0f ? "Ghost: {0} m ahead" : "Ghost: {0} m behind"), {std::to_string(shown)}));
 }
 
 }  // namespace game

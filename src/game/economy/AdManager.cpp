@@ -5,7 +5,6 @@
 
 #include "game/economy/InterstitialAdsButton.h"
 #include "game/economy/InterstitialAdsReward.h"
-#include "game/hub/HubReferences.h"
 #include "game/hub/RunState.h"
 #include "game/hub/StoredProgress.h"
 #include "game/presentation/UIManager.h"
@@ -93,7 +92,7 @@ engine::Coroutine AdManager::StartSponsors() {
 }
 
 void AdManager::InitiateBoxReward() {
-    UIManager& ui = *hubRefs->ui;
+    UIManager& ui = *scene().Single<UIManager>();
     ui._HideCanvas(ui.canvasTop);
     for (const engine::Ref<engine::GameObject>* marker : {&boxPos1, &boxPos2, &boxPos3}) DropBoxAt(*marker);
     for (const engine::Ref<engine::GameObject>& box : boxesMade)
@@ -131,7 +130,7 @@ void AdManager::DestroyBoxReward() {
 
 void AdManager::_CloseBoxReward() {
     DestroyBoxReward();
-    UIManager& ui = *hubRefs->ui;
+    UIManager& ui = *scene().Single<UIManager>();
     ui._HideCanvas(ui.canvasAdInterstitialPrize);
     ui._HideCanvas(ui.canvasAdInterstitialBox);
     adPackSihlouette->SetActive(false);

@@ -17,16 +17,12 @@ class Scene;
 
 namespace game {
 
-class HubReferences;
-
 /// Decides what ads give and when an interstitial ad is due.
 class AdManager : public engine::Component {
 public:
     /// Stored key of the game-over count toward the next interstitial ad.
     static constexpr const char* kInterstitialCountKey = "numberCurrentForInsterstitial";
 
-    /// The hub's references (the screens), found before the first frame.
-    engine::Ref<HubReferences> hubRefs;
     /// The reward boxes cloned so far (until DestroyBoxReward).
     std::vector<engine::Ref<engine::GameObject>> boxesMade;
     /// One reward box; its children carry an InterstitialAdsReward.

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "game/economy/AdManager.h"
-#include "game/hub/HubReferences.h"
 #include "game/hub/StoredProgress.h"
-#include "game/persistence/SaveManager.h"
 #include "game/presentation/UIManager.h"
 #include "platform/ads/AdService.h"
 #include "platform/device/DeviceServices.h"
@@ -15,7 +13,6 @@
 namespace game {
 
 void InterstitialAdsButton::Awake() {
-    hubRefs = scene().Single<HubReferences>();
     adManager = AdManager::MyInstance(scene());
     const engine::DeviceServices* device = scene().services().device;
     const bool iPhone = device && device->Platform() == engine::PlatformKind::IPhone;
@@ -29,7 +26,7 @@ void InterstitialAdsButton::Start() {
     // Read again as the save store reads it: a stored value out of range is held to the range.
     if (const engine::PreferencesStore* prefs = scene().services().prefs)
         adManager->numberCurrentForInsterstitial =
-            std::clamp(prefs->GetInt(AdManager::kInterstitialCountKey, 0), 0, SaveManager::kLargestCount);
+            std::clamp(prefs->GetInt(AdManager::kInterstitialCountKey, 0), 0, StoredProgress::kLargestCount);
 }
 
 void InterstitialAdsButton::LoadAd() {
@@ -58,7 +55,7 @@ void InterstitialAdsButton::OnShowClick(const std::string&) {}
 void InterstitialAdsButton::OnShowComplete(const std::string&, engine::AdsShowCompletionState) {
     AdManager& ads = *adManager;
     ads.InitiateBoxReward();
-    UIManager& ui = *hubRefs->ui;
+    UIManager& ui = *scene().Single<UIManager>();
     ui._ShowCanvas(ui.canvasAdInterstitialBox);
     ads.showInterstitial = false;
     ads.numberCurrentForInsterstitial = 0;

@@ -11,7 +11,6 @@
 
 namespace game {
 
-class HubReferences;
 class AdManager;
 
 /// Loads and shows the interstitial ad unit.
@@ -21,8 +20,6 @@ public:
     std::string _androidAdUnitId = "Interstitial_Android";
     /// The unit id on iPhone (setting).
     std::string _iOsAdUnitId = "Interstitial_iOS";
-    /// The hub's references (the screens).
-    engine::Ref<HubReferences> hubRefs;
     /// The ad bookkeeping.
     engine::Ref<AdManager> adManager;
     /// The unit id in use.

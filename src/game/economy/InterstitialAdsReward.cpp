@@ -8,7 +8,6 @@
 #include "game/economy/AdManager.h"
 #include "game/economy/PrizeText.h"
 #include "game/economy/ShopManager.h"
-#include "game/hub/HubReferences.h"
 #include "game/hub/ResourceLedger.h"
 #include "game/presentation/UIManager.h"
 #include "platform/animation/Animator.h"
@@ -47,16 +46,13 @@ void InterstitialAdsReward::RegisterOperations(engine::Scene& scene) {
     });
 }
 
-void InterstitialAdsReward::Awake() {
-    adManager = AdManager::MyInstance(scene());
-    hubRefs = scene().Single<HubReferences>();
-}
+void InterstitialAdsReward::Awake() { adManager = AdManager::MyInstance(scene()); }
 
 void InterstitialAdsReward::_OpenInterstitialBox() {
     if (!prizeKind.empty()) return;
     anim->SetTrigger("OPEN");
     adManager->DisableOtherBoxes();
-    UIManager& ui = *hubRefs->ui;
+    UIManager& ui = *scene().Single<UIManager>();
     ScaleIcon(*ui.interstitialCurrency, 1.0f);
     engine::RandomSource& random = scene().random();
     if (random.Range(1, 101) <= adManager->animalChances) {
@@ -68,15 +64,15 @@ void InterstitialAdsReward::_OpenInterstitialBox() {
 }
 
 bool InterstitialAdsReward::GiveAnimal() {
-    AnimalManager& roster = *hubRefs->animal_M;
-    hubRefs->shop_M->ReloadAnimalList();
+    AnimalManager& roster = *scene().Single<AnimalManager>();
+    scene().Single<ShopManager>()->ReloadAnimalList();
     std::vector<AnimalPicture*>& pool = roster.animalsNormalLocked;
     if (pool.size() <= kFewestLockedForAnimal) return false;
     AnimalPicture& prizeEntry = *pool[static_cast<size_t>(scene().random().Range(0, static_cast<int>(pool.size())))];
     if (prizeImage) ShowIcon(*prizeImage, prizeEntry.gameplaySprite);
     // Won, not bought: the animal is unlocked without charging its coin unlock cost.
     prizeEntry.RewardAnimal();
-    UIManager& ui = *hubRefs->ui;
+    UIManager& ui = *scene().Single<UIManager>();
     ui.interstitialRewardText->SetText("");
     ScaleIcon(*ui.interstitialCurrency, 2.0f);
     ShowIcon(*ui.interstitialCurrency, prizeEntry.gameplaySprite);
@@ -90,11 +86,11 @@ void InterstitialAdsReward::PayCurrency(bool diamonds) {
     const AdManager& ads = *adManager;
     const int amount = diamonds ? scene().random().Range(ads.diamondMin, ads.diamondMax)
                                 : scene().random().Range(ads.goldMin, ads.goldMax);
-    const ShopManager& shop = *hubRefs->shop_M;
+    const ShopManager& shop = *scene().Single<ShopManager>();
     const engine::SpritePtr& icon = diamonds ? shop.diamondSprite : shop.coinSprite;
     if (prizeImage) ShowIcon(*prizeImage, icon);
-    scene().Single<ResourceLedger>()->ModifyResource("ADD", diamonds ? "DIAMOND" : "COIN", amount);
-    UIManager& ui = *hubRefs->ui;
+    scene().Single<ResourceLedger>()->Add(diamonds ? Resource::Diamond : Resource::Coin, amount);
+    UIManager& ui = *scene().Single<UIManager>();
     ui.interstitialRewardText->SetText(PrizeText(amount));
     ShowIcon(*ui.interstitialCurrency, icon);
     prizeKind = diamonds ? "DIAMOND" : "COIN";
@@ -107,7 +103,7 @@ engine::Coroutine InterstitialAdsReward::_EnableBackBox() {
     boxImage->enabled = true;
     itemPrize->SetTrigger("APPEAR");
     co_await engine::WaitForSeconds(kPrizePanelSeconds);
-    UIManager& ui = *hubRefs->ui;
+    UIManager& ui = *scene().Single<UIManager>();
     ui._ShowCanvas(ui.canvasAdInterstitialPrize);
 }
 

@@ -16,15 +16,12 @@ class Scene;
 namespace game {
 
 class AdManager;
-class HubReferences;
 
 /// A reward box's prize draw and reveal.
 class InterstitialAdsReward : public engine::Component {
 public:
     /// The ad bookkeeping, looked up as the box wakes (a box is cloned, never wired).
     engine::Ref<AdManager> adManager;
-    /// The hub's references (screens, roster, shop), looked up as the box wakes.
-    engine::Ref<HubReferences> hubRefs;
     /// The box's pressable image.
     engine::Ref<engine::UIImage> selfImage;
     /// Enabled when the prize appears.

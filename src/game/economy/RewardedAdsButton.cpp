@@ -7,11 +7,10 @@
 #include "game/economy/AdManager.h"
 #include "game/economy/PrizeText.h"
 #include "game/economy/ShopManager.h"
-#include "game/hub/HubReferences.h"
+#include "game/hub/AdCooldowns.h"
 #include "game/hub/ResourceLedger.h"
 #include "game/hub/RunState.h"
 #include "game/hub/StoredProgress.h"
-#include "game/persistence/SaveManager.h"
 #include "game/presentation/UIManager.h"
 #include "platform/ads/AdService.h"
 #include "platform/scene/Scene.h"
@@ -44,7 +43,6 @@ void RewardedAdsButton::RegisterOperations(engine::Scene& scene) {
 
 void RewardedAdsButton::Awake() {
     _adUnitId = _androidAdUnitId;
-    hubRefs = scene().Single<HubReferences>();
     adManager = AdManager::MyInstance(scene());
 }
 
@@ -55,7 +53,7 @@ void RewardedAdsButton::Start() {
     if (!_showAdButton) return;  // an offer without a button of its own
     if (refusedNotice) {
         engine::Ref<engine::Panel> notice = refusedNotice;
-        engine::Ref<UIManager> ui = hubRefs->ui;
+        engine::Ref<UIManager> ui = scene().Single<UIManager>();
         _showAdButton->onRefused = [notice, ui] { ui->_ShowCanvas(notice); };
     }
     // The web build loads nothing, so its offers are bound at once and grant their reward directly.
@@ -102,15 +100,15 @@ void RewardedAdsButton::ShowAd() {
 }
 
 void RewardedAdsButton::_ShowAdAnimalsStillLeftToUnlock() {
-    AnimalManager& roster = *hubRefs->animal_M;
+    AnimalManager& roster = *scene().Single<AnimalManager>();
     roster.CheckIfAllAnimalsUnlocked();
     if (roster.allUnlocked) {
-        hubRefs->shop_M->ShopPrompt("BOX COMPLETE");
+        scene().Single<ShopManager>()->ShopPrompt("BOX COMPLETE");
         Log("BOX: We already have all of them unlocked");
     } else {
         ShowAd();
     }
-    hubRefs->save_M->StartAdBoxCooldown();
+    scene().Single<AdCooldowns>()->StartAdBoxCooldown();
 }
 
 void RewardedAdsButton::RewardAd() {
@@ -120,11 +118,11 @@ void RewardedAdsButton::RewardAd() {
     } else if (ads.extraCoins) {
         GrantCoins();
     } else if (ads.extraRanchBox) {
-        hubRefs->ui->ShowSihlouette();
-        hubRefs->shop_M->OpenBox("BOXB", false);
+        scene().Single<UIManager>()->ShowSihlouette();
+        scene().Single<ShopManager>()->OpenBox("BOXB", false);
     } else if (ads.extraBox) {
         ads.InitiateBoxReward();
-        hubRefs->ui->_ShowCanvas(hubRefs->ui->canvasAdInterstitialBox);
+        scene().Single<UIManager>()->_ShowCanvas(scene().Single<UIManager>()->canvasAdInterstitialBox);
     } else {
         Log("ADS: Rewarded Ad type not selected!");
     }
@@ -133,9 +131,9 @@ void RewardedAdsButton::RewardAd() {
 
 void RewardedAdsButton::GrantExtraLife() {
     scene().Single<RunState>()->StartReplay();
-    scene().Single<ResourceLedger>()->ModifyResource("ADD", "HEART", 1);
+    scene().Single<ResourceLedger>()->Add(Resource::Heart, 1);
     Log("ADS: You earned an extra life!");
-    UIManager& ui = *hubRefs->ui;
+    UIManager& ui = *scene().Single<UIManager>();
     ui._HideAnimCanvas(ui.canvasGameover);
     ui.Fade();
 }
@@ -146,13 +144,13 @@ void RewardedAdsButton::GrantCoins() {
     const int coins = random.Range(ads.goldMax - kCoinAdCoinSpread, ads.goldMax);
     const int diamonds = random.Range(ads.diamondMax - kCoinAdDiamondSpread, ads.diamondMax);
     ResourceLedger& ledger = *scene().Single<ResourceLedger>();
-    ledger.ModifyResource("ADD", "COIN", coins);
-    ledger.ModifyResource("ADD", "DIAMOND", diamonds);
-    UIManager& ui = *hubRefs->ui;
+    ledger.Add(Resource::Coin, coins);
+    ledger.Add(Resource::Diamond, diamonds);
+    UIManager& ui = *scene().Single<UIManager>();
     ui._ShowCanvas(ui.canvasAdRewardedPrize);
     ui.RewardedCoinRewardText->SetText(PrizeText(coins));
     ui.RewardedDiamondRewardText->SetText(PrizeText(diamonds));
-    hubRefs->save_M->StartAdCoinCooldown();
+    scene().Single<AdCooldowns>()->StartAdCoinCooldown();
 }
 
 void RewardedAdsButton::OnAdLoaded(const std::string& unitId) {
@@ -208,6 +206,8 @@ void RewardedAdsButton::OnShowFailure(const std::string& unitId, engine::AdsShow
 
 const StoredProgress& RewardedAdsButton::Stored() const { return *scene().Single<StoredProgress>(); }
 
-void RewardedAdsButton::ShowNoAd() { hubRefs->ui->_ShowCanvas(hubRefs->ui->canvasAdNone); }
+void RewardedAdsButton::ShowNoAd() {
+    scene().Single<UIManager>()->_ShowCanvas(scene().Single<UIManager>()->canvasAdNone);
+}
 
 }  // namespace game

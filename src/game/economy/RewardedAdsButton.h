@@ -19,15 +19,12 @@ class Scene;
 
 namespace game {
 
-class HubReferences;
 class StoredProgress;
 class AdManager;
 
 /// Loads and shows the rewarded ad unit and grants the pending reward.
 class RewardedAdsButton : public engine::Component, public engine::AdsLoadListener, public engine::AdsShowListener {
 public:
-    /// The hub's references (screens, roster, shop, save store), found on creation.
-    engine::Ref<HubReferences> hubRefs;
     /// The ad bookkeeping, found on creation.
     engine::Ref<AdManager> adManager;
     /// The control that shows the ad once the unit has loaded (unset for offers that call ShowAd

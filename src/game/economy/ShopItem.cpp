@@ -5,8 +5,8 @@
 
 #include "game/collection/AnimalPicture.h"
 #include "game/economy/ShopManager.h"
-#include "game/hub/HubReferences.h"
 #include "game/hub/ResourceLedger.h"
+#include "game/presentation/UIManager.h"
 #include "platform/localization/LocalizeStringEvent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -26,9 +26,8 @@ void ShopItem::RegisterOperations(engine::Scene& scene) {
 }
 
 void ShopItem::Start() {
-    const HubReferences& hub = *scene().Single<HubReferences>();
-    ui = hub.ui;
-    shop = hub.shop_M;
+    ui = scene().Single<UIManager>();
+    shop = scene().Single<ShopManager>();
     SetValues();
 }
 
@@ -83,7 +82,7 @@ void ShopItem::PurchaseBox() {
         Log("SHOP: Not enough money");
         return;
     }
-    ledger.ModifyResource("SUB", ranch ? "DIAMOND" : "COIN", cost);
+    ledger.Subtract(ranch ? Resource::Diamond : Resource::Coin, cost);
     shop->OpenBox(ranch ? "BOXB" : "BOXA", true);
 }
 
@@ -96,7 +95,7 @@ void ShopItem::PurchaseNow() {
         Log(diamonds ? "SHOP: Not enough diamonds" : "SHOP: Not enough money");
         return;
     }
-    ledger.ModifyResource("SUB", diamonds ? "DIAMOND" : "COIN", cost);
+    ledger.Subtract(diamonds ? Resource::Diamond : Resource::Coin, cost);
     GiveReward();
 }
 

@@ -16,7 +16,6 @@ class Scene;
 
 namespace game {
 
-class HubReferences;
 class UIManager;
 class ShopManager;
 class AnimalPicture;

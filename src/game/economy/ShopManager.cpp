@@ -4,9 +4,8 @@
 
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
-#include "game/hub/HubReferences.h"
 #include "game/hub/ResourceLedger.h"
-#include "game/persistence/SettingsManager.h"
+#include "game/hub/Vibration.h"
 #include "game/presentation/UIManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/localization/LocalizationService.h"
@@ -49,8 +48,8 @@ void ShopManager::RegisterOperations(engine::Scene& scene) {
 }
 
 void ShopManager::Start() {
-    ui = hubRefs->ui;
-    animal_M = hubRefs->animal_M;
+    ui = scene().Single<UIManager>();
+    animal_M = scene().Single<AnimalManager>();
 }
 
 void ShopManager::OpenBox(const std::string& boxNameCAPS, bool hideBox) {
@@ -78,17 +77,17 @@ void ShopManager::OpenFarmBox(bool hideBox) {
     } else if (r <= nothingTop + farmBoxOdds.diamonds) {
         const int diamonds = random.Range(kFarmDiamondsLowest, kFarmDiamondsHighest + 1);
         Log("BOX: We get " + std::to_string(diamonds) + " diamonds");
-        PayFarmBox("DIAMOND", diamonds, hideBox);
+        PayFarmBox(Resource::Diamond, diamonds, hideBox);
     } else {
         const int coins = random.Range(boxACoinReward - 200, boxACoinReward - 100);
         Log("BOX: We get " + std::to_string(coins) + " coins");
-        PayFarmBox("COIN", coins, hideBox);
+        PayFarmBox(Resource::Coin, coins, hideBox);
     }
 }
 
-void ShopManager::PayFarmBox(const char* resource, int amount, bool hideBox) {
-    const bool diamonds = std::string(resource) == "DIAMOND";
-    scene().Single<ResourceLedger>()->ModifyResource("ADD", resource, amount);
+void ShopManager::PayFarmBox(Resource resource, int amount, bool hideBox) {
+    const bool diamonds = resource == Resource::Diamond;
+    scene().Single<ResourceLedger>()->Add(resource, amount);
     ShowSprite(ui->shopBoxFarmRewardImage, diamonds ? diamondSprite : coinSprite);
     SetText(ui->animalNameFarmBox, "");
     // Coins or diamonds are no new animal: the farm box says "Your prize" instead.
@@ -103,7 +102,7 @@ void ShopManager::ReloadAnimalList() {
 }
 
 void ShopManager::GiveBox(const std::string& boxName, bool hideShop) {
-    hubRefs->settings_M->VibrateNow();
+    scene().Single<Vibration>()->VibrateNow();
     const std::string result = boxName + " SUCCESS";
     std::vector<AnimalPicture*>& pool = animal_M->animalsNormalLocked;
     if (pool.empty()) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/economy/BoxOdds.h"
+#include "game/hub/ResourceLedger.h"
 #include "platform/core/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -17,7 +18,6 @@ class Scene;
 
 namespace game {
 
-class HubReferences;
 class UIManager;
 class AnimalManager;
 class AnimalPicture;
@@ -25,8 +25,6 @@ class AnimalPicture;
 /// Opens boxes and shows the shop's messages and box results.
 class ShopManager : public engine::Component {
 public:
-    /// The hub's references (screens, roster, settings), found before the first frame.
-    engine::Ref<HubReferences> hubRefs;
     /// The screens, taken from the hub.
     engine::Ref<UIManager> ui;
     /// The roster, taken from the hub.
@@ -78,7 +76,7 @@ private:
     /// (1-25, 26-30, 31-90 and 91-100 with the shipped odds).
     void OpenFarmBox(bool hideBox);
     /// A currency prize of the farm box: the amount added, the icon shown, the result panel.
-    void PayFarmBox(const char* resource, int amount, bool hideBox);
+    void PayFarmBox(Resource resource, int amount, bool hideBox);
     /// Points one box's localised name at the animal's entry and shows its picture.
     void ShowAnimalPrize(const std::string& boxName, const AnimalPicture& prize);
     /// Points the farm box's title at one entry and shows it.

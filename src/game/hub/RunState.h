@@ -11,6 +11,8 @@
 
 namespace game {
 
+class Player;
+
 /// The run's state; GameManager implements it, reached by Scene::Single<RunState>().
 class RunState {
 public:
@@ -30,6 +32,16 @@ public:
     int score = 0;
     /// Distance score of the current run, in metres.
     int blocksRanScore = 0;
+    /// The active runner; replaced when the runner is changed.
+    engine::Ref<Player> player;
+    /// Spawn point of the runner and of the first chaser.
+    engine::Ref<engine::GameObject> startPosition;
+    /// The idle catch-up has been done.
+    bool teleported = false;
+    /// Seconds the runner has been moving since the app started.
+    float timeSinceLastClick = 0.0f;
+    /// Running time after which the chaser is brought close once.
+    float timeToShowEnemy = 5.0f;
     /// The last checkpoint reached in this run, where a continued run restarts.
     engine::Ref<engine::GameObject> playAgainPosition;
     /// The live chaser, or unset.
@@ -43,6 +55,8 @@ public:
     virtual void _SetTimeScale(int zeroOne) = 0;
     /// Ends the run at once.
     virtual void _DeathNow() = 0;
+    /// The runner has died (Player::Death): ends and scores the run.
+    virtual void RunnerDied() = 0;
     /// Returns to the start screen.
     virtual void GameOver() = 0;
     /// Starts the continue countdown (Replay) from the last checkpoint.

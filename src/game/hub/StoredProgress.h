@@ -21,6 +21,9 @@ public:
         bool webVersion = CD_WEB_VERSION != 0;
     };
 
+    /// The largest count or score a load accepts, so later additions cannot overflow.
+    static constexpr int kLargestCount = 999'999'999;
+
     virtual ~StoredProgress() = default;
 
     /// Web-build switch.

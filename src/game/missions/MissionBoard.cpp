@@ -5,7 +5,6 @@
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
 #include "game/economy/PrizeText.h"
-#include "game/hub/HubReferences.h"
 #include "game/hub/ResourceLedger.h"
 #include "game/hub/RunState.h"
 #include "game/presentation/AudioManager.h"
@@ -64,7 +63,7 @@ void MissionBoard::Start() {
 
 void MissionBoard::Update() {
     if (!Counting() || hazards_.empty()) return;
-    const Player* runner = scene().Single<HubReferences>()->player.Get();
+    const Player* runner = scene().Single<RunState>()->player.Get();
     if (!runner || !runner->moving) return;  // no runner only while one is being replaced
     WatchHazards(runner->gameObject().Position().x, runner->grounded);
 }
@@ -86,9 +85,7 @@ const MissionSpec* MissionBoard::MissionOf(const Slot& slot) const {
     return &missions[static_cast<size_t>(slot.mission)];
 }
 
-bool MissionBoard::Counting() const {
-    return !scene().Single<HubReferences>()->lvl_M->InLevelTest();
-}
+bool MissionBoard::Counting() const { return !scene().Single<LevelManager>()->InLevelTest(); }
 
 void MissionBoard::RunStarted() {
     runCounted_ = false;
@@ -111,7 +108,7 @@ void MissionBoard::WatchHazard(Obstacles& hazard) { hazards_.push_back({engine::
 void MissionBoard::RunEnded() {
     if (!Counting()) return;
     const int distance = scene().Single<RunState>()->blocksRanScore;
-    const EndManager* end = scene().Single<HubReferences>()->end_M.Get();
+    const EndManager* end = scene().Single<EndManager>();
     if (end) RecordBest(MissionKind::CoinsInRun, end->roundTotalCoinsCollected);
     RecordBest(MissionKind::DistanceInRun, distance);
     RecordBest(MissionKind::DistanceWithoutHit, hitThisRun_ ? distanceBeforeHit_ : distance);
@@ -160,17 +157,18 @@ void MissionBoard::CountRun() {
     if (runCounted_) return;
     runCounted_ = true;
     Add(MissionKind::RunsFinished, 1);
-    const AnimalPicture* runner = scene().Single<HubReferences>()->animal_M->currentAnimalPicture.Get();
+    const AnimalPicture* runner = scene().Single<AnimalManager>()->currentAnimalPicture.Get();
     if (!runner) return;  // a runner without a roster entry belongs to no group
     for (Slot& slot : active) {
         const MissionSpec* mission = MissionOf(slot);
-        if (mission && !slot.done && mission->kind == MissionKind::RunsWithGroup && mission->group == runner->animalGroup)
+        if (mission && !slot.done && mission->kind == MissionKind::RunsWithGroup &&
+            mission->group == runner->animalGroup)
             slot.progress = std::min(slot.progress + 1, mission->target);
     }
 }
 
 void MissionBoard::Pay(const MissionSpec& mission) {
-    scene().Single<ResourceLedger>()->ModifyResource("ADD", mission.paysDiamonds ? "DIAMOND" : "COIN", mission.reward);
+    scene().Single<ResourceLedger>()->Add(mission.paysDiamonds ? Resource::Diamond : Resource::Coin, mission.reward);
 }
 
 void MissionBoard::FillEmptySlots() {
@@ -204,7 +202,8 @@ void MissionBoard::WatchHazards(float runnerX, bool grounded) {
         Obstacles* hazard = watched.hazard.Get();
         if (!hazard) return true;  // its chunk was taken down behind the runner
         const auto* zone = hazard->gameObject().GetComponent<engine::Collider2D>();
-        const engine::Rect box = zone ? zone->Bounds() : engine::Rect{hazard->gameObject().Position().x, 0.0f, 0.0f, 0.0f};
+        const engine::Rect box =
+            zone ? zone->Bounds() : engine::Rect{hazard->gameObject().Position().x, 0.0f, 0.0f, 0.0f};
         if (!watched.passedMiddle && runnerX >= box.x + box.w * 0.5f) {
             watched.passedMiddle = true;
             watched.airborneOverMiddle = !grounded;
@@ -242,7 +241,8 @@ void MissionBoard::Load(const engine::PreferencesStore& prefs) {
     // Two stored slots of one kind (an edited save) keep the first.
     for (size_t i = 0; i < active.size(); ++i)
         for (size_t j = 0; j < i; ++j)
-            if (MissionOf(active[i]) && MissionOf(active[j]) && MissionOf(active[i])->kind == MissionOf(active[j])->kind)
+            if (MissionOf(active[i]) && MissionOf(active[j]) &&
+                MissionOf(active[i])->kind == MissionOf(active[j])->kind)
                 active[i] = Slot{};
     // A mission finished and paid before the game closed makes way now.
     for (Slot& slot : active)

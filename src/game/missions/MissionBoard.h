@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/hub/MissionEvents.h"
 #include "game/missions/MissionSpec.h"
 #include "platform/core/Sprite.h"
 #include "platform/scene/Component.h"
@@ -27,7 +28,7 @@ namespace game {
 class Obstacles;
 
 /// The active missions, their progress and their rows on the screens.
-class MissionBoard : public engine::Component {
+class MissionBoard : public engine::Component, public MissionEvents {
 public:
     /// How many missions are active at once.
     static constexpr int kActiveCount = 3;
@@ -76,26 +77,26 @@ public:
     void OnDestroy() override;
 
     /// A run has started from the start screen.
-    void RunStarted();
+    void RunStarted() override;
     /// The runner lost a heart.
-    void HeartLost();
+    void HeartLost() override;
     /// The runner smashed through a pig floor.
-    void PigFloorSmashed();
+    void PigFloorSmashed() override;
     /// A lost run goes on with a continue.
-    void ContinueUsed();
+    void ContinueUsed() override;
     /// The run has been lost: counts it, pays every mission it finished and shows them on the game-over panel.
-    void RunEnded();
+    void RunEnded() override;
     /// Back on the start screen: every finished mission makes way for a new draw.
-    void ReturnedToStart();
+    void ReturnedToStart() override;
     /// A hazard on the course, to be counted when the runner jumps over it.
-    void WatchHazard(Obstacles& hazard);
+    void WatchHazard(Obstacles& hazard) override;
 
     /// Writes the active missions and the draw count.
-    void Save(engine::PreferencesStore& prefs) const;
+    void Save(engine::PreferencesStore& prefs) const override;
     /// Reads them back; a stored mission the file no longer has, or a finished one, is drawn anew.
-    void Load(const engine::PreferencesStore& prefs);
+    void Load(const engine::PreferencesStore& prefs) override;
     /// Forgets every mission and draws the first three again, as a fresh save would.
-    void Reset();
+    void Reset() override;
 
     /// The mission of a slot, or nullptr for an empty slot.
     const MissionSpec* MissionOf(const Slot& slot) const;

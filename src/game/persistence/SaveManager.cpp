@@ -35,10 +35,10 @@
 #include "game/collection/AnimalPicture.h"
 #include "game/collection/AnimalStatsStore.h"
 #include "game/economy/AdManager.h"
+#include "game/hub/MissionEvents.h"
 #include "game/hub/ResourceLedger.h"
 #include "game/hub/RunState.h"
 #include "game/hub/StoredProgress.h"
-#include "game/missions/MissionBoard.h"
 #include "game/persistence/SettingsManager.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/localization/LocalizeStringEvent.h"
@@ -173,17 +173,17 @@ void SaveManager::SaveData() {
     engine::PreferencesStore& prefs = Prefs();
     sinceLastSave_ = 0.0f;
     SaveTime();
-    prefs.SetFloat("adBoxRewardCurrentDelay", TIME.adBoxRewardCurrentDelay);
-    prefs.SetInt("adBoxRewardDisabled", ResourceLedger::boolToInt(TIME.adBoxRewardDisabled));
-    prefs.SetFloat("adCoinRewardCurrentDelay", TIME.adCoinRewardCurrentDelay);
-    prefs.SetInt("adCoinRewardDisabled", ResourceLedger::boolToInt(TIME.adCoinRewardDisabled));
+    prefs.SetFloat("adBoxRewardCurrentDelay", TIME.adBoxReward.currentDelay);
+    prefs.SetInt("adBoxRewardDisabled", ResourceLedger::boolToInt(TIME.adBoxReward.disabled));
+    prefs.SetFloat("adCoinRewardCurrentDelay", TIME.adCoinReward.currentDelay);
+    prefs.SetInt("adCoinRewardDisabled", ResourceLedger::boolToInt(TIME.adCoinReward.disabled));
     SaveAds(prefs);
     SaveCurrency(prefs);
     SavePlayer(prefs);
     animalManager->SaveAnimals();
     AnimalStatsStore::SaveStats(*animalManager);
     settings->SaveSettings();
-    if (MissionBoard* missions = MissionBoard::Of(scene())) missions->Save(prefs);
+    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->Save(prefs);
 }
 
 void SaveManager::SaveAds(engine::PreferencesStore& prefs) {
@@ -216,13 +216,13 @@ void SaveManager::SavePlayer(engine::PreferencesStore& prefs) {
 
 void SaveManager::LoadData() {
     engine::PreferencesStore& prefs = Prefs();
-    TIME.adBoxRewardCurrentDelay = ReadRemainder(prefs, "adBoxRewardCurrentDelay", TIME.adBoxRewardDefaultDelay);
-    TIME.adBoxRewardDisabled = ResourceLedger::intToBool(prefs.GetInt("adBoxRewardDisabled", 0));
-    TIME.adCoinRewardCurrentDelay = ReadRemainder(prefs, "adCoinRewardCurrentDelay", TIME.adCoinRewardDefaultDelay);
-    TIME.adCoinRewardDisabled = ResourceLedger::intToBool(prefs.GetInt("adCoinRewardDisabled", 0));
+    TIME.adBoxReward.currentDelay = ReadRemainder(prefs, "adBoxRewardCurrentDelay", TIME.adBoxReward.defaultDelay);
+    TIME.adBoxReward.disabled = ResourceLedger::intToBool(prefs.GetInt("adBoxRewardDisabled", 0));
+    TIME.adCoinReward.currentDelay = ReadRemainder(prefs, "adCoinRewardCurrentDelay", TIME.adCoinReward.defaultDelay);
+    TIME.adCoinReward.disabled = ResourceLedger::intToBool(prefs.GetInt("adCoinRewardDisabled", 0));
     LoadTime();
-    if (TIME.adBoxRewardDisabled) SetActive(adsManager->userAdRanchGO, false);
-    if (TIME.adCoinRewardDisabled) SetActive(adsManager->userAdCoinGO, false);
+    if (TIME.adBoxReward.disabled) SetActive(adsManager->userAdRanchGO, false);
+    if (TIME.adCoinReward.disabled) SetActive(adsManager->userAdCoinGO, false);
     LoadAds(prefs);
     LoadCurrency(prefs);
     LoadPlayer(prefs);
@@ -231,7 +231,7 @@ void SaveManager::LoadData() {
     AnimalStatsStore::LoadStats(*animalManager);
     settings->LoadSettings();
     // A save from before missions has none stored: the board draws its first three.
-    if (MissionBoard* missions = MissionBoard::Of(scene())) missions->Load(prefs);
+    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->Load(prefs);
 }
 
 void SaveManager::LoadAds(engine::PreferencesStore& prefs) {
@@ -277,7 +277,7 @@ void SaveManager::EraseData() {
     animalManager->ResetBarn();
     AnimalStatsStore::ResetStats(*animalManager);
     settings->ResetSettings();
-    if (MissionBoard* missions = MissionBoard::Of(scene())) missions->Reset();
+    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->Reset();
     if (AccessSettings* access = scene().Single<AccessSettings>()) access->assistedBests.Reset();
     prefs.DeleteAll();
     // The reset state is written back, so the store holds a complete fresh save.
@@ -285,10 +285,10 @@ void SaveManager::EraseData() {
 }
 
 void SaveManager::FreeCooldowns() {
-    TIME.adBoxRewardCurrentDelay = 0.0f;
-    TIME.adBoxRewardDisabled = false;
-    TIME.adCoinRewardCurrentDelay = 0.0f;
-    TIME.adCoinRewardDisabled = false;
+    TIME.adBoxReward.currentDelay = 0.0f;
+    TIME.adBoxReward.disabled = false;
+    TIME.adCoinReward.currentDelay = 0.0f;
+    TIME.adCoinReward.disabled = false;
     SetActive(adsManager->userAdRanchGO, false);
     SetActive(adsManager->userAdCoinGO, false);
 }

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "game/hub/AdCooldowns.h"
+#include "game/hub/StoredProgress.h"
 #include "game/persistence/TimeKeeper.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -24,7 +26,7 @@ class AnimalManager;
 class SettingsManager;
 
 /// Saves, loads and erases progress; keeps the ad offer cooldowns.
-class SaveManager : public engine::Component {
+class SaveManager : public engine::Component, public AdCooldowns {
 public:
     /// The wall-clock record's type, as the save store's own.
     using TimeKeeper = game::TimeKeeper;
@@ -63,7 +65,7 @@ public:
     /// The hearts every save stores, whatever the current run has left.
     static constexpr int kSavedHearts = 3;
     /// The largest count or score a load accepts, so later additions cannot overflow.
-    static constexpr int kLargestCount = 999'999'999;
+    static constexpr int kLargestCount = StoredProgress::kLargestCount;
 
     /// The hub's stored values: high scores, counters and the two ad switches (the currencies and
     /// hearts are the hub's ResourceLedger, the run's flags its RunState).
@@ -132,9 +134,9 @@ public:
     /// Counts the coin cooldown down by the frame time; frees the offer when it ends.
     void AdCoinUpdater();
     /// Starts the ranch-box cooldown now and stores its next-free time.
-    void StartAdBoxCooldown();
+    void StartAdBoxCooldown() override;
     /// Starts the coin cooldown now and stores its next-free time.
-    void StartAdCoinCooldown();
+    void StartAdCoinCooldown() override;
     /// Hides both start-screen ad offer buttons (false), or shows the free ones on the start screen.
     void _ToggleUserAds(bool toggle);
 

@@ -11,7 +11,6 @@
 #include "game/collection/AnimalManager.h"
 #include "game/economy/AdManager.h"
 #include "game/economy/ShopManager.h"
-#include "game/hub/HubReferences.h"
 #include "game/hub/RunState.h"
 #include "game/persistence/SaveManager.h"
 #include "platform/prefs/PreferencesStore.h"
@@ -27,33 +26,8 @@ std::optional<engine::DateTime> StoredTime(const engine::PreferencesStore& prefs
     return engine::DateTime::Parse(prefs.GetString(key));
 }
 
-// One cooldown's fields, so the ranch-box and coin offers share their steps.
-struct Cooldown {
-    bool& disabled;
-    engine::DateTime& startTime;
-    std::string& startTimeText;
-    engine::DateTime& nextTime;
-    std::string& nextTimeText;
-    double& timePassed;
-    int defaultDelay;
-    float& currentDelay;
-    int& timePassedInSeconds;
-};
-
-Cooldown BoxCooldown(TimeKeeper& t) {
-    return {t.adBoxRewardDisabled,     t.adBoxRewardStartTime,    t.adBoxRewardStartTimeText,
-            t.adBoxRewardNextTime,     t.adBoxRewardNextTimeText, t.adBoxRewardTimePassed,
-            t.adBoxRewardDefaultDelay, t.adBoxRewardCurrentDelay, t.adBoxRewardTimePassedInSeconds};
-}
-
-Cooldown CoinCooldown(TimeKeeper& t) {
-    return {t.adCoinRewardDisabled,     t.adCoinRewardStartTime,    t.adCoinRewardStartTimeText,
-            t.adCoinRewardNextTime,     t.adCoinRewardNextTimeText, t.adCoinRewardTimePassed,
-            t.adCoinRewardDefaultDelay, t.adCoinRewardCurrentDelay, t.adCoinRewardTimePassedInSeconds};
-}
-
 // Recomputes the wait from the stored next-free time; true when the wait is over.
-bool Recompute(Cooldown c, const engine::PreferencesStore& prefs, const char* key, engine::DateTime now) {
+bool Recompute(AdCooldown& c, const engine::PreferencesStore& prefs, const char* key, engine::DateTime now) {
     const std::optional<engine::DateTime> next = StoredTime(prefs, key);
     if (!next) return false;  // nothing stored: no wait is running
     c.nextTimeText = prefs.GetString(key);
@@ -72,7 +46,7 @@ bool Recompute(Cooldown c, const engine::PreferencesStore& prefs, const char* ke
 }
 
 // Counts the wait down by one frame; true when it ended in this frame.
-bool CountDown(Cooldown c, float deltaTime) {
+bool CountDown(AdCooldown& c, float deltaTime) {
     if (!c.disabled) return false;  // no wait is running
     c.currentDelay -= deltaTime;
     if (c.currentDelay > 0.0f) return false;
@@ -81,7 +55,7 @@ bool CountDown(Cooldown c, float deltaTime) {
     return true;
 }
 
-void BeginCooldown(Cooldown c, engine::DateTime now, engine::PreferencesStore& prefs, const char* key) {
+void BeginCooldown(AdCooldown& c, engine::DateTime now, engine::PreferencesStore& prefs, const char* key) {
     c.disabled = true;
     c.startTime = now;
     c.startTimeText = now.ToText();
@@ -130,26 +104,26 @@ void SaveManager::LoadTime() {
 }
 
 void SaveManager::AdBoxTimer() {
-    if (!Recompute(BoxCooldown(TIME), Prefs(), kBoxNextTimeKey, TIME.timeNow)) return;
+    if (!Recompute(TIME.adBoxReward, Prefs(), kBoxNextTimeKey, TIME.timeNow)) return;
     // A wait found over is over wherever the game is and whether or not animals are still locked.
     SetActive(adsManager->userAdRanchGO, true);
 }
 
 void SaveManager::AdCoinTimer() {
-    if (!Recompute(CoinCooldown(TIME), Prefs(), kCoinNextTimeKey, TIME.timeNow)) return;
+    if (!Recompute(TIME.adCoinReward, Prefs(), kCoinNextTimeKey, TIME.timeNow)) return;
     SetActive(adsManager->userAdCoinGO, true);
 }
 
 void SaveManager::AdBoxUpdater() {
-    if (!CountDown(BoxCooldown(TIME), scene().time().DeltaTime())) return;
+    if (!CountDown(TIME.adBoxReward, scene().time().DeltaTime())) return;
     // The pool is rebuilt first, so an animal unlocked meanwhile counts as unlocked.
-    scene().Single<HubReferences>()->shop_M->ReloadAnimalList();
+    scene().Single<ShopManager>()->ReloadAnimalList();
     // A free ranch box is only offered while some animal is still locked.
     if (!animalManager->animalsNormalLocked.empty()) ShowOfferOnStartScreen(adsManager->userAdRanchGO);
 }
 
 void SaveManager::AdCoinUpdater() {
-    if (!CountDown(CoinCooldown(TIME), scene().time().DeltaTime())) return;
+    if (!CountDown(TIME.adCoinReward, scene().time().DeltaTime())) return;
     ShowOfferOnStartScreen(adsManager->userAdCoinGO);
 }
 
@@ -159,12 +133,12 @@ void SaveManager::ShowOfferOnStartScreen(const engine::Ref<engine::GameObject>& 
 }
 
 void SaveManager::StartAdBoxCooldown() {
-    BeginCooldown(BoxCooldown(TIME), scene().clock().Now(), Prefs(), kBoxNextTimeKey);
+    BeginCooldown(TIME.adBoxReward, scene().clock().Now(), Prefs(), kBoxNextTimeKey);
     SetActive(adsManager->userAdRanchGO, false);
 }
 
 void SaveManager::StartAdCoinCooldown() {
-    BeginCooldown(CoinCooldown(TIME), scene().clock().Now(), Prefs(), kCoinNextTimeKey);
+    BeginCooldown(TIME.adCoinReward, scene().clock().Now(), Prefs(), kCoinNextTimeKey);
     SetActive(adsManager->userAdCoinGO, false);
 }
 
@@ -178,8 +152,8 @@ void SaveManager::_ToggleUserAds(bool toggle) {
     const RunState& run = *scene().Single<RunState>();
     // The offers belong to the start screen only, never to a run or the runner picker.
     if (!run.startScreen || run.pickScreen) return;
-    if (TIME.adBoxRewardCurrentDelay <= 0.0f) SetActive(ads->userAdRanchGO, true);
-    if (TIME.adCoinRewardCurrentDelay <= 0.0f) SetActive(ads->userAdCoinGO, true);
+    if (TIME.adBoxReward.currentDelay <= 0.0f) SetActive(ads->userAdRanchGO, true);
+    if (TIME.adCoinReward.currentDelay <= 0.0f) SetActive(ads->userAdCoinGO, true);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/hub/Vibration.h"
 #include "game/presentation/SoundSwitches.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -21,11 +22,10 @@ class Scene;
 namespace game {
 
 class Credits;
-class HubReferences;
 class UIManager;
 
 /// Settings, review prompts and the tutorial.
-class SettingsManager : public engine::Component, public SoundSwitches {
+class SettingsManager : public engine::Component, public SoundSwitches, public Vibration {
 public:
     /// Stored key of the sound effects switch (1 = on).
     static constexpr const char* kSoundKey = "Sound";
@@ -46,8 +46,6 @@ public:
 
     /// Shows the app version ("v. 1.2.3").
     engine::Ref<engine::UIText> versionNumber;
-    /// The hub.
-    engine::Ref<HubReferences> hubRefs;
     /// Screens controller, taken from the hub.
     engine::Ref<UIManager> ui;
     /// The player has opened the store review page.
@@ -119,7 +117,7 @@ public:
     /// Flips the vibration switch, shows its look and stores it at once.
     void ToggleVibration();
     /// Vibrates once when vibration is on, never in the web build.
-    void VibrateNow();
+    void VibrateNow() override;
     /// Opens the store review page for this platform and ends the review prompts for good.
     void OpenReview();
     /// Opens the privacy policy page.

@@ -1,9 +1,10 @@
 #pragma once
 // The wall-clock record of the save store: the time of the last save and the two start-screen ad
-// offer cooldowns (ranch box and coins), each with its start, next-free time and remaining wait.
+// offer cooldowns (ranch box and coins).
 
 #include <string>
 
+#include "game/persistence/AdCooldown.h"
 #include "platform/core/Clock.h"
 
 namespace game {
@@ -23,43 +24,10 @@ struct TimeKeeper {
     /// timePassed in whole seconds; informational.
     int timePassedInSeconds = 0;
 
-    /// The ranch-box ad offer is cooling down.
-    bool adBoxRewardDisabled = false;
-    /// When the ranch-box cooldown started.
-    engine::DateTime adBoxRewardStartTime;
-    /// Its text form.
-    std::string adBoxRewardStartTimeText;
-    /// When the ranch-box ad offer is free again.
-    engine::DateTime adBoxRewardNextTime;
-    /// Its text form; stored under "adBoxRewardNextTimeText".
-    std::string adBoxRewardNextTimeText;
-    /// adBoxRewardNextTime - timeNow: the wait still to go, in seconds.
-    double adBoxRewardTimePassed = 0.0;
-    /// Length of the ranch-box cooldown in seconds (scene value).
-    int adBoxRewardDefaultDelay = 900;
-    /// Seconds the ranch-box offer still waits, counted down each frame; stored.
-    float adBoxRewardCurrentDelay = 0.0f;
-    /// adBoxRewardTimePassed in whole seconds.
-    int adBoxRewardTimePassedInSeconds = 0;
-
-    /// The coin ad offer is cooling down; stored.
-    bool adCoinRewardDisabled = false;
-    /// When the coin cooldown started.
-    engine::DateTime adCoinRewardStartTime;
-    /// Its text form.
-    std::string adCoinRewardStartTimeText;
-    /// When the coin ad offer is free again.
-    engine::DateTime adCoinRewardNextTime;
-    /// Its text form; stored under "adCoinRewardNextTimeText".
-    std::string adCoinRewardNextTimeText;
-    /// adCoinRewardNextTime - timeNow: the wait still to go, in seconds.
-    double adCoinRewardTimePassed = 0.0;
-    /// Length of the coin cooldown in seconds (scene value).
-    int adCoinRewardDefaultDelay = 15;
-    /// Seconds the coin offer still waits, counted down each frame; stored.
-    float adCoinRewardCurrentDelay = 0.0f;
-    /// adCoinRewardTimePassed in whole seconds.
-    int adCoinRewardTimePassedInSeconds = 0;
+    /// The ranch-box ad offer's cooldown (stored under "adBoxReward..." keys).
+    AdCooldown adBoxReward{900};
+    /// The coin ad offer's cooldown (stored under "adCoinReward..." keys).
+    AdCooldown adCoinReward{15};
 
     /// Whole seconds of a span: formatted with one decimal, read back as a float, rounded down
     /// (899.94 gives 899, 899.96 gives 900).

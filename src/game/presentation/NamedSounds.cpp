@@ -246,6 +246,15 @@ Samples Slam() {
                                  0.9f);
 }
 
+// The course speeds up: a rising whoosh, then three quick notes climbing to a held high one.
+Samples Faster() {
+    const Samples whoosh = ClipSynth::Decaying(BandPassed(ClipSynth::Noise(0.3f, 53u, 1.0f), 1600.0f, 1.2f), 0.25f);
+    const Samples rise = ClipSynth::Shape(ClipSynth::Sweep(Waveform::Triangle, 330.0f, 990.0f, 0.25f, 0.4f), kSoft);
+    const Samples notes =
+        ClipSynth::Melody({{659.0f, 0.08f}, {880.0f, 0.08f}, {1319.0f, 0.4f}}, Waveform::Square, kPluck, 0.22f);
+    return ClipSynth::Normalised(ClipSynth::Mix({ClipSynth::Scaled(whoosh, 0.8f), rise, Delayed(notes, 0.2f)}), 0.75f);
+}
+
 // Every effect ramps in from and out to silence over this long, so none starts or ends on a click.
 constexpr float kEdgeSeconds = 0.004f;
 
@@ -280,6 +289,7 @@ const std::vector<Recipe>& Recipes() {
         {"Smash Sound", Smash, 0.7f, false},
         {"Slam Sound", Slam, 0.9f, false},
         {"Mission Complete Sound", MissionComplete, 0.8f, false},
+        {"Faster Sound", Faster, 0.8f, false},
     };
     return recipes;
 }

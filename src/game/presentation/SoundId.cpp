@@ -13,6 +13,7 @@ constexpr std::array<const char*, kSoundIdCount> kNames = {
     "Jump Sound",     "Plop Sound",     "Shout Sound",     "Land Sound",  "Shake Sound",
     "Reward 1 Sound", "Reward 2 Sound", "Theme Sound",     "Fall Sound",  "Touchdown Sound",
     "Bark Sound",     "Smash Sound",    "Slam Sound",     "Mission Complete Sound",
+    "Faster Sound",
 };
 
 }  // namespace

@@ -31,10 +31,11 @@ enum class SoundId : int {
     Smash,
     Slam,
     MissionComplete,
+    Faster,
 };
 
 /// How many ids there are.
-inline constexpr int kSoundIdCount = static_cast<int>(SoundId::MissionComplete) + 1;
+inline constexpr int kSoundIdCount = static_cast<int>(SoundId::Faster) + 1;
 
 /// The exact table name the id stands for ("Coin Sound" for SoundId::Coin).
 const char* SoundName(SoundId id);

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "game/hub/HubReferences.h"
 #include "game/hub/ResourceLedger.h"
+#include "game/hub/RunState.h"
 #include "game/run/Enemy.h"
 #include "game/runner/Player.h"
 #include "platform/scene/GameObject.h"
@@ -29,7 +29,7 @@ void ChaserPace::Start() {
 void ChaserPace::Update() {
     if (!enemy || !enemy->canMove) return;
     // The runner is unset for the frame in which it is being replaced.
-    const Player* runner = scene().Single<HubReferences>()->player.Get();
+    const Player* runner = scene().Single<RunState>()->player.Get();
     if (!runner) return;  // being replaced this frame
     const float gap = runner->gameObject().Position().x - gameObject().Position().x;
     enemy->speed = PaceFor(runner->speed, gap, scene().Single<ResourceLedger>()->totalHearts);

@@ -6,6 +6,23 @@
 
 namespace game {
 
+void EndManager::CountPickup(Pickup kind) {
+    switch (kind) {
+        case Pickup::AnimalGoods:
+            ++roundAnimalGoodsCollected;
+            break;
+        case Pickup::GoldAnimalGoods:
+            ++roundGoldAnimalGoodsCollected;
+            break;
+        case Pickup::Heart:
+            ++roundHeartsCollected;
+            break;
+        case Pickup::GoldHeart:
+            ++roundGoldHeartsCollected;
+            break;
+    }
+}
+
 void EndManager::ResetEndValues() {
     for (int* tally : {&roundTotalCoinsCollected, &roundTotalTime, &roundTotalDistanceRan, &roundCoinsCollected,
                        &roundDiamondsCollected, &roundHeartsCollected, &roundGoldHeartsCollected,

@@ -2,6 +2,7 @@
 // The run's tallies and their text fields on the end-of-run screen: zeroed when a run starts,
 // filled while it runs, counted up after it ends.
 
+#include "game/hub/RunTallies.h"
 #include "platform/core/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -11,8 +12,14 @@
 namespace game {
 
 /// Tallies of the current run and the goods icons of the active runner.
-class EndManager : public engine::Component {
+class EndManager : public engine::Component, public RunTallies {
 public:
+    /// Adds to roundTotalCoinsCollected.
+    void CountCoins(int coins) override { roundTotalCoinsCollected += coins; }
+    /// Adds to roundDiamondsCollected.
+    void CountDiamonds(int diamonds) override { roundDiamondsCollected += diamonds; }
+    /// Adds one to the tally of that kind.
+    void CountPickup(Pickup kind) override;
     /// Every coin gained from pickups in this run, hearts turned into coins included.
     int roundTotalCoinsCollected = 0;
     /// The run's time score at final scoring, before the 9999 cap.

@@ -10,7 +10,7 @@
 #include "game/collection/AnimalPicture.h"
 #include "game/collection/AnimalStatsStore.h"
 #include "game/economy/AdManager.h"
-#include "game/missions/MissionBoard.h"
+#include "game/hub/MissionEvents.h"
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
@@ -129,7 +129,7 @@ void GameManager::SetRunnerRunning() {
     // Clears the horizontal freeze applied at death.
     if (player && player->rb) player->rb->SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
     if (lvl_M->InLevelTest()) return;
-    if (MissionBoard* missions = MissionBoard::Of(scene())) missions->RunStarted();
+    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->RunStarted();
     animal_M->currentAnimalPicture->totalRuns =
         AnimalStatsStore::AddToTotal(animal_M->currentAnimalPicture->totalRuns, 1);
 }
@@ -155,7 +155,7 @@ void GameManager::FinalScoring() {
     const bool newBest =
         access && access->AssistOn() ? access->ScoreAssistedRun(blocksRanScore, score) : RaiseBests();
     ui->ShowNewBest(newBest);
-    if (MissionBoard* missions = MissionBoard::Of(scene())) missions->RunEnded();
+    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->RunEnded();
     // The run's earnings reach the save now, not only at the next pause or quit.
     save_M->SaveProgress();
 }
@@ -198,7 +198,7 @@ void GameManager::GameOver() {
     deathScreen = false;
     gameOver = false;
     if (AdManager* ads = AdManager::MyInstance(scene())) ads->OpenInterstitialPanel();
-    if (MissionBoard* missions = MissionBoard::Of(scene())) missions->ReturnedToStart();
+    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->ReturnedToStart();
     save_M->SaveProgress();
 }
 
@@ -221,7 +221,7 @@ void GameManager::StartReplay() { StartCoroutine(Replay()); }
 
 engine::Coroutine GameManager::Replay() {
     if (AdManager* ads = AdManager::MyInstance(scene())) ads->numberCurrentForRewardedClicked += 1;
-    if (MissionBoard* missions = MissionBoard::Of(scene())) missions->ContinueUsed();
+    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->ContinueUsed();
     PrepareReplay();
     countdownObject->SetActive(true);
     AudioManager::PlayEffect(scene(), SoundId::Countdown);

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "game/hub/DeveloperMode.h"
-#include "game/hub/HubReferences.h"
 #include "game/hub/ResourceLedger.h"
 #include "game/hub/RunState.h"
 #include "game/hub/RunnerSelection.h"
@@ -28,31 +27,59 @@ class Scene;
 namespace game {
 
 class AnimalPicture;
+class UIManager;
+class LevelManager;
+class SettingsManager;
+class AnimalManager;
+class EndManager;
+class ShopManager;
+class CollectibleManager;
+class SaveManager;
+class AdManager;
+class LocalizationManager;
 
 /// Runs the game: starts, scores, ends and continues runs, keeps the resources, spawns the chaser.
-/// Its fields and calls come in narrow faces (the references, the run state, the ledger, the stored
-/// progress, the runner selection, the developer panel) so that a subsystem depends on the face it
-/// uses; only the run's own lifecycle needs this whole class.
+/// Its fields and calls come in narrow faces (the run state, the ledger, the stored progress, the
+/// runner selection, the developer panel) so that a subsystem depends on the face it uses; only the
+/// run's own lifecycle needs this whole class. The managers it drives through a run are wired to it;
+/// any other component reaches a manager itself, by Scene::Single.
 class GameManager : public engine::Component,
-                    public HubReferences,
                     public RunState,
                     public ResourceLedger,
                     public StoredProgress,
                     public RunnerSelection,
                     public DeveloperMode {
 public:
+    /// Screens and panels.
+    engine::Ref<UIManager> ui;
+    /// Level streamer; its testingLevel is the level-test mode.
+    engine::Ref<LevelManager> lvl_M;
+    /// Settings, review prompts and tutorial.
+    engine::Ref<SettingsManager> settings_M;
+    /// Roster, active runner, statistics and barn.
+    engine::Ref<AnimalManager> animal_M;
+    /// Run tallies shown on the end-of-run screen.
+    engine::Ref<EndManager> end_M;
+    /// Box shop.
+    engine::Ref<ShopManager> shop_M;
+    /// Collectible prices, chances and the starter collectible.
+    engine::Ref<CollectibleManager> coll_M;
+    /// Persistence and the ad cooldown clocks.
+    engine::Ref<SaveManager> save_M;
+    /// Ad reward bookkeeping.
+    engine::Ref<AdManager> ad_M;
+    /// Language selection.
+    engine::Ref<LocalizationManager> local_M;
+    /// Parent of cloned runners and chasers.
+    engine::Ref<engine::GameObject> playerParent;
+    /// The game camera; follows the runner during a run.
+    engine::Ref<engine::GameObject> cameraObject;
     /// The chaser template cloned a few seconds into a run.
     const engine::Template* enemy = nullptr;
     /// Set by Ability; no operation reads it, the dump shows it.
     bool pressedAbilityButton = false;
     /// Seconds from the start of a run to the chaser's spawn.
     int enemySpawnTime = 5;
-    /// The idle catch-up has been done.
-    bool teleported = false;
-    /// Seconds the runner has been moving since the app started.
-    float timeSinceLastClick = 0.0f;
-    /// Running time after which the chaser is brought close once.
-    float timeToShowEnemy = 5.0f;
     /// Shows the live distance of the current run.
     engine::Ref<engine::UIText> currentBlocksRanScoreText;
     /// The continue-after-an-ad control on the game-over panel.
@@ -84,6 +111,9 @@ public:
     void GameStart();
     /// Ends the run at once.
     void _DeathNow() override;
+    /// The run's side of the runner's death: the game-over panel, the chaser stopped, the continue
+    /// button, then the run scored (or the level test's summary).
+    void RunnerDied() override;
     /// Scores a lost run: deaths, review prompt, starter collectible, high scores.
     void FinalScoring();
     /// Raises the best distance and time a run beat, shows and stores them; whether it beat either.
@@ -103,8 +133,8 @@ public:
     /// Records that the ability button was pressed.
     void Ability();
 
-    /// Adds ("ADD") or subtracts ("SUB") an amount of "COIN", "DIAMOND" or "HEART", then refreshes.
-    void ModifyResource(const std::string& math, const std::string& nameCAPS, int numberFed) override;
+    /// Adds or subtracts an amount of a resource, then refreshes; a lost heart is also seen and heard.
+    void Change(ResourceOp op, Resource resource, int amount) override;
     /// Caps coins and diamonds at 99999 and refreshes every resource number and the heart icons.
     void UpdateResources() override;
     /// Refreshes the heart number and the three heart icons.
@@ -175,6 +205,8 @@ private:
     void ResumeAfterCountdown();
     /// A heart was taken away: "Death Sound", the lost heart's icon breaks, the view shakes.
     void HeartLost();
+    /// The summary of a level test's end: no best, the coins of the test in one sentence.
+    void EndLevelTestRun();
     /// Writes an int to the preferences store at once (nothing without a store).
     void StoreInt(const std::string& key, int value);
     /// Clones a runner template at the start position under playerParent and makes it the runner:

@@ -7,9 +7,9 @@
 #include "game/presentation/UIManager.h"
 #include "game/run/GameManager.h"
 #include "platform/localization/LocalizeStringEvent.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UIText.h"
-#include "platform/scene/GameObject.h"
 
 namespace game {
 
@@ -76,9 +76,9 @@ void GameManager::_DevChangeNumberCurrency(const std::string& currencyOperator) 
 
 void GameManager::_DevClaimCurrency(const std::string& currency) {
     if (currency == "COIN")
-        ModifyResource("ADD", "COIN", DEVELOPER.currentCoinNumber * kCoinStep);
+        Add(Resource::Coin, DEVELOPER.currentCoinNumber * kCoinStep);
     else if (currency == "DIAMOND")
-        ModifyResource("ADD", "DIAMOND", DEVELOPER.currentDiamondNumber * kDiamondClaimStep);
+        Add(Resource::Diamond, DEVELOPER.currentDiamondNumber * kDiamondClaimStep);
 }
 
 void GameManager::_DevUnlockAllAnimals() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/missions/MissionBoard.h"
+#include "game/hub/MissionEvents.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/UIManager.h"
 #include "game/run/GameManager.h"
@@ -19,23 +19,20 @@ void SetText(const engine::Ref<engine::UIText>& field, int value) { field->SetTe
 
 }  // namespace
 
-void GameManager::ModifyResource(const std::string& math, const std::string& nameCAPS, int numberFed) {
-    int* total = nameCAPS == "COIN"      ? &totalCoins
-                 : nameCAPS == "DIAMOND" ? &totalDiamonds
-                 : nameCAPS == "HEART"   ? &totalHearts
-                                         : nullptr;
-    if (total && math == "ADD") {
-        *total += numberFed;
-    } else if (total && math == "SUB") {
-        *total -= numberFed;
-        if (nameCAPS == "HEART") HeartLost();
+void GameManager::Change(ResourceOp op, Resource resource, int amount) {
+    int& total = resource == Resource::Coin ? totalCoins : resource == Resource::Diamond ? totalDiamonds : totalHearts;
+    if (op == ResourceOp::Add) {
+        total += amount;
+    } else {
+        total -= amount;
+        if (resource == Resource::Heart) HeartLost();
     }
     UpdateResources();
 }
 
 void GameManager::HeartLost() {
     AudioManager::PlayEffect(scene(), SoundId::Death);
-    if (MissionBoard* missions = MissionBoard::Of(scene())) missions->HeartLost();
+    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->HeartLost();
     // The icon of the heart just lost breaks (the first heart is index 0) and the view shakes; the
     // shake is the camera's own operation, and a scene without one simply does not shake.
     ui->BreakHeart(totalHearts);

@@ -1,7 +1,6 @@
 #include "game/run/PauseMenu.h"
 
 #include "game/access/ControlBindings.h"
-#include "game/hub/HubReferences.h"
 #include "game/hub/RunState.h"
 #include "game/presentation/UIManager.h"
 #include "platform/core/Input.h"
@@ -38,7 +37,7 @@ void PauseMenu::RegisterOperations(engine::Scene& scene) {
     on("_CancelQuit", &PauseMenu::_CancelQuit);
 }
 
-UIManager& PauseMenu::Screens() { return *scene().Single<HubReferences>()->ui; }
+UIManager& PauseMenu::Screens() { return *scene().Single<UIManager>(); }
 
 bool PauseMenu::RunGoingOn() {
     const RunState& run = *runState;
@@ -54,7 +53,8 @@ void PauseMenu::Update() {
     engine::UISystem& ui = scene().System<engine::UISystem>();
     ui.SetFocusWalkable(!RunGoingOn() || Paused());
     const engine::Input& input = scene().input();
-    const bool back = input.KeyPressedThisFrame(engine::Key::Escape) || input.KeyPressedThisFrame(engine::Key::GamepadB);
+    const bool back =
+        input.KeyPressedThisFrame(engine::Key::Escape) || input.KeyPressedThisFrame(engine::Key::GamepadB);
     const bool pauseKey = back || BoundKeyPressed(scene(), ControlAction::Pause);
     if (!pauseKey) return;  // no pause key this frame
     if (Paused()) {

@@ -3,7 +3,6 @@
 
 #include "game/run/PlayerCaught.h"
 
-#include "game/hub/HubReferences.h"
 #include "game/hub/RunState.h"
 #include "game/run/ChaserGrab.h"
 #include "game/run/Enemy.h"
@@ -18,7 +17,7 @@ namespace game {
 void PlayerCaught::OnTriggerEnter2D(engine::Collider2D& other) {
     if (other.gameObject().tag != "Player" || scene().Single<RunState>()->deathScreen) return;
     // A catch during a level test is scored as a normal death.
-    scene().Single<HubReferences>()->lvl_M->testingLevel = false;
+    scene().Single<LevelManager>()->EndLevelTest();
     if (Player* runner = other.gameObject().GetComponent<Player>()) runner->Death();
     Log("DEATH TEST 4");
     RemoveChaser(other.gameObject());

@@ -1,7 +1,6 @@
 #include "game/runner/AbilityControl.h"
 
 #include "game/access/ControlBindings.h"
-#include "game/hub/HubReferences.h"
 #include "game/hub/RunState.h"
 #include "game/presentation/UIManager.h"
 #include "game/runner/Player.h"
@@ -61,7 +60,7 @@ void AbilityControl::Update() {
 
 void AbilityControl::ShowControl(Ability shown, const Player* runner) {
     // The run screen's layer of in-run controls is up exactly while a control is.
-    UIManager& ui = *hubRefs->ui;
+    UIManager& ui = *scene().Single<UIManager>();
     const bool anyShown = shown != Ability::None;
     if (ui.canvasGameplay && (ui.canvasGameplay->opacity > 0.0f) != anyShown) {
         if (anyShown)

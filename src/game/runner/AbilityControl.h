@@ -19,7 +19,6 @@ class Scene;
 
 namespace game {
 
-class HubReferences;
 class Player;
 
 /// Starts and ends the runner's bark and smash from the run screen's control and keys.
@@ -32,8 +31,6 @@ public:
     engine::Ref<engine::UIButton> smashButton;
     /// The bark control, shown during a run of a runner that can bark.
     engine::Ref<engine::UIButton> barkButton;
-    /// The hub's references (the screens).
-    engine::Ref<HubReferences> hubRefs;
 
     /// Registers "AbilityControl._UseAbility" for the control's buttons and the simulator.
     static void RegisterOperations(engine::Scene& scene);

@@ -1,6 +1,5 @@
 #include "game/runner/Checkpoint.h"
 
-#include "game/hub/HubReferences.h"
 #include "game/hub/RunState.h"
 #include "game/runner/Player.h"
 #include "platform/physics/Collider2D.h"
@@ -15,7 +14,7 @@ void Checkpoint::OnTriggerEnter2D(engine::Collider2D& other) {
         Log("LEVEL: Reached the end");
         // The end checkpoint does not ask whether the runner is already dead.
         // The runner is unset for the frame in which it is being replaced.
-        if (Player* runner = scene().Single<HubReferences>()->player.Get()) runner->Death();
+        if (Player* runner = scene().Single<RunState>()->player.Get()) runner->Death();
         Log("DEATH TEST 3");
         return;
     }

@@ -1,8 +1,8 @@
 #include "game/runner/Obstacles.h"
 
+#include "game/hub/MissionEvents.h"
 #include "game/hub/ResourceLedger.h"
 #include "game/hub/RunState.h"
-#include "game/missions/MissionBoard.h"
 #include "game/presentation/AudioManager.h"
 #include "game/runner/HitFlash.h"
 #include "game/runner/Player.h"
@@ -17,7 +17,7 @@ namespace game {
 void Obstacles::Start() {
     rb = gameObject().GetComponentInParent<engine::Rigidbody2D>();
     StartCoroutine(FreezeMovement());
-    if (MissionBoard* missions = MissionBoard::Of(scene())) missions->WatchHazard(*this);
+    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->WatchHazard(*this);
 }
 
 void Obstacles::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -59,12 +59,12 @@ void Obstacles::CheckHearts() {
         Log("OBSTACLES: We die");
         if (scene().Single<RunState>()->deathScreen) return;
         player->Death();
-        ledger.ModifyResource("SUB", "HEART", 1);
+        ledger.Subtract(Resource::Heart, 1);
     } else if (ledger.totalHearts >= 2) {
         player->heartLoss->SetTrigger("LOSS");
         if (auto* flash = player->gameObject().GetComponent<HitFlash>()) flash->Flash();
         Log("OBSTACLES: We still have some hearts");
-        ledger.ModifyResource("SUB", "HEART", 1);
+        ledger.Subtract(Resource::Heart, 1);
     }
 }
 

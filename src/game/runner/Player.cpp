@@ -6,13 +6,9 @@
 #include <string>
 
 #include "game/collection/AnimalManager.h"
+#include "game/hub/RunState.h"
 #include "game/presentation/AudioManager.h"
-#include "game/presentation/UIManager.h"
-#include "game/run/EndManager.h"
-#include "game/run/GameManager.h"
-#include "game/world/LevelManager.h"
 #include "platform/animation/Animator.h"
-#include "platform/localization/LocalizationService.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -32,12 +28,12 @@ constexpr float kJumpBufferSlack = 1e-4f;
 
 Player* Player::MyInstance(engine::Scene& scene) { return scene.Single<Player>(); }
 
-GameManager* Player::Hub() { return GameManager::MyInstance(scene()); }
+RunState& Player::Run() { return *scene().Single<RunState>(); }
 
 void Player::Start() {
     rb = gameObject().GetComponent<engine::Rigidbody2D>();
-    GameManager* hub = Hub();
-    if (hub && hub->animal_M) hub->animal_M->activeAnimal = gameObject();
+    // A runner stands without a roster only in the world tests' scenes.
+    if (AnimalManager* roster = scene().Single<AnimalManager>()) roster->activeAnimal = gameObject();
     anim = gameObject().GetComponent<engine::Animator>();
     moving = false;
     SwitchOnAbilities();
@@ -65,11 +61,11 @@ void Player::SwitchOnAbilities() {
 void Player::FixedUpdate() {
     IsFalling();
     IsGrounded();
-    GameManager* hub = Hub();
+    const RunState& run = Run();
     // On the start screen and after death the physics engine alone moves the body.
     // A press kept from the air never outlives the stretch of running it was made in.
     // A body-less stand-in (the world tests' runner) never runs itself.
-    if (hub->startScreen || hub->gameOver || !rb) {
+    if (run.startScreen || run.gameOver || !rb) {
         pressAge = -1.0f;
         return;
     }
@@ -124,16 +120,16 @@ void Player::Update() {
 }
 
 void Player::IdleCatchUp() {
-    GameManager* hub = Hub();
-    hub->timeSinceLastClick += scene().time().DeltaTime();
-    if (hub->timeSinceLastClick < hub->timeToShowEnemy) {
-        hub->teleported = false;
+    RunState& run = Run();
+    run.timeSinceLastClick += scene().time().DeltaTime();
+    if (run.timeSinceLastClick < run.timeToShowEnemy) {
+        run.teleported = false;
         return;
     }
-    engine::GameObject* chaser = hub->enemyToDelete.Get();
-    if (hub->teleported || !chaser || chaser->IsDestroying() || !enemyChasePoint) return;
+    engine::GameObject* chaser = run.enemyToDelete.Get();
+    if (run.teleported || !chaser || chaser->IsDestroying() || !enemyChasePoint) return;
     chaser->SetPosition(enemyChasePoint->Position());
-    hub->teleported = true;
+    run.teleported = true;
 }
 
 bool Player::IsGrounded() {
@@ -155,19 +151,5 @@ bool Player::IsFalling() {
 void Player::StopMovement() { moving = false; }
 
 void Player::ResumeMovement() { moving = true; }
-
-void Player::EndTest() {
-    GameManager* hub = Hub();
-    hub->lvl_M->testingLevel = false;
-    // The badge may still stand from the scored run before; a test beats no best.
-    hub->ui->ShowNewBest(false);
-    if (hub->end_M->roundTotalCoinsNumber) {
-        std::string line =
-            engine::LocalizationService::Translate(scene().services().localization, "You earned a total of {0} coins!");
-        if (const auto at = line.find("{0}"); at != std::string::npos)
-            line.replace(at, 3, std::to_string(hub->end_M->roundTotalCoinsCollected));
-        hub->end_M->roundTotalCoinsNumber->SetText(line);
-    }
-}
 
 }  // namespace game

@@ -24,7 +24,7 @@ class Animator;
 
 namespace game {
 
-class GameManager;
+class RunState;
 
 /// The runner's motion, jump, ground test and death.
 class Player : public engine::Component {
@@ -101,6 +101,8 @@ public:
     bool moving = false;
     /// Horizontal run velocity, units per second.
     float speed = 0.0f;
+    /// The run velocity its animal's template gives; the course's difficulty runs it at a multiple.
+    float templateSpeed = 0.0f;
     /// Vertical impulse of a jump.
     float jumpsSpeed = 0.0f;
     /// Layers that count as ground.
@@ -155,8 +157,6 @@ public:
     void StopMovement();
     /// Lets the runner run again.
     void ResumeMovement();
-    /// Ends a level test and writes the test summary sentence.
-    void EndTest();
     /// Ends the run: the single way every hazard, hole, catch and control loses.
     void Death();
 
@@ -184,8 +184,8 @@ public:
     void DisableDestroyer();
 
 private:
-    /// The scene's hub.
-    GameManager* Hub();
+    /// Where the run stands.
+    RunState& Run();
     /// Switches on the ability flags of this runner's kind.
     void SwitchOnAbilities();
     /// Jumps from rest with a vertical impulse of jumpsSpeed.

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "game/access/AccessSettings.h"
-#include "game/hub/HubReferences.h"
+#include "game/hub/RunState.h"
 #include "game/runner/Player.h"
 #include "game/world/LevelManager.h"
 #include "platform/core/DrawList.h"
@@ -73,7 +73,7 @@ void CameraFollow::RegisterOperations(engine::Scene& scene) {
 
 Player* CameraFollow::Runner() {
     // The hub's runner is unset while it is being replaced; the scene's runner stands in.
-    if (hubRefs->player) return hubRefs->player.Get();
+    if (runState->player) return runState->player.Get();
     return Player::MyInstance(scene());
 }
 

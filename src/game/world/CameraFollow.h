@@ -26,7 +26,7 @@ class Tilemap;
 
 namespace game {
 
-class HubReferences;
+class RunState;
 class LevelManager;
 class Player;
 
@@ -52,8 +52,8 @@ public:
     float shakeDuration = 0.3f;
     /// The level streamer, whose chunks hold the ground; found when unset.
     engine::Ref<LevelManager> levels;
-    /// The hub, whose active runner the view follows.
-    engine::Ref<HubReferences> hubRefs;
+    /// The run state, whose active runner the camera follows.
+    engine::Ref<RunState> runState;
 
     /// Frames the runner for this frame.
     void Update() override;

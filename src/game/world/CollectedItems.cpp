@@ -1,9 +1,8 @@
 #include "game/world/CollectedItems.h"
 
-#include "game/hub/HubReferences.h"
 #include "game/hub/ResourceLedger.h"
+#include "game/hub/RunTallies.h"
 #include "game/presentation/AudioManager.h"
-#include "game/run/EndManager.h"
 #include "game/world/CollectibleManager.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/GameObject.h"
@@ -14,15 +13,15 @@ namespace game {
 void CollectedItems::OnTriggerEnter2D(engine::Collider2D& other) {
     // A runner with two colliders can enter twice in one step; a hidden pickup pays nothing more.
     if (other.gameObject().tag != "Player" || !gameObject().ActiveInHierarchy()) return;
-    const CollectibleManager& settings = *Hub().coll_M;
-    EndManager& tallies = *Hub().end_M;
+    const CollectibleManager& settings = Prices();
+    RunTallies& tallies = Tallies();
 
     if (item) {
         if (golden) {
-            tallies.roundGoldAnimalGoodsCollected += 1;
+            tallies.CountPickup(RunTallies::Pickup::GoldAnimalGoods);
             ObtainedCollectible(settings.goldenPrice);
         } else {
-            tallies.roundAnimalGoodsCollected += 1;
+            tallies.CountPickup(RunTallies::Pickup::AnimalGoods);
             ObtainedCollectible(settings.normalPrice);
         }
     } else if (coin) {
@@ -31,11 +30,11 @@ void CollectedItems::OnTriggerEnter2D(engine::Collider2D& other) {
         ObtainedDiamondCollectible(1);
     } else if (heart) {
         ObtainedCollectible(0);
-        tallies.roundHeartsCollected += 1;
+        tallies.CountPickup(RunTallies::Pickup::Heart);
         HeartReward();
     } else if (heartGold) {
         ObtainedCollectible(5);
-        tallies.roundGoldHeartsCollected += 1;
+        tallies.CountPickup(RunTallies::Pickup::GoldHeart);
         HeartReward();
     }
     Ledger().UpdateResources();
@@ -43,31 +42,33 @@ void CollectedItems::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void CollectedItems::ObtainedCollectible(int collectiblePrice) {
     gameObject().SetActive(false);
-    Ledger().ModifyResource("ADD", "COIN", collectiblePrice);
-    Hub().end_M->roundTotalCoinsCollected += collectiblePrice;
+    Ledger().Add(Resource::Coin, collectiblePrice);
+    Tallies().CountCoins(collectiblePrice);
     PlayCoinSound();
 }
 
 void CollectedItems::ObtainedDiamondCollectible(int collectiblePrice) {
     gameObject().SetActive(false);
-    Ledger().ModifyResource("ADD", "DIAMOND", collectiblePrice);
-    Hub().end_M->roundDiamondsCollected += collectiblePrice;
+    Ledger().Add(Resource::Diamond, collectiblePrice);
+    Tallies().CountDiamonds(collectiblePrice);
     PlayCoinSound();
 }
 
 ResourceLedger& CollectedItems::Ledger() { return *scene().Single<ResourceLedger>(); }
 
-HubReferences& CollectedItems::Hub() { return *scene().Single<HubReferences>(); }
+const CollectibleManager& CollectedItems::Prices() { return *scene().Single<CollectibleManager>(); }
+
+RunTallies& CollectedItems::Tallies() { return *scene().Single<RunTallies>(); }
 
 void CollectedItems::HeartReward() {
     ResourceLedger& ledger = Ledger();
     if (ledger.totalHearts < ledger.maxHearts) {
-        ledger.ModifyResource("ADD", "HEART", 1);
+        ledger.Add(Resource::Heart, 1);
         return;
     }
     const int coins = scene().random().Range(2, 8);
-    ledger.ModifyResource("ADD", "COIN", coins);
-    Hub().end_M->roundTotalCoinsCollected += coins;
+    ledger.Add(Resource::Coin, coins);
+    Tallies().CountCoins(coins);
 }
 
 void CollectedItems::PlayCoinSound() { AudioManager::PlayEffect(scene(), SoundId::Coin); }

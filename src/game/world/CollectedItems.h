@@ -8,7 +8,8 @@
 namespace game {
 
 class ResourceLedger;
-class HubReferences;
+class CollectibleManager;
+class RunTallies;
 
 /// One pickup; exactly one kind flag is set.
 class CollectedItems : public engine::Component {
@@ -37,8 +38,10 @@ public:
 private:
     /// The resource ledger the pickup pays into.
     ResourceLedger& Ledger();
-    /// The hub's references: the collectible prices and the run's tallies.
-    HubReferences& Hub();
+    /// The collectible prices.
+    const CollectibleManager& Prices();
+    /// The run's tallies.
+    RunTallies& Tallies();
     /// A heart while hearts are missing, otherwise 2 to 7 coins.
     void HeartReward();
     /// Plays "Coin Sound" on the scene's sound player.

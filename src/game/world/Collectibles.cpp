@@ -1,7 +1,7 @@
 #include "game/world/Collectibles.h"
 
-#include "game/hub/HubReferences.h"
 #include "game/hub/ResourceLedger.h"
+#include "game/hub/RunState.h"
 #include "game/runner/Player.h"
 #include "game/world/CollectedItems.h"
 #include "game/world/CollectibleManager.h"
@@ -27,11 +27,11 @@ void Collectibles::Start() {
 void Collectibles::Update() { UpdatedPlayer(); }
 
 void Collectibles::UpdatedPlayer() {
-    if (!(Hub().player == activePlayer)) UpdateGOs();
+    if (!(Run().player == activePlayer)) UpdateGOs();
 }
 
 void Collectibles::UpdateGOs() {
-    activePlayer = Hub().player;
+    activePlayer = Run().player;
     DeactivateAllGOs();
     if (!special) {
         // The starter's goods are always normal, so no draw is spent on them.
@@ -71,7 +71,7 @@ void Collectibles::ActivateCollectible(const std::string& gold) {
     const bool golden = gold == "GOLD";
     if (auto* goods = collectibleTemplate->GetComponent<CollectedItems>()) goods->golden = golden;
     // The runner is unset for the frame in which it is being replaced.
-    const Player* runner = Hub().player.Get();
+    const Player* runner = Run().player.Get();
     const size_t look = golden ? 1 : 0;
     auto* renderer = collectibleTemplate->GetComponent<engine::SpriteRenderer>();
     if (renderer && runner && runner->collectibleItems.size() > look && runner->collectibleItems[look])
@@ -92,9 +92,9 @@ void Collectibles::ActivateGO(engine::Ref<engine::GameObject> GO) {
     if (GO) GO->SetActive(true);
 }
 
-HubReferences& Collectibles::Hub() { return *scene().Single<HubReferences>(); }
+RunState& Collectibles::Run() { return *scene().Single<RunState>(); }
 
-const CollectibleManager& Collectibles::Chances() { return *Hub().coll_M; }
+const CollectibleManager& Collectibles::Chances() { return *scene().Single<CollectibleManager>(); }
 
 bool Collectibles::HeartsFull() {
     const ResourceLedger& ledger = *scene().Single<ResourceLedger>();

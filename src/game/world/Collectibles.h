@@ -15,7 +15,7 @@ class SpriteRenderer;
 namespace game {
 
 class Player;
-class HubReferences;
+class RunState;
 class CollectibleManager;
 
 /// One slot and its five pickup objects.
@@ -66,7 +66,7 @@ public:
 
 private:
     /// The hub's references: the runner and the collectible chances.
-    HubReferences& Hub();
+    RunState& Run();
     /// The collectible prices and chances.
     const CollectibleManager& Chances();
     /// The heart family's pick: a heart or golden heart while hearts are missing, else a coin or diamond.

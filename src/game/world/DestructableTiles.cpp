@@ -1,7 +1,7 @@
 #include "game/world/DestructableTiles.h"
 
+#include "game/hub/MissionEvents.h"
 #include "game/hub/ResourceLedger.h"
-#include "game/missions/MissionBoard.h"
 #include "game/presentation/AudioManager.h"
 #include "game/runner/Player.h"
 #include "platform/physics/Collision2D.h"
@@ -42,8 +42,8 @@ void DestructableTiles::BreakTile(const engine::Collision2D& feedCollision, int 
         if (tilemap) tilemap->ClearTile(tilemap->WorldToCell(inside));
         Log("TILEMAP: Breaking");
     }
-    scene().Single<ResourceLedger>()->ModifyResource("ADD", "COIN", gained);
-    if (MissionBoard* missions = MissionBoard::Of(scene())) missions->PigFloorSmashed();
+    scene().Single<ResourceLedger>()->Add(Resource::Coin, gained);
+    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->PigFloorSmashed();
     // The ledger itself is silent; the player hears the coins arrive as at any pickup.
     AudioManager::PlayEffect(scene(), SoundId::Coin);
 }

@@ -1,7 +1,6 @@
 #include "game/world/IgnoreCollision.h"
 
 #include "game/collection/AnimalManager.h"
-#include "game/hub/HubReferences.h"
 #include "game/runner/Player.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CapsuleCollider2D.h"
@@ -14,7 +13,7 @@ void IgnoreCollision::Update() {
     // Found when first needed: a contact may come before the first frame.
     if (!self) self = gameObject().GetComponent<engine::Collider2D>();
     if (playerBoxCollider && playerCapsuleCollider) return;
-    engine::GameObject* runner = scene().Single<HubReferences>()->animal_M->activeAnimal.Get();
+    engine::GameObject* runner = scene().Single<AnimalManager>()->activeAnimal.Get();
     if (!runner) return;  // the runner is being replaced
     // The current runner is found once it runs.
     if (!playerBoxCollider) playerBoxCollider = runner->GetComponent<engine::BoxCollider2D>();

@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "game/collection/AnimalManager.h"
-#include "game/hub/HubReferences.h"
+#include "game/hub/RunState.h"
 #include "game/runner/Player.h"
 #include "game/world/CollectibleManager.h"
+#include "game/world/DifficultyLadder.h"
 #include "game/world/LevelPicker.h"
 #include "game/world/Maps.h"
 #include "platform/scene/Scene.h"
@@ -79,7 +80,7 @@ void LevelManager::FirstMap() {
     mapStart = start;
     // The clone stands at the origin, so its marker's world position is the template's.
     startLevelEnd_ = EndMarkerOf(start);
-    hubRefs->coll_M->SetStarter();
+    scene().Single<CollectibleManager>()->SetStarter();
 }
 
 void LevelManager::CopyMainLevels() { LevelsCopied = Levels; }
@@ -102,8 +103,9 @@ void LevelManager::SpawnNewLevel() {
         return;
     }
 
-    const int index = ChunkRandom().Range(0, static_cast<int>(LevelsCopied.size()));
-    const engine::Template* levelPart = LevelsCopied[static_cast<size_t>(index)];
+    const std::vector<const engine::Template*> pool = DrawPool();
+    const int index = ChunkRandom().Range(0, static_cast<int>(pool.size()));
+    const engine::Template* levelPart = pool[static_cast<size_t>(index)];
     if (!levelPart) return;  // an empty place in the level list
     engine::GameObject& placed = SpawnNewLevel(*levelPart, lastEndPosition);
     const Maps* maps = placed.GetComponent<Maps>();
@@ -134,6 +136,8 @@ void LevelManager::SpawnSpecificLevel(int levelInt) {
     }
     lastEndPosition = startLevelEnd_;
     DestroyRecycledExceptNewest(0);
+    // A tested chunk runs at its animal's own speed.
+    if (DifficultyLadder* ladder = scene().Single<DifficultyLadder>()) ladder->ClearCourse();
 
     engine::GameObject& tested = SpawnNewLevel(*Levels[static_cast<size_t>(levelInt)], lastEndPosition);
     lastEndPosition = EndMarkerOf(tested);
@@ -166,10 +170,11 @@ void LevelManager::LayCourse() {
     recyclingEverything = false;
     testCourse = false;
     lastEndPosition = startLevelEnd_;
+    if (DifficultyLadder* ladder = scene().Single<DifficultyLadder>()) ladder->ClearCourse();
 
     FindPlayer();
     if (player) {
-        const engine::Vec3 start = hubRefs->startPosition->Position();
+        const engine::Vec3 start = scene().Single<RunState>()->startPosition->Position();
         player->gameObject().SetPosition({start.x, start.y, 0.0f});
     }
     SpawnNewLevel();
@@ -186,6 +191,25 @@ void LevelManager::DeletePreviousMaps() {
         scene().Destroy(*child);
         Log("LVL DELETED");
     }
+}
+
+std::vector<const engine::Template*> LevelManager::DrawPool() {
+    DifficultyLadder* ladder = scene().Single<DifficultyLadder>();
+    // A course laid by hand for a test has no ladder: every chunk, at the animal's own speed.
+    if (!ladder) return LevelsCopied;
+    // The builder makes sure every band has chunks of its grades to draw.
+    const int band = ladder->BandAtX(lastEndPosition.x);
+    std::vector<const engine::Template*> pool;
+    for (const engine::Template* level : LevelsCopied)
+        if (ladder->Draws(band, GradeOf(level))) pool.push_back(level);
+    ladder->NoteChunk(lastEndPosition.x, band);
+    return pool;
+}
+
+int LevelManager::GradeOf(const engine::Template* level) const {
+    const auto at = std::find(Levels.begin(), Levels.end(), level);
+    const auto index = static_cast<size_t>(at - Levels.begin());
+    return index < LevelGrades.size() ? LevelGrades[index] : 1;
 }
 
 engine::Vec3 LevelManager::EndMarkerOf(const engine::GameObject& chunk) const {
@@ -273,8 +297,9 @@ void LevelManager::FinishBuilding() {
 
 void LevelManager::FindPlayer() {
     // Between a runner's destruction and its replacement there is no active animal.
-    if (player || !hubRefs->animal_M->activeAnimal) return;
-    player = hubRefs->animal_M->activeAnimal->GetComponent<Player>();
+    const AnimalManager& roster = *scene().Single<AnimalManager>();
+    if (player || !roster.activeAnimal) return;
+    player = roster.activeAnimal->GetComponent<Player>();
 }
 
 }  // namespace game

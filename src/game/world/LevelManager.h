@@ -19,7 +19,6 @@
 namespace game {
 
 class Player;
-class HubReferences;
 
 /// Builds the endless course from chunk templates.
 class LevelManager : public engine::Component {
@@ -52,6 +51,8 @@ public:
     const engine::Template* startLevel = nullptr;
     /// All streamable chunk templates, numbered in this order by the level picker.
     std::vector<const engine::Template*> Levels;
+    /// The grade of each of Levels, in the same order; a chunk without one is of grade 1.
+    std::vector<int> LevelGrades;
     /// The pool the next chunk is drawn from; always a copy of Levels.
     std::vector<const engine::Template*> LevelsCopied;
     /// Chunks placed since the last restart, oldest first.
@@ -64,8 +65,6 @@ public:
     const engine::Template* levelPickerTemplate = nullptr;
     /// The end chunk laid after a tested chunk; it carries the end checkpoint.
     const engine::Template* endLevelTemplate = nullptr;
-    /// The hub, through its references: the start position, the collectibles, the active runner.
-    engine::Ref<HubReferences> hubRefs;
     /// The pool was found empty; nothing is placed until RestartLevels.
     bool recyclingEverything = false;
     /// A level test is running; streaming is off.
@@ -118,6 +117,8 @@ public:
     /// A level test is running or its course still stands: nothing is streamed, and the run keeps
     /// no score and adds nothing to the animal's statistics.
     bool InLevelTest() const { return testingLevel || testCourse; }
+    /// The level test is over: the next death is scored as a run's (the test's course stays).
+    void EndLevelTest() { testingLevel = false; }
     /// True while a placed chunk still has parts to build.
     bool IsBeingBuilt(const engine::GameObject& chunk) const;
 
@@ -131,6 +132,11 @@ private:
     void DestroyRecycledExceptNewest(size_t keep, bool spread = false);
     /// Destroys the next few objects of the oldest chunk left behind, and the chunk once it is empty.
     void TakeDownSlice(int objects);
+    /// The chunks of LevelsCopied the course's difficulty lets the next chunk be drawn from, and
+    /// notes the band that draws it; all of them on a course laid without a difficulty ladder.
+    std::vector<const engine::Template*> DrawPool();
+    /// The grade of one of Levels.
+    int GradeOf(const engine::Template* level) const;
     /// Fetches the runner from the active animal when the reference is unset.
     void FindPlayer();
     /// Clones a template at a position under mapParent: whole, or, while streaming, standing with

@@ -1,6 +1,5 @@
 #include "game/world/LevelPicker.h"
 
-#include "game/hub/HubReferences.h"
 #include "game/presentation/UIManager.h"
 #include "game/world/LevelManager.h"
 #include "platform/scene/GameObject.h"
@@ -10,14 +9,13 @@
 namespace game {
 
 void LevelPicker::Start() {
-    hubRefs = scene().Single<HubReferences>();
-    ui = hubRefs->ui;
-    lvl_M = hubRefs->lvl_M;
+    ui = scene().Single<UIManager>();
+    lvl_M = scene().Single<LevelManager>();
 }
 
 void LevelPicker::_SpawnSpecificLevel() {
     // A press can come before the button's first frame (a script's click on the frame it opens).
-    if (!hubRefs) Start();
+    if (!ui) Start();
     lvl_M->SpawnSpecificLevel(level);
     ui->_HideAnimCanvas(ui->canvasLevelPicker);
     ui->Fade();

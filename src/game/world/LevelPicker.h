@@ -15,7 +15,6 @@ class UIText;
 
 namespace game {
 
-class HubReferences;
 class LevelManager;
 class UIManager;
 
@@ -26,8 +25,6 @@ public:
     int level = 0;
     /// The button's label.
     engine::Ref<engine::UIText> levelText;
-    /// The hub's references (screens, streamer).
-    engine::Ref<HubReferences> hubRefs;
     /// The screens controller.
     engine::Ref<UIManager> ui;
     /// The level streamer.

@@ -12,8 +12,10 @@ struct AdOverlayWords {
     std::string title;
     /// The line under it.
     std::string detail;
-    /// The countdown while the ad runs; "{0}" stands for the seconds left.
+    /// The countdown while an ad that pays runs; "{0}" stands for the seconds left.
     std::string rewardIn;
+    /// The countdown while an ad that pays nothing (an interstitial) runs.
+    std::string endsIn;
     /// Shown once the ad has run to its end.
     std::string thanks;
     /// The close box's label before the end, and after it.

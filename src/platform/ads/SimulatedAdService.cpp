@@ -202,7 +202,8 @@ void SimulatedAdService::Draw(DrawList& list) const {
     list.DrawText(words.title, {0.0f, 220.0f, kReferenceWidth, 80.0f}, 56.0f, kTitle);
     list.DrawText(words.detail, {0.0f, 310.0f, kReferenceWidth, 40.0f}, 28.0f, kDetail);
     const float left = SecondsLeft();
-    std::string countdown = left > 0.0f ? words.rewardIn : words.thanks;
+    const bool pays = settings_.unitsWithoutReward.count(showing_->unit) == 0;
+    std::string countdown = left <= 0.0f ? words.thanks : pays ? words.rewardIn : words.endsIn;
     if (const auto at = countdown.find("{0}"); left > 0.0f && at != std::string::npos)
         countdown.replace(at, 3, std::to_string(static_cast<int>(std::ceil(left))));
     list.DrawText(countdown, {0.0f, 420.0f, kReferenceWidth, 50.0f}, 36.0f, kTitle);

@@ -35,6 +35,9 @@ struct SimulatedAdSettings {
     float defaultDuration = 5.0f;
     /// Lengths by unit (interstitials are shorter, say 3 s).
     std::map<std::string, float> durationByUnit;
+    /// Units whose ads pay nothing (interstitials): their overlay counts down to the ad's end, not to a
+    /// reward.
+    std::set<std::string> unitsWithoutReward;
     /// The close box appears this long after the ad starts.
     float skippableAfter = 0.0f;
     /// The ad closes by itself, completed, at its end (headless runs have nobody to press close).

@@ -30,6 +30,7 @@ std::string ChunkPlayProblem::ToString() const {
              << ChunkRunSearch::kFairWindow << " steps for some jump)";
     else
         text << "cannot be run through by " << runner << ": every try fails by this cell (" << TrialEndWord(end) << ")";
+    if (speedMultiple != 1.0f) text << ", at " << speedMultiple << " times its speed";
     text << ", " << tries << " tries";
     return text.str();
 }
@@ -67,6 +68,21 @@ std::vector<ChunkPlayProblem> ChunkPlayCheck::CheckAll(int* tries) const {
     return problems;
 }
 
+void ChunkPlayCheck::RunAtBandSpeeds(const DifficultyContent& difficulty) {
+    bandSpeedsByGrade_.assign(ChunkDef::kHardestGrade + 1, {});
+    for (int grade = ChunkDef::kEasiestGrade; grade <= ChunkDef::kHardestGrade; ++grade)
+        bandSpeedsByGrade_[static_cast<size_t>(grade)] = difficulty.SpeedsFor(grade);
+}
+
+std::vector<float> ChunkPlayCheck::SpeedsFor(int grade) const {
+    // A level test runs every chunk at its animal's own speed.
+    std::vector<float> speeds = {1.0f};
+    if (static_cast<size_t>(grade) < bandSpeedsByGrade_.size())
+        for (float speed : bandSpeedsByGrade_[static_cast<size_t>(grade)])
+            if (speed != 1.0f) speeds.push_back(speed);
+    return speeds;
+}
+
 std::vector<ChunkPlayProblem> ChunkPlayCheck::CheckLevel(const ChunkDef& level, int* tries) const {
     std::vector<const ChunkDef*> chunks = {&level};
     TrialCourse course;
@@ -78,24 +94,38 @@ std::vector<ChunkPlayProblem> ChunkPlayCheck::CheckLevel(const ChunkDef& level, 
         course.chunks.push_back(world_.Find(level.continuation));
     }
     std::vector<ChunkPlayProblem> problems;
-    for (const RunnerDef& runner : runners_) {
-        const ChunkTrial trial(course, runner);
-        const float reach = ChunkRunSearch::JumpReach(runners_, trial.Gravity());
-        const SearchVerdict verdict = ChunkRunSearch(trial, maxTries_, reach).Search();
-        if (tries) *tries += verdict.tries;
-        if (verdict.through && !verdict.framePerfect) continue;
-        TrialResult at = verdict.furthest;
-        if (verdict.framePerfect) {
-            at.failX = verdict.tightAt.x;
-            at.failY = verdict.tightAt.y;
+    for (const float multiple : SpeedsFor(level.grade)) {
+        // The band's runners: the search looks back as far as the fastest of them jumps.
+        std::vector<RunnerDef> runners = runners_;
+        for (RunnerDef& runner : runners) runner.speed *= multiple;
+        for (const RunnerDef& runner : runners) {
+            if (std::optional<ChunkPlayProblem> problem = CheckRunner(chunks, course, runner, runners, tries)) {
+                problem->speedMultiple = multiple;
+                problems.push_back(std::move(*problem));
+            }
         }
-        ChunkPlayProblem problem = Locate(chunks, trial.Layout(), at);
-        problem.runner = RunnerWords(runner);
-        problem.framePerfect = verdict.framePerfect;
-        problem.tries = verdict.tries;
-        problems.push_back(std::move(problem));
     }
     return problems;
+}
+
+std::optional<ChunkPlayProblem> ChunkPlayCheck::CheckRunner(const std::vector<const ChunkDef*>& chunks,
+                                                            const TrialCourse& course, const RunnerDef& runner,
+                                                            const std::vector<RunnerDef>& band, int* tries) const {
+    const ChunkTrial trial(course, runner);
+    const float reach = ChunkRunSearch::JumpReach(band, trial.Gravity());
+    const SearchVerdict verdict = ChunkRunSearch(trial, maxTries_, reach).Search();
+    if (tries) *tries += verdict.tries;
+    if (verdict.through && !verdict.framePerfect) return std::nullopt;
+    TrialResult at = verdict.furthest;
+    if (verdict.framePerfect) {
+        at.failX = verdict.tightAt.x;
+        at.failY = verdict.tightAt.y;
+    }
+    ChunkPlayProblem problem = Locate(chunks, trial.Layout(), at);
+    problem.runner = RunnerWords(runner);
+    problem.framePerfect = verdict.framePerfect;
+    problem.tries = verdict.tries;
+    return problem;
 }
 
 ChunkPlayProblem ChunkPlayCheck::Locate(const std::vector<const ChunkDef*>& chunks, const TrialLayout& layout,
@@ -122,6 +152,7 @@ bool CheckChunksPlayable(const std::string& contentDir, std::ostream& out, int m
     std::vector<engine::ContentError> errors;
     const ChunkLibrary library = ChunkLibrary::LoadDirectory(std::filesystem::path(contentDir) / "chunks", errors);
     const AnimalCatalog catalog = AnimalCatalog::Load(contentDir, errors);
+    const DifficultyContent difficulty = DifficultyContent::Load(contentDir, errors);
     for (const auto& error : errors) out << error.ToString() << "\n";
     if (!errors.empty()) {
         out << "check-chunks: the content does not load; run --check-content\n";
@@ -129,12 +160,15 @@ bool CheckChunksPlayable(const std::string& contentDir, std::ostream& out, int m
     }
     const std::vector<RunnerDef> runners = RosterExtremes(catalog.Animals(), catalog.RunnerMass());
     int tries = 0;
-    const std::vector<ChunkPlayProblem> problems = ChunkPlayCheck(library, runners, maxTries).CheckAll(&tries);
+    ChunkPlayCheck check(library, runners, maxTries);
+    check.RunAtBandSpeeds(difficulty);
+    const std::vector<ChunkPlayProblem> problems = check.CheckAll(&tries);
     for (const ChunkPlayProblem& problem : problems) out << problem.ToString() << "\n";
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     out << "check-chunks: " << library.OfKind(ChunkKind::Level).size() << " chunks, " << runners.size() << " runners (";
     for (size_t i = 0; i < runners.size(); ++i) out << (i ? ", " : "") << runners[i].name;
-    out << "), " << tries << " tries in " << std::fixed << std::setprecision(1) << seconds << " s: "
+    out << ") at their own speed and " << difficulty.bands.size() << " bands' speeds, " << tries << " tries in "
+        << std::fixed << std::setprecision(1) << seconds << " s: "
         << (problems.empty() ? "every chunk can be run through" : std::to_string(problems.size()) + " problems")
         << "\n";
     return problems.empty();

@@ -113,10 +113,10 @@ engine::GameObject* EconomyBuilder::Element(const UIElementIndex& elements, cons
 void EconomyBuilder::Wire(const UIElementIndex& elements, game::GameManager& hub, game::AdManager& ads,
                           game::SaveManager& save, const engine::Template& rewardBox) {
     adManager_ = &ads;
-    shop_->hubRefs = &hub;
+    hub_ = &hub;
     hub.shop_M = shop_;
-    save.TIME.adBoxRewardDefaultDelay = economy_.adBoxRewardDefaultDelay;
-    save.TIME.adCoinRewardDefaultDelay = economy_.adCoinRewardDefaultDelay;
+    save.TIME.adBoxReward.defaultDelay = economy_.adBoxRewardDefaultDelay;
+    save.TIME.adCoinReward.defaultDelay = economy_.adCoinRewardDefaultDelay;
     WireShop(elements, hub);
     WireAds(elements, ads, rewardBox);
 }
@@ -249,12 +249,10 @@ void EconomyBuilder::PlaceAdapters(const UIElementIndex& elements, game::AdManag
 
 std::vector<std::pair<const char*, bool>> EconomyBuilder::Wires() const {
     const game::ShopManager& shop = *shop_;
-    std::vector<std::pair<const char*, bool>> wires{
-        {"GameManager.shop_M", adManager_ && adManager_->hubRefs && adManager_->hubRefs->shop_M},
-        {"ShopManager.hubRefs", static_cast<bool>(shop.hubRefs)},
-        {"ShopManager.coinSprite", shop.coinSprite != nullptr},
-        {"ShopManager.diamondSprite", shop.diamondSprite != nullptr},
-        {"ShopManager offers", offersPlaced_ > 0}};
+    std::vector<std::pair<const char*, bool>> wires{{"GameManager.shop_M", hub_ && hub_->shop_M},
+                                                    {"ShopManager.coinSprite", shop.coinSprite != nullptr},
+                                                    {"ShopManager.diamondSprite", shop.diamondSprite != nullptr},
+                                                    {"ShopManager offers", offersPlaced_ > 0}};
     if (!adManager_) return wires;
     const game::AdManager& ads = *adManager_;
     wires.insert(wires.end(), {{"AdManager.BoxTemplate", ads.BoxTemplate != nullptr},

@@ -62,6 +62,7 @@ private:
     std::vector<engine::ContentError>& errors_;
     game::ShopManager* shop_ = nullptr;
     game::AdManager* adManager_ = nullptr;
+    game::GameManager* hub_ = nullptr;
     int offersPlaced_ = 0;
 };
 

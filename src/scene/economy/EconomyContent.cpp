@@ -152,8 +152,10 @@ void ReadSimulated(engine::ContentReader& reader, engine::SimulatedAdSettings& s
     const float interstitial =
         static_cast<float>(reader.GetNumber(at, "interstitialSeconds", 0.5, 120.0, 3.0).value_or(3.0));
     s.defaultDuration = rewarded;
-    for (const std::string* unit : {&ads.interstitialAndroid, &ads.interstitialIOS})
+    for (const std::string* unit : {&ads.interstitialAndroid, &ads.interstitialIOS}) {
         s.durationByUnit[*unit] = interstitial;
+        s.unitsWithoutReward.insert(*unit);
+    }
     s.skippableAfter = static_cast<float>(reader.GetNumber(at, "skippableAfter", 0.0, 120.0, 2.0).value_or(2.0));
 }
 

@@ -1,6 +1,5 @@
 #include "scene/runner/AutoplayBot.h"
 
-#include "game/hub/HubReferences.h"
 #include "game/hub/ResourceLedger.h"
 #include "game/hub/RunState.h"
 #include "game/run/ChaserGrab.h"
@@ -23,8 +22,8 @@ constexpr float kSmashLookDown = 1.0f;
 
 // Coins picked up in the run so far, as the end-of-run tallies count them.
 int CoinsThisRun(engine::Scene& scene) {
-    const game::HubReferences* hub = scene.Single<game::HubReferences>();
-    return hub && hub->end_M ? hub->end_M->roundTotalCoinsCollected : 0;
+    const game::EndManager* tallies = scene.Single<game::EndManager>();
+    return tallies ? tallies->roundTotalCoinsCollected : 0;
 }
 
 }  // namespace

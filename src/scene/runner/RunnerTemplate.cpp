@@ -195,6 +195,7 @@ void BuildRunner(const RunnerDef& def, engine::GameObject& root) {
     auto& player = root.AddComponent<game::Player>();
     player.animalChosen = def.ability;
     player.speed = def.speed;
+    player.templateSpeed = def.speed;
     player.jumpsSpeed = def.jumpStrength;
     player.platformLayerMask = GroundMask(scene);
     player.collectibleItems = def.goods;

@@ -129,6 +129,10 @@ UIField Field(const char* owner, std::string member, const char* element, engine
         access(*target).*field = part;
         return true;
     };
+    out.filled = [field, access](const UIFieldTargets& targets) {
+        Owner* target = OwnerIn<Owner>(targets);
+        return target && static_cast<bool>(access(*target).*field);
+    };
     return out;
 }
 
@@ -168,86 +172,21 @@ UIField List(const char* name, std::vector<engine::Ref<T>> game::UIManager::*fie
         }
         return true;
     };
+    // An element without children fills a list with none, which is a list all the same.
+    out.filled = [](const UIFieldTargets& targets) { return targets.ui != nullptr; };
     return out;
 }
 
 std::vector<UIField> UIManagerFields() {
     using game::UIManager;
     const char* o = "UIManager";
-    return {
-        Plain(o, "canvasStart", &UIManager::canvasStart),
-        Plain(o, "animatorStartText", &UIManager::animatorStartText),
-        Plain(o, "canvasGameover", &UIManager::canvasGameover),
-        Plain(o, "gameoverTitleText", &UIManager::gameoverTitleText),
-        Plain(o, "mainMenuButton", &UIManager::mainMenuButton),
-        Plain(o, "rewardedAdButton", &UIManager::rewardedAdButton),
-        Plain(o, "backLevelPickerButton", &UIManager::backLevelPickerButton),
-        Plain(o, "canvasTop", &UIManager::canvasTop),
-        Plain(o, "canvasBottom", &UIManager::canvasBottom),
-        Plain(o, "canvasGameplay", &UIManager::canvasGameplay),
-        Plain(o, "canvasHeart1", &UIManager::canvasHeart1),
-        Plain(o, "canvasHeart2", &UIManager::canvasHeart2),
-        Plain(o, "canvasHeart3", &UIManager::canvasHeart3),
-        Plain(o, "heartBreak1", &UIManager::heartBreak1),
-        Plain(o, "heartBreak2", &UIManager::heartBreak2),
-        Plain(o, "heartBreak3", &UIManager::heartBreak3),
-        Plain(o, "newBestBadge", &UIManager::newBestBadge),
-        Plain(o, "coinNumber", &UIManager::coinNumber),
-        Plain(o, "heartNumber", &UIManager::heartNumber),
-        Plain(o, "diamondNumber", &UIManager::diamondNumber),
-        Plain(o, "scoreNumber", &UIManager::scoreNumber),
-        Plain(o, "shopCoinNumber", &UIManager::shopCoinNumber),
-        Plain(o, "shopDiamondNumber", &UIManager::shopDiamondNumber),
-        Plain(o, "shoutGO", &UIManager::shoutGO),
-        Plain(o, "canvasTopLevelPicker", &UIManager::canvasTopLevelPicker),
-        Plain(o, "canvasTopShop", &UIManager::canvasTopShop),
-        Plain(o, "canvasTopSettings", &UIManager::canvasTopSettings),
-        Plain(o, "canvasTopIndex", &UIManager::canvasTopIndex),
-        Plain(o, "canvasLevelPicker", &UIManager::canvasLevelPicker),
-        Plain(o, "canvasShop", &UIManager::canvasShop),
-        Plain(o, "canvasShopPrompt", &UIManager::canvasShopPrompt),
-        Plain(o, "shopPromptText", &UIManager::shopPromptText),
-        List("shopPromptGos", &UIManager::shopPromptGos),
-        Plain(o, "canvasBoxRewarded", &UIManager::canvasBoxRewarded),
-        Plain(o, "shopBox", &UIManager::shopBox),
-        Plain(o, "shopBoxFarm", &UIManager::shopBoxFarm),
-        Plain(o, "shopBoxRewardImage", &UIManager::shopBoxRewardImage),
-        Plain(o, "shopBoxFarmRewardImage", &UIManager::shopBoxFarmRewardImage),
-        Plain(o, "shopBoxAnim", &UIManager::shopBoxAnim),
-        Plain(o, "shopBoxFarmAnim", &UIManager::shopBoxFarmAnim),
-        Plain(o, "shopBoxRewardText", &UIManager::shopBoxRewardText),
-        Plain(o, "shopBoxFarmRewardText", &UIManager::shopBoxFarmRewardText),
-        Plain(o, "animalNameBox", &UIManager::animalNameBox),
-        Plain(o, "animalNameFarmBox", &UIManager::animalNameFarmBox),
-        Plain(o, "shopBoxLocalText", &UIManager::shopBoxLocalText),
-        Plain(o, "shopBoxFarmLocalText", &UIManager::shopBoxFarmLocalText),
-        Plain(o, "canvasAdRewarded", &UIManager::canvasAdRewarded),
-        Plain(o, "canvasAdInterstitial", &UIManager::canvasAdInterstitial),
-        Plain(o, "canvasAdUser", &UIManager::canvasAdUser),
-        Plain(o, "canvasAdInterstitialBox", &UIManager::canvasAdInterstitialBox),
-        Plain(o, "canvasAdInterstitialPrize", &UIManager::canvasAdInterstitialPrize),
-        Plain(o, "canvasAdRewardedPrize", &UIManager::canvasAdRewardedPrize),
-        Plain(o, "canvasAdNone", &UIManager::canvasAdNone),
-        Plain(o, "interstitialRewardText", &UIManager::interstitialRewardText),
-        Plain(o, "interstitialCurrency", &UIManager::interstitialCurrency),
-        Plain(o, "RewardedCoinRewardText", &UIManager::RewardedCoinRewardText),
-        Plain(o, "RewardedDiamondRewardText", &UIManager::RewardedDiamondRewardText),
-        Plain(o, "canvasSettings", &UIManager::canvasSettings),
-        Plain(o, "canvasReview", &UIManager::canvasReview),
-        Plain(o, "reviewText", &UIManager::reviewText),
-        Plain(o, "reviewOneGo", &UIManager::reviewOneGo),
-        Plain(o, "reviewTwoGo", &UIManager::reviewTwoGo),
-        Plain(o, "canvasReset", &UIManager::canvasReset),
-        Plain(o, "canvasResetConfirmed", &UIManager::canvasResetConfirmed),
-        Plain(o, "canvasDev", &UIManager::canvasDev),
-        Plain(o, "indexGroupText", &UIManager::indexGroupText),
-        List("indexCanvases", &UIManager::indexCanvases),
-        Plain(o, "indexFavoriteFull", &UIManager::indexFavoriteFull),
-        Plain(o, "canvasAnimalPicker", &UIManager::canvasAnimalPicker),
-        Plain(o, "canvasBarnPicker", &UIManager::canvasBarnPicker),
-        Plain(o, "canvasSihlouette", &UIManager::canvasSihlouette),
-        Plain(o, "animatorSihlouette", &UIManager::animatorSihlouette),
-    };
+#define CD_UI_PLAIN(T, name) Plain(o, #name, &UIManager::name),
+#define CD_UI_SHOWN(name) Plain(o, #name, &UIManager::name),
+#define CD_UI_LIST(T, name) List(#name, &UIManager::name),
+    return {CD_UI_MANAGER_FIELDS(CD_UI_PLAIN, CD_UI_SHOWN, CD_UI_LIST)};
+#undef CD_UI_PLAIN
+#undef CD_UI_SHOWN
+#undef CD_UI_LIST
 }
 
 std::vector<UIField> OtherFields() {

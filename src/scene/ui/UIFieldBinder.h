@@ -34,6 +34,8 @@ struct UIField {
     UIFieldKind kind = UIFieldKind::Object;
     /// Stores the element in the field; false when the element lacks what the field needs.
     std::function<bool(const UIFieldTargets&, engine::GameObject&)> wire;
+    /// The field holds an element's part (false when its owner is not among the targets).
+    std::function<bool(const UIFieldTargets&)> filled;
 
     /// "Owner.member", as errors name it.
     std::string Label() const { return owner + "." + member; }

@@ -14,6 +14,9 @@ namespace scene {
 struct ChunkDef {
     /// Width and height of one grid cell in world units.
     static constexpr float kCellSize = 0.16f;
+    /// The grades a chunk may have, easiest first.
+    static constexpr int kEasiestGrade = 1;
+    static constexpr int kHardestGrade = 5;
 
     /// The file it came from, as named to the loader.
     std::string file;
@@ -27,6 +30,8 @@ struct ChunkDef {
     int continuationLine = 0;
     /// Line of the name header, for messages.
     int nameLine = 0;
+    /// How hard the chunk is, 1 (easiest) to 5: the course's difficulty bands draw chunks by grade.
+    int grade = 1;
     /// Looks of the tall characters in this chunk.
     game::ThemeTall theme = game::ThemeTall::Farmer;
     /// File line of the grid's top row, for messages about a cell.

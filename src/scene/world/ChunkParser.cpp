@@ -27,7 +27,7 @@ constexpr std::array<std::pair<const char*, game::ThemeTall>, 7> kThemes{{
     {"Miner", game::ThemeTall::Miner},
 }};
 
-constexpr std::array<const char*, 5> kHeaderKeys{"format", "name", "kind", "continuation", "theme"};
+constexpr std::array<const char*, 6> kHeaderKeys{"format", "name", "kind", "continuation", "theme", "grade"};
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -147,6 +147,15 @@ void ChunkParser::ReadHeaderLine(std::string_view raw, int lineNumber, ChunkDef&
             return;
         }
         def.theme = it->second;
+    } else if (key == "grade") {
+        if (value.size() != 1 || value[0] < '0' + ChunkDef::kEasiestGrade || value[0] > '0' + ChunkDef::kHardestGrade) {
+            Error(lineNumber, "grade '" + value + "' is not a whole number from " +
+                                  std::to_string(ChunkDef::kEasiestGrade) + " to " +
+                                  std::to_string(ChunkDef::kHardestGrade));
+            return;
+        }
+        def.grade = value[0] - '0';
+        gradeLine_ = lineNumber;
     }
 }
 
@@ -179,6 +188,8 @@ void ChunkParser::CheckHeader(const ChunkDef& def, int lastHeaderLine) {
     if (gridLine_ == 0) Error(lastHeaderLine, "missing line 'grid' followed by the rows of the chunk");
     if (!def.continuation.empty() && def.kind != ChunkKind::Level)
         Error(def.continuationLine, "only a level chunk names a continuation");
+    if (gradeLine_ != 0 && def.kind != ChunkKind::Level)
+        Error(gradeLine_, "only a level chunk has a grade (the streamer draws level chunks by grade)");
 }
 
 void ChunkParser::CheckGrid(const ChunkDef& def) {

@@ -57,6 +57,8 @@ private:
     bool sawFormat_ = false;
     bool sawKind_ = false;
     int gridLine_ = 0;
+    /// Line of the grade header; 0 when there is none.
+    int gradeLine_ = 0;
     int gridFirstLine_ = 0;
     std::vector<std::string> seenKeys_;
 };

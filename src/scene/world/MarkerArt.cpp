@@ -38,4 +38,21 @@ void PaintHoleEdge(engine::Image& img) {
                      {static_cast<float>(post), h * 0.3f}, Hex(0xE0302A));
 }
 
+void PaintBestFlag(engine::Image& img) {
+    const float w = static_cast<float>(img.Width()), h = static_cast<float>(img.Height());
+    const int pole = std::max(2, img.Width() / 12);
+    img.FillRect(static_cast<int>(w * 0.1f), 0, pole, img.Height(), Hex(0xEDEDED));
+    img.FillEllipse(w * 0.1f + static_cast<float>(pole) * 0.5f, h * 0.02f, w * 0.07f, w * 0.07f, Hex(0xF7C83A));
+    // A wide golden banner with a dark edge and a white star: the best run so far ends here.
+    const float left = w * 0.1f + static_cast<float>(pole);
+    img.FillRect(static_cast<int>(left), static_cast<int>(h * 0.05f), static_cast<int>(w * 0.86f - left),
+                 static_cast<int>(h * 0.32f), Hex(0x8A5A10));
+    img.FillRect(static_cast<int>(left), static_cast<int>(h * 0.07f), static_cast<int>(w * 0.84f - left),
+                 static_cast<int>(h * 0.28f), Hex(0xF7C83A));
+    const float cx = (left + w * 0.84f) * 0.5f, cy = h * 0.21f, r = h * 0.11f;
+    img.FillTriangle({cx, cy - r}, {cx + r * 0.9f, cy + r * 0.7f}, {cx - r * 0.9f, cy + r * 0.7f}, Hex(0xFFFFFF));
+    img.FillTriangle({cx, cy + r * 1.05f}, {cx + r * 0.9f, cy - r * 0.35f}, {cx - r * 0.9f, cy - r * 0.35f},
+                     Hex(0xFFFFFF));
+}
+
 }  // namespace scene

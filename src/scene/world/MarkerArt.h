@@ -1,6 +1,7 @@
 #pragma once
 // Marks that tell the course's things apart by shape as well as colour: a red triangle over every
-// hazard, a round outlined disc behind every pickup, a striped post at each lip of a hole.
+// hazard, a round outlined disc behind every pickup, a striped post at each lip of a hole, a golden
+// banner at the best distance.
 
 #include "platform/core/Image.h"
 
@@ -12,5 +13,7 @@ void PaintDangerMark(engine::Image& img);
 void PaintPickupRing(engine::Image& img);
 /// A post in yellow and black stripes with a small flag, standing at the lip of a hole.
 void PaintHoleEdge(engine::Image& img);
+/// A tall white pole with a golden banner and a white star: where the best run ended.
+void PaintBestFlag(engine::Image& img);
 
 }  // namespace scene

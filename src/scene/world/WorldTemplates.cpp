@@ -1,5 +1,7 @@
 #include "scene/world/WorldTemplates.h"
 
+#include <algorithm>
+
 #include "scene/world/ChunkBuilder.h"
 #include "scene/world/ChunkLibrary.h"
 #include "scene/world/ChunkPlan.h"
@@ -38,6 +40,13 @@ const engine::Template* WorldTemplates::Find(const std::string& name) const {
     return nullptr;
 }
 
+std::vector<const engine::Template*> WorldTemplates::LevelsOfGrades(const std::vector<int>& grades) const {
+    std::vector<const engine::Template*> levels;
+    for (size_t i = 0; i < Levels.size() && i < levelGrades.size(); ++i)
+        if (std::find(grades.begin(), grades.end(), levelGrades[i]) != grades.end()) levels.push_back(Levels[i]);
+    return levels;
+}
+
 WorldTemplates BuildWorldTemplates(const ChunkLibrary& library) {
     WorldTemplates world;
     const std::shared_ptr<const WorldArt> art = WorldArt::Create();
@@ -45,9 +54,11 @@ WorldTemplates BuildWorldTemplates(const ChunkLibrary& library) {
     // Continuations first, so the level recipes can point at them.
     for (const ChunkDef* def : library.OfKind(ChunkKind::Continuation))
         world.continuations.push_back(AddTemplate(world, *def, art, nullptr));
-    for (const ChunkDef* def : library.OfKind(ChunkKind::Level))
+    for (const ChunkDef* def : library.OfKind(ChunkKind::Level)) {
         world.Levels.push_back(
             AddTemplate(world, *def, art, def->continuation.empty() ? nullptr : world.Find(def->continuation)));
+        world.levelGrades.push_back(def->grade);
+    }
     if (const auto starts = library.OfKind(ChunkKind::Start); !starts.empty())
         world.startLevel = AddTemplate(world, *starts.front(), art, nullptr);
     if (const auto ends = library.OfKind(ChunkKind::End); !ends.empty())

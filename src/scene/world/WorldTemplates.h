@@ -22,6 +22,8 @@ struct WorldTemplates {
     const engine::Template* endLevelTemplate = nullptr;
     /// Every streamable chunk.
     std::vector<const engine::Template*> Levels;
+    /// The grade of each of Levels, in the same order.
+    std::vector<int> levelGrades;
     /// Every continuation chunk.
     std::vector<const engine::Template*> continuations;
     /// The sprites every chunk shares, for the pieces laid between chunks.
@@ -29,6 +31,8 @@ struct WorldTemplates {
     /// Storage of every template above; moving WorldTemplates keeps their addresses.
     std::vector<std::unique_ptr<engine::Template>> owned;
 
+    /// The streamable chunks of some grades, in the order of Levels.
+    std::vector<const engine::Template*> LevelsOfGrades(const std::vector<int>& grades) const;
     /// The template of a chunk name, or nullptr.
     const engine::Template* Find(const std::string& name) const;
 };

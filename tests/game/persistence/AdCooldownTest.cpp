@@ -44,7 +44,7 @@ TEST(AdCooldownTest, ACoinRewardAtNoonHidesTheOfferForFifteenSecondsOfGameTime) 
     EXPECT_FALSE(start.CoinOffer());
     start.game.RunFrames(kFramesPerSecond);
     EXPECT_TRUE(start.CoinOffer());
-    EXPECT_FALSE(start.game.save->TIME.adCoinRewardDisabled);
+    EXPECT_FALSE(start.game.save->TIME.adCoinReward.disabled);
 }
 
 TEST(AdCooldownTest, ARestartWaitsOutTheRestByTheWallClock) {
@@ -58,7 +58,7 @@ TEST(AdCooldownTest, ARestartWaitsOutTheRestByTheWallClock) {
     install.clock.Set(persistence_test::Noon().AddSeconds(10));
     {
         StartScreen again(install);
-        EXPECT_EQ(again.game.save->TIME.adCoinRewardTimePassedInSeconds, 5);
+        EXPECT_EQ(again.game.save->TIME.adCoinReward.timePassedInSeconds, 5);
         EXPECT_FALSE(again.CoinOffer());
         again.game.RunFrames(4 * kFramesPerSecond);
         EXPECT_FALSE(again.CoinOffer());
@@ -69,21 +69,21 @@ TEST(AdCooldownTest, ARestartWaitsOutTheRestByTheWallClock) {
     install.clock.Set(persistence_test::Noon().AddSeconds(20));
     Launch later(install);
     EXPECT_TRUE(later.ads->userAdCoinGO->ActiveSelf());
-    EXPECT_EQ(later.save->TIME.adCoinRewardCurrentDelay, 0.0f);
+    EXPECT_EQ(later.save->TIME.adCoinReward.currentDelay, 0.0f);
     EXPECT_TRUE(install.prefs->HasKey("adCoinRewardNextTimeText"));
 }
 
 TEST(AdCooldownTest, ARanchWaitEndingDuringARunShowsTheOfferOnlyBackOnTheStartScreen) {
     Install install;
     StartScreen start(install);
-    start.game.save->TIME.adBoxRewardDefaultDelay = 3;
+    start.game.save->TIME.adBoxReward.defaultDelay = 3;
     EXPECT_EQ(start.Press("userAdRanchGO"), std::nullopt);
     EXPECT_EQ(game::ShopManager::MyInstance(start.game.scene)->lastBoxResult, "BOXB SUCCESS") << "a free ranch box";
     EXPECT_FALSE(start.RanchOffer());
 
     start.game.gm->GameStart();
     start.game.RunFrames(4 * kFramesPerSecond);
-    EXPECT_FALSE(start.game.save->TIME.adBoxRewardDisabled) << "the wait is over";
+    EXPECT_FALSE(start.game.save->TIME.adBoxReward.disabled) << "the wait is over";
     EXPECT_FALSE(start.RanchOffer()) << "but not offered during a run";
     start.game.save->_ToggleUserAds(true);
     EXPECT_FALSE(start.RanchOffer());
@@ -98,12 +98,12 @@ TEST(AdCooldownTest, ARanchWaitEndingWithEveryAnimalUnlockedShowsTheOfferOnlyAtT
     Install install;
     {
         StartScreen start(install);
-        start.game.save->TIME.adBoxRewardDefaultDelay = 2;
+        start.game.save->TIME.adBoxReward.defaultDelay = 2;
         for (game::AnimalPicture* entry : start.game.animals->animals) entry->RewardAnimal();
         EXPECT_EQ(start.Press("userAdRanchGO"), std::nullopt);
-        EXPECT_TRUE(start.game.save->TIME.adBoxRewardDisabled) << "the cooldown starts with nothing left to win";
+        EXPECT_TRUE(start.game.save->TIME.adBoxReward.disabled) << "the cooldown starts with nothing left to win";
         start.game.RunFrames(3 * kFramesPerSecond);
-        EXPECT_FALSE(start.game.save->TIME.adBoxRewardDisabled);
+        EXPECT_FALSE(start.game.save->TIME.adBoxReward.disabled);
         EXPECT_FALSE(start.RanchOffer());
         start.game.scene.SendApplicationQuit();
     }

@@ -33,8 +33,8 @@ TEST(SaveStoreTest, FreshInstallLoadsTheDefaults) {
     EXPECT_TRUE(game.settings->sound && game.settings->music && game.settings->vibration);
     EXPECT_FALSE(game.settings->reviewed || game.settings->promptReviewOne || game.settings->promptReviewTwo);
     EXPECT_FALSE(game.settings->tutorialPlayed);
-    EXPECT_EQ(game.save->TIME.adBoxRewardCurrentDelay, 0.0f);
-    EXPECT_FALSE(game.save->TIME.adBoxRewardDisabled || game.save->TIME.adCoinRewardDisabled);
+    EXPECT_EQ(game.save->TIME.adBoxReward.currentDelay, 0.0f);
+    EXPECT_FALSE(game.save->TIME.adBoxReward.disabled || game.save->TIME.adCoinReward.disabled);
 }
 
 TEST(SaveStoreTest, ASaveWritesEveryKeyAndTheNextLaunchReadsThemBack) {
@@ -49,8 +49,8 @@ TEST(SaveStoreTest, ASaveWritesEveryKeyAndTheNextLaunchReadsThemBack) {
         game.gm->playerSneak = 2;
         game.gm->_playAds = false;
         game.settings->tutorialPlayed = true;
-        game.save->TIME.adCoinRewardCurrentDelay = 9.5f;
-        game.save->TIME.adCoinRewardDisabled = true;
+        game.save->TIME.adCoinReward.currentDelay = 9.5f;
+        game.save->TIME.adCoinReward.disabled = true;
         game.save->SaveData();
         // The language selector stores its position at start, apart from the save.
         std::set<std::string> expected = persistence_test::SavedKeySet(*game.animals);
@@ -67,9 +67,9 @@ TEST(SaveStoreTest, ASaveWritesEveryKeyAndTheNextLaunchReadsThemBack) {
     EXPECT_EQ(again.gm->playerSneak, 2);
     EXPECT_FALSE(again.gm->_playAds);
     EXPECT_TRUE(again.settings->tutorialPlayed);
-    EXPECT_TRUE(again.save->TIME.adCoinRewardDisabled);
+    EXPECT_TRUE(again.save->TIME.adCoinReward.disabled);
     // The first frame has already counted one frame off.
-    EXPECT_NEAR(again.save->TIME.adCoinRewardCurrentDelay, 9.5f - persistence_test::kFrame, 1e-4);
+    EXPECT_NEAR(again.save->TIME.adCoinReward.currentDelay, 9.5f - persistence_test::kFrame, 1e-4);
 }
 
 TEST(SaveStoreTest, ASaveInTheMiddleOfARunStoresThreeHearts) {
@@ -176,7 +176,7 @@ TEST(SaveStoreTest, AnEraseLeavesExactlyAFreshSaveAndChickenRunning) {
     EXPECT_EQ(game.gm->replayCountdown->text, "0");
     EXPECT_TRUE(game.gm->startScreen) << "the run ended with the erase";
     EXPECT_EQ(game.scene.time().TimeScale(), 1.0f);
-    EXPECT_FALSE(game.save->TIME.adCoinRewardDisabled || game.save->TIME.adBoxRewardDisabled);
+    EXPECT_FALSE(game.save->TIME.adCoinReward.disabled || game.save->TIME.adBoxReward.disabled);
     ASSERT_TRUE(game.animals->currentAnimalPicture);
     EXPECT_EQ(game.animals->currentAnimalPicture->gameObject().name, "Chicken");
     EXPECT_EQ(game.animals->currentAnimalPicture->animalType, game::Animal::Chicken);
@@ -261,13 +261,13 @@ TEST(SaveStoreTest, ACoinCooldownOutlivesARestartByTheWallClock) {
     install.clock.Advance(10);
     {
         Launch again(install);
-        EXPECT_TRUE(again.save->TIME.adCoinRewardDisabled);
-        EXPECT_NEAR(again.save->TIME.adCoinRewardCurrentDelay, 5.0f - persistence_test::kFrame, 1e-4);
+        EXPECT_TRUE(again.save->TIME.adCoinReward.disabled);
+        EXPECT_NEAR(again.save->TIME.adCoinReward.currentDelay, 5.0f - persistence_test::kFrame, 1e-4);
     }
     install.clock.Advance(10);
     Launch later(install);
-    EXPECT_FALSE(later.save->TIME.adCoinRewardDisabled);
-    EXPECT_EQ(later.save->TIME.adCoinRewardCurrentDelay, 0.0f);
+    EXPECT_FALSE(later.save->TIME.adCoinReward.disabled);
+    EXPECT_EQ(later.save->TIME.adCoinReward.currentDelay, 0.0f);
 }
 
 TEST(SaveStoreTest, WholeSecondsRoundDownAfterOneDecimal) {

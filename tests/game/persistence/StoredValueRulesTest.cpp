@@ -61,7 +61,7 @@ TEST(StoredValueRulesTest, AValueOfTheWrongTypeReadsAsItsDefault) {
     Launch game(install);
     EXPECT_EQ(game.gm->totalCoins, 0);
     EXPECT_TRUE(game.gm->_playAds);
-    EXPECT_EQ(game.save->TIME.adCoinRewardCurrentDelay, 0.0f);
+    EXPECT_EQ(game.save->TIME.adCoinReward.currentDelay, 0.0f);
     EXPECT_EQ(game.gm->totalDiamonds, 8) << "the rest of the load goes on";
 }
 
@@ -78,7 +78,7 @@ TEST(StoredValueRulesTest, CooldownRemaindersAreHeldWithinTheirCooldown) {
         install.prefs->SetFloat("adCoinRewardCurrentDelay", c.stored);
         install.prefs->SetInt("adCoinRewardDisabled", 1);
         Launch game(install);
-        const float delay = game.save->TIME.adCoinRewardCurrentDelay;
+        const float delay = game.save->TIME.adCoinReward.currentDelay;
         EXPECT_TRUE(std::isfinite(delay)) << c.stored;
         EXPECT_NEAR(delay, std::max(0.0f, c.loaded - persistence_test::kFrame), 1e-4) << c.stored;
     }
@@ -108,11 +108,11 @@ TEST(StoredValueRulesTest, FarDatesGiveAWaitOfAtMostOneCooldownAndNeverANegative
         install.prefs->SetInt("adBoxRewardDisabled", 1);
         Launch game(install, false);
         const game::TimeKeeper& time = game.save->TIME;
-        EXPECT_EQ(time.adCoinRewardDisabled, c.waiting);
-        EXPECT_EQ(time.adCoinRewardCurrentDelay, c.remainder);
-        EXPECT_EQ(time.adBoxRewardCurrentDelay, c.waiting ? 900.0f : 0.0f);
-        EXPECT_GE(time.adCoinRewardTimePassedInSeconds, 0);
-        EXPECT_LE(time.adCoinRewardTimePassedInSeconds, 15);
+        EXPECT_EQ(time.adCoinReward.disabled, c.waiting);
+        EXPECT_EQ(time.adCoinReward.currentDelay, c.remainder);
+        EXPECT_EQ(time.adBoxReward.currentDelay, c.waiting ? 900.0f : 0.0f);
+        EXPECT_GE(time.adCoinReward.timePassedInSeconds, 0);
+        EXPECT_LE(time.adCoinReward.timePassedInSeconds, 15);
     }
     EXPECT_EQ(game::TimeKeeper::WholeSeconds(3.2e9), std::numeric_limits<int>::max());
     EXPECT_EQ(game::TimeKeeper::WholeSeconds(-3.2e9), std::numeric_limits<int>::min());
@@ -140,9 +140,9 @@ TEST(StoredValueRulesTest, DatesThatDoNotParseCountAsAbsent) {
     const game::TimeKeeper& time = game.save->TIME;
     EXPECT_EQ(time.timePassedInSeconds, 0);
     EXPECT_TRUE(time.savedTimeStr.empty());
-    EXPECT_TRUE(time.adCoinRewardDisabled) << "the stored remainder and flag stay";
-    EXPECT_NEAR(time.adCoinRewardCurrentDelay, 6.0f - persistence_test::kFrame, 1e-4);
-    EXPECT_TRUE(time.adBoxRewardNextTimeText.empty());
+    EXPECT_TRUE(time.adCoinReward.disabled) << "the stored remainder and flag stay";
+    EXPECT_NEAR(time.adCoinReward.currentDelay, 6.0f - persistence_test::kFrame, 1e-4);
+    EXPECT_TRUE(time.adBoxReward.nextTimeText.empty());
     EXPECT_EQ(game.gm->totalCoins, 31);
 }
 

@@ -105,11 +105,11 @@ void ExpectReachableState(Launch& game) {
         EXPECT_LE(count, game::SaveManager::kLargestCount);
     }
     const game::TimeKeeper& time = game.save->TIME;
-    EXPECT_TRUE(std::isfinite(time.adBoxRewardCurrentDelay) && std::isfinite(time.adCoinRewardCurrentDelay));
-    EXPECT_GE(time.adBoxRewardCurrentDelay, 0.0f);
-    EXPECT_LE(time.adBoxRewardCurrentDelay, kBoxCooldown);
-    EXPECT_GE(time.adCoinRewardCurrentDelay, 0.0f);
-    EXPECT_LE(time.adCoinRewardCurrentDelay, kCoinCooldown);
+    EXPECT_TRUE(std::isfinite(time.adBoxReward.currentDelay) && std::isfinite(time.adCoinReward.currentDelay));
+    EXPECT_GE(time.adBoxReward.currentDelay, 0.0f);
+    EXPECT_LE(time.adBoxReward.currentDelay, kBoxCooldown);
+    EXPECT_GE(time.adCoinReward.currentDelay, 0.0f);
+    EXPECT_LE(time.adCoinReward.currentDelay, kCoinCooldown);
 
     bool chickenUnlocked = false;
     for (const game::AnimalPicture* entry : game.animals->animals) {

@@ -28,8 +28,8 @@ TEST(AudioManager, EveryEntryHasItsOwnVoiceAfterSetUp) {
     SoundScene s;
     ASSERT_TRUE(s.sound);
     // The thirteen the game has always played, the fall into a hole, the runner's touchdown, the
-    // bark, the smash's rush and slam, and a mission done.
-    EXPECT_EQ(s.sound->sounds.size(), 19u);
+    // bark, the smash's rush and slam, a mission done and the course speeding up.
+    EXPECT_EQ(s.sound->sounds.size(), 20u);
     for (const game::Sound& entry : s.sound->sounds) {
         SCOPED_TRACE(entry.name);
         ASSERT_TRUE(entry.source);

@@ -57,7 +57,8 @@ TEST(NamedSounds, TheTableHoldsEveryNameTheGamePlaysOnce) {
                                             "Game Over Sound", "Jump Sound",  "Plop Sound",      "Shout Sound",
                                             "Land Sound",      "Shake Sound", "Reward 1 Sound",  "Reward 2 Sound",
                                             "Theme Sound",     "Fall Sound",  "Touchdown Sound", "Bark Sound",
-                                            "Smash Sound",     "Slam Sound",  "Mission Complete Sound"};
+                                            "Smash Sound",     "Slam Sound",  "Mission Complete Sound",
+                                            "Faster Sound"};
     std::multiset<std::string> names;
     for (const Sound& entry : Table()) names.insert(entry.name);
     EXPECT_EQ(names.size(), expected.size());

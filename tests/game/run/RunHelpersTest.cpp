@@ -69,7 +69,7 @@ TEST(AdOffers, HiddenDuringARunAndShownOnTheStartScreenWhenFree) {
     EXPECT_FALSE(f.ads->userAdCoinGO->ActiveSelf());
     EXPECT_FALSE(f.ads->userAdRanchGO->ActiveSelf());
 
-    f.save->TIME.adBoxRewardCurrentDelay = 12.5f;
+    f.save->TIME.adBoxReward.currentDelay = 12.5f;
     f.save->_ToggleUserAds(true);
     EXPECT_TRUE(f.ads->userAdCoinGO->ActiveSelf());
     EXPECT_FALSE(f.ads->userAdRanchGO->ActiveSelf());  // still cooling down
@@ -132,7 +132,8 @@ TEST(NamedSoundTable, HoldsEveryNameTheGamePlaysWithAClip) {
                                             "Game Over Sound", "Jump Sound",  "Plop Sound",      "Shout Sound",
                                             "Land Sound",      "Shake Sound", "Reward 1 Sound",  "Reward 2 Sound",
                                             "Theme Sound",     "Fall Sound",  "Touchdown Sound", "Bark Sound",
-                                            "Smash Sound",     "Slam Sound",  "Mission Complete Sound"};
+                                            "Smash Sound",     "Slam Sound",  "Mission Complete Sound",
+                                            "Faster Sound"};
     const std::vector<game::Sound> table = game::NamedSounds::MakeTable();
     std::set<std::string> names;
     for (const game::Sound& entry : table) {

@@ -24,7 +24,6 @@ struct AbilityScene {
         bark =
             &engine::UIFactory::MakeButton(canvas, "barkButton", engine::UILayout::Centered({100, 100}), "Bark", [] {});
         control = &f.scene.CreateObject("AbilityControl").AddComponent<game::AbilityControl>();
-        control->hubRefs = f.gm;
         control->smashButton = smash->GetComponent<engine::UIButton>();
         control->barkButton = bark->GetComponent<engine::UIButton>();
         f.StartRun();

@@ -6,6 +6,7 @@
 #include "game/run/RunOperations.h"
 #include "scene/runner/AutoplayBot.h"
 #include "scene/world/ChunkLibrary.h"
+#include "scene/world/DifficultyContent.h"
 #include "scene/world/WorldTemplates.h"
 
 namespace runner_test {
@@ -53,26 +54,28 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, BotCourse,
                          ::testing::Values(Kind::Chicken, Kind::Pig, Kind::Kobi, Kind::Kora, Kind::Dino,
                                            Kind::NoAbility));
 
-// The real chunks, streamed by the real level streamer: a fair course that an attentive player
-// runs for minutes, so the bot loses no heart on it.
+// The real chunks of the course's first stretch, streamed by the real level streamer: a fair course
+// that an attentive player runs for minutes, so the bot loses no heart on it.
 class BotOnTheRealCourse : public ::testing::TestWithParam<Kind> {};
 
 TEST_P(BotOnTheRealCourse, RunsTwoMinutesWithoutLosingAHeart) {
     std::vector<engine::ContentError> errors;
     const scene::ChunkLibrary library = scene::ChunkLibrary::LoadDirectory(CD_CONTENT_DIR "/chunks", errors);
     const scene::WorldTemplates world = scene::BuildWorldTemplates(library);
+    const scene::DifficultyContent difficulty = scene::DifficultyContent::Load(CD_CONTENT_DIR, errors);
     ASSERT_NE(world.startLevel, nullptr);
-    ASSERT_FALSE(world.Levels.empty());
+    ASSERT_FALSE(difficulty.bands.empty());
+    const std::vector<const engine::Template*> firstStretch = world.LevelsOfGrades(difficulty.bands.front().grades);
+    ASSERT_FALSE(firstStretch.empty());
 
     RunnerFixture f(GetParam(), false);
     const engine::Template streamer{"Levels", [&](engine::GameObject& root) {
                                         auto& levels = root.AddComponent<game::LevelManager>();
                                         levels.startLevel = world.startLevel;
-                                        levels.Levels = world.Levels;
+                                        levels.Levels = firstStretch;
                                         levels.endLevelTemplate = world.endLevelTemplate;
                                         levels.mapParent = root;
                                         levels.player = f.player;
-                                        levels.hubRefs = f.gm;
                                         f.gm->lvl_M = levels;
                                     }};
     f.scene.Instantiate(streamer, {});

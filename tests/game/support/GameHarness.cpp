@@ -50,6 +50,7 @@ std::unique_ptr<engine::SimulatedAdService> AdsFor(const HarnessOptions& options
     settings.loadDelay = 0.1f;
     settings.defaultDuration = kAdSeconds;
     settings.durationByUnit["Interstitial_Android"] = kAdSeconds;
+    settings.unitsWithoutReward.insert("Interstitial_Android");
     settings.autoComplete = true;
     return std::make_unique<engine::SimulatedAdService>(log, settings);
 }

@@ -49,6 +49,8 @@ TEST(ChunkLoader, ReadsAValidChunkBottomRowFirst) {
     EXPECT_EQ(def->At(4, 2), ChunkCell::CoinSlot);
     EXPECT_EQ(def->At(8, 0), ChunkCell::EndMarker);
     EXPECT_EQ(def->theme, game::ThemeTall::Farmer);
+    // A file without a grade, as every chunk before grades, is of the easiest.
+    EXPECT_EQ(def->grade, 1);
 }
 
 TEST(ChunkLoader, ReportsWhatIsWrongWithTheLine) {
@@ -89,6 +91,11 @@ TEST(ChunkLoader, ReportsWhatIsWrongWithTheLine) {
          "the end chunk needs an end checkpoint 'E'"},
         {"continuation on a continuation", "format 1\nname x\nkind continuation\ncontinuation y\n" + grid, 4,
          "only a level chunk names a continuation"},
+        {"grade above the hardest", "format 1\nname x\nkind level\ngrade 6\n" + grid, 4,
+         "grade '6' is not a whole number from 1 to 5"},
+        {"grade not a number", "format 1\nname x\nkind level\ngrade hard\n" + grid, 4, "grade 'hard'"},
+        {"grade on a continuation", "format 1\nname x\nkind continuation\ngrade 2\n" + grid, 4,
+         "only a level chunk has a grade"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -125,6 +125,41 @@ TEST(ChunkPlayCheck, AGapThatOnlyAJumpOnOneExactStepClearsIsReportedAsFramePerfe
     EXPECT_TRUE(scene::ChunkPlayCheck(library, {runner}, 300).CheckAll().empty());
 }
 
+TEST(ChunkPlayCheck, AChunkIsRunAtTheSpeedOfEveryBandThatMayDrawIt) {
+    // Holes and landings in a rhythm that the slowest runner's own jumps fit; a third faster, its
+    // jumps carry it past a landing into the next hole.
+    const scene::ChunkLibrary library = LibraryWith(
+        "format 1\nname stepping-stones\nkind level\ngrade 2\ngrid\n"
+        "..........................................\n"
+        "..........................................\n"
+        "....P.....................................\n"
+        "##############___##___##___##___#########>\n");
+    const scene::RunnerDef slowest = RealExtremes().front();
+    struct Case {
+        const char* name;
+        std::vector<game::DifficultyLadder::Band> bands;
+        std::vector<float> failingAt;
+    };
+    const Case cases[] = {
+        {"no ramp", {{0, {2}, 1.0f}}, {}},
+        {"a faster band draws it", {{0, {1, 2}, 1.0f}, {300, {2}, 1.35f}}, {1.35f}},
+        {"the faster band draws other grades", {{0, {1, 2}, 1.0f}, {300, {3}, 1.35f}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene::DifficultyContent difficulty;
+        difficulty.bands = c.bands;
+        scene::ChunkPlayCheck check(library, {slowest}, 200);
+        check.RunAtBandSpeeds(difficulty);
+        std::vector<float> failingAt;
+        for (const auto& problem : check.CheckAll()) {
+            failingAt.push_back(problem.speedMultiple);
+            EXPECT_NE(problem.ToString().find("at 1.35 times its speed"), std::string::npos) << problem.ToString();
+        }
+        EXPECT_EQ(failingAt, c.failingAt);
+    }
+}
+
 TEST(ChunkPlayCheck, ABridgeMountedWellBeforeTheHoleItSpansIsFair) {
     // The way on is up onto the bridge as it begins, eight cells before the hole; a runner that
     // stays below runs under it and falls in, well over a second after the press it needed.

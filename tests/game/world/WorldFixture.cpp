@@ -10,6 +10,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "scene/runner/RunnerDef.h"
 #include "scene/runner/RunnerTemplate.h"
+#include "scene/world/DifficultyContent.h"
 #include "scene/world/Layers.h"
 #include "support/BareInterface.h"
 #include "support/SceneWiring.h"
@@ -48,6 +49,13 @@ const scene::ChunkLibrary& RealLibrary() {
 const scene::WorldTemplates& RealWorld() {
     static const scene::WorldTemplates world = scene::BuildWorldTemplates(RealLibrary());
     return world;
+}
+
+std::vector<const engine::Template*> FirstBandLevels() {
+    std::vector<engine::ContentError> errors;
+    const scene::DifficultyContent difficulty = scene::DifficultyContent::Load(CD_CONTENT_DIR, errors);
+    for (const auto& error : errors) ADD_FAILURE() << error.ToString();
+    return difficulty.bands.empty() ? RealWorld().Levels : RealWorld().LevelsOfGrades(difficulty.bands.front().grades);
 }
 
 std::vector<const engine::Template*> PlainLevels() {

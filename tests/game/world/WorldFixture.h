@@ -32,6 +32,8 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 const scene::ChunkLibrary& RealLibrary();
 /// Their templates.
 const scene::WorldTemplates& RealWorld();
+/// The shipped chunks that the course's first stretch draws (content/difficulty.json's first band).
+std::vector<const engine::Template*> FirstBandLevels();
 /// The real level templates that name no continuation, in picker order.
 std::vector<const engine::Template*> PlainLevels();
 /// The index in Levels of a real level by name (-1 when missing).

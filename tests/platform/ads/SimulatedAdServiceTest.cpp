@@ -52,6 +52,7 @@ struct Ads : ::testing::Test {
         s.loadDelay = 0.5f;
         s.defaultDuration = 5.0f;
         s.durationByUnit["Interstitial"] = 3.0f;
+        s.unitsWithoutReward.insert("Interstitial");
         return s;
     }
     void PumpFor(float seconds) {
@@ -217,26 +218,50 @@ TEST_F(Ads, CallbacksToADestroyedListenerAreSkipped) {
     EXPECT_TRUE(log.Contains("ADS show complete Rewarded Completed"));
 }
 
+AdOverlayWords GermanWords() {
+    return AdOverlayWords{"Werbung", "Kurze Pause", "Belohnung in {0}", "Endet in {0}", "Danke", "Überspringen", "Schließen"};
+}
+
+// The texts the overlay draws.
+std::vector<std::string> TextsOf(const DrawList& list) {
+    std::vector<std::string> texts;
+    for (const DrawCommand& c : list.Commands())
+        if (c.kind == DrawCommand::Kind::Text) texts.push_back(c.text);
+    return texts;
+}
+
 // The overlay shows the words the game gives, the seconds left filled in, and never the unit id.
 TEST_F(Ads, TheOverlayDrawsTheAdCountdownAndCloseBoxInTheWordsGiven) {
     DrawList list;
     ads.Draw(list);
     EXPECT_TRUE(list.Commands().empty());
-    ads.SetWords([] { return AdOverlayWords{"Werbung", "Kurze Pause", "Belohnung in {0}", "Danke", "Überspringen", "Schließen"}; });
+    ads.SetWords(GermanWords);
     ReadyToShow("Rewarded");
     ads.Show("Rewarded", &journal);
     ads.Pump(kFrame);
     PumpFor(1.5f);
     ads.Draw(list);
-    std::vector<std::string> texts;
-    for (const DrawCommand& c : list.Commands())
-        if (c.kind == DrawCommand::Kind::Text) texts.push_back(c.text);
+    const std::vector<std::string> texts = TextsOf(list);
     EXPECT_EQ(texts, (std::vector<std::string>{"Werbung", "Kurze Pause", "Belohnung in 4", "Überspringen"}));
     const DrawCommand& backdrop = list.Commands().front();
     EXPECT_EQ(backdrop.kind, DrawCommand::Kind::FillRect);
     EXPECT_EQ(backdrop.box, (Rect{0, 0, kReferenceWidth, kReferenceHeight}));
     EXPECT_LT(backdrop.color.r, 0.2f);
     EXPECT_EQ(list.Commands()[list.Commands().size() - 2].box, SimulatedAdService::CloseBox());
+}
+
+// An ad that pays nothing counts down to its end: it promises no reward.
+TEST_F(Ads, AnInterstitialCountsDownToItsEndNotToAReward) {
+    ads.SetWords(GermanWords);
+    ReadyToShow("Interstitial");
+    ads.Show("Interstitial", &journal);
+    ads.Pump(kFrame);
+    PumpFor(1.5f);
+    DrawList list;
+    ads.Draw(list);
+    const std::vector<std::string> texts = TextsOf(list);
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[2], "Endet in 2");
 }
 
 TEST_F(Ads, InvalidArgumentsFailThroughTheListener) {
