@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/access/AccessSettings.h"
 #include "game/collection/Animal.h"
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
@@ -204,6 +205,10 @@ void DailyRun::Update() {
 void DailyRun::RecordTry() {
     engine::PreferencesStore* prefs = Prefs();
     if (!prefs || !dailyAnimal_) return;
+    if (const AccessSettings* access = scene().Single<AccessSettings>(); access && access->AssistOn()) {
+        Log("DAILY: a run slowed by the assist speed is not a daily record");
+        return;
+    }
     const RunState& run = *scene().Single<RunState>();
     DailyRecords records = StoredRecords();
     const DailyResult result{runDay_, static_cast<int>(dailyAnimal_->animalType), run.blocksRanScore, run.score};

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include "game/access/AccessSettings.h"
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
 #include "game/collection/AnimalStatsStore.h"
@@ -146,6 +147,20 @@ void GameManager::FinalScoring() {
     settings_M->PromptReview(alltimeDeaths);
     coll_M->RefreshStarterCollectible();
     recordScore = false;
+    // The summary shows the real time; only the high score is capped.
+    end_M->roundTotalTime = score;
+    if (score >= kTimeScoreCap) score = kTimeScoreCap;
+    // A run slowed by the assist speed counts only against the other assisted runs.
+    AccessSettings* access = scene().Single<AccessSettings>();
+    const bool newBest =
+        access && access->AssistOn() ? access->ScoreAssistedRun(blocksRanScore, score) : RaiseBests();
+    ui->ShowNewBest(newBest);
+    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->RunEnded();
+    // The run's earnings reach the save now, not only at the next pause or quit.
+    save_M->SaveProgress();
+}
+
+bool GameManager::RaiseBests() {
     bool newBest = false;
     if (blocksRanScore > blocksRanHighScore) {
         newBest = true;
@@ -154,9 +169,6 @@ void GameManager::FinalScoring() {
         Log("New Distance Highscore!");
         StoreInt("blocksRanHighScore", blocksRanHighScore);
     }
-    // The summary shows the real time; only the high score is capped.
-    end_M->roundTotalTime = score;
-    if (score >= kTimeScoreCap) score = kTimeScoreCap;
     if (score > highScore) {
         highScore = score;
         SetText(highScoreText, std::to_string(highScore) + "s");
@@ -164,10 +176,7 @@ void GameManager::FinalScoring() {
         Log("New Time Highscore!");
         newBest = true;
     }
-    ui->ShowNewBest(newBest);
-    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->RunEnded();
-    // The run's earnings reach the save now, not only at the next pause or quit.
-    save_M->SaveProgress();
+    return newBest;
 }
 
 void GameManager::GameOver() {
