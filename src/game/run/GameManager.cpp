@@ -11,7 +11,6 @@
 
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
-#include "game/collection/AnimalStatsStore.h"
 #include "game/economy/AdManager.h"
 #include "game/hub/MissionEvents.h"
 #include "game/persistence/SaveManager.h"
@@ -106,11 +105,11 @@ engine::Coroutine GameManager::NewScore() {
 }
 
 void GameManager::GameStart() {
-    ui->_HideCanvas(ui->canvasBarnPicker);
-    ui->_ShowCanvas(ui->canvasBottom);
-    ui->_HideCanvas(ui->canvasTop);
+    // Every manager that takes part in a run's start reacts through its own OnRunStart, in this
+    // order; the screens change on the press even while a runner is being picked.
+    ui->ShowRunScreens();
     if (pickScreen) return;
-    end_M->ResetEndValues();
+    end_M->OnRunStart();
     if (lvl_M->InLevelTest()) {
         // A level test keeps no score, and shows none of the run before it either.
         blocksRanScore = 0;
@@ -121,10 +120,10 @@ void GameManager::GameStart() {
     ++runsStarted_;
     StartCoroutine(SpawnChaser());
     startScreen = false;
-    save_M->_ToggleUserAds(false);
-    if (AdManager* ads = AdManager::MyInstance(scene())) ads->numberCurrentForRewardedClicked = 0;
-    ui->TriggerStartTextAnim("VANISH");
-    if (settings_M && settings_M->TutorialDue()) settings_M->StartCoroutine(settings_M->NewTutorial());
+    save_M->OnRunStart();
+    if (AdManager* ads = AdManager::MyInstance(scene())) ads->OnRunStart();
+    ui->OnRunStart();
+    if (settings_M) settings_M->OnRunStart();
     if (gameOver) return;
     SetRunnerRunning();
 }
@@ -143,8 +142,7 @@ void GameManager::SetRunnerRunning() {
     if (player && player->rb) player->rb->SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
     if (lvl_M->InLevelTest()) return;
     if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->RunStarted();
-    animal_M->currentAnimalPicture->totalRuns =
-        AnimalStatsStore::AddToTotal(animal_M->currentAnimalPicture->totalRuns, 1);
+    animal_M->OnRunStart();
 }
 
 void GameManager::_DeathNow() {
