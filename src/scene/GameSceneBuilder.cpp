@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "game/access/AccessSettings.h"
+#include "game/access/ControlBindings.h"
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
 #include "game/economy/AdManager.h"
@@ -77,6 +79,8 @@ constexpr int kGoldenGoodsChance = 10;
 struct Managers : SceneManagers {
     GameContent* content = nullptr;
     game::DisplaySettings* display = nullptr;
+    game::ControlBindings* controls = nullptr;
+    game::AccessSettings* access = nullptr;
     game::AudioManager* audio = nullptr;
     engine::GameObject* startPosition = nullptr;
     engine::GameObject* playerParent = nullptr;
@@ -111,6 +115,8 @@ public:
         m_.save = &MakeManager<game::SaveManager>(scene_, "SaveManager");
         m_.settings = &MakeManager<game::SettingsManager>(scene_, "SettingsManager");
         m_.display = &MakeManager<game::DisplaySettings>(scene_, "DisplaySettings");
+        m_.controls = &MakeManager<game::ControlBindings>(scene_, "ControlBindings");
+        m_.access = &MakeManager<game::AccessSettings>(scene_, "AccessSettings");
         MakeRoster();
         MakeMarkers();
         m_.collectibles = &MakeManager<game::CollectibleManager>(scene_, "CollectibleManager");
@@ -319,6 +325,8 @@ private:
         UIFieldTargets targets{m_.ui,     m_.hub,  m_.end,   m_.ads,     m_.settings,
                                m_.levels, m_.save, m_.pause, m_.animals, m_.abilities};
         targets.display = m_.display;
+        targets.controls = m_.controls;
+        targets.access = m_.access;
         return targets;
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/access/AccessSettings.h"
 #include "game/collection/Animal.h"
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
@@ -30,7 +31,10 @@ constexpr float kUnitsPerMetre = 0.16f;
 // Puts the fillings into an entry's "{0}", "{1}", ... in order.
 std::string Filled(std::string line, const std::vector<std::string>& fillings) {
     for (size_t i = 0; i < fillings.size(); ++i) {
-        const std::string mark = "{" + std::to_string(i) + "}";
+        // Appended piece by piece: GCC 12's -O3 warns falsely (-Wrestrict) about "{" + text + "}".
+        std::string mark(1, '{');
+        mark += std::to_string(i);
+        mark += '}';
         if (const auto at = line.find(mark); at != std::string::npos) line.replace(at, mark.size(), fillings[i]);
     }
     return line;
@@ -201,6 +205,10 @@ void DailyRun::Update() {
 void DailyRun::RecordTry() {
     engine::PreferencesStore* prefs = Prefs();
     if (!prefs || !dailyAnimal_) return;
+    if (const AccessSettings* access = scene().Single<AccessSettings>(); access && access->AssistOn()) {
+        Log("DAILY: a run slowed by the assist speed is not a daily record");
+        return;
+    }
     const RunState& run = *scene().Single<RunState>();
     DailyRecords records = StoredRecords();
     const DailyResult result{runDay_, static_cast<int>(dailyAnimal_->animalType), run.blocksRanScore, run.score};

@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "game/access/AccessSettings.h"
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
 #include "game/economy/AdManager.h"
@@ -158,6 +159,20 @@ void GameManager::FinalScoring() {
     settings_M->PromptReview(alltimeDeaths);
     coll_M->RefreshStarterCollectible();
     recordScore = false;
+    // The summary shows the real time; only the high score is capped.
+    end_M->roundTotalTime = score;
+    if (score >= kTimeScoreCap) score = kTimeScoreCap;
+    // A run slowed by the assist speed counts only against the other assisted runs.
+    AccessSettings* access = scene().Single<AccessSettings>();
+    const bool newBest =
+        access && access->AssistOn() ? access->ScoreAssistedRun(blocksRanScore, score) : RaiseBests();
+    ui->ShowNewBest(newBest);
+    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->RunEnded();
+    // The run's earnings reach the save now, not only at the next pause or quit.
+    save_M->SaveProgress();
+}
+
+bool GameManager::RaiseBests() {
     bool newBest = false;
     if (blocksRanScore > blocksRanHighScore) {
         newBest = true;
@@ -166,9 +181,6 @@ void GameManager::FinalScoring() {
         Log("New Distance Highscore!");
         StoreInt("blocksRanHighScore", blocksRanHighScore);
     }
-    // The summary shows the real time; only the high score is capped.
-    end_M->roundTotalTime = score;
-    if (score >= kTimeScoreCap) score = kTimeScoreCap;
     if (score > highScore) {
         highScore = score;
         SetText(highScoreText, std::to_string(highScore) + "s");
@@ -176,10 +188,7 @@ void GameManager::FinalScoring() {
         Log("New Time Highscore!");
         newBest = true;
     }
-    ui->ShowNewBest(newBest);
-    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->RunEnded();
-    // The run's earnings reach the save now, not only at the next pause or quit.
-    save_M->SaveProgress();
+    return newBest;
 }
 
 void GameManager::GameOver() {

@@ -110,6 +110,8 @@ public:
     void RunnerDied() override;
     /// Scores a lost run: deaths, review prompt, starter collectible, high scores.
     void FinalScoring();
+    /// Raises the best distance and time a run beat, shows and stores them; whether it beat either.
+    bool RaiseBests();
     /// Returns to the start screen: hearts, course, runner, chaser, score, interstitial counting.
     void GameOver() override;
     /// Marks the next rewarded advertisement as an extra life.

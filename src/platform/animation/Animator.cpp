@@ -90,7 +90,8 @@ void Animator::Update() {
 void Animator::Advance(float dt) {
     const unsigned entered = entries_;
     const float before = time_;
-    time_ += dt;
+    // An instant state runs out in one step, so its events and its exit still come in their order.
+    time_ += instant && !Loops(*current_) ? std::max(dt, current_->duration - time_) : dt;
     FireEvents(before, time_);
     if (entries_ != entered) return;  // an event changed the state
     ApplyLook();
@@ -153,7 +154,8 @@ void Animator::ApplyLook() {
     const TweenLook& look = *current_->look;
     const float d = current_->duration;
     float progress = 1.0f;
-    if (d > 0.0f) progress = Loops(*current_) ? std::fmod(time_, d) / d : std::min(time_ / d, 1.0f);
+    if (d > 0.0f && !(instant && !Loops(*current_)))
+        progress = Loops(*current_) ? std::fmod(time_, d) / d : std::min(time_ / d, 1.0f);
     const float t = Ease(look.easing, progress);
     for (LookTarget* target : gameObject().GetComponents<LookTarget>()) target->ShowLook(look, t);
 }

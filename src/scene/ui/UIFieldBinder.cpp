@@ -4,6 +4,8 @@
 #include <map>
 #include <set>
 
+#include "game/access/AccessSettings.h"
+#include "game/access/ControlBindings.h"
 #include "game/collection/AnimalManager.h"
 #include "game/economy/AdManager.h"
 #include "game/hub/DeveloperMode.h"
@@ -84,6 +86,14 @@ game::AbilityControl* OwnerIn(const UIFieldTargets& t) {
 template <>
 game::DisplaySettings* OwnerIn(const UIFieldTargets& t) {
     return t.display;
+}
+template <>
+game::ControlBindings* OwnerIn(const UIFieldTargets& t) {
+    return t.controls;
+}
+template <>
+game::AccessSettings* OwnerIn(const UIFieldTargets& t) {
+    return t.access;
 }
 
 template <class T>
@@ -227,6 +237,21 @@ std::vector<UIField> OtherFields() {
         Plain("SettingsManager", "vibrationGO2", &game::SettingsManager::vibrationGO2),
         Plain("DisplaySettings", "fullscreenGO", &game::DisplaySettings::fullscreenGO),
         Plain("DisplaySettings", "fullscreenGO2", &game::DisplaySettings::fullscreenGO2),
+        Plain("ControlBindings", "jumpKeyLabel", &game::ControlBindings::jumpKeyLabel),
+        Plain("ControlBindings", "jumpPadLabel", &game::ControlBindings::jumpPadLabel),
+        Plain("ControlBindings", "abilityKeyLabel", &game::ControlBindings::abilityKeyLabel),
+        Plain("ControlBindings", "abilityPadLabel", &game::ControlBindings::abilityPadLabel),
+        Plain("ControlBindings", "pauseKeyLabel", &game::ControlBindings::pauseKeyLabel),
+        Plain("ControlBindings", "pausePadLabel", &game::ControlBindings::pausePadLabel),
+        Plain("ControlBindings", "canvasBindKey", &game::ControlBindings::canvasBindKey),
+        Plain("ControlBindings", "bindActionText", &game::ControlBindings::bindActionText),
+        Plain("ControlBindings", "canvasBindSwap", &game::ControlBindings::canvasBindSwap),
+        Plain("ControlBindings", "swapActionText", &game::ControlBindings::swapActionText),
+        Plain("AccessSettings", "assistLabel", &game::AccessSettings::assistLabel),
+        Plain("AccessSettings", "reducedMotionGO", &game::AccessSettings::reducedMotionGO),
+        Plain("AccessSettings", "reducedMotionGO2", &game::AccessSettings::reducedMotionGO2),
+        Plain("AccessSettings", "assistBadge", &game::AccessSettings::assistBadge),
+        Plain("AccessSettings", "assistBadgeText", &game::AccessSettings::assistBadgeText),
         Plain("SaveManager", "progressNotSavedNotice", &game::SaveManager::progressNotSavedNotice),
         Plain("SaveManager", "saveRestoredNotice", &game::SaveManager::saveRestoredNotice),
         Plain("SaveManager", "saveLogDamagedNotice", &game::SaveManager::saveLogDamagedNotice),

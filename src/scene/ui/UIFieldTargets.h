@@ -14,6 +14,8 @@ class PauseMenu;
 class AnimalManager;
 class AbilityControl;
 class DisplaySettings;
+class ControlBindings;
+class AccessSettings;
 }  // namespace game
 
 namespace scene {
@@ -42,6 +44,10 @@ struct UIFieldTargets {
     game::AbilityControl* abilities = nullptr;
     /// The fullscreen switch's looks.
     game::DisplaySettings* display = nullptr;
+    /// The controls page's binding labels and questions.
+    game::ControlBindings* controls = nullptr;
+    /// The accessibility page's switches and labels.
+    game::AccessSettings* access = nullptr;
 };
 
 }  // namespace scene
