@@ -8,12 +8,14 @@
 #include "game/access/ControlBindings.h"
 #include "game/collection/AnimalManager.h"
 #include "game/economy/AdManager.h"
+#include "game/hub/DeveloperMode.h"
+#include "game/hub/RunState.h"
+#include "game/hub/StoredProgress.h"
 #include "game/persistence/DisplaySettings.h"
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/UIManager.h"
 #include "game/run/EndManager.h"
-#include "game/run/GameManager.h"
 #include "game/run/PauseMenu.h"
 #include "game/runner/AbilityControl.h"
 #include "game/world/LevelManager.h"
@@ -35,19 +37,19 @@ template <>
 game::UIManager* OwnerIn(const UIFieldTargets& t) {
     return t.ui;
 }
-template <>
-game::GameManager* OwnerIn(const UIFieldTargets& t) {
-    return t.hub;
-}
-// The hub's stored bests are shown in texts of the hub's stored-progress face.
-template <>
-game::StoredProgress* OwnerIn(const UIFieldTargets& t) {
-    return t.hub;
-}
-// The continue countdown's digits are a field of the hub's run-state face.
+// The hub's fields are those of its faces: the run's controls and texts, the stored bests' texts and
+// the developer panel's.
 template <>
 game::RunState* OwnerIn(const UIFieldTargets& t) {
-    return t.hub;
+    return t.hub.runState;
+}
+template <>
+game::StoredProgress* OwnerIn(const UIFieldTargets& t) {
+    return t.hub.progress;
+}
+template <>
+game::DeveloperMode* OwnerIn(const UIFieldTargets& t) {
+    return t.hub.developerMode;
 }
 template <>
 game::EndManager* OwnerIn(const UIFieldTargets& t) {
@@ -141,7 +143,7 @@ Owner& Itself(Owner& owner) {
     return owner;
 }
 
-game::GameManager::Dev& Developer(game::GameManager& hub) { return hub.DEVELOPER; }
+game::DeveloperMode::Dev& Developer(game::DeveloperMode& developer) { return developer.DEVELOPER; }
 
 template <class Owner, class T>
 UIField Plain(const char* owner, const char* name, engine::Ref<T> Owner::*field) {
@@ -149,9 +151,9 @@ UIField Plain(const char* owner, const char* name, engine::Ref<T> Owner::*field)
 }
 
 template <class T>
-UIField Dev(const char* name, engine::Ref<T> game::GameManager::Dev::*field) {
-    return Field<game::GameManager, game::GameManager::Dev, T>("GameManager", std::string("DEVELOPER.") + name, name,
-                                                               field, &Developer);
+UIField Dev(const char* name, engine::Ref<T> game::DeveloperMode::Dev::*field) {
+    return Field<game::DeveloperMode, game::DeveloperMode::Dev, T>("GameManager", std::string("DEVELOPER.") + name,
+                                                                   name, field, &Developer);
 }
 
 template <class T>
@@ -190,24 +192,26 @@ std::vector<UIField> UIManagerFields() {
 }
 
 std::vector<UIField> OtherFields() {
+    using game::DeveloperMode;
     using game::EndManager;
-    using game::GameManager;
+    using game::RunState;
+    using game::StoredProgress;
     const char* gm = "GameManager";
     const char* end = "EndManager";
     const char* ads = "AdManager";
     return {
-        Plain(gm, "respawnButton", &GameManager::respawnButton),
-        Plain(gm, "highScoreText", &GameManager::highScoreText),
-        Plain(gm, "blocksRanScoreText", &GameManager::blocksRanScoreText),
-        Plain(gm, "currentBlocksRanScoreText", &GameManager::currentBlocksRanScoreText),
-        Plain(gm, "replayCountdown", &GameManager::replayCountdown),
-        Plain(gm, "countdownObject", &GameManager::countdownObject),
-        Plain(gm, "startText", &GameManager::startText),
-        Dev("devMode", &GameManager::Dev::devMode),
-        Dev("levelSelector", &GameManager::Dev::levelSelector),
-        Dev("adsText", &GameManager::Dev::adsText),
-        Dev("coinNumberText", &GameManager::Dev::coinNumberText),
-        Dev("diamondNumberText", &GameManager::Dev::diamondNumberText),
+        Plain(gm, "respawnButton", &RunState::respawnButton),
+        Plain(gm, "highScoreText", &StoredProgress::highScoreText),
+        Plain(gm, "blocksRanScoreText", &StoredProgress::blocksRanScoreText),
+        Plain(gm, "currentBlocksRanScoreText", &RunState::currentBlocksRanScoreText),
+        Plain(gm, "replayCountdown", &RunState::replayCountdown),
+        Plain(gm, "countdownObject", &RunState::countdownObject),
+        Plain(gm, "startText", &RunState::startText),
+        Dev("devMode", &DeveloperMode::Dev::devMode),
+        Dev("levelSelector", &DeveloperMode::Dev::levelSelector),
+        Dev("adsText", &DeveloperMode::Dev::adsText),
+        Dev("coinNumberText", &DeveloperMode::Dev::coinNumberText),
+        Dev("diamondNumberText", &DeveloperMode::Dev::diamondNumberText),
         Plain(end, "roundTotalCoinsNumber", &EndManager::roundTotalCoinsNumber),
         Plain(end, "roundTotalTimeNumber", &EndManager::roundTotalTimeNumber),
         Plain(end, "roundTotalDistanceNumber", &EndManager::roundTotalDistanceNumber),
