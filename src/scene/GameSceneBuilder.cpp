@@ -46,7 +46,7 @@
 #include "scene/missions/MissionsBuilder.h"
 #include "scene/runner/ChaserTemplate.h"
 #include "scene/runner/RunnerTemplate.h"
-#include "scene/settings/AccessContent.h"
+#include "scene/content/AccessContent.h"
 #include "scene/settings/SettingsBuilder.h"
 #include "scene/ui/UIFieldBinder.h"
 #include "scene/ui/UILayoutBuilder.h"

@@ -9,7 +9,7 @@
 #include "platform/render/TextFit.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UIRect.h"
-#include "scene/settings/AccessContent.h"
+#include "scene/content/AccessContent.h"
 #include "scene/ui/ButtonLabel.h"
 #include "scene/ui/LayoutWalk.h"
 #include "scene/ui/UILayoutBuilder.h"

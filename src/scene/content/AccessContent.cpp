@@ -1,4 +1,4 @@
-#include "scene/settings/AccessContent.h"
+#include "scene/content/AccessContent.h"
 
 #include "platform/content/ContentFile.h"
 #include "platform/content/ContentReader.h"
