@@ -10,6 +10,7 @@
 #include "platform/device/DeviceServices.h"
 #include "platform/localization/LocalizationService.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/UISystem.h"
 #include "sim/StateDump.h"
 
 namespace app {
@@ -99,10 +100,16 @@ json AccessSection(engine::Scene& scene) {
         out["assistPercent"] = access->assistPercent;
         out["reducedMotion"] = access->reducedMotion;
         out["reducedMotionLook"] = SwitchLook(access->reducedMotionGO, access->reducedMotionGO2);
+        out["oneSwitch"] = access->oneSwitch;
+        out["oneSwitchLook"] = SwitchLook(access->oneSwitchGO, access->oneSwitchGO2);
+        out["scanSeconds"] = access->ScanSeconds();
+        out["scanLabel"] = access->scanLabel ? json(access->scanLabel->text) : json(nullptr);
         out["assistedBests"] = {{"distance", access->assistedBests.distance},
                                 {"time", access->assistedBests.seconds}};
     }
     out["pace"] = scene.time().Pace();
+    // Whether the focus walks by itself on this screen now (one-switch play, not in a run).
+    out["scanning"] = scene.System<engine::UISystem>().Scanning();
     return out;
 }
 

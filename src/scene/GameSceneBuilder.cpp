@@ -31,6 +31,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
+#include "scene/content/AccessContent.h"
 #include "scene/GameContent.h"
 #include "scene/GameOperations.h"
 #include "scene/SceneWiring.h"
@@ -117,6 +118,9 @@ public:
         m_.display = &MakeManager<game::DisplaySettings>(scene_, "DisplaySettings");
         m_.controls = &MakeManager<game::ControlBindings>(scene_, "ControlBindings");
         m_.access = &MakeManager<game::AccessSettings>(scene_, "AccessSettings");
+        const AccessContent access = AccessContent::Load(options_.contentDir, errors_);
+        m_.access->scanChoicesMs = access.scanChoicesMs;
+        m_.access->defaultScanMs = access.defaultScanMs;
         MakeRoster();
         MakeMarkers();
         m_.collectibles = &MakeManager<game::CollectibleManager>(scene_, "CollectibleManager");

@@ -1,6 +1,9 @@
 #pragma once
-// The settings half of the accessibility page: the assist speed and reduced motion, stored at once and
-// applied at start, and the bests of the runs the assist slowed, which the game-over panel marks.
+// The settings half of the accessibility page: the assist speed, reduced motion and one-switch play
+// (with its scan's interval), stored at once and applied at start, and the bests of the runs the
+// assist slowed, which the game-over panel marks.
+
+#include <vector>
 
 #include "game/access/AssistedBests.h"
 #include "platform/scene/Component.h"
@@ -23,6 +26,12 @@ public:
     /// Stored key of reduced motion (1 = on, default 0).
     static constexpr const char* kReducedMotionKey = "ReducedMotion";
 
+    /// Stored key of one-switch play (1 = on, default 0).
+    static constexpr const char* kOneSwitchKey = "OneSwitch";
+
+    /// Stored key of the one-switch scan's interval, in milliseconds (one of `scanChoicesMs`).
+    static constexpr const char* kScanKey = "ScanInterval";
+
     /// The assist speeds the page offers, in percent, in the order a press walks them.
     static constexpr int kAssistChoices[] = {100, 85, 70};
 
@@ -30,6 +39,16 @@ public:
     int assistPercent = 100;
     /// No camera shake, no hit flash, panels appear and go without moving.
     bool reducedMotion = false;
+
+    /// One input does everything: it jumps in a run, and on every other screen the focus walks the
+    /// buttons by itself and the input presses the focused one.
+    bool oneSwitch = false;
+    /// The scan's interval now, in milliseconds.
+    int scanMs = 1200;
+    /// The intervals the page offers, in the order a press walks them, and the first launch's (from
+    /// content/access.json, set by the builder).
+    std::vector<int> scanChoicesMs{800, 1200, 1600, 2000};
+    int defaultScanMs = 1200;
 
     /// The bests of assisted runs.
     AssistedBests assistedBests;
@@ -41,8 +60,12 @@ public:
     engine::Ref<engine::UIText> assistBadgeText;
     /// The on and off looks of the reduced-motion switch.
     engine::Ref<engine::GameObject> reducedMotionGO, reducedMotionGO2;
+    /// The on and off looks of the one-switch switch, and the interval button's label ("1.2 s").
+    engine::Ref<engine::GameObject> oneSwitchGO, oneSwitchGO2;
+    engine::Ref<engine::UIText> scanLabel;
 
-    /// Registers "AccessSettings.NextAssist" and ".ToggleReducedMotion".
+    /// Registers "AccessSettings.NextAssist", ".ToggleReducedMotion", ".ToggleOneSwitch" and
+    /// ".NextScanInterval".
     static void RegisterOperations(engine::Scene& scene);
 
     /// Reads the stored choices (one not offered counts as the default).
@@ -61,6 +84,12 @@ public:
     void NextAssist();
     /// Switches reduced motion.
     void ToggleReducedMotion();
+    /// Switches one-switch play.
+    void ToggleOneSwitch();
+    /// The next scan interval.
+    void NextScanInterval();
+    /// The scan's interval in seconds.
+    float ScanSeconds() const { return static_cast<float>(scanMs) / 1000.0f; }
     /// Scores a finished run played with the assist on against the assisted bests only; whether it
     /// beat one of them.
     bool ScoreAssistedRun(int distance, int seconds);
