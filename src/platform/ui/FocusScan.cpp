@@ -23,8 +23,9 @@ size_t IndexOf(const std::vector<FocusScan::Candidate>& order, const UIButton* b
 }  // namespace
 
 void FocusScan::SetInterval(float seconds) {
+    // Switched on, the scan starts on the screen's start; a new interval alone moves nothing.
+    if (!On()) started_ = false;
     interval_ = seconds > 0.0f ? seconds : 0.0f;
-    started_ = false;
 }
 
 bool FocusScan::SwitchPressed(const Input& input) {
