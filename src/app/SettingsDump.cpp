@@ -100,6 +100,9 @@ json AccessSection(engine::Scene& scene) {
         out["assistPercent"] = access->assistPercent;
         out["reducedMotion"] = access->reducedMotion;
         out["reducedMotionLook"] = SwitchLook(access->reducedMotionGO, access->reducedMotionGO2);
+        out["largerText"] = access->largerText;
+        out["largerTextLook"] = SwitchLook(access->largerTextGO, access->largerTextGO2);
+        out["parallaxShare"] = access->ParallaxShare();
         out["oneSwitch"] = access->oneSwitch;
         out["oneSwitchLook"] = SwitchLook(access->oneSwitchGO, access->oneSwitchGO2);
         out["scanSeconds"] = access->ScanSeconds();
@@ -108,6 +111,7 @@ json AccessSection(engine::Scene& scene) {
                                 {"time", access->assistedBests.seconds}};
     }
     out["pace"] = scene.time().Pace();
+    out["textScale"] = scene.System<engine::UISystem>().TextScale();
     // Whether the focus walks by itself on this screen now (one-switch play, not in a run).
     out["scanning"] = scene.System<engine::UISystem>().Scanning();
     return out;

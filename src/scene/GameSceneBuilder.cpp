@@ -118,9 +118,7 @@ public:
         m_.display = &MakeManager<game::DisplaySettings>(scene_, "DisplaySettings");
         m_.controls = &MakeManager<game::ControlBindings>(scene_, "ControlBindings");
         m_.access = &MakeManager<game::AccessSettings>(scene_, "AccessSettings");
-        const AccessContent access = AccessContent::Load(options_.contentDir, errors_);
-        m_.access->scanChoicesMs = access.scanChoicesMs;
-        m_.access->defaultScanMs = access.defaultScanMs;
+        SetAccessNumbers(*m_.access);
         MakeRoster();
         MakeMarkers();
         m_.collectibles = &MakeManager<game::CollectibleManager>(scene_, "CollectibleManager");
@@ -161,6 +159,15 @@ private:
     void LeaveAsleep() {
         for (engine::GameObject* object : scene_.Objects())
             if (!object->Parent()) object->SetActive(false);
+    }
+
+    // The larger text's size and the calm scenery's share, from content/access.json.
+    void SetAccessNumbers(game::AccessSettings& access) {
+        const AccessContent numbers = AccessContent::Load(options_.contentDir, errors_);
+        access.largerTextScale = numbers.largerText;
+        access.calmParallax = numbers.calmParallax;
+        access.scanChoicesMs = numbers.scanChoicesMs;
+        access.defaultScanMs = numbers.defaultScanMs;
     }
 
     void MakeContent(engine::GameObject& root) {

@@ -10,7 +10,6 @@
 #include "scene/GameSceneBuilder.h"
 #include "scene/animals/AnimalCheck.h"
 #include "scene/book/BookContent.h"
-#include "scene/content/AccessContent.h"
 #include "scene/content/LinksContent.h"
 #include "scene/content/ControlOverlapCheck.h"
 #include "scene/content/InternalNameCheck.h"
@@ -62,11 +61,6 @@ void BuildScene(engine::Scene& scene, const SceneOptions& options) {
 }
 
 void RegisterContentChecks(engine::ContentChecker& checker) {
-    checker.Register("access", [](const std::filesystem::path& dir) {
-        std::vector<engine::ContentError> errors;
-        AccessContent::Load(dir, errors);
-        return errors;
-    });
     checker.Register("links", [](const std::filesystem::path& dir) {
         std::vector<engine::ContentError> errors;
         LinksContent::Load(dir, errors);

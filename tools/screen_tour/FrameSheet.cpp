@@ -1,6 +1,7 @@
 #include "FrameSheet.h"
 
 #include <algorithm>
+#include <iostream>
 #include <memory>
 #include <set>
 
@@ -17,6 +18,8 @@ constexpr int kTitle = 44;
 constexpr int kGap = 6;
 // A frame showing fewer colours than this is blank (the start screen alone shows hundreds).
 constexpr size_t kFewestColours = 8;
+// The largest sheet side drawn: beyond it the offscreen surface cannot be made.
+constexpr int kLargestSide = 16384;
 
 const engine::Color kBackground = engine::Color::FromHex(0x2A2F3A);
 const engine::Color kInk = engine::Color::FromHex(0xF2F6F9);
@@ -56,6 +59,12 @@ bool FrameSheet::Save(const std::string& title, const std::string& file) const {
         width = (height * 16 + 8) / 9;
     else
         height = width * 9 / 16;
+    if (width > kLargestSide || height > kLargestSide) {
+        std::cerr << "screen_tour: a sheet of " << cells_.size() << " frames in " << columns_ << " columns of "
+                  << cw << " pixels would be " << width << "x" << height << " pixels, more than " << kLargestSide
+                  << " a side: use more --columns or a smaller --cell-width\n";
+        return false;
+    }
     const float s = engine::kReferenceWidth / static_cast<float>(width);
     engine::DrawList list;
     list.FillRect({0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, kBackground);

@@ -121,6 +121,12 @@ const std::vector<TourStop>& TourStops() {
          "at 2.8 screenshot erase-question\n"
          "at 2.9 click resetConfirmButton\n"
          "at 3.5 screenshot erased\n"},
+        {"daily run", kReturning, {},
+         "at 0.3 click dailyButton\nat 1.0 screenshot daily-panel\n"
+         "at 1.1 click dailyPlayButton\nat 3.5 screenshot daily-run\n"},
+        {"missions", kReturning, {}, "at 0.3 click missionsButton\nat 1.0 screenshot missions\n"},
+        {"accessibility", kReturning, {},
+         "at 0.3 click settingsButton\nat 1.0 click accessButton\nat 1.7 screenshot accessibility\n"},
         {"developer tools", kReturning, {},
          "at 0.3 click bookButton\n"
          "at 1.0 click devStep1\nat 1.1 click devStep2\nat 1.2 click devStep3\nat 1.3 click devStep4\n"

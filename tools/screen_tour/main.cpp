@@ -62,8 +62,9 @@ int main(int argc, char** argv) {
     app.add_option("out", outDir, "folder the sheets are written to")->required();
     app.add_option("--content", contentDir, "content folder");
     app.add_option("--language", only, "only these locale codes (default: every one)");
-    app.add_option("--cell-width", cellWidth, "width of one frame on the sheet in pixels (16:9)");
-    app.add_option("--columns", columns, "frames in a row");
+    app.add_option("--cell-width", cellWidth, "width of one frame on the sheet in pixels (16:9)")
+        ->check(CLI::Range(64, 4096));
+    app.add_option("--columns", columns, "frames in a row")->check(CLI::Range(1, 64));
     CLI11_PARSE(app, argc, argv);
 
     std::filesystem::create_directories(outDir);

@@ -68,6 +68,7 @@ void AccessSettings::RegisterOperations(engine::Scene& scene) {
     };
     on("NextAssist", &AccessSettings::NextAssist);
     on("ToggleReducedMotion", &AccessSettings::ToggleReducedMotion);
+    on("ToggleLargerText", &AccessSettings::ToggleLargerText);
     on("ToggleOneSwitch", &AccessSettings::ToggleOneSwitch);
     on("NextScanInterval", &AccessSettings::NextScanInterval);
 }
@@ -78,6 +79,7 @@ void AccessSettings::Awake() {
     if (!prefs) return;  // a scene without a store keeps the defaults
     assistPercent = Offered(prefs->GetInt(kAssistKey, 100), kAssistChoices, kAssistChoices[0]);
     reducedMotion = prefs->GetInt(kReducedMotionKey, 0) == 1;
+    largerText = prefs->GetInt(kLargerTextKey, 0) == 1;
     oneSwitch = prefs->GetInt(kOneSwitchKey, 0) == 1;
     scanMs = Offered(prefs->GetInt(kScanKey, defaultScanMs), scanChoicesMs, defaultScanMs);
     assistedBests.Load(*prefs);
@@ -105,6 +107,11 @@ void AccessSettings::ToggleReducedMotion() {
     Store();
 }
 
+void AccessSettings::ToggleLargerText() {
+    largerText = !largerText;
+    Store();
+}
+
 void AccessSettings::ToggleOneSwitch() {
     oneSwitch = !oneSwitch;
     Store();
@@ -123,6 +130,7 @@ void AccessSettings::Store() {
     if (engine::PreferencesStore* prefs = scene().services().prefs) {
         prefs->SetInt(kAssistKey, assistPercent);
         prefs->SetInt(kReducedMotionKey, reducedMotion ? 1 : 0);
+        prefs->SetInt(kLargerTextKey, largerText ? 1 : 0);
         prefs->SetInt(kOneSwitchKey, oneSwitch ? 1 : 0);
         prefs->SetInt(kScanKey, scanMs);
     }
@@ -131,6 +139,8 @@ void AccessSettings::Store() {
 
 void AccessSettings::Apply() {
     scene().time().SetPace(Pace());
+    // Texts are fitted to their boxes as they are drawn: every screen, one already open too, follows.
+    scene().System<engine::UISystem>().SetTextScale(largerText ? largerTextScale : 1.0f);
     scene().System<engine::UISystem>().SetScanInterval(oneSwitch ? ScanSeconds() : 0.0f);
     StillPanels();
     ShowChoices();
@@ -146,6 +156,7 @@ void AccessSettings::ShowChoices() {
     if (assistLabel) assistLabel->SetText(PercentText(assistPercent, localization));
     if (assistBadge) assistBadge->SetActive(AssistOn());
     ShowSwitch(reducedMotionGO, reducedMotionGO2, reducedMotion);
+    ShowSwitch(largerTextGO, largerTextGO2, largerText);
     ShowSwitch(oneSwitchGO, oneSwitchGO2, oneSwitch);
     if (scanLabel) scanLabel->SetText(SecondsText(scanMs, localization));
     if (assistBadgeText) assistBadgeText->SetText(AssistMarkText(assistPercent, localization));
@@ -154,6 +165,11 @@ void AccessSettings::ShowChoices() {
 bool ReducedMotion(const engine::Scene& scene) {
     const AccessSettings* access = scene.Single<AccessSettings>();
     return access && access->reducedMotion;
+}
+
+float ParallaxShare(const engine::Scene& scene) {
+    const AccessSettings* access = scene.Single<AccessSettings>();
+    return access ? access->ParallaxShare() : 1.0f;
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
-// The settings half of the accessibility page: the assist speed, reduced motion and one-switch play
-// (with its scan's interval), stored at once and applied at start, and the bests of the runs the
-// assist slowed, which the game-over panel marks.
+// The settings half of the accessibility page: the assist speed, reduced motion, larger text and
+// one-switch play (with its scan's interval), stored at once and applied at start, and the bests
+// of the runs the assist slowed, which the game-over panel marks.
 
 #include <vector>
 
@@ -26,6 +26,9 @@ public:
     /// Stored key of reduced motion (1 = on, default 0).
     static constexpr const char* kReducedMotionKey = "ReducedMotion";
 
+    /// Stored key of larger text (1 = on, default 0).
+    static constexpr const char* kLargerTextKey = "LargerText";
+
     /// Stored key of one-switch play (1 = on, default 0).
     static constexpr const char* kOneSwitchKey = "OneSwitch";
 
@@ -37,8 +40,15 @@ public:
 
     /// Assist speed in percent.
     int assistPercent = 100;
-    /// No camera shake, no hit flash, panels appear and go without moving.
+    /// No camera shake, no hit flash, panels appear and go without moving, the scenery drifts slower.
     bool reducedMotion = false;
+    /// Every text drawn at largerTextScale times its size.
+    bool largerText = false;
+
+    /// Scene value: the size of larger text.
+    float largerTextScale = 1.25f;
+    /// Scene value: the share of its usual speed across the screen the scenery keeps with reduced motion.
+    float calmParallax = 0.5f;
 
     /// One input does everything: it jumps in a run, and on every other screen the focus walks the
     /// buttons by itself and the input presses the focused one.
@@ -60,12 +70,14 @@ public:
     engine::Ref<engine::UIText> assistBadgeText;
     /// The on and off looks of the reduced-motion switch.
     engine::Ref<engine::GameObject> reducedMotionGO, reducedMotionGO2;
+    /// The on and off looks of the larger-text switch.
+    engine::Ref<engine::GameObject> largerTextGO, largerTextGO2;
     /// The on and off looks of the one-switch switch, and the interval button's label ("1.2 s").
     engine::Ref<engine::GameObject> oneSwitchGO, oneSwitchGO2;
     engine::Ref<engine::UIText> scanLabel;
 
-    /// Registers "AccessSettings.NextAssist", ".ToggleReducedMotion", ".ToggleOneSwitch" and
-    /// ".NextScanInterval".
+    /// Registers "AccessSettings.NextAssist", ".ToggleReducedMotion", ".ToggleLargerText",
+    /// ".ToggleOneSwitch" and ".NextScanInterval".
     static void RegisterOperations(engine::Scene& scene);
 
     /// Reads the stored choices (one not offered counts as the default).
@@ -84,6 +96,10 @@ public:
     void NextAssist();
     /// Switches reduced motion.
     void ToggleReducedMotion();
+    /// Switches larger text.
+    void ToggleLargerText();
+    /// The share of its usual speed across the screen the scenery keeps now (1 without reduced motion).
+    float ParallaxShare() const { return reducedMotion ? calmParallax : 1.0f; }
     /// Switches one-switch play.
     void ToggleOneSwitch();
     /// The next scan interval.
@@ -105,5 +121,7 @@ private:
 
 /// The scene's reduced-motion choice (off in a scene without the settings).
 bool ReducedMotion(const engine::Scene& scene);
+/// The share of its usual speed across the screen the scenery keeps in the scene now (1 without the settings).
+float ParallaxShare(const engine::Scene& scene);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
-// The numbers of the accessibility page that are the game's to tune (content/access.json): the
-// one-switch scan's intervals the page offers and the one a first launch has.
+// The accessibility page's numbers (content/access.json): the larger text's size, how much of its
+// speed the scenery keeps with reduced motion, and the one-switch scan's intervals the page offers
+// and the one a first launch has.
 
 #include <filesystem>
 #include <string>
@@ -11,9 +12,13 @@
 
 namespace scene {
 
-/// One-switch play's intervals, in milliseconds.
+/// What the accessibility settings take from content.
 struct AccessContent {
-    /// The offered intervals, in the order a press on the page walks them.
+    /// The scale every text is drawn at with larger text on.
+    float largerText = 1.25f;
+    /// The share of its usual speed across the screen each scenery layer keeps with reduced motion.
+    float calmParallax = 0.5f;
+    /// One-switch play's intervals in milliseconds, in the order a press on the page walks them.
     std::vector<int> scanChoicesMs{800, 1200, 1600, 2000};
     /// The interval before the player picks one; one of the choices.
     int defaultScanMs = 1200;

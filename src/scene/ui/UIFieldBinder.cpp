@@ -250,6 +250,8 @@ std::vector<UIField> OtherFields() {
         Plain("AccessSettings", "assistLabel", &game::AccessSettings::assistLabel),
         Plain("AccessSettings", "reducedMotionGO", &game::AccessSettings::reducedMotionGO),
         Plain("AccessSettings", "reducedMotionGO2", &game::AccessSettings::reducedMotionGO2),
+        Plain("AccessSettings", "largerTextGO", &game::AccessSettings::largerTextGO),
+        Plain("AccessSettings", "largerTextGO2", &game::AccessSettings::largerTextGO2),
         Plain("AccessSettings", "oneSwitchGO", &game::AccessSettings::oneSwitchGO),
         Plain("AccessSettings", "oneSwitchGO2", &game::AccessSettings::oneSwitchGO2),
         Plain("AccessSettings", "scanLabel", &game::AccessSettings::scanLabel),
