@@ -17,6 +17,14 @@ TextFit::~TextFit() = default;
 bool TextFit::HasFont() { return fonts_.Get(kMinTextPixels) != nullptr; }
 
 int TextFit::Width(const std::string& text, int pixelSize) {
+    auto key = std::make_pair(pixelSize, text);
+    if (const auto found = widths_.find(key); found != widths_.end()) return found->second;
+    const int width = Measure(text, pixelSize);
+    if (widths_.size() < kMostRemembered) widths_.emplace(std::move(key), width);
+    return width;
+}
+
+int TextFit::Measure(const std::string& text, int pixelSize) {
     TTF_Font* font = fonts_.Get(pixelSize);
     int width = 0;
     if (!font || text.empty() || TTF_SizeUTF8(font, text.c_str(), &width, nullptr) != 0) return 0;
@@ -30,12 +38,22 @@ int TextFit::LineHeight(int pixelSize) {
 
 int TextFit::FittedPixelSize(const std::string& text, int pixelSize, float maxWidth) {
     if (pixelSize <= kMinTextPixels || maxWidth <= 0.0f) return pixelSize;
+    return ShrunkToFit(text, pixelSize, maxWidth, Width(text, pixelSize)).size;
+}
+
+TextFit::FittedLine TextFit::Fit(const std::string& text, int pixelSize, float maxWidth) {
     const int width = Width(text, pixelSize);
-    if (width <= maxWidth) return pixelSize;
+    if (pixelSize <= kMinTextPixels || maxWidth <= 0.0f) return {pixelSize, width};
+    return ShrunkToFit(text, pixelSize, maxWidth, width);
+}
+
+TextFit::FittedLine TextFit::ShrunkToFit(const std::string& text, int pixelSize, float maxWidth, int width) {
+    if (width <= maxWidth) return {pixelSize, width};
     // Width grows about linearly with size: jump close, then step down until it fits.
     int fitted = std::max(kMinTextPixels, static_cast<int>(pixelSize * maxWidth / width));
-    while (fitted > kMinTextPixels && Width(text, fitted) > maxWidth) --fitted;
-    return fitted;
+    width = Width(text, fitted);
+    while (fitted > kMinTextPixels && width > maxWidth) width = Width(text, --fitted);
+    return {fitted, width};
 }
 
 }  // namespace engine
