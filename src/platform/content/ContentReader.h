@@ -60,6 +60,11 @@ private:
 
     const JsonContent& content_;
     std::vector<ContentError>& errors_;
+    // The last object or list found: a reader asks about one object many times in a row (each
+    // member read finds the object again, then the member), and walking the document from its root
+    // each time was most of the cost of reading a layout.
+    mutable Pointer lastAt_;
+    mutable const nlohmann::json* lastFound_ = nullptr;
 };
 
 }  // namespace engine

@@ -127,3 +127,35 @@ TEST(ContentReader, ChecksTheFormatVersion) {
         EXPECT_EQ(errors.empty() ? "" : errors[0].ToString(), expected) << text;
     }
 }
+
+// The reader keeps the last object it found and finds that object's members from it: each answer
+// must still be the document's, whatever was asked before (a key with "/" or "~" in it, a member
+// of a list of the same name, a part that is not there, the root again).
+TEST(ContentReader, FindsEveryPartWhateverWasAskedBefore) {
+    std::vector<ContentError> errors;
+    auto content = JsonContent::Parse(
+        R"({"a": {"x/y": 1, "t~n": 2, "list": [{"x/y": 3}], "0": 4}, "b": {"x/y": 5}, "list": [6]})", "f.json", errors);
+    ASSERT_TRUE(content.has_value());
+    const ContentReader reader(*content, errors);
+    const std::vector<std::pair<const char*, const char*>> asked = {
+        {"/a", R"({"0":4,"list":[{"x/y":3}],"t~n":2,"x/y":1})"},
+        {"/a/x~1y", "1"},
+        {"/a/t~0n", "2"},
+        {"/a/0", "4"},
+        {"/a/list/0/x~1y", "3"},
+        {"/a/list/0", R"({"x/y":3})"},
+        {"/a/list/0/x~1y", "3"},
+        {"/a/list/1", "none"},
+        {"/b/x~1y", "5"},
+        {"/a/x~1y", "1"},
+        {"/list/0", "6"},
+        {"/a/missing", "none"},
+        {"", R"({"a":{"0":4,"list":[{"x/y":3}],"t~n":2,"x/y":1},"b":{"x/y":5},"list":[6]})"},
+        {"/b", R"({"x/y":5})"},
+        {"/list", "[6]"},
+    };
+    for (const auto& [at, expected] : asked) {
+        const nlohmann::json* found = reader.Find(Pointer(at));
+        EXPECT_EQ(found ? found->dump() : "none", expected) << at;
+    }
+}
