@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iostream>
+#include <thread>
 
 #include "app/AppDump.h"
 #include "app/AppScriptCommands.h"
@@ -14,6 +16,7 @@
 #include "app/ScriptHost.h"
 #include "app/SessionPlayback.h"
 #include "app/SessionRecorder.h"
+#include "app/SpritePrepainter.h"
 #include "app/StateHash.h"
 #include "platform/ads/SimulatedAdService.h"
 #include "platform/core/BoundedFile.h"
@@ -38,6 +41,10 @@ namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 // A headless script run ends this long after its last command.
 constexpr double kScriptTail = 1.0;
+// Threads that paint a frame's new sprites side by side (the first frame paints nearly all the art).
+const unsigned kPaintingThreads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+// When the process started, as near as the game can tell: set before main runs.
+const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
 
 }  // namespace
 
@@ -144,7 +151,9 @@ void Application::ShowWindowedFrame() {
     // The game ticks every frame; a picture that did not change is not drawn again, and the pacer
     // holds the loop to the display's rate whether or not presenting waits for it.
     BuildFrame();
+    SpritePrepainter::PaintAll(drawList_, kPaintingThreads);
     const bool presented = window_->PresentIfChanged(drawList_, Seconds());
+    if (presented && !firstPresentSaid_) SayFirstPresent();
     const bool calibrating = pacer_->Calibrating();
     const double wait = pacer_->FrameEnded(Seconds(), presented);
     if (calibrating && !pacer_->Calibrating()) LogPacing();
@@ -157,6 +166,15 @@ void Application::LogPacing() {
     // elsewhere (headless, or on another screen) must end in the same state and log.
     std::cout << (pacer_->VsyncPaces() ? "RENDER: vsync paces the frames at " + std::to_string(hz) + " Hz"
                                        : "RENDER: no vsync; frames limited to " + std::to_string(hz) + " Hz")
+              << std::endl;
+}
+
+void Application::SayFirstPresent() {
+    firstPresentSaid_ = true;
+    const auto waited = std::chrono::steady_clock::now() - kProcessStart;
+    // On the console, as the pacing is: how long a player looks at nothing, a fact of this machine.
+    std::cout << "RENDER: the first frame was on screen "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count() << " ms after the start"
               << std::endl;
 }
 

@@ -72,6 +72,8 @@ private:
     bool OpenFrameTimes();
     /// Says once how the frames are paced.
     void LogPacing();
+    /// Says how long after the start the first frame was presented.
+    void SayFirstPresent();
     /// Seconds on the high-resolution clock.
     static double Seconds();
     int Finish();
@@ -94,6 +96,7 @@ private:
     // What the window writes during a replay lands here, away from the game.
     engine::Input ignoredInput_;
     uint64_t lastFrameCounter_ = 0;
+    bool firstPresentSaid_ = false;
     engine::DateTime sessionStart_;
     std::vector<std::string> startLog_;
     engine::WorldPass worldPass_;
