@@ -3,7 +3,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <filesystem>
 
+#include "platform/render/FontLocator.h"
 #include "platform/render/FontSet.h"
 
 namespace engine {
@@ -54,6 +56,27 @@ TextFit::FittedLine TextFit::ShrunkToFit(const std::string& text, int pixelSize,
     width = Width(text, fitted);
     while (fitted > kMinTextPixels && width > maxWidth) width = Width(text, --fitted);
     return {fitted, width};
+}
+
+std::string TextFit::MeasuringIdentity() {
+    // The font library reports its version only while it is started.
+    const FontSet started;
+    std::string identity;
+    for (const bool bold : {false, true}) {
+        const std::string& path = FontLocator::Find(bold);
+        std::error_code error;
+        const auto size = std::filesystem::file_size(path, error);
+        const auto changed = std::filesystem::last_write_time(path, error).time_since_epoch().count();
+        identity += path + ' ' + std::to_string(error ? 0 : size) + ' ' + std::to_string(error ? 0 : changed) + '\n';
+    }
+    const SDL_version* ttf = TTF_Linked_Version();
+    int freetype[3] = {}, harfbuzz[3] = {};
+    TTF_GetFreeTypeVersion(&freetype[0], &freetype[1], &freetype[2]);
+    TTF_GetHarfBuzzVersion(&harfbuzz[0], &harfbuzz[1], &harfbuzz[2]);
+    for (const int part : {int(ttf->major), int(ttf->minor), int(ttf->patch), freetype[0], freetype[1], freetype[2],
+                           harfbuzz[0], harfbuzz[1], harfbuzz[2]})
+        identity += std::to_string(part) + '.';
+    return identity;
 }
 
 }  // namespace engine

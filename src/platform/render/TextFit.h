@@ -47,6 +47,11 @@ public:
     /// FittedPixelSize and the width at it, each size measured once.
     FittedLine Fit(const std::string& text, int pixelSize, float maxWidth);
 
+    /// What every measurement depends on besides the text and the size: each face's file (path,
+    /// size and time of its last change) and the versions of the libraries that shape and draw
+    /// it. Two processes with the same identity measure every line alike.
+    static std::string MeasuringIdentity();
+
 private:
     /// Shrinks a line `width` pixels wide at `pixelSize` until it fits, or to kMinTextPixels.
     FittedLine ShrunkToFit(const std::string& text, int pixelSize, float maxWidth, int width);
