@@ -16,9 +16,11 @@
 #include "app/ScriptHost.h"
 #include "app/SessionPlayback.h"
 #include "app/SessionRecorder.h"
+#include "app/SoundMaker.h"
 #include "app/SpritePrepainter.h"
 #include "app/StateHash.h"
 #include "platform/ads/SimulatedAdService.h"
+#include "platform/audio/MixerAudioService.h"
 #include "platform/core/BoundedFile.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DebugLog.h"
@@ -96,6 +98,9 @@ sim::ScriptRunner::DumpWriter Application::ScriptDumpWriter() const {
 
 void Application::OpenDisplay() {
     if (options_.headless) return;
+    // Only a sound device plays the samples; without one the clips' lengths are all the game needs.
+    if (dynamic_cast<engine::MixerAudioService*>(services_.View().audio))
+        soundMaker_ = std::make_unique<SoundMaker>(SoundMaker::GameSounds());
     window_ = std::make_unique<engine::WindowBackend>(&services_.log());
     engine::Input& input = options_.replay ? ignoredInput_ : services_.input();
     events_ = std::make_unique<engine::EventPump>(*window_, input, &services_.log());

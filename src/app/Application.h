@@ -32,6 +32,7 @@ class SessionRecorder;
 class SessionPlayback;
 class StateHashWriter;
 class FrameTimeLog;
+class SoundMaker;
 
 /// The app: builds everything from the options and runs frames until it is told to stop.
 class Application {
@@ -80,6 +81,8 @@ private:
 
     AppOptions options_;
     AppServices services_;
+    // Declared before the scene, so it stops (after the clip in hand) once the scene is gone.
+    std::unique_ptr<SoundMaker> soundMaker_;
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::WindowBackend> window_;
     std::unique_ptr<engine::EventPump> events_;
