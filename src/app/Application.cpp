@@ -96,11 +96,14 @@ sim::ScriptRunner::DumpWriter Application::ScriptDumpWriter() const {
     return [](const std::filesystem::path&, const nlohmann::json&) { return std::optional<std::string>(); };
 }
 
-void Application::OpenDisplay() {
-    if (options_.headless) return;
+void Application::StartMakingSounds() {
     // Only a sound device plays the samples; without one the clips' lengths are all the game needs.
     if (dynamic_cast<engine::MixerAudioService*>(services_.View().audio))
         soundMaker_ = std::make_unique<SoundMaker>(SoundMaker::GameSounds());
+}
+
+void Application::OpenDisplay() {
+    if (options_.headless) return;
     window_ = std::make_unique<engine::WindowBackend>(&services_.log());
     engine::Input& input = options_.replay ? ignoredInput_ : services_.input();
     events_ = std::make_unique<engine::EventPump>(*window_, input, &services_.log());
@@ -291,6 +294,7 @@ float Application::NextFrameDelta() {
 int Application::Run() {
     if (!LoadScript()) return 2;
     sessionStart_ = services_.clock().Now();
+    StartMakingSounds();
     OpenDisplay();
     // The replay's log begins as its recording's did, so the dumps match to the byte.
     if (options_.replay) services_.log().RestoreRecent(options_.replay->startLog);

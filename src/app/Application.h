@@ -58,6 +58,8 @@ private:
     float NextFrameDelta();
     /// A PNG of the frame on screen (drawn offscreen when headless); false when it could not be written.
     bool SaveScreenshot(const std::string& file);
+    /// With a sound device, has the sounds made on a worker while the window opens and the scene is built.
+    void StartMakingSounds();
     void OpenDisplay();
     void BuildScene();
     void RegisterDumpSections();

@@ -17,8 +17,8 @@ namespace app {
 
 namespace {
 
-// A key is one line; the content's digest, the build and the font's identity, each on its own line
-// of the key, are joined with tabs.
+// A key is one line of the file: its parts (the folder, the content's digest, the build id, the
+// font's identity, which has lines of its own) are joined with tabs.
 std::string OneLine(std::string text) {
     for (char& c : text)
         if (c == '\n') c = '\t';

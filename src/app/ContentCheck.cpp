@@ -1,7 +1,5 @@
 #include "app/ContentCheck.h"
 
-#include "app/CheckedContent.h"
-
 #include <filesystem>
 #include <optional>
 #include <ostream>
