@@ -33,11 +33,14 @@ run_group() {
           grep Collected | awk -v start=$start '{printf "headless start (%s), instructions: %.0f M\n", start, $4 / 1e6}'
       done
       rm -f "$out"
+      # The windows start as a player's game does, with the user's cache folder (the driver's
+      # compiled shaders are kept there too), the content checked from the second start on.
       if command -v Xvfb >/dev/null; then
+        uptime
         save=$(mktemp -d)
         for i in 1 2 3 4 5; do
-          XDG_CACHE_HOME=$cache "$root/scripts/with_xvfb.sh" -s '-screen 0 1280x720x24' /usr/bin/time -f 'windowed start to exit after one frame: %e s' \
-            "$game" --frames 1 --save-dir "$save" | grep 'first frame was on screen'
+          "$root/scripts/with_xvfb.sh" -s '-screen 0 1280x720x24' /usr/bin/time -f 'windowed start to exit after one frame: %e s' \
+            "$game" --frames 1 --save-dir "$save" 2>&1 | grep -E 'first frame was on screen|windowed start to exit'
         done
         rm -rf "$save"
       fi
