@@ -44,6 +44,11 @@ const nlohmann::json* ContentReader::Find(const Pointer& at) const {
     return found;
 }
 
+const nlohmann::json* ContentReader::FindMember(const Pointer& object, const std::string& key) const {
+    const nlohmann::json* found = Find(object);
+    return found && found->is_object() ? MemberOf(*found, key) : nullptr;
+}
+
 const nlohmann::json* ContentReader::RequireObject(const Pointer& at) {
     const nlohmann::json* value = Find(at);
     if (value != nullptr && value->is_object()) return value;

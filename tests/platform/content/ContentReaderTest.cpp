@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/content/ContentReader.h"
 
 using namespace engine;
@@ -157,5 +159,14 @@ TEST(ContentReader, FindsEveryPartWhateverWasAskedBefore) {
     for (const auto& [at, expected] : asked) {
         const nlohmann::json* found = reader.Find(Pointer(at));
         EXPECT_EQ(found ? found->dump() : "none", expected) << at;
+    }
+    // A member found from its object's pointer is the one its own pointer finds; a list has none.
+    const std::vector<std::tuple<const char*, std::string, const char*>> members = {
+        {"/a", "x/y", "1"}, {"/a/list/0", "x/y", "3"}, {"/b", "x/y", "5"}, {"/a", "missing", "none"},
+        {"/list", "0", "none"}, {"/a/x~1y", "x", "none"}, {"/nothing", "x", "none"},
+    };
+    for (const auto& [object, key, expected] : members) {
+        const nlohmann::json* found = reader.FindMember(Pointer(object), key);
+        EXPECT_EQ(found ? found->dump() : "none", expected) << object << " " << key;
     }
 }
