@@ -23,19 +23,28 @@ run_group() {
       "$b/physics/bench_physics" ;;
     startup)
       "$b/app/bench_app" --benchmark_filter='BM_ColdStartToFirstFrame'
-      # Instructions of a whole headless start (the content check included) to the end of its first frame.
+      # Instructions of a whole headless start to the end of its first frame: the first start of
+      # this build and content runs the whole content check (cold), the next finds the content
+      # checked (warm). A cache folder of its own keeps the user's out of it.
       out=$(mktemp)
-      valgrind --tool=callgrind --callgrind-out-file="$out" "$game" --headless --frames 1 2>&1 >/dev/null |
-        grep Collected | awk '{printf "headless start, instructions: %.0f M\n", $4 / 1e6}'
+      cache=$(mktemp -d)
+      for start in cold warm; do
+        XDG_CACHE_HOME=$cache valgrind --tool=callgrind --callgrind-out-file="$out" "$game" --headless --frames 1 2>&1 >/dev/null |
+          grep Collected | awk -v start=$start '{printf "headless start (%s), instructions: %.0f M\n", start, $4 / 1e6}'
+      done
       rm -f "$out"
+      # The windows start as a player's game does, with the user's cache folder (the driver's
+      # compiled shaders are kept there too), the content checked from the second start on.
       if command -v Xvfb >/dev/null; then
+        uptime
         save=$(mktemp -d)
         for i in 1 2 3 4 5; do
           "$root/scripts/with_xvfb.sh" -s '-screen 0 1280x720x24' /usr/bin/time -f 'windowed start to exit after one frame: %e s' \
-            "$game" --frames 1 --save-dir "$save" >/dev/null
+            "$game" --frames 1 --save-dir "$save" 2>&1 | grep -E 'first frame was on screen|windowed start to exit'
         done
         rm -rf "$save"
-      fi ;;
+      fi
+      rm -rf "$cache" ;;
     save)
       "$b/save/bench_save" $tabular
       "$b/prefs/bench_prefs" ;;

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iostream>
+#include <thread>
 
 #include "app/AppDump.h"
 #include "app/AppScriptCommands.h"
@@ -14,8 +16,11 @@
 #include "app/ScriptHost.h"
 #include "app/SessionPlayback.h"
 #include "app/SessionRecorder.h"
+#include "app/SoundMaker.h"
+#include "app/SpritePrepainter.h"
 #include "app/StateHash.h"
 #include "platform/ads/SimulatedAdService.h"
+#include "platform/audio/MixerAudioService.h"
 #include "platform/core/BoundedFile.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DebugLog.h"
@@ -38,6 +43,10 @@ namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 // A headless script run ends this long after its last command.
 constexpr double kScriptTail = 1.0;
+// Threads that paint a frame's new sprites side by side (the first frame paints nearly all the art).
+const unsigned kPaintingThreads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+// When the process started, as near as the game can tell: set before main runs.
+const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
 
 }  // namespace
 
@@ -85,6 +94,12 @@ sim::ScriptRunner::DumpWriter Application::ScriptDumpWriter() const {
     if (!options_.replay) return {};
     // A replay may come from anyone: its script's dumps are built as they were, but go nowhere.
     return [](const std::filesystem::path&, const nlohmann::json&) { return std::optional<std::string>(); };
+}
+
+void Application::StartMakingSounds() {
+    // Only a sound device plays the samples; without one the clips' lengths are all the game needs.
+    if (dynamic_cast<engine::MixerAudioService*>(services_.View().audio))
+        soundMaker_ = std::make_unique<SoundMaker>(SoundMaker::GameSounds());
 }
 
 void Application::OpenDisplay() {
@@ -144,7 +159,9 @@ void Application::ShowWindowedFrame() {
     // The game ticks every frame; a picture that did not change is not drawn again, and the pacer
     // holds the loop to the display's rate whether or not presenting waits for it.
     BuildFrame();
+    SpritePrepainter::PaintAll(drawList_, kPaintingThreads);
     const bool presented = window_->PresentIfChanged(drawList_, Seconds());
+    if (presented && !firstPresentSaid_) SayFirstPresent();
     const bool calibrating = pacer_->Calibrating();
     const double wait = pacer_->FrameEnded(Seconds(), presented);
     if (calibrating && !pacer_->Calibrating()) LogPacing();
@@ -157,6 +174,15 @@ void Application::LogPacing() {
     // elsewhere (headless, or on another screen) must end in the same state and log.
     std::cout << (pacer_->VsyncPaces() ? "RENDER: vsync paces the frames at " + std::to_string(hz) + " Hz"
                                        : "RENDER: no vsync; frames limited to " + std::to_string(hz) + " Hz")
+              << std::endl;
+}
+
+void Application::SayFirstPresent() {
+    firstPresentSaid_ = true;
+    const auto waited = std::chrono::steady_clock::now() - kProcessStart;
+    // On the console, as the pacing is: how long a player looks at nothing, a fact of this machine.
+    std::cout << "RENDER: the first frame was on screen "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count() << " ms after the start"
               << std::endl;
 }
 
@@ -268,6 +294,7 @@ float Application::NextFrameDelta() {
 int Application::Run() {
     if (!LoadScript()) return 2;
     sessionStart_ = services_.clock().Now();
+    StartMakingSounds();
     OpenDisplay();
     // The replay's log begins as its recording's did, so the dumps match to the byte.
     if (options_.replay) services_.log().RestoreRecent(options_.replay->startLog);

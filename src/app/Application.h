@@ -32,6 +32,7 @@ class SessionRecorder;
 class SessionPlayback;
 class StateHashWriter;
 class FrameTimeLog;
+class SoundMaker;
 
 /// The app: builds everything from the options and runs frames until it is told to stop.
 class Application {
@@ -57,6 +58,8 @@ private:
     float NextFrameDelta();
     /// A PNG of the frame on screen (drawn offscreen when headless); false when it could not be written.
     bool SaveScreenshot(const std::string& file);
+    /// With a sound device, has the sounds made on a worker while the window opens and the scene is built.
+    void StartMakingSounds();
     void OpenDisplay();
     void BuildScene();
     void RegisterDumpSections();
@@ -72,12 +75,16 @@ private:
     bool OpenFrameTimes();
     /// Says once how the frames are paced.
     void LogPacing();
+    /// Says how long after the start the first frame was presented.
+    void SayFirstPresent();
     /// Seconds on the high-resolution clock.
     static double Seconds();
     int Finish();
 
     AppOptions options_;
     AppServices services_;
+    // Declared before the scene, so it stops (after the clip in hand) once the scene is gone.
+    std::unique_ptr<SoundMaker> soundMaker_;
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::WindowBackend> window_;
     std::unique_ptr<engine::EventPump> events_;
@@ -94,6 +101,7 @@ private:
     // What the window writes during a replay lands here, away from the game.
     engine::Input ignoredInput_;
     uint64_t lastFrameCounter_ = 0;
+    bool firstPresentSaid_ = false;
     engine::DateTime sessionStart_;
     std::vector<std::string> startLog_;
     engine::WorldPass worldPass_;

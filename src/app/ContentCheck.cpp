@@ -1,6 +1,7 @@
 #include "app/ContentCheck.h"
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -37,10 +38,16 @@ bool CheckContent(const std::string& contentDir, std::ostream& out) {
     return GameChecks().RunAll(contentDir, out);
 }
 
-bool ContentUsable(const std::string& contentDir, std::ostream& err) {
+bool ContentUsable(const std::string& contentDir, std::ostream& err, const std::filesystem::path& checkedFile) {
     if (SaidNotContent(contentDir, err)) return false;
+    const std::optional<std::string> key =
+        checkedFile.empty() ? std::nullopt : CheckedContent::Key(contentDir);
+    if (key && CheckedContent::Holds(checkedFile, *key)) return true;
     const std::vector<engine::ContentError> errors = GameChecks().Collect(contentDir);
-    if (errors.empty()) return true;
+    if (errors.empty()) {
+        if (key) CheckedContent::Remember(checkedFile, *key);
+        return true;
+    }
     for (const engine::ContentError& error : errors) err << error.ToString() << '\n';
     err << "critterdash: the content in " << contentDir << " has " << errors.size()
         << (errors.size() == 1 ? " problem" : " problems") << "; the game does not start (see --check-content)\n";

@@ -150,7 +150,7 @@ public:
         m_.content->rewardBox = MakeRewardBoxTemplate(m_.content->art);
         economy_->Wire(elements, *m_.ui, *m_.animals, *m_.ads, *m_.save, m_.content->rewardBox);
         CheckWiring();
-        if (incomplete_) LeaveAsleep();
+        if (incomplete_ || options_.onlyToCheck) LeaveAsleep();
     }
 
 private:

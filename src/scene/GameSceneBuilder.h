@@ -26,6 +26,9 @@ struct GameSceneOptions {
     std::string runner = "Chicken";
     /// The content version the daily run's seed is made with (app::ContentVersion of contentDir).
     std::string contentVersion;
+    /// Built only to find its problems (the content check's scene): nothing in it wakes, so the course
+    /// is not laid nor the last runner recalled.
+    bool onlyToCheck = false;
 };
 
 /// Builds the game scene. Content problems are written to the scene's log and returned; the scene

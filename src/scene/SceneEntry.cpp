@@ -43,6 +43,7 @@ std::vector<engine::ContentError> CheckSceneWiring(const std::filesystem::path& 
     engine::Scene scene(services);
     GameSceneOptions options;
     options.contentDir = dir;
+    options.onlyToCheck = true;
     return BuildGameScene(scene, options);
 }
 

@@ -56,6 +56,8 @@ protected:
                 const rlimit limit{fileSizeLimit, fileSizeLimit};
                 setrlimit(RLIMIT_FSIZE, &limit);
             }
+            // The checked content is remembered in the test's own cache, never in the user's.
+            setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
             std::vector<std::string> all{CD_CRITTERDASH_EXE};
             all.insert(all.end(), args.begin(), args.end());
             std::vector<char*> argv;
@@ -209,6 +211,33 @@ TEST_F(AppInput, BrokenContentIsRefusedByTheGameWithTheCheckMessages) {
             }
         EXPECT_TRUE(game.out.empty()) << game.out;
     }
+}
+
+// A folder that passed is not checked again at the next start; a byte changed since, and the start
+// finds the fault with the check's own messages, and does not remember the broken folder.
+TEST_F(AppInput, ContentThatPassedIsRememberedAndAChangedByteIsCheckedAgain) {
+    const fs::path content = ContentCopy();
+    const fs::path checked = dir / "cache" / "critterdash" / "checked-content";
+    const std::vector<std::string> start{"--headless", "--frames", "1", "--content-dir", content.string()};
+    EXPECT_EQ(Run(start, 0, 30).exitCode, 0);
+    const std::string remembered = Slurp(checked);
+    EXPECT_NE(remembered.find(content.string()), std::string::npos) << remembered;
+    EXPECT_EQ(Run(start, 0, 30).exitCode, 0);
+    EXPECT_EQ(Slurp(checked), remembered);
+
+    std::string hud = Slurp(content / "ui" / "30-hud.json");
+    hud.replace(hud.find("\"heartNumber\""), 13, "\"heartNumbr\"");
+    std::ofstream(content / "ui" / "30-hud.json") << hud;
+    const GameRun check = Run({"--check-content", "--content-dir", content.string()}, 0, 30);
+    const GameRun game = Run(start, 0, 30);
+    EXPECT_EQ(game.exitCode, 1);
+    ASSERT_NE(check.out.find("30-hud.json:"), std::string::npos) << check.out;
+    std::istringstream lines(check.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("content:", 0) != 0) {
+            EXPECT_NE(game.err.find(line), std::string::npos) << line;
+        }
+    EXPECT_EQ(Slurp(checked), remembered);
 }
 
 // A folder that is no content at all is said in one line, not with a problem for every file it lacks.

@@ -1,6 +1,5 @@
-// The game's sounds, synthesised at start-up: soft chimes and pops for the effects, filtered noise
-// for the splash and the rattle, a filtered buzz for the chaser's shout, and the theme tune (made
-// on first use).
+// The game's sounds, synthesised on first use: soft chimes and pops for the effects, filtered noise
+// for the splash and the rattle, a filtered buzz for the chaser's shout, and the theme tune.
 
 #include "game/presentation/NamedSounds.h"
 
@@ -310,9 +309,12 @@ std::vector<Sound> NamedSounds::MakeTable() {
     for (const Recipe& recipe : Recipes()) {
         Sound entry;
         entry.name = recipe.name;
+        // Made when first played (or by the worker that makes them ahead of play), never at start.
         entry.clip = recipe.deferredLength
                          ? ClipSynth::MakeDeferredClip(recipe.name, recipe.deferredLength(), recipe.make)
-                         : ClipSynth::MakeClip(recipe.name, ClipSynth::FadeEdges(recipe.make(), kEdgeSeconds));
+                         : ClipSynth::MakeClipOnFirstUse(recipe.name, [make = recipe.make] {
+                               return ClipSynth::FadeEdges(make(), kEdgeSeconds);
+                           });
         entry.volume = recipe.volume;
         entry.loop = recipe.loop;
         table.push_back(std::move(entry));

@@ -12,10 +12,11 @@ class NamedSounds {
 public:
     /// Every name the game plays, in table order.
     static const std::vector<const char*>& Names();
-    /// The full sound table: one synthesised entry per name ("Theme Sound" loops and is made on first use).
+    /// The full sound table: one entry per name, each synthesised when its samples or its length are
+    /// first asked for ("Theme Sound" loops, and its length is known before it is made).
     static std::vector<Sound> MakeTable();
     /// One table made on first use and shared by every scene of the process (the content check's and
-    /// the game's): the clips never change once made, so synthesising them again buys nothing.
+    /// the game's): the clips never change once made, so making them again buys nothing.
     static const std::vector<Sound>& SharedTable();
 };
 

@@ -247,4 +247,8 @@ AudioClipPtr ClipSynth::MakeDeferredClip(std::string name, size_t sampleCount, A
     return std::make_shared<const AudioClip>(std::move(name), sampleCount, std::move(render));
 }
 
+AudioClipPtr ClipSynth::MakeClipOnFirstUse(std::string name, AudioClip::Renderer render) {
+    return std::make_shared<const AudioClip>(std::move(name), std::move(render));
+}
+
 }  // namespace engine

@@ -77,6 +77,8 @@ public:
     static AudioClipPtr MakeClip(std::string name, std::vector<float> samples);
     /// A named clip of a known length whose samples are made on first use.
     static AudioClipPtr MakeDeferredClip(std::string name, size_t sampleCount, AudioClip::Renderer render);
+    /// A named clip made on first use, its length with it.
+    static AudioClipPtr MakeClipOnFirstUse(std::string name, AudioClip::Renderer render);
     /// The number of samples in a length of time.
     static size_t SampleCount(float seconds);
 

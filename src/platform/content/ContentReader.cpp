@@ -20,13 +20,33 @@ std::string JoinKeys(std::initializer_list<std::string_view> keys) {
     return out;
 }
 
+// A member of an object, found by its key.
+const nlohmann::json* MemberOf(const nlohmann::json& object, const std::string& key) {
+    const auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
 }  // namespace
 
 ContentReader::ContentReader(const JsonContent& content, std::vector<ContentError>& errors)
     : content_(content), errors_(errors) {}
 
 const nlohmann::json* ContentReader::Find(const Pointer& at) const {
-    return content_.Root().contains(at) ? &content_.Root().at(at) : nullptr;
+    if (lastFound_ && at == lastAt_) return lastFound_;
+    const nlohmann::json* found = lastFound_ && lastFound_->is_object() && !at.empty() && at.parent_pointer() == lastAt_
+                                      ? MemberOf(*lastFound_, at.back())
+                                      : (content_.Root().contains(at) ? &content_.Root().at(at) : nullptr);
+    // Only a container is kept: finding one of its values must not forget it.
+    if (found && found->is_structured()) {
+        lastAt_ = at;
+        lastFound_ = found;
+    }
+    return found;
+}
+
+const nlohmann::json* ContentReader::FindMember(const Pointer& object, const std::string& key) const {
+    const nlohmann::json* found = Find(object);
+    return found && found->is_object() ? MemberOf(*found, key) : nullptr;
 }
 
 const nlohmann::json* ContentReader::RequireObject(const Pointer& at) {

@@ -26,6 +26,9 @@ public:
 
     /// The value at a pointer, or null when there is none.
     const nlohmann::json* Find(const Pointer& at) const;
+    /// The member `key` of the object at a pointer, or null when there is none (or no object):
+    /// Find(object / key) without making the member's pointer.
+    const nlohmann::json* FindMember(const Pointer& object, const std::string& key) const;
     /// The object at a pointer; reports `expected an object` and gives null otherwise.
     const nlohmann::json* RequireObject(const Pointer& at);
     /// The array at a pointer; reports `expected a list` and gives null otherwise.
@@ -60,6 +63,11 @@ private:
 
     const JsonContent& content_;
     std::vector<ContentError>& errors_;
+    // The last object or list found: a reader asks about one object many times in a row (each
+    // member read finds the object again, then the member), and walking the document from its root
+    // each time was most of the cost of reading a layout.
+    mutable Pointer lastAt_;
+    mutable const nlohmann::json* lastFound_ = nullptr;
 };
 
 }  // namespace engine

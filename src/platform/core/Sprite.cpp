@@ -3,7 +3,11 @@
 namespace engine {
 
 const Image& Sprite::Pixels() const {
-    if (!pixels_) pixels_ = std::make_unique<Image>(painter_ ? painter_() : Image(1, 1, Color{1, 1, 1, 1}));
+    if (Painted()) return *pixels_;
+    std::call_once(painting_, [this] {
+        pixels_ = std::make_unique<Image>(painter_ ? painter_() : Image(1, 1, Color{1, 1, 1, 1}));
+        painted_.store(true, std::memory_order_release);
+    });
     return *pixels_;
 }
 

@@ -29,21 +29,23 @@ std::string MatchedFile(FcPattern* match) {
 }  // namespace
 
 const std::string& FontLocator::Find(bool bold) {
-    static const std::string regular = Lookup(false);
-    static const std::string boldFace = Lookup(true);
-    return bold ? boldFace : regular;
+    static const std::array<std::string, 2> faces = LookupBoth();
+    return faces[bold ? 1 : 0];
 }
 
-std::string FontLocator::Lookup(bool bold) {
-    std::string path = AskFontconfig(bold);
-    if (IsFile(path)) return path;
-    path = bold ? kBoldPath : kRegularPath;
-    return IsFile(path) ? path : std::string{};
-}
-
-std::string FontLocator::AskFontconfig(bool bold) {
+std::array<std::string, 2> FontLocator::LookupBoth() {
     FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) return {};
+    std::array<std::string, 2> faces;
+    for (const bool bold : {false, true}) {
+        std::string path = config ? AskFontconfig(config, bold) : std::string{};
+        if (!IsFile(path)) path = bold ? kBoldPath : kRegularPath;
+        faces[bold ? 1 : 0] = IsFile(path) ? path : std::string{};
+    }
+    if (config) FcConfigDestroy(config);
+    return faces;
+}
+
+std::string FontLocator::AskFontconfig(FcConfig* config, bool bold) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFamily));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -57,7 +59,6 @@ std::string FontLocator::AskFontconfig(bool bold) {
     std::string path = match ? MatchedFile(match) : std::string{};
     if (match) FcPatternDestroy(match);
     FcPatternDestroy(pattern);
-    FcConfigDestroy(config);
     return path;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // Finds the font files text is drawn with: DejaVu Sans through fontconfig, else its usual path.
 
+#include <array>
 #include <string>
+
+using FcConfig = struct _FcConfig;
 
 namespace engine {
 
@@ -12,8 +15,9 @@ public:
     static const std::string& Find(bool bold);
 
 private:
-    static std::string Lookup(bool bold);
-    static std::string AskFontconfig(bool bold);
+    /// Both faces, regular first, from one load of fontconfig's configuration (the costly part).
+    static std::array<std::string, 2> LookupBoth();
+    static std::string AskFontconfig(FcConfig* config, bool bold);
 };
 
 }  // namespace engine

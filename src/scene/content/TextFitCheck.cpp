@@ -104,11 +104,8 @@ std::string Misfit(const ShownText& shown, const DrawnLine& line, int designSize
 }
 
 DrawnLine Drawn(const ShownText& shown, engine::TextFit& fit, int designSize) {
-    DrawnLine line;
-    line.size = fit.FittedPixelSize(shown.words, designSize, shown.box.w);
-    line.width = fit.Width(shown.words, line.size);
-    line.height = fit.LineHeight(line.size);
-    return line;
+    const engine::TextFit::FittedLine fitted = fit.Fit(shown.words, designSize, shown.box.w);
+    return {fitted.size, fitted.width, fit.LineHeight(fitted.size)};
 }
 
 int DesignPixels(const ShownText& shown, float textScale) {

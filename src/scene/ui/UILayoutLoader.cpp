@@ -64,7 +64,7 @@ private:
         def.file = file_;
         def.line = reader_.Content().LineOf(at);
         def.name = reader_.GetString(at, "name").value_or("");
-        if (reader_.Find(at / "name") && (def.name.empty() || def.name.find('/') != std::string::npos))
+        if (reader_.FindMember(at, "name") && (def.name.empty() || def.name.find('/') != std::string::npos))
             reader_.Error(at / "name", "\"name\" must be a non-empty name without '/'");
         const std::optional<UIElementKind> kind = ReadKind(at);
         if (!kind) return std::nullopt;
@@ -76,7 +76,7 @@ private:
         ReadAnimator(at, def);
         ReadFlags(at, def);
         ReadGrid(at, def);
-        if (reader_.Find(at / "children")) {
+        if (reader_.FindMember(at, "children")) {
             if (depth >= kDeepest)
                 reader_.Error(at / "children", "elements nest deeper than " + std::to_string(kDeepest) + " levels");
             else
@@ -95,7 +95,7 @@ private:
     }
 
     std::optional<engine::Vec2> ReadPair(const Pointer& at, const std::string& key, double min, double max) {
-        const nlohmann::json* value = reader_.Find(at / key);
+        const nlohmann::json* value = reader_.FindMember(at, key);
         if (!value) return std::nullopt;
         const bool ok = value->is_array() && value->size() == 2 &&
                         std::all_of(value->begin(), value->end(), [&](const nlohmann::json& v) {
@@ -116,13 +116,13 @@ private:
         layout.stretch = reader_.GetBool(at, "stretch", false).value_or(false);
         if (const std::optional<engine::Vec2> size = ReadPair(at, "size", 0.0, kFarthest))
             layout.size = *size;
-        else if (!layout.stretch && !reader_.Find(at / "size"))
+        else if (!layout.stretch && !reader_.FindMember(at, "size"))
             reader_.Error(at, "element \"" + def.name + "\" needs \"size\" (or \"stretch\": true)");
         ReadMargins(at, layout);
     }
 
     void ReadMargins(const Pointer& at, engine::UILayout& layout) {
-        const nlohmann::json* value = reader_.Find(at / "margins");
+        const nlohmann::json* value = reader_.FindMember(at, "margins");
         if (!value) return;
         const bool ok = value->is_array() && value->size() == 4 &&
                         std::all_of(value->begin(), value->end(), [](const nlohmann::json& v) {
@@ -138,7 +138,7 @@ private:
 
     // A container that places its children in rows of cells.
     void ReadGrid(const Pointer& element, UIElementDef& def) {
-        if (!reader_.Find(element / "grid")) return;
+        if (!reader_.FindMember(element, "grid")) return;
         const Pointer at = element / "grid";
         if (!reader_.RequireObject(at) || !reader_.RequireFields(at, {"cell", "columns"})) return;
         reader_.RejectUnknownKeys(at, {"cell", "spacing", "columns"});
@@ -158,7 +158,7 @@ private:
     }
 
     void ReadStyle(const Pointer& element, UIElementDef& def) {
-        if (!reader_.Find(element / "style")) return;
+        if (!reader_.FindMember(element, "style")) return;
         const Pointer at = element / "style";
         if (!reader_.RequireObject(at)) return;
         reader_.RejectUnknownKeys(at, {"color", "textColor", "fontSize", "align", "art", "radius", "border",
@@ -167,7 +167,7 @@ private:
         style.color = ReadColor(at, "color");
         style.textColor = ReadColor(at, "textColor");
         style.border = ReadColor(at, "border");
-        if (reader_.Find(at / "fontSize"))
+        if (reader_.FindMember(at, "fontSize"))
             style.fontSize = static_cast<float>(*reader_.GetNumber(at, "fontSize", 6, 200, 24));
         style.radius = static_cast<float>(*reader_.GetNumber(at, "radius", 0, 1000, 0));
         style.borderWidth = static_cast<float>(*reader_.GetNumber(at, "borderWidth", 0, 100, 0));
@@ -188,18 +188,18 @@ private:
     void ReadText(const Pointer& at, UIElementDef& def) {
         const bool wordy = def.kind == UIElementKind::Text || def.kind == UIElementKind::Button;
         for (const char* key : {"text", "textEntry"})
-            if (!wordy && reader_.Find(at / key))
+            if (!wordy && reader_.FindMember(at, key))
                 reader_.Error(at / key, std::string("\"") + key + "\" is only for text and button elements");
         if (!wordy) return;
         def.text = reader_.GetString(at, "text", std::string()).value_or("");
-        if (reader_.Find(at / "textEntry"))
+        if (reader_.FindMember(at, "textEntry"))
             if (const std::optional<int64_t> id = reader_.GetInt(at, "textEntry", 1, 1'000'000'000))
                 def.textEntry = static_cast<int>(*id);
     }
 
     void ReadClicks(const Pointer& at, UIElementDef& def) {
         const bool button = def.kind == UIElementKind::Button;
-        if (!reader_.Find(at / "onClick")) {
+        if (!reader_.FindMember(at, "onClick")) {
             if (button) reader_.Error(at, "button \"" + def.name + "\" needs \"onClick\"");
             return;
         }
@@ -241,17 +241,17 @@ private:
 
     void ReadFlags(const Pointer& at, UIElementDef& def) {
         def.active = *reader_.GetBool(at, "active", true);
-        if (reader_.Find(at / "raycast")) def.raycast = reader_.GetBool(at, "raycast", false);
-        if (reader_.Find(at / "hidden")) {
+        if (reader_.FindMember(at, "raycast")) def.raycast = reader_.GetBool(at, "raycast", false);
+        if (reader_.FindMember(at, "hidden")) {
             def.hidden = *reader_.GetBool(at, "hidden", false);
             if (def.kind != UIElementKind::Panel)
                 reader_.Error(at / "hidden", "\"hidden\" is only for panels (use \"active\": false)");
         }
-        if (reader_.Find(at / "note")) reader_.GetString(at, "note");
+        if (reader_.FindMember(at, "note")) reader_.GetString(at, "note");
         ReadBack(at, def);
         ReadInsteadOf(at, def);
         ReadFillsFrom(at, def);
-        if (!reader_.Find(at / "bind")) return;
+        if (!reader_.FindMember(at, "bind")) return;
         const nlohmann::json* names = reader_.RequireArray(at / "bind");
         if (!names) return;
         for (size_t i = 0; i < names->size(); ++i) {
@@ -264,7 +264,7 @@ private:
 
     // "back": one button's name, or a list of them (the first that can be pressed counts).
     void ReadBack(const Pointer& at, UIElementDef& def) {
-        if (!reader_.Find(at / "back")) return;
+        if (!reader_.FindMember(at, "back")) return;
         def.backLine = reader_.Content().LineOf(at / "back");
         if (def.kind != UIElementKind::Panel) reader_.Error(at / "back", "\"back\" is only for panels");
         def.back = ReadNames(at / "back", "\"back\" must name a button or list buttons");
@@ -272,13 +272,13 @@ private:
 
     // "insteadOf": the elements this one shows in place of, never beside (one name or a list).
     void ReadInsteadOf(const Pointer& at, UIElementDef& def) {
-        if (!reader_.Find(at / "insteadOf")) return;
+        if (!reader_.FindMember(at, "insteadOf")) return;
         def.insteadOf = ReadNames(at / "insteadOf", "\"insteadOf\" must name an element or list elements");
     }
 
     // "fillsFrom": the content list the game fills a text from, for the text-fit check to measure.
     void ReadFillsFrom(const Pointer& at, UIElementDef& def) {
-        if (!reader_.Find(at / "fillsFrom")) return;
+        if (!reader_.FindMember(at, "fillsFrom")) return;
         def.fillsFrom = reader_.GetString(at, "fillsFrom").value_or("");
         if (def.fillsFrom != kFillsFromMissions) reader_.Error(at / "fillsFrom", "\"fillsFrom\" must be \"missions\"");
     }

@@ -180,6 +180,18 @@ TEST(NamedSounds, TheThemeIsMadeOnlyWhenItsSamplesAreFirstRead) {
     EXPECT_TRUE(theme->clip->Rendered());
 }
 
+TEST(NamedSounds, NoClipIsMadeBeforeItIsAskedForAndNoneDependsOnWhenItIsMade) {
+    // Nothing is synthesised at start: the first frame pays for no sound.
+    const std::vector<Sound> fresh = NamedSounds::MakeTable();
+    for (const Sound& entry : fresh) EXPECT_FALSE(entry.clip->Rendered()) << entry.name;
+    // Made in another order, at another time, each effect is the same: a fresh table's equals the
+    // shared one's (made by the tests before) sample for sample.
+    for (size_t i = 0; i < fresh.size(); ++i) {
+        if (fresh[i].name == "Theme Sound") continue;  // a minute of music; its own test covers it
+        EXPECT_EQ(fresh[i].clip->Samples(), Table()[i].clip->Samples()) << fresh[i].name;
+    }
+}
+
 TEST(NamedSounds, TheCountdownTicksOncePerSecond) {
     const Sound* countdown = nullptr;
     for (const Sound& entry : Table())

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "platform/audio/ClipSynth.h"
 #include "platform/audio/PcmConverter.h"
@@ -128,6 +131,30 @@ TEST(AudioClip, ADeferredClipKnowsItsLengthAndIsMadeOnceOnFirstRead) {
     EXPECT_FLOAT_EQ(clip->Peak(), 0.5f);
     EXPECT_EQ(renders, 1);
     EXPECT_TRUE(clip->Rendered());
+}
+
+TEST(AudioClip, AClipMadeOnFirstUseIsMadeOnceWhenItsLengthOrSamplesAreAskedForFromAnyThread) {
+    std::atomic<int> renders = 0;
+    auto clip = ClipSynth::MakeClipOnFirstUse("effect", [&renders] {
+        ++renders;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // long enough for the others to ask
+        return std::vector<float>(882, 0.25f);
+    });
+    EXPECT_FALSE(clip->Rendered());
+    EXPECT_EQ(renders, 0);
+    // A worker making the clip ahead of play and the frames asking for it meet: one waits for the other.
+    std::vector<std::thread> askers;
+    std::vector<size_t> seen(4, 0);
+    for (size_t i = 0; i < seen.size(); ++i) askers.emplace_back([&, i] { seen[i] = clip->Samples().size(); });
+    for (std::thread& asker : askers) asker.join();
+    EXPECT_EQ(renders, 1);
+    EXPECT_EQ(seen, std::vector<size_t>(4, 882u));
+    EXPECT_TRUE(clip->Rendered());
+    EXPECT_NEAR(clip->Duration(), 0.02f, 1e-6f);  // as long as it was made, not cut or padded
+
+    auto asked = ClipSynth::MakeClipOnFirstUse("asked", [] { return std::vector<float>(441, 0.5f); });
+    EXPECT_NEAR(asked->Duration(), 0.01f, 1e-6f);  // the length alone makes it
+    EXPECT_TRUE(asked->Rendered());
 }
 
 TEST(PcmConverter, ResamplesForPitchAndRateAndFillsEveryChannel) {

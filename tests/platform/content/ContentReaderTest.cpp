@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/content/ContentReader.h"
 
 using namespace engine;
@@ -125,5 +127,46 @@ TEST(ContentReader, ChecksTheFormatVersion) {
         ContentReader reader(*content, errors);
         EXPECT_EQ(reader.CheckFormatVersion(2), expected.empty()) << text;
         EXPECT_EQ(errors.empty() ? "" : errors[0].ToString(), expected) << text;
+    }
+}
+
+// The reader keeps the last object it found and finds that object's members from it: each answer
+// must still be the document's, whatever was asked before (a key with "/" or "~" in it, a member
+// of a list of the same name, a part that is not there, the root again).
+TEST(ContentReader, FindsEveryPartWhateverWasAskedBefore) {
+    std::vector<ContentError> errors;
+    auto content = JsonContent::Parse(
+        R"({"a": {"x/y": 1, "t~n": 2, "list": [{"x/y": 3}], "0": 4}, "b": {"x/y": 5}, "list": [6]})", "f.json", errors);
+    ASSERT_TRUE(content.has_value());
+    const ContentReader reader(*content, errors);
+    const std::vector<std::pair<const char*, const char*>> asked = {
+        {"/a", R"({"0":4,"list":[{"x/y":3}],"t~n":2,"x/y":1})"},
+        {"/a/x~1y", "1"},
+        {"/a/t~0n", "2"},
+        {"/a/0", "4"},
+        {"/a/list/0/x~1y", "3"},
+        {"/a/list/0", R"({"x/y":3})"},
+        {"/a/list/0/x~1y", "3"},
+        {"/a/list/1", "none"},
+        {"/b/x~1y", "5"},
+        {"/a/x~1y", "1"},
+        {"/list/0", "6"},
+        {"/a/missing", "none"},
+        {"", R"({"a":{"0":4,"list":[{"x/y":3}],"t~n":2,"x/y":1},"b":{"x/y":5},"list":[6]})"},
+        {"/b", R"({"x/y":5})"},
+        {"/list", "[6]"},
+    };
+    for (const auto& [at, expected] : asked) {
+        const nlohmann::json* found = reader.Find(Pointer(at));
+        EXPECT_EQ(found ? found->dump() : "none", expected) << at;
+    }
+    // A member found from its object's pointer is the one its own pointer finds; a list has none.
+    const std::vector<std::tuple<const char*, std::string, const char*>> members = {
+        {"/a", "x/y", "1"}, {"/a/list/0", "x/y", "3"}, {"/b", "x/y", "5"}, {"/a", "missing", "none"},
+        {"/list", "0", "none"}, {"/a/x~1y", "x", "none"}, {"/nothing", "x", "none"},
+    };
+    for (const auto& [object, key, expected] : members) {
+        const nlohmann::json* found = reader.FindMember(Pointer(object), key);
+        EXPECT_EQ(found ? found->dump() : "none", expected) << object << " " << key;
     }
 }
