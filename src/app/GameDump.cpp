@@ -69,10 +69,10 @@ json GameSection(engine::Scene& scene) {
             {"blocksRanScore", run->blocksRanScore},
             {"blocksRanHighScore", stored->blocksRanHighScore},
             {"highScore", stored->highScore},
-            {"totalCoins", ledger->totalCoins},
-            {"totalHearts", ledger->totalHearts},
-            {"totalDiamonds", ledger->totalDiamonds},
-            {"maxHearts", ledger->maxHearts},
+            {"totalCoins", ledger->Coins()},
+            {"totalHearts", ledger->Hearts()},
+            {"totalDiamonds", ledger->Diamonds()},
+            {"maxHearts", ledger->MaxHearts()},
             {"hasPlayAgainPosition", static_cast<bool>(run->playAgainPosition)},
             {"timeScale", scene.time().TimeScale()}};
 }

@@ -58,9 +58,9 @@ uint64_t HashState(engine::Scene& scene) {
     const game::RunState* run = scene.Single<game::RunState>();
     if (const game::ResourceLedger* ledger = scene.Single<game::ResourceLedger>(); run && ledger) {
         d.Add(run->score);
-        d.Add(ledger->totalCoins);
-        d.Add(ledger->totalDiamonds);
-        d.Add(ledger->totalHearts);
+        d.Add(ledger->Coins());
+        d.Add(ledger->Diamonds());
+        d.Add(ledger->Hearts());
         d.Add(run->gameOver);
     }
     if (game::LevelManager* level = scene.Single<game::LevelManager>()) {

@@ -32,7 +32,7 @@ void ChaserPace::Update() {
     const Player* runner = scene().Single<RunState>()->player.Get();
     if (!runner) return;  // being replaced this frame
     const float gap = runner->gameObject().Position().x - gameObject().Position().x;
-    enemy->speed = PaceFor(runner->speed, gap, scene().Single<ResourceLedger>()->totalHearts);
+    enemy->speed = PaceFor(runner->speed, gap, scene().Single<ResourceLedger>()->Hearts());
 }
 
 float ChaserPace::HeldGap(int hearts) const {

@@ -55,7 +55,7 @@ GameManager* GameManager::MyInstance(engine::Scene& scene) { return scene.Single
 void GameManager::Awake() { scene().time().SetTimeScale(1.0f); }
 
 void GameManager::Start() {
-    totalHearts = 3;
+    Restore(Resource::Heart, kMaxHearts);
     UpdateResources();
     startScreen = true;
 }
@@ -192,7 +192,7 @@ bool GameManager::RaiseBests() {
 }
 
 void GameManager::GameOver() {
-    totalHearts = 3;
+    Restore(Resource::Heart, kMaxHearts);
     UpdateResources();
     ui->TriggerStartTextAnim("START");
     ui->_HideCanvas(ui->canvasBottom);

@@ -55,12 +55,12 @@ void Obstacles::CheckHearts() {
     // Something tagged "Player" without a runner of its own has no hearts to lose.
     if (!player) return;
     ResourceLedger& ledger = *scene().Single<ResourceLedger>();
-    if (ledger.totalHearts == 1) {
+    if (ledger.Hearts() == 1) {
         Log("OBSTACLES: We die");
         if (scene().Single<RunState>()->deathScreen) return;
         player->Death();
         ledger.Subtract(Resource::Heart, 1);
-    } else if (ledger.totalHearts >= 2) {
+    } else if (ledger.Hearts() >= 2) {
         player->heartLoss->SetTrigger("LOSS");
         if (auto* flash = player->gameObject().GetComponent<HitFlash>()) flash->Flash();
         Log("OBSTACLES: We still have some hearts");

@@ -98,7 +98,7 @@ const CollectibleManager& Collectibles::Chances() { return *scene().Single<Colle
 
 bool Collectibles::HeartsFull() {
     const ResourceLedger& ledger = *scene().Single<ResourceLedger>();
-    return ledger.totalHearts >= ledger.maxHearts;
+    return ledger.Hearts() >= ledger.MaxHearts();
 }
 
 engine::GameObject* Collectibles::DrawHeartFamily() {

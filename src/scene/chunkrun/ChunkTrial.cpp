@@ -211,8 +211,8 @@ TrialResult ChunkTrial::Run(const std::set<int>& presses) const {
             return result;
         };
         if (t.run->deathScreen || t.run->gameOver) return fail(TrialEnd::Death, step);
-        if (t.ledger->totalHearts < kFullHearts) return fail(TrialEnd::Hit, step);
-        if (chaser.Step(at.x, t.ledger->totalHearts)) return fail(TrialEnd::Caught, lastFreeStep + 1);
+        if (t.ledger->Hearts() < kFullHearts) return fail(TrialEnd::Hit, step);
+        if (chaser.Step(at.x, t.ledger->Hearts())) return fail(TrialEnd::Caught, lastFreeStep + 1);
         if (at.x >= layout_.endX + kPastEnd) return result;
     }
     return [&] {

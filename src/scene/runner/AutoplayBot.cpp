@@ -114,7 +114,7 @@ void AutoplayBot::RecordDeath(const game::RunState& state) {
     // The catch zone takes the chaser that was live a frame ago out of the game as it kills (it
     // grabs, then goes); a hazard takes the last heart; anything else is a hole.
     const bool caught = chaserSeen_.Get() != nullptr ? HasCaught(*chaserSeen_) : chaserSeenLastFrame_;
-    if (scene().Single<game::ResourceLedger>()->totalHearts <= 0)
+    if (scene().Single<game::ResourceLedger>()->Hearts() <= 0)
         run.causeOfDeath = "ran out of hearts";
     else if (caught)
         run.causeOfDeath = "caught by the chaser";

@@ -65,7 +65,7 @@ TEST(HitFeedback, ALostHeartFlashesTheRunnerBreaksItsIconAndShakesTheView) {
     for (const auto& look : breaks) ASSERT_TRUE(look);
 
     r.Enter(dog);
-    EXPECT_EQ(r.s.gm->totalHearts, 2);
+    EXPECT_EQ(r.s.gm->Hearts(), 2);
     EXPECT_EQ(r.shakes, 1);
     // The third icon, the one lost, breaks; the others stay as they are.
     r.s.RunFrames(2);
@@ -140,7 +140,7 @@ TEST_P(HoleSound, EachHoleSoundsItsOwnWayAndEndsTheRun) {
                                              : +[](game::Obstacles& o) { o.hole = true; });
     r.Enter(hole);
     EXPECT_TRUE(r.s.gm->deathScreen);
-    EXPECT_EQ(r.s.gm->totalHearts, 3);
+    EXPECT_EQ(r.s.gm->Hearts(), 3);
     EXPECT_EQ(r.s.Played(c.heard), 1);
     EXPECT_EQ(r.s.Played(c.notHeard), 0);
     EXPECT_EQ(r.s.Played("Game Over Sound"), 1);

@@ -86,23 +86,23 @@ TEST(DeveloperPanel, StepsWrapAroundAndShowTheirAmounts) {
 TEST(DeveloperPanel, DiamondsAreClaimedAtAHundredAStepWhileThePanelShowsTwentyFive) {
     GameHarness game;
     game.gm->DEVELOPER.currentDiamondNumber = 3;
-    const int before = game.gm->totalDiamonds;
+    const int before = game.gm->Diamonds();
     Call(game, "GameManager._DevChangeNumberCurrency", "DIAMONDADD");
     EXPECT_EQ(game.gm->DEVELOPER.diamondNumberText->text, "100");
     Call(game, "GameManager._DevClaimCurrency", "DIAMOND");
-    EXPECT_EQ(game.gm->totalDiamonds, before + 400);
+    EXPECT_EQ(game.gm->Diamonds(), before + 400);
     // A step count of 0 claims nothing.
-    const int coins = game.gm->totalCoins;
+    const int coins = game.gm->Coins();
     Call(game, "GameManager._DevClaimCurrency", "COIN");
-    EXPECT_EQ(game.gm->totalCoins, coins);
+    EXPECT_EQ(game.gm->Coins(), coins);
 }
 
 TEST(DeveloperPanel, GodModeThenAHitLeavesOneHeartFewer) {
     GameHarness game;
     Call(game, "GameManager._DevGodmode");
-    EXPECT_EQ(game.gm->totalHearts, 99999);
+    EXPECT_EQ(game.gm->Hearts(), 99999);
     game.gm->ModifyResource("SUB", "HEART", 1);
-    EXPECT_EQ(game.gm->totalHearts, 99998);
+    EXPECT_EQ(game.gm->Hearts(), 99998);
 }
 
 TEST(DeveloperPanel, TheOtherCheatsUnlockSwitchAndReset) {
@@ -178,7 +178,7 @@ TEST(LevelPicker, ATestRunEndsFinishedAtTheEndCheckpointAndLeavesTheScoresAlone)
     for (int i = 0; i < 60 * 60 && !game.gm->deathScreen; ++i) game.Step();
     ASSERT_TRUE(game.gm->deathScreen);
     // No hazard on the way: the end checkpoint ended it.
-    EXPECT_EQ(game.gm->totalHearts, 3);
+    EXPECT_EQ(game.gm->Hearts(), 3);
     EXPECT_TRUE(game.screens->backLevelPickerButton->ActiveSelf());
     EXPECT_FALSE(game.screens->mainMenuButton->ActiveSelf());
     EXPECT_FALSE(game.gm->lvl_M->testingLevel);

@@ -154,7 +154,7 @@ TEST(Missions, AFinishedMissionPaysOnceShowsAndMakesWayForADrawAtTheStartScreen)
     GameHarness game;
     GiveOnly(game, MissionKind::DistanceInRun, 5);
     const game::MissionSpec paid = *Board(game).MissionOf(Board(game).active[0]);
-    const int coins = game.gm->totalCoins, diamonds = game.gm->totalDiamonds;
+    const int coins = game.gm->Coins(), diamonds = game.gm->Diamonds();
     const int sounds = game.Played("Mission Complete Sound");
     StartRun(game);
     game.RunFor(2.0f);
@@ -162,8 +162,8 @@ TEST(Missions, AFinishedMissionPaysOnceShowsAndMakesWayForADrawAtTheStartScreen)
     EXPECT_TRUE(Board(game).active[0].done);
     // Besides what the run picked up.
     const auto earned = [&] {
-        return std::pair{game.gm->totalCoins - coins - game.end->roundTotalCoinsCollected,
-                         game.gm->totalDiamonds - diamonds - game.end->roundDiamondsCollected};
+        return std::pair{game.gm->Coins() - coins - game.end->roundTotalCoinsCollected,
+                         game.gm->Diamonds() - diamonds - game.end->roundDiamondsCollected};
     };
     const std::pair reward{paid.paysDiamonds ? 0 : paid.reward, paid.paysDiamonds ? paid.reward : 0};
     EXPECT_EQ(earned(), reward);

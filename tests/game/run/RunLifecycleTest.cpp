@@ -25,7 +25,7 @@ std::string DistanceShownAt(RunFixture& f, float x) {
 TEST(RunStart, StartScreenAfterTheFirstFrame) {
     RunFixture f;
     EXPECT_TRUE(f.gm->startScreen);
-    EXPECT_EQ(f.gm->totalHearts, 3);
+    EXPECT_EQ(f.gm->Hearts(), 3);
     EXPECT_EQ(Text(f.ui->heartNumber), "3");
     EXPECT_FLOAT_EQ(f.ui->canvasHeart3->opacity, 1.0f);
     EXPECT_FALSE(f.player->moving);
@@ -277,7 +277,7 @@ TEST(RunGameOver, GameOverReturnsToTheStartScreen) {
     EXPECT_TRUE(f.gm->startScreen);
     EXPECT_FALSE(f.gm->deathScreen);
     EXPECT_FALSE(f.gm->gameOver);
-    EXPECT_EQ(f.gm->totalHearts, 3);
+    EXPECT_EQ(f.gm->Hearts(), 3);
     EXPECT_FLOAT_EQ(f.ui->canvasHeart3->opacity, 1.0f);
     EXPECT_EQ(f.gm->score, 0);
     EXPECT_EQ(Text(f.ui->scoreNumber), "0s");

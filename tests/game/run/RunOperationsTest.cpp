@@ -99,16 +99,16 @@ TEST(RunOperations, ModifyResourceTakesOnlyThreeWholeWords) {
     RunFixture f;
     game::RegisterEconomyOperations(f.scene);
     const engine::OperationRegistry& ops = f.scene.operations();
-    f.gm->totalCoins = 0;
-    f.gm->totalDiamonds = 0;
+    f.gm->Restore(game::Resource::Coin, 0);
+    f.gm->Restore(game::Resource::Diamond, 0);
     ASSERT_TRUE(ops.Call("GameManager.ModifyResource", "ADD COIN 300"));
     ops.Call("GameManager.ModifyResource", "SUB DIAMOND 5");
-    EXPECT_EQ(f.gm->totalCoins, 300);
-    EXPECT_EQ(f.gm->totalDiamonds, -5);
+    EXPECT_EQ(f.gm->Coins(), 300);
+    EXPECT_EQ(f.gm->Diamonds(), -5);
     std::size_t said = 0;
     for (const char* wrong : {"ADD COIN 1e3", "ADD COIN 5x", "ADD GEMS 5", "ADD COIN 5 more", "ADD COIN -2", "ADD"}) {
         ops.Call("GameManager.ModifyResource", wrong);
-        EXPECT_EQ(f.gm->totalCoins, 300) << wrong;
+        EXPECT_EQ(f.gm->Coins(), 300) << wrong;
         EXPECT_EQ(f.log.Count("GameManager.ModifyResource takes"), ++said) << wrong;
     }
 }

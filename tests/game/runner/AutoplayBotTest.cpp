@@ -83,7 +83,7 @@ TEST_P(BotOnTheRealCourse, RunsTwoMinutesWithoutLosingAHeart) {
     scene::AutoplayBot& bot = AddBot(f);
     for (int second = 0; second < 120; ++second) {
         f.RunFor(1.0f);
-        ASSERT_EQ(f.gm->totalHearts, 3) << "hit near x = " << f.runner->Position().x;
+        ASSERT_EQ(f.gm->Hearts(), 3) << "hit near x = " << f.runner->Position().x;
     }
     EXPECT_TRUE(bot.Runs().empty());
     EXPECT_GT(f.runner->Position().x, 100.0f * f.player->speed);

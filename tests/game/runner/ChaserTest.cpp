@@ -411,7 +411,7 @@ TEST(Chaser, AStumbleAndEveryLostHeartBringItNearer) {
     f.RunFor(5.0f);
     EXPECT_NEAR(gap(), held, 0.1f);
 
-    f.gm->totalHearts = 1;
+    f.gm->Restore(game::Resource::Heart, 1);
     f.RunFor(6.0f);
     EXPECT_LT(gap(), held - 0.5f);
     EXPECT_FALSE(f.gm->deathScreen);

@@ -168,7 +168,7 @@ TEST(GameSceneTest, ManagersRunnerAndCourseAreWiredTogether) {
     EXPECT_TRUE(hub.coll_M->starterCollectible);
     EXPECT_GT(hub.coll_M->coinPrice, 0);
     // The first frame set three hearts and showed them.
-    EXPECT_EQ(hub.totalHearts, 3);
+    EXPECT_EQ(hub.Hearts(), 3);
     EXPECT_EQ(game.screens->heartNumber->text, "3");
     EXPECT_FALSE(game.scene.FindObjectOfType<game::AudioManager>()->sounds.empty());
     EXPECT_TRUE(game.scene.operations().Has("RewardedAdsButton.ShowAd"));
@@ -265,12 +265,12 @@ TEST(GameSceneTest, ContinueGrantsAnExtraLifeOncePerRun) {
     game.RunFor(0.5f);
     game.scene.operations().Call("GameManager._DeathNow");
     game.RunFor(0.6f);
-    const int hearts = game.gm->totalHearts;
+    const int hearts = game.gm->Hearts();
 
     // The continue shows an extra-life ad; watched to its end, it grants the life.
     EXPECT_EQ(game.ui().Press("rewardedAdButton"), std::nullopt);
     game.RunFor(game_test::kAdWait);
-    EXPECT_EQ(game.gm->totalHearts, hearts + 1);
+    EXPECT_EQ(game.gm->Hearts(), hearts + 1);
     EXPECT_TRUE(game.log.Contains("ADS: You earned an extra life!"));
     EXPECT_FALSE(game.PanelNamed("canvasGameover").blocksInput);
     game.RunFor(0.2f);

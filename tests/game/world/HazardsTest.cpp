@@ -51,7 +51,7 @@ TEST(Hazards, ThreeHeartsLastThreeDogHits) {
     for (const int heartsLeft : {2, 1}) {
         Enter(f, dog);
         f.RunFor(0.1f);
-        EXPECT_EQ(f.gm->totalHearts, heartsLeft);
+        EXPECT_EQ(f.gm->Hearts(), heartsLeft);
         EXPECT_FALSE(f.gm->deathScreen);
     }
     EXPECT_EQ(f.HeartLossEffects(), 2);
@@ -60,7 +60,7 @@ TEST(Hazards, ThreeHeartsLastThreeDogHits) {
     Enter(f, dog);
     f.RunFor(0.1f);
     EXPECT_TRUE(f.gm->deathScreen);
-    EXPECT_EQ(f.gm->totalHearts, 0);
+    EXPECT_EQ(f.gm->Hearts(), 0);
     EXPECT_EQ(f.HeartLossEffects(), 2);
     EXPECT_TRUE(f.log.Contains("OBSTACLES: We die"));
     EXPECT_EQ(f.Played("Death Sound"), 3);
@@ -69,11 +69,11 @@ TEST(Hazards, ThreeHeartsLastThreeDogHits) {
 TEST(Hazards, TheLastHeartEndsTheRunWithoutTheLossEffect) {
     WorldFixture f;
     f.Begin();
-    f.gm->totalHearts = 1;
+    f.gm->Restore(game::Resource::Heart, 1);
     Enter(f, MakeHazard(f, &scene::HazardBuilder::Cat));
     f.RunFor(0.1f);
     EXPECT_TRUE(f.gm->deathScreen);
-    EXPECT_EQ(f.gm->totalHearts, 0);
+    EXPECT_EQ(f.gm->Hearts(), 0);
     EXPECT_EQ(f.HeartLossEffects(), 0);
     EXPECT_TRUE(f.log.Contains("OBSTACLES: Meow!"));
 }
@@ -85,7 +85,7 @@ TEST(Hazards, HolesEndTheRunAndLeaveTheHearts) {
         f.Begin();
         Enter(f, MakeHole(f, water));
         EXPECT_TRUE(f.gm->deathScreen);
-        EXPECT_EQ(f.gm->totalHearts, 3);
+        EXPECT_EQ(f.gm->Hearts(), 3);
         EXPECT_EQ(f.Played("Plop Sound"), water ? 1 : 0);
         EXPECT_TRUE(f.log.Contains("DEATH TEST 2"));
     }
@@ -118,7 +118,7 @@ TEST(Hazards, TheFirstKindFlagSetDecides) {
         c.flags(hazard);
         const size_t linesBefore = f.log.Captured().size();
         Enter(f, hazard);
-        EXPECT_EQ(f.gm->totalHearts, c.heartsAfter);
+        EXPECT_EQ(f.gm->Hearts(), c.heartsAfter);
         EXPECT_EQ(f.gm->deathScreen, c.dead);
         if (c.line) {
             EXPECT_TRUE(f.log.Contains(c.line));
@@ -145,14 +145,14 @@ TEST(Hazards, NothingHappensToADeadRunnerOrToOthers) {
     game::Obstacles& dog = MakeHazard(f, &scene::HazardBuilder::Dog);
     f.runner->tag = "Chaser";
     Enter(f, dog);
-    EXPECT_EQ(f.gm->totalHearts, 3);
+    EXPECT_EQ(f.gm->Hearts(), 3);
     f.runner->tag = "Player";
 
     Enter(f, MakeHole(f, false));
     ASSERT_TRUE(f.gm->deathScreen);
     Enter(f, dog);
     Enter(f, MakeHole(f, true));
-    EXPECT_EQ(f.gm->totalHearts, 3);
+    EXPECT_EQ(f.gm->Hearts(), 3);
     EXPECT_EQ(f.Played("Death Sound"), 0);
     EXPECT_EQ(f.Played("Plop Sound"), 0);
     EXPECT_EQ(f.log.Count("DEATH TEST 2"), 1u);
