@@ -310,7 +310,7 @@ void SaveManager::ResetHub() {
     hub.alltimeDeaths = 0;
     hub.playerSneak = 0;
     RunState& run = *scene().Single<RunState>();
-    run.recordScore = false;
+    run.StopRecordingScore();
     SetText(run.replayCountdown, "0");
 }
 

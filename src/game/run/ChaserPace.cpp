@@ -29,7 +29,7 @@ void ChaserPace::Start() {
 void ChaserPace::Update() {
     if (!enemy || !enemy->canMove) return;
     // The runner is unset for the frame in which it is being replaced.
-    const Player* runner = scene().Single<RunState>()->player.Get();
+    const Player* runner = scene().Single<RunState>()->Runner().Get();
     if (!runner) return;  // being replaced this frame
     const float gap = runner->gameObject().Position().x - gameObject().Position().x;
     enemy->speed = PaceFor(runner->speed, gap, scene().Single<ResourceLedger>()->Hearts());

@@ -64,6 +64,8 @@ void GameManager::Update() {
     if (player && recordScore && player->moving && !startScreen) GetBlocksRanScore(currentBlocksRanScoreText);
 }
 
+void GameManager::SetRunner(Player* runner) { player = runner; }
+
 void GameManager::_SetTimeScale(int zeroOne) { scene().time().SetTimeScale(static_cast<float>(zeroOne)); }
 
 void GameManager::GetBlocksRanScore(engine::Ref<engine::UIText> textToChange) {

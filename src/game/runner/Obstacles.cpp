@@ -22,7 +22,7 @@ void Obstacles::Start() {
 
 void Obstacles::OnTriggerEnter2D(engine::Collider2D& other) {
     RunState& run = *scene().Single<RunState>();
-    if (run.deathScreen || other.gameObject().tag != "Player") return;
+    if (run.DeathScreen() || other.gameObject().tag != "Player") return;
     player = other.gameObject().GetComponent<Player>();
     hitRunner = true;
 
@@ -30,7 +30,7 @@ void Obstacles::OnTriggerEnter2D(engine::Collider2D& other) {
     if (trap) {
         CheckHearts();
         Log("OBSTACLES: Something caught");
-        run.obstaclesActive.emplace_back(gameObject());
+        run.TrapCaught(gameObject());
     } else if (dog) {
         CheckHearts();
         Log("OBSTACLES: Woof!");
@@ -57,7 +57,7 @@ void Obstacles::CheckHearts() {
     ResourceLedger& ledger = *scene().Single<ResourceLedger>();
     if (ledger.Hearts() == 1) {
         Log("OBSTACLES: We die");
-        if (scene().Single<RunState>()->deathScreen) return;
+        if (scene().Single<RunState>()->DeathScreen()) return;
         player->Death();
         ledger.Subtract(Resource::Heart, 1);
     } else if (ledger.Hearts() >= 2) {

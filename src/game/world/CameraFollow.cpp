@@ -73,7 +73,7 @@ void CameraFollow::RegisterOperations(engine::Scene& scene) {
 
 Player* CameraFollow::Runner() {
     // The hub's runner is unset while it is being replaced; the scene's runner stands in.
-    if (runState->player) return runState->player.Get();
+    if (runState->Runner()) return runState->Runner().Get();
     return Player::MyInstance(scene());
 }
 

@@ -27,11 +27,11 @@ void Collectibles::Start() {
 void Collectibles::Update() { UpdatedPlayer(); }
 
 void Collectibles::UpdatedPlayer() {
-    if (!(Run().player == activePlayer)) UpdateGOs();
+    if (!(Run().Runner() == activePlayer)) UpdateGOs();
 }
 
 void Collectibles::UpdateGOs() {
-    activePlayer = Run().player;
+    activePlayer = Run().Runner();
     DeactivateAllGOs();
     if (!special) {
         // The starter's goods are always normal, so no draw is spent on them.
@@ -71,7 +71,7 @@ void Collectibles::ActivateCollectible(const std::string& gold) {
     const bool golden = gold == "GOLD";
     if (auto* goods = collectibleTemplate->GetComponent<CollectedItems>()) goods->golden = golden;
     // The runner is unset for the frame in which it is being replaced.
-    const Player* runner = Run().player.Get();
+    const Player* runner = Run().Runner().Get();
     const size_t look = golden ? 1 : 0;
     auto* renderer = collectibleTemplate->GetComponent<engine::SpriteRenderer>();
     if (renderer && runner && runner->collectibleItems.size() > look && runner->collectibleItems[look])

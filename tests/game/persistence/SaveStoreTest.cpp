@@ -174,7 +174,7 @@ TEST(SaveStoreTest, AnEraseLeavesExactlyAFreshSaveAndChickenRunning) {
     EXPECT_EQ(game.gm->highScoreText->text, "0s");
     EXPECT_EQ(game.gm->blocksRanScoreText->text, "0m");
     EXPECT_EQ(game.gm->replayCountdown->text, "0");
-    EXPECT_TRUE(game.gm->startScreen) << "the run ended with the erase";
+    EXPECT_TRUE(game.gm->StartScreen()) << "the run ended with the erase";
     EXPECT_EQ(game.scene.time().TimeScale(), 1.0f);
     EXPECT_FALSE(game.save->TIME.adCoinReward.disabled || game.save->TIME.adBoxReward.disabled);
     ASSERT_TRUE(game.animals->currentAnimalPicture);

@@ -105,7 +105,7 @@ TEST(HitFeedback, ALostHeartFlashesTheRunnerBreaksItsIconAndShakesTheView) {
     r.s.RunFor(1.0f);
     r.Enter(dog);
     r.s.RunFrames(2);
-    EXPECT_TRUE(r.s.gm->deathScreen);
+    EXPECT_TRUE(r.s.gm->DeathScreen());
     EXPECT_TRUE(breaks[0]->IsInState("Break"));
     EXPECT_EQ(r.shakes, 3);
     EXPECT_FALSE(r.Flash().Flashing());
@@ -139,7 +139,7 @@ TEST_P(HoleSound, EachHoleSoundsItsOwnWayAndEndsTheRun) {
     game::Obstacles& hole = r.Hazard(c.water ? +[](game::Obstacles& o) { o.hole = o.water = true; }
                                              : +[](game::Obstacles& o) { o.hole = true; });
     r.Enter(hole);
-    EXPECT_TRUE(r.s.gm->deathScreen);
+    EXPECT_TRUE(r.s.gm->DeathScreen());
     EXPECT_EQ(r.s.gm->Hearts(), 3);
     EXPECT_EQ(r.s.Played(c.heard), 1);
     EXPECT_EQ(r.s.Played(c.notHeard), 0);

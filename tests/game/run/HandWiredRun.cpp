@@ -154,7 +154,7 @@ void HandWiredRun::BuildRunner() {
     player->anim = runnerAnim;
     player->maxDistancePoint = scene.CreateObject("maxDistancePoint", runner, {-1.0f, 0.0f, 0.0f});
     player->enemyChasePoint = scene.CreateObject("enemyChasePoint", runner, {-0.5f, 0.0f, 0.0f});
-    gm->player = player;
+    gm->SetRunner(player);
     animals->activeAnimal = runner;
 }
 

@@ -76,7 +76,7 @@ const KindCase kKindCases[] = {
          game.RunFor(3.0f);
          Die(game);
      },
-     [](GameHarness& game) { return game.gm->blocksRanScore; }},
+     [](GameHarness& game) { return game.gm->BlocksRanScore(); }},
     {"runs with an animal of the runner's group, a continued run once", MissionKind::RunsWithGroup, 100,
      [](GameHarness& game) {
          StartRun(game);
@@ -141,12 +141,12 @@ TEST(Missions, DistanceWithoutAHitStopsAtTheFirstHeartLost) {
     GiveOnly(game, MissionKind::DistanceWithoutHit, 100000);
     StartRun(game);
     game.RunFor(1.5f);
-    const int atHit = game.gm->blocksRanScore;
+    const int atHit = game.gm->BlocksRanScore();
     game.gm->ModifyResource("SUB", "HEART", 1);
     game.RunFor(1.5f);
     Die(game);
     EXPECT_GT(atHit, 0);
-    EXPECT_GT(game.gm->blocksRanScore, atHit + 5);
+    EXPECT_GT(game.gm->BlocksRanScore(), atHit + 5);
     EXPECT_NEAR(Board(game).active[0].progress, atHit, 1);
 }
 

@@ -26,15 +26,15 @@ TEST(RunOperations, ARunPlayedThroughTheRegistry) {
     game::RegisterRunOperations(f.scene);
     const engine::OperationRegistry& ops = f.scene.operations();
     ASSERT_TRUE(ops.Call("GameManager.GameStart"));
-    EXPECT_FALSE(f.gm->startScreen);
+    EXPECT_FALSE(f.gm->StartScreen());
     ASSERT_TRUE(ops.Call("GameManager.Ability"));
-    EXPECT_TRUE(f.gm->pressedAbilityButton);
+    EXPECT_TRUE(f.gm->PressedAbilityButton());
     ASSERT_TRUE(ops.Call("GameManager._DeathNow"));
-    EXPECT_TRUE(f.gm->deathScreen);
+    EXPECT_TRUE(f.gm->DeathScreen());
     ASSERT_TRUE(ops.Call("GameManager.PlayAgain"));
     EXPECT_TRUE(f.ads->extraLife);
     ASSERT_TRUE(ops.Call("GameManager.GameOver"));
-    EXPECT_TRUE(f.gm->startScreen);
+    EXPECT_TRUE(f.gm->StartScreen());
 }
 
 TEST(RunOperations, TimeScaleTakesAnIntAndIgnoresAnythingElse) {
@@ -91,7 +91,7 @@ TEST(RunOperations, OperationsFindTheComponentsOfTheSceneTheyWereRegisteredIn) {
     game::RegisterRunOperations(f.scene);
     // Registered before the run; the instance is looked up at call time, not at registration.
     f.scene.operations().Call("GameManager.GameStart");
-    EXPECT_FALSE(f.gm->startScreen);
+    EXPECT_FALSE(f.gm->StartScreen());
 }
 
 // A button's or a tester's "ADD COIN 300" goes through; words it cannot read whole change nothing.

@@ -113,7 +113,7 @@ void RunnerFixture::BuildManagers() {
 void RunnerFixture::BuildRunner() {
     runner = &scene.Instantiate(runnerTemplate, startMarker->Position(), gm->playerParent.Get());
     player = runner->GetComponent<game::Player>();
-    gm->player = player;
+    gm->SetRunner(player);
 }
 
 }  // namespace runner_test

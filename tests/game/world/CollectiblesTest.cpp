@@ -251,7 +251,7 @@ TEST(CollectibleSlots, ChangingTheRunnerRedressesEverySlot) {
     auto& pig = other.AddComponent<game::Player>();
     pig.collectibleItems = {std::make_shared<engine::Sprite>("Truffle", engine::Vec2{0.1f, 0.1f}, nullptr),
                             std::make_shared<engine::Sprite>("Golden Truffle", engine::Vec2{0.1f, 0.1f}, nullptr)};
-    f.gm->player = pig;
+    f.gm->SetRunner(&pig);
     f.stepper.Step(kFrame);
     for (const game::Collectibles* slot : slots) {
         EXPECT_EQ(Shown(*slot), std::vector<std::string>{"Goods"});

@@ -21,7 +21,7 @@ namespace {
 constexpr bool kRealRunner = true;
 
 void StartRunning(WorldFixture& f) {
-    f.gm->startScreen = false;
+    f.gm->SetStartScreen(false);
     f.player->moving = true;
 }
 
@@ -33,7 +33,7 @@ TEST(Course, ARunnerFallingIntoAHoleDies) {
     ASSERT_NE(hole, nullptr);
     f.runner->SetPosition({hole->Position().x, 0.3f, 0.0f});
     f.RunFor(1.5f);
-    EXPECT_TRUE(f.gm->deathScreen);
+    EXPECT_TRUE(f.gm->DeathScreen());
     EXPECT_TRUE(f.log.Contains("DEATH TEST 2"));
     EXPECT_EQ(f.gm->Hearts(), 3);
 }
@@ -49,7 +49,7 @@ TEST(Course, TheRunnerCollectsTheStartChunksCoinsOnTheWay) {
     EXPECT_GT(f.runner->Position().x, 4.0f);
     EXPECT_EQ(f.gm->Coins(), 4);
     EXPECT_EQ(f.Played("Coin Sound"), 4);
-    EXPECT_FALSE(f.gm->deathScreen);
+    EXPECT_FALSE(f.gm->DeathScreen());
 }
 
 TEST(Course, EveryHazardAndCheckpointStandsOnItsGround) {
@@ -94,7 +94,7 @@ TEST(Course, AnAttentivePlayerRunsTheStreamedCourseForMinutesWithEveryRunner) {
         StartRunning(f);
 
         f.RunFor(180.0f);
-        EXPECT_FALSE(f.gm->deathScreen) << "died at x = " << f.runner->Position().x;
+        EXPECT_FALSE(f.gm->DeathScreen()) << "died at x = " << f.runner->Position().x;
         // Fair means avoidable: well-timed jumps clear every hole, step and hazard.
         EXPECT_EQ(f.log.Count("OBSTACLES: We still have some hearts"), 0u);
         EXPECT_EQ(f.gm->Hearts(), 3);

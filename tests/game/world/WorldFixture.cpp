@@ -85,7 +85,7 @@ WorldFixture::WorldFixture(uint64_t seed, bool realRunner, size_t runnerIndex)
         BuildRealRunner(runnerIndex);
     else
         BuildStandIn();
-    gm->player = player;
+    gm->SetRunner(player);
     animals->activeAnimal = runner;
 }
 
