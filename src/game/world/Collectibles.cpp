@@ -18,9 +18,7 @@ void Deactivate(const engine::Ref<engine::GameObject>& pickup) {
 }  // namespace
 
 void Collectibles::Start() {
-    // The slot builder sets it; a slot made by hand carries its own.
-    if (!spriteRenderer) spriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
-    if (spriteRenderer) spriteRenderer->visible = false;
+    spriteRenderer->visible = false;
     UpdateGOs();
 }
 

@@ -90,6 +90,7 @@ void HandWiredRun::BuildManagers() {
     gm = &managers.AddComponent<game::GameManager>();
     end = &managers.AddComponent<game::EndManager>();
     lvl = &managers.AddComponent<game::LevelManager>();
+    lvl->mapParent = scene.CreateObject("mapParent");
     settings = &managers.AddComponent<game::SettingsManager>();
     animals = &managers.AddComponent<game::AnimalManager>();
     coll = &managers.AddComponent<game::CollectibleManager>();

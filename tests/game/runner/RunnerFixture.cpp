@@ -69,6 +69,7 @@ void RunnerFixture::BuildManagers() {
     gm = &managers.AddComponent<game::GameManager>();
     end = &managers.AddComponent<game::EndManager>();
     lvl = &managers.AddComponent<game::LevelManager>();
+    lvl->mapParent = scene.CreateObject("mapParent");
     animals = &managers.AddComponent<game::AnimalManager>();
     auto& sound = managers.AddComponent<game::AudioManager>();
     sound.sounds = game::NamedSounds::MakeTable();
