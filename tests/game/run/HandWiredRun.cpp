@@ -4,6 +4,7 @@
 #include "game/presentation/NamedSounds.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CapsuleCollider2D.h"
+#include "scene/runner/ChaserTemplate.h"
 #include "support/BareInterface.h"
 #include "support/SceneWiring.h"
 
@@ -12,7 +13,8 @@ namespace run_test {
 HandWiredRun::HandWiredRun()
     : prefs(engine::PreferencesStore::InMemory(log)),
       scenePtr(std::make_unique<engine::Scene>(game_test::MakeServices(log, *prefs, audio))),
-      scene(*scenePtr) {
+      scene(*scenePtr),
+      chaserTemplate_(scene::MakeChaserTemplate()) {
     BuildScreens();
     BuildManagers();
     BuildRunner();
@@ -112,10 +114,12 @@ void HandWiredRun::BuildManagers() {
     gm->countdownObject = Element("countdownObject");
     gm->countdownObject->SetActive(false);
     startMarker = &scene.CreateObject("StartPosition", nullptr, {0.5f, 0.3f, 0.0f});
-    gm->startPosition = startMarker;
-    gm->playerParent = scene.CreateObject("Players");
     camera = &scene.CreateObject("Camera", nullptr, {0.0f, 1.0f, -10.0f});
-    gm->cameraObject = camera;
+    scene::WireHubObjects(*gm,
+                          {.chaser = &chaserTemplate_,
+                           .startPosition = startMarker,
+                           .playerParent = &scene.CreateObject("Players"),
+                           .camera = camera});
     game_test::WireAndCheck(scene, {.hub = gm,
                                     .ui = ui,
                                     .levels = lvl,

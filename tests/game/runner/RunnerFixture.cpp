@@ -76,13 +76,14 @@ void RunnerFixture::BuildManagers() {
     end->roundTotalCoinsNumber = scene.CreateObject("roundTotalCoinsNumber", &screens).AddComponent<engine::UIText>();
 
     auto& collectibles = managers.AddComponent<game::CollectibleManager>();
-    gm->enemy = &chaserTemplate;
     // A fresh install loads no extra spawn delay.
     gm->playerSneak = 0;
     startMarker = &scene.CreateObject("StartPosition", nullptr, {0.5f, 0.16f, 0.0f});
-    gm->startPosition = startMarker;
-    gm->playerParent = scene.CreateObject("Players");
-    gm->cameraObject = scene.CreateObject("Camera");
+    scene::WireHubObjects(*gm,
+                          {.chaser = &chaserTemplate,
+                           .startPosition = startMarker,
+                           .playerParent = &scene.CreateObject("Players"),
+                           .camera = &scene.CreateObject("Camera")});
     // The store reaches the screens and the roster through the hub.
     scene::WireManagers(
         {.hub = gm, .ui = ui, .levels = lvl, .animals = animals, .end = end, .collectibles = &collectibles});
