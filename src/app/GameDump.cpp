@@ -203,9 +203,12 @@ json EndSection(engine::Scene& scene) {
         out["startCounting"] = counting->startCounting;
         out["lerp"] = counting->lerp;
     }
-    PutText(out, "roundTotalTimeNumber", end->roundTotalTimeNumber);
-    PutText(out, "roundTotalDistanceNumber", end->roundTotalDistanceNumber);
-    PutText(out, "roundTotalCoinsNumber", end->roundTotalCoinsNumber);
+    // The summary's texts marked SHOWN in its field list.
+#define CD_END_SKIP(T, name)
+#define CD_END_PUT(name) PutText(out, #name, end->name);
+    CD_END_MANAGER_FIELDS(CD_END_SKIP, CD_END_PUT)
+#undef CD_END_SKIP
+#undef CD_END_PUT
     return out;
 }
 
@@ -378,10 +381,13 @@ json AdsSection(engine::Scene& scene) {
                 {"extraBox", ads->extraBox},
                 {"extraRanchBox", ads->extraRanchBox},
                 {"noAdsLoaded", ads->noAdsLoaded},
-                {"sponsorShown", ads->sponsorSihlouette && ads->sponsorSihlouette->ActiveSelf()},
-                {"userAdCoinShown", ads->userAdCoinGO && ads->userAdCoinGO->ActiveSelf()},
-                {"userAdRanchShown", ads->userAdRanchGO && ads->userAdRanchGO->ActiveSelf()},
                 {"boxesMade", RewardBoxesJson(*ads)}};
+    // Whether each object marked SHOWN in the ads' field list is switched on.
+#define CD_AD_SKIP(name)
+#define CD_AD_PUT(name, key) out[#key] = ads->name && ads->name->ActiveSelf();
+    CD_AD_MANAGER_FIELDS(CD_AD_SKIP, CD_AD_PUT)
+#undef CD_AD_SKIP
+#undef CD_AD_PUT
     if (auto* service = dynamic_cast<engine::SimulatedAdService*>(scene.services().ads)) {
         out["units"] = service->UnitStates();
         out["showing"] = service->ShowingUnit();

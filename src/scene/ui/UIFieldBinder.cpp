@@ -212,21 +212,16 @@ std::vector<UIField> OtherFields() {
         Dev("adsText", &DeveloperMode::Dev::adsText),
         Dev("coinNumberText", &DeveloperMode::Dev::coinNumberText),
         Dev("diamondNumberText", &DeveloperMode::Dev::diamondNumberText),
-        Plain(end, "roundTotalCoinsNumber", &EndManager::roundTotalCoinsNumber),
-        Plain(end, "roundTotalTimeNumber", &EndManager::roundTotalTimeNumber),
-        Plain(end, "roundTotalDistanceNumber", &EndManager::roundTotalDistanceNumber),
-        Plain(end, "roundCoinsNumber", &EndManager::roundCoinsNumber),
-        Plain(end, "roundDiamondsNumber", &EndManager::roundDiamondsNumber),
-        Plain(end, "roundHeartsNumber", &EndManager::roundHeartsNumber),
-        Plain(end, "roundGoldHeartsNumber", &EndManager::roundGoldHeartsNumber),
-        Plain(end, "roundAnimalGoodsNumber", &EndManager::roundAnimalGoodsNumber),
-        Plain(end, "roundGoldAnimalGoodsNumber", &EndManager::roundGoldAnimalGoodsNumber),
-        Plain(end, "animalGood", &EndManager::animalGood),
-        Plain(end, "animalGoodGold", &EndManager::animalGoodGold),
-        Plain(ads, "showInterstitialAdButton", &game::AdManager::showInterstitialAdButton),
-        Plain(ads, "sponsorSihlouette", &game::AdManager::sponsorSihlouette),
-        Plain(ads, "userAdCoinGO", &game::AdManager::userAdCoinGO),
-        Plain(ads, "userAdRanchGO", &game::AdManager::userAdRanchGO),
+#define CD_END_PLAIN(T, name) Plain(end, #name, &EndManager::name),
+#define CD_END_SHOWN(name) Plain(end, #name, &EndManager::name),
+        CD_END_MANAGER_FIELDS(CD_END_PLAIN, CD_END_SHOWN)
+#undef CD_END_PLAIN
+#undef CD_END_SHOWN
+#define CD_AD_PLAIN(name) Plain(ads, #name, &game::AdManager::name),
+#define CD_AD_SHOWN(name, key) Plain(ads, #name, &game::AdManager::name),
+        CD_AD_MANAGER_FIELDS(CD_AD_PLAIN, CD_AD_SHOWN)
+#undef CD_AD_PLAIN
+#undef CD_AD_SHOWN
         Plain("SettingsManager", "tutorialGO", &game::SettingsManager::tutorialGO),
         Plain("SettingsManager", "versionNumber", &game::SettingsManager::versionNumber),
         Plain("SettingsManager", "soundGO", &game::SettingsManager::soundGO),
