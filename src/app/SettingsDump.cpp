@@ -10,6 +10,7 @@
 #include "platform/device/DeviceServices.h"
 #include "platform/localization/LocalizationService.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/UISystem.h"
 #include "sim/StateDump.h"
 
 namespace app {
@@ -99,10 +100,14 @@ json AccessSection(engine::Scene& scene) {
         out["assistPercent"] = access->assistPercent;
         out["reducedMotion"] = access->reducedMotion;
         out["reducedMotionLook"] = SwitchLook(access->reducedMotionGO, access->reducedMotionGO2);
+        out["largerText"] = access->largerText;
+        out["largerTextLook"] = SwitchLook(access->largerTextGO, access->largerTextGO2);
+        out["parallaxShare"] = access->ParallaxShare();
         out["assistedBests"] = {{"distance", access->assistedBests.distance},
                                 {"time", access->assistedBests.seconds}};
     }
     out["pace"] = scene.time().Pace();
+    out["textScale"] = scene.System<engine::UISystem>().TextScale();
     return out;
 }
 

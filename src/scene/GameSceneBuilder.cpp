@@ -46,6 +46,7 @@
 #include "scene/missions/MissionsBuilder.h"
 #include "scene/runner/ChaserTemplate.h"
 #include "scene/runner/RunnerTemplate.h"
+#include "scene/content/AccessContent.h"
 #include "scene/settings/SettingsBuilder.h"
 #include "scene/ui/UIFieldBinder.h"
 #include "scene/ui/UILayoutBuilder.h"
@@ -117,6 +118,7 @@ public:
         m_.display = &MakeManager<game::DisplaySettings>(scene_, "DisplaySettings");
         m_.controls = &MakeManager<game::ControlBindings>(scene_, "ControlBindings");
         m_.access = &MakeManager<game::AccessSettings>(scene_, "AccessSettings");
+        SetAccessNumbers(*m_.access);
         MakeRoster();
         MakeMarkers();
         m_.collectibles = &MakeManager<game::CollectibleManager>(scene_, "CollectibleManager");
@@ -157,6 +159,13 @@ private:
     void LeaveAsleep() {
         for (engine::GameObject* object : scene_.Objects())
             if (!object->Parent()) object->SetActive(false);
+    }
+
+    // The larger text's size and the calm scenery's share, from content/access.json.
+    void SetAccessNumbers(game::AccessSettings& access) {
+        const AccessContent numbers = AccessContent::Load(options_.contentDir, errors_);
+        access.largerTextScale = numbers.largerText;
+        access.calmParallax = numbers.calmParallax;
     }
 
     void MakeContent(engine::GameObject& root) {

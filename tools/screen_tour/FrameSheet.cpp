@@ -49,6 +49,12 @@ bool FrameSheet::Add(const TourFrame& frame) {
     return !cells_.back().blank;
 }
 
+bool FrameSheet::SaveFrame(const TourFrame& frame, const std::string& file) {
+    engine::OffscreenBackend backend(nullptr, {static_cast<int>(engine::kReferenceWidth), static_cast<int>(engine::kReferenceHeight)});
+    backend.Present(frame.frame);
+    return backend.SaveScreenshot(file);
+}
+
 bool FrameSheet::Save(const std::string& title, const std::string& file) const {
     const int cw = cellWidth_, ch = cellWidth_ * 9 / 16;
     const int rows = static_cast<int>((cells_.size() + static_cast<size_t>(columns_) - 1) / static_cast<size_t>(columns_));

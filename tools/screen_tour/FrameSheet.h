@@ -19,6 +19,8 @@ public:
 
     /// Draws one frame into the next cell; false when it shows (nearly) nothing but one colour.
     bool Add(const TourFrame& frame);
+    /// Writes one frame alone, at the reference size, as a PNG; false when it cannot be written.
+    static bool SaveFrame(const TourFrame& frame, const std::string& file);
     /// Writes the sheet, titled, as a PNG; false when it cannot be written.
     bool Save(const std::string& title, const std::string& file) const;
 

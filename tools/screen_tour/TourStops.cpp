@@ -44,6 +44,13 @@ TourLaunch::Stored InterstitialDue() {
     return stored;
 }
 
+// Every text drawn a quarter larger, as the accessibility page's switch sets it.
+TourLaunch::Stored LargerText() {
+    TourLaunch::Stored stored = kReturning;
+    stored.emplace_back("LargerText", 1);
+    return stored;
+}
+
 // The ad network has nothing to show: every load comes back without an ad.
 void NoAdToShow(engine::Scene& scene) {
     if (auto* ads = dynamic_cast<engine::SimulatedAdService*>(scene.services().ads)) ads->Config().fillRate = 0.0f;
@@ -127,6 +134,9 @@ const std::vector<TourStop>& TourStops() {
         {"missions", kReturning, {}, "at 0.3 click missionsButton\nat 1.0 screenshot missions\n"},
         {"accessibility", kReturning, {},
          "at 0.3 click settingsButton\nat 1.0 click accessButton\nat 1.7 screenshot accessibility\n"},
+        {"larger text", LargerText(), {},
+         "at 0.3 click settingsButton\nat 1.0 screenshot settings-larger-text\n"
+         "at 1.1 click accessButton\nat 1.7 screenshot accessibility-larger-text\n"},
         {"developer tools", kReturning, {},
          "at 0.3 click bookButton\n"
          "at 1.0 click devStep1\nat 1.1 click devStep2\nat 1.2 click devStep3\nat 1.3 click devStep4\n"

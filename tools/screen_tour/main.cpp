@@ -3,6 +3,7 @@
 // looked over at a glance. Exits 1 when a frame is blank, a script step fails or content is broken.
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -27,7 +28,9 @@ std::vector<std::string> LocaleCodes(const std::filesystem::path& contentDir) {
 }
 
 // Plays every stop in one language into the sheet; false when something failed (said on stderr).
-bool TourLanguage(const std::filesystem::path& contentDir, int locale, tools::FrameSheet& sheet) {
+// Frames named in `whole` are also written at full size as OUT_DIR/<code>-<name>.png.
+bool TourLanguage(const std::filesystem::path& contentDir, int locale, tools::FrameSheet& sheet,
+                  const std::vector<std::string>& whole, const std::filesystem::path& wholePrefix) {
     bool ok = true;
     for (const tools::TourStop& stop : tools::TourStops()) {
         tools::TourLaunch::Stored stored = stop.stored;
@@ -44,6 +47,11 @@ bool TourLanguage(const std::filesystem::path& contentDir, int locale, tools::Fr
             ok = false;
         }
         for (const tools::TourFrame& frame : frames) {
+            if (std::find(whole.begin(), whole.end(), frame.name) != whole.end()) {
+                const std::string file = wholePrefix.string() + "-" + frame.name + ".png";
+                if (tools::FrameSheet::SaveFrame(frame, file)) std::cout << "wrote " << file << "\n";
+                else { std::cerr << "screen_tour: could not write " << file << "\n"; ok = false; }
+            }
             if (sheet.Add(frame)) continue;
             std::cerr << "screen_tour: " << stop.name << ": the frame \"" << frame.name << "\" is blank\n";
             ok = false;
@@ -57,7 +65,7 @@ bool TourLanguage(const std::filesystem::path& contentDir, int locale, tools::Fr
 int main(int argc, char** argv) {
     CLI::App app{"Plays every screen of the game in every language and writes a contact sheet per language."};
     std::string outDir, contentDir = CD_CONTENT_DIR;
-    std::vector<std::string> only;
+    std::vector<std::string> only, whole;
     int cellWidth = 480, columns = 7;
     app.add_option("out", outDir, "folder the sheets are written to")->required();
     app.add_option("--content", contentDir, "content folder");
@@ -65,6 +73,7 @@ int main(int argc, char** argv) {
     app.add_option("--cell-width", cellWidth, "width of one frame on the sheet in pixels (16:9)")
         ->check(CLI::Range(64, 4096));
     app.add_option("--columns", columns, "frames in a row")->check(CLI::Range(1, 64));
+    app.add_option("--frame", whole, "also write these frames (by their names on the sheet, dashed) at full size");
     CLI11_PARSE(app, argc, argv);
 
     std::filesystem::create_directories(outDir);
@@ -73,7 +82,7 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < codes.size(); ++i) {
         if (!only.empty() && std::find(only.begin(), only.end(), codes[i]) == only.end()) continue;
         tools::FrameSheet sheet(cellWidth, columns);
-        ok = TourLanguage(contentDir, static_cast<int>(i), sheet) && ok;
+        ok = TourLanguage(contentDir, static_cast<int>(i), sheet, whole, std::filesystem::path(outDir) / codes[i]) && ok;
         const std::string file = (std::filesystem::path(outDir) / ("screen_tour_" + codes[i] + ".png")).string();
         if (!sheet.Save("Critter Dash: every screen (" + codes[i] + ")", file)) {
             std::cerr << "screen_tour: could not write " << file << "\n";

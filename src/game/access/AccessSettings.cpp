@@ -8,6 +8,7 @@
 #include "platform/localization/LocalizationService.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/UISystem.h"
 
 namespace game {
 
@@ -58,6 +59,7 @@ void AccessSettings::RegisterOperations(engine::Scene& scene) {
     };
     on("NextAssist", &AccessSettings::NextAssist);
     on("ToggleReducedMotion", &AccessSettings::ToggleReducedMotion);
+    on("ToggleLargerText", &AccessSettings::ToggleLargerText);
 }
 
 void AccessSettings::Awake() {
@@ -65,6 +67,7 @@ void AccessSettings::Awake() {
     if (!prefs) return;  // a scene without a store keeps the defaults
     assistPercent = Offered(prefs->GetInt(kAssistKey, 100), kAssistChoices);
     reducedMotion = prefs->GetInt(kReducedMotionKey, 0) == 1;
+    largerText = prefs->GetInt(kLargerTextKey, 0) == 1;
     assistedBests.Load(*prefs);
 }
 
@@ -90,6 +93,11 @@ void AccessSettings::ToggleReducedMotion() {
     Store();
 }
 
+void AccessSettings::ToggleLargerText() {
+    largerText = !largerText;
+    Store();
+}
+
 bool AccessSettings::ScoreAssistedRun(int distance, int seconds) {
     return assistedBests.Offer(distance, seconds, scene().services().prefs);
 }
@@ -98,12 +106,15 @@ void AccessSettings::Store() {
     if (engine::PreferencesStore* prefs = scene().services().prefs) {
         prefs->SetInt(kAssistKey, assistPercent);
         prefs->SetInt(kReducedMotionKey, reducedMotion ? 1 : 0);
+        prefs->SetInt(kLargerTextKey, largerText ? 1 : 0);
     }
     Apply();
 }
 
 void AccessSettings::Apply() {
     scene().time().SetPace(Pace());
+    // Texts are fitted to their boxes as they are drawn: every screen, one already open too, follows.
+    scene().System<engine::UISystem>().SetTextScale(largerText ? largerTextScale : 1.0f);
     StillPanels();
     ShowChoices();
 }
@@ -118,12 +129,18 @@ void AccessSettings::ShowChoices() {
     if (assistLabel) assistLabel->SetText(PercentText(assistPercent, localization));
     if (assistBadge) assistBadge->SetActive(AssistOn());
     ShowSwitch(reducedMotionGO, reducedMotionGO2, reducedMotion);
+    ShowSwitch(largerTextGO, largerTextGO2, largerText);
     if (assistBadgeText) assistBadgeText->SetText(AssistMarkText(assistPercent, localization));
 }
 
 bool ReducedMotion(const engine::Scene& scene) {
     const AccessSettings* access = scene.Single<AccessSettings>();
     return access && access->reducedMotion;
+}
+
+float ParallaxShare(const engine::Scene& scene) {
+    const AccessSettings* access = scene.Single<AccessSettings>();
+    return access ? access->ParallaxShare() : 1.0f;
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
-// The settings half of the accessibility page: the assist speed and reduced motion, stored at once and
-// applied at start, and the bests of the runs the assist slowed, which the game-over panel marks.
+// The settings half of the accessibility page: the assist speed, reduced motion and larger text,
+// stored at once and applied at start, and the bests of the runs the assist slowed, which the
+// game-over panel marks.
 
 #include "game/access/AssistedBests.h"
 #include "platform/scene/Component.h"
@@ -23,13 +24,23 @@ public:
     /// Stored key of reduced motion (1 = on, default 0).
     static constexpr const char* kReducedMotionKey = "ReducedMotion";
 
+    /// Stored key of larger text (1 = on, default 0).
+    static constexpr const char* kLargerTextKey = "LargerText";
+
     /// The assist speeds the page offers, in percent, in the order a press walks them.
     static constexpr int kAssistChoices[] = {100, 85, 70};
 
     /// Assist speed in percent.
     int assistPercent = 100;
-    /// No camera shake, no hit flash, panels appear and go without moving.
+    /// No camera shake, no hit flash, panels appear and go without moving, the scenery drifts slower.
     bool reducedMotion = false;
+    /// Every text drawn at largerTextScale times its size.
+    bool largerText = false;
+
+    /// Scene value: the size of larger text.
+    float largerTextScale = 1.25f;
+    /// Scene value: the share of its usual speed across the screen the scenery keeps with reduced motion.
+    float calmParallax = 0.5f;
 
     /// The bests of assisted runs.
     AssistedBests assistedBests;
@@ -41,8 +52,10 @@ public:
     engine::Ref<engine::UIText> assistBadgeText;
     /// The on and off looks of the reduced-motion switch.
     engine::Ref<engine::GameObject> reducedMotionGO, reducedMotionGO2;
+    /// The on and off looks of the larger-text switch.
+    engine::Ref<engine::GameObject> largerTextGO, largerTextGO2;
 
-    /// Registers "AccessSettings.NextAssist" and ".ToggleReducedMotion".
+    /// Registers "AccessSettings.NextAssist", ".ToggleReducedMotion" and ".ToggleLargerText".
     static void RegisterOperations(engine::Scene& scene);
 
     /// Reads the stored choices (one not offered counts as the default).
@@ -61,6 +74,10 @@ public:
     void NextAssist();
     /// Switches reduced motion.
     void ToggleReducedMotion();
+    /// Switches larger text.
+    void ToggleLargerText();
+    /// The share of its usual speed across the screen the scenery keeps now (1 without reduced motion).
+    float ParallaxShare() const { return reducedMotion ? calmParallax : 1.0f; }
     /// Scores a finished run played with the assist on against the assisted bests only; whether it
     /// beat one of them.
     bool ScoreAssistedRun(int distance, int seconds);
@@ -76,5 +93,7 @@ private:
 
 /// The scene's reduced-motion choice (off in a scene without the settings).
 bool ReducedMotion(const engine::Scene& scene);
+/// The share of its usual speed across the screen the scenery keeps in the scene now (1 without the settings).
+float ParallaxShare(const engine::Scene& scene);
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // A background layer that follows the camera at a fraction of its speed and repeats itself: the
 // layer's anchor jumps one sprite width whenever the camera has got more than a width past it, and
-// art that repeats across one width hides the jump.
+// art that repeats across one width hides the jump. With reduced motion the layer crosses the screen
+// at the settings' share of its usual speed.
 
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -28,6 +29,17 @@ public:
     void FixedUpdate() override;
     /// Draws the layer where the camera is drawn this frame, so it does not jitter between steps.
     void Update() override;
+
+    /// The fraction of the camera's travel the layer follows now: parallaxEffect, or nearer to 1 under
+    /// reduced motion.
+    float Follows() const { return follows_; }
+
+private:
+    // Takes up the fraction the settings ask for now, re-anchored where the layer stands, so a switch
+    // in the settings moves nothing at once.
+    void FollowSettings(float cameraX);
+
+    float follows_ = 0.0f;
 };
 
 }  // namespace game

@@ -311,7 +311,7 @@ void UISystem::Draw(DrawList& list) const {
         for (const UIImage* image : e.object->GetComponents<UIImage>())
             if (image->enabled) image->DrawInto(list, e.box, tint, e.opacity);
         for (const UIText* text : e.object->GetComponents<UIText>())
-            if (text->enabled) text->DrawInto(list, e.box, e.opacity);
+            if (text->enabled) text->DrawInto(list, e.box, e.opacity, textScale_);
     }
     focus_.Draw(list);
 }

@@ -59,6 +59,11 @@ public:
     std::vector<std::string> VisiblePanels() const;
     /// Adds every visible element: canvases by sortingOrder, elements depth first, images then texts.
     void Draw(DrawList& list) const;
+    /// Draws every text at its size times `scale` (1 as designed; the larger-text setting raises it).
+    /// Texts are fitted to their boxes as they are drawn, so a screen already open follows at once.
+    void SetTextScale(float scale) { textScale_ = scale; }
+    /// The scale every text is drawn at.
+    float TextScale() const { return textScale_; }
     /// The first element of that name under any canvas, active or not, in canvas creation order.
     GameObject* FindElement(std::string_view name) const;
     /// Whether keys and the d-pad walk the buttons now (not in a run, where they steer the runner).
@@ -108,6 +113,7 @@ private:
     MenuFocus focus_;
     ScreenStack screens_;
     bool focusWalkable_ = true;
+    float textScale_ = 1.0f;
     // The frame whose keys a component took (FrameCount), or none.
     uint64_t keysTakenInFrame_ = 0;
     Ref<UIButton> held_;

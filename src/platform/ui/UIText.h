@@ -30,11 +30,12 @@ public:
 
     /// Replaces the text.
     void SetText(std::string content) { text = std::move(content); }
-    /// Adds this text's command for a box and an opacity; nothing when empty or invisible.
-    void DrawInto(DrawList& list, Rect box, float opacity) const {
+    /// Adds this text's command for a box, an opacity and a scale of its size; nothing when empty or
+    /// invisible.
+    void DrawInto(DrawList& list, Rect box, float opacity, float sizeScale = 1.0f) const {
         const Color shade{color.r, color.g, color.b, color.a * opacity};
         if (text.empty() || shade.a <= 0.0f) return;
-        list.DrawText(text, box, fontSize, shade, align);
+        list.DrawText(text, box, fontSize * sizeScale, shade, align);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "scene/content/TextFitCheck.h"
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "platform/render/TextFit.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UIRect.h"
+#include "scene/content/AccessContent.h"
 #include "scene/ui/ButtonLabel.h"
 #include "scene/ui/LayoutWalk.h"
 #include "scene/ui/UILayoutBuilder.h"
@@ -170,6 +172,13 @@ engine::Rect TextBox(const LaidOutElement& element) {
     return engine::UIRect(ButtonLabelLayout(element.def)).LayoutIn(element.box);
 }
 
+// "1.25": the larger text's scale as the check's messages give it.
+std::string LargerTextShown(float scale) {
+    char shown[16];
+    std::snprintf(shown, sizeof shown, "%.2f", static_cast<double>(scale));
+    return shown;
+}
+
 }  // namespace
 
 std::vector<engine::ContentError> CheckTextFit(const ScreenContent& screens, engine::TextFit& fit, float textScale) {
@@ -207,7 +216,16 @@ std::vector<engine::ContentError> CheckTextFit(const ScreenContent& screens, eng
 void RegisterTextFitCheck(engine::ContentChecker& checker, OperationsRegistrar registerOperations) {
     checker.Register("text fit", [registerOperations](const std::filesystem::path& dir) {
         engine::TextFit fit;
-        return CheckTextFit(ScreenContent::Load(dir, registerOperations), fit, 1.0f);
+        const ScreenContent screens = ScreenContent::Load(dir, registerOperations);
+        std::vector<engine::ContentError> errors = CheckTextFit(screens, fit, 1.0f);
+        // The access file's own errors are the scene check's to report.
+        std::vector<engine::ContentError> accessErrors;
+        const float larger = AccessContent::Load(dir, accessErrors).largerText;
+        for (engine::ContentError& misfit : CheckTextFit(screens, fit, larger)) {
+            misfit.message = "with larger text (" + LargerTextShown(larger) + " times): " + misfit.message;
+            errors.push_back(std::move(misfit));
+        }
+        return errors;
     });
 }
 

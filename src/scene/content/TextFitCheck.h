@@ -22,7 +22,8 @@ inline constexpr float kSmallestTextShare = 0.7f;
 /// measured at their design size times `textScale` (1 as designed; larger for a bigger-text setting).
 std::vector<engine::ContentError> CheckTextFit(const ScreenContent& screens, engine::TextFit& fit, float textScale);
 
-/// Registers the check, reading the layouts against the registrar's operations, as "text fit", at the designed text size.
+/// Registers the check, reading the layouts against the registrar's operations, as "text fit", at the
+/// designed text size and at the larger text's (content/access.json).
 void RegisterTextFitCheck(engine::ContentChecker& checker, OperationsRegistrar registerOperations);
 
 }  // namespace scene

@@ -245,6 +245,8 @@ std::vector<UIField> OtherFields() {
         Plain("AccessSettings", "assistLabel", &game::AccessSettings::assistLabel),
         Plain("AccessSettings", "reducedMotionGO", &game::AccessSettings::reducedMotionGO),
         Plain("AccessSettings", "reducedMotionGO2", &game::AccessSettings::reducedMotionGO2),
+        Plain("AccessSettings", "largerTextGO", &game::AccessSettings::largerTextGO),
+        Plain("AccessSettings", "largerTextGO2", &game::AccessSettings::largerTextGO2),
         Plain("AccessSettings", "assistBadge", &game::AccessSettings::assistBadge),
         Plain("AccessSettings", "assistBadgeText", &game::AccessSettings::assistBadgeText),
         Plain("SaveManager", "progressNotSavedNotice", &game::SaveManager::progressNotSavedNotice),

@@ -142,13 +142,13 @@ TEST(ScreenChecks, TextsThatDoNotFitTheirBoxFail) {
         {"a long translation", "strings/de.json", R"("text": "Einstellungen")", R"("text": "Einstellungen und Optionen")",
          "ui/10-start.json", "settingsButton",
          "\"settingsButton\" in de.json (\"Einstellungen und Optionen\") shrinks to"},
-        {"a box too low for its size", "ui/30-hud.json", "\"size\": [280, 54]", "\"size\": [280, 30]",
+        {"a box too low for its size", "ui/30-hud.json", "\"size\": [280, 68]", "\"size\": [280, 30]",
          "ui/30-hud.json", "scoreNumber", "\"scoreNumber\" in every language (\"0s\") is 54 px high and spills out of its 30 px box"},
         {"a badge too small for its word", "ui/70-settings.json", "\"size\": [160, 160]", "\"size\": [110, 110]",
          "ui/70-settings.json", "tutorialHandText",
          "\"tutorialHandText\" in de.json (\"HALTEN\") is 112 x 33 px and spills out of the round \"tutorialHand\""},
-        {"a coin on a price's first digit", "ui/50-shop.json", "\"offset\": [\n                34,",
-         "\"offset\": [\n                24,", "ui/50-shop.json", "shopOfferFarmBoxCost",
+        {"a coin on a price's first digit", "ui/50-shop.json", "\"offset\": [34, 153.5]",
+         "\"offset\": [24, 153.5]", "ui/50-shop.json", "shopOfferFarmBoxCost",
          "\"shopOfferFarmBoxCost\" in every language (\"0\") lies under \"shopOfferFarmBoxIcon\" beside it"},
         {"a coin on a prize filled in as it plays", "ui/55-ads.json", "\"offset\": [\n            -30,",
          "\"offset\": [\n            -60,", "ui/55-ads.json", "RewardedCoinRewardText",
@@ -217,6 +217,22 @@ TEST(ScreenChecks, TheTextFitCheckMeasuresAtTheTextScaleAskedFor) {
     const std::vector<engine::ContentError> larger = scene::CheckTextFit(screens, fit, 1.6f);
     ASSERT_FALSE(larger.empty());
     EXPECT_NE(larger.front().message.find("shrinks to"), std::string::npos) << larger.front().message;
+}
+
+// The content check measures every screen at the larger text's size from content/access.json too,
+// and refuses a size the screens were never meant for.
+TEST(ScreenChecks, TheContentCheckMeasuresTheScreensAtTheLargerTextOfContent) {
+    struct Planted {
+        const char* to;
+        const char* words;
+    };
+    for (const Planted& planted : {Planted{"\"largerText\": 1.6", "with larger text (1.60 times)"},
+                                   Planted{"\"largerText\": 2.5", "largerText"}}) {
+        SCOPED_TRACE(planted.to);
+        PlantedContent content;
+        content.Plant("access.json", "\"largerText\": 1.25", planted.to);
+        EXPECT_TRUE(Says(content.Problems(), planted.words)) << Joined(content.Problems());
+    }
 }
 
 }  // namespace

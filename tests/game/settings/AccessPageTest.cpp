@@ -1,6 +1,7 @@
 // The accessibility and controls page on the real scene: binding a key by pressing it (Escape
 // cancels, a key another action holds asks to swap, a reset brings the game's own keys back), the
-// bindings and choices stored at once and applied at the next start.
+// bindings and choices stored at once and applied at the next start; larger text and the calmer
+// scenery of reduced motion.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/UISystem.h"
 #include "platform/ui/UIText.h"
 #include "support/GameHarness.h"
 #include "support/Install.h"
@@ -264,5 +266,75 @@ TEST_P(Motion, ReducedMotionLeavesTheCameraStillAndTheRunnerUnflashedAtAHitAndPa
 
 INSTANTIATE_TEST_SUITE_P(NormalOrReduced, Motion, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "reduced" : "normal"; });
+
+}  // namespace
+
+namespace {
+
+// The size the page's title is drawn at now.
+float DrawnTitleSize(GameHarness& game) {
+    engine::DrawList list;
+    game.ui().Draw(list);
+    for (const engine::DrawCommand& command : list.Commands())
+        if (command.kind == engine::DrawCommand::Kind::Text && command.text == "Accessibility and controls")
+            return command.fontSize;
+    return 0.0f;
+}
+
+TEST(AccessPage, LargerTextDrawsEveryTextAQuarterLargerOnTheOpenScreenAndAtTheNextStart) {
+    Install install;
+    {
+        GameHarness game(install);
+        ASSERT_TRUE(game.Play(kOpenPage).empty());
+        game.RunFor(0.5f);
+        const float designed = DrawnTitleSize(game);
+        ASSERT_GT(designed, 0.0f);
+        EXPECT_EQ(game.Play("at 0.1 click largerTextSwitch\n"
+                            "at 0.2 expect access.largerText == true\n"
+                            "at 0.2 expect access.largerTextLook == \"on\"\n"
+                            "at 0.2 expect access.textScale == 1.25\n"
+                            "at 0.2 expect prefs.LargerText == 1\n"),
+                  std::vector<std::string>{});
+        // The screen that is open follows at once, without being opened again.
+        EXPECT_FLOAT_EQ(DrawnTitleSize(game), designed * 1.25f);
+    }
+    {
+        GameHarness again(install);
+        EXPECT_EQ(again.State()["access"]["largerText"], true);
+        EXPECT_FLOAT_EQ(again.ui().TextScale(), 1.25f);
+        EXPECT_TRUE(again.Play(std::string(kOpenPage) + "at 0.5 click largerTextSwitch\n").empty());
+        EXPECT_FLOAT_EQ(again.ui().TextScale(), 1.0f);
+    }
+    GameHarness third(install);
+    EXPECT_EQ(third.State()["access"]["largerText"], false);
+}
+
+// How far the far skyline crosses the screen while the camera covers some ground of a run.
+struct Drift {
+    float camera = 0.0f;
+    float acrossScreen = 0.0f;
+};
+
+Drift SkylineDrift(bool reduced) {
+    GameHarness game({.beforeLoad = [reduced](engine::PreferencesStore& p) {
+        p.SetInt(game::AccessSettings::kReducedMotionKey, reduced ? 1 : 0);
+    }});
+    EXPECT_TRUE(game.Play("at 0.1 click startScreenButton\n").empty());
+    game.RunFor(1.0f);
+    const engine::GameObject& skyline = *game.scene.Find("Mountains");
+    const engine::GameObject& camera = *skyline.Parent()->Parent();
+    const float cameraFrom = camera.Position().x, skylineFrom = skyline.Position().x;
+    game.RunFor(1.0f);
+    const float travelled = camera.Position().x - cameraFrom;
+    return {travelled, travelled - (skyline.Position().x - skylineFrom)};
+}
+
+TEST(AccessPage, ReducedMotionSlowsTheSceneryByTheShareInContent) {
+    const Drift normal = SkylineDrift(false), calm = SkylineDrift(true);
+    ASSERT_GT(normal.camera, 1.0f);
+    // The far skyline follows nine tenths of the camera's travel, so crosses the screen at a tenth of it.
+    EXPECT_NEAR(normal.acrossScreen / normal.camera, 0.1f, 0.01f);
+    EXPECT_NEAR(calm.acrossScreen / calm.camera, 0.05f, 0.01f);
+}
 
 }  // namespace
