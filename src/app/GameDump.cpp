@@ -287,9 +287,12 @@ json BookSection(engine::Scene& scene) {
                 {"statsOpen", animals->statAnimator && !animals->statAnimator->IsInState("Hidden")},
                 {"entries", animals->allIndexList.size()},
                 {"favouriteEntries", animals->allFavoriteIndexList.size()}};
-    PutText(out, "maxIndexProgressText", animals->maxIndexProgressText);
-    PutText(out, "indexFavouriteText", animals->indexFavouriteText);
-    PutText(out, "statNameText", animals->statNameText);
+    // The book's texts marked SHOWN in its field list.
+#define CD_BOOK_SKIP(T, name)
+#define CD_BOOK_PUT(name) PutText(out, #name, animals->name);
+    CD_ANIMAL_MANAGER_FIELDS(CD_BOOK_SKIP, CD_BOOK_PUT)
+#undef CD_BOOK_SKIP
+#undef CD_BOOK_PUT
     json openPages = json::array();
     if (auto* ui = scene.FindObjectOfType<game::UIManager>(true))
         for (const auto& page : ui->indexCanvases)

@@ -265,36 +265,11 @@ std::vector<UIField> BookFields() {
     using game::AnimalManager;
     const char* o = "AnimalManager";
     return {
-        Plain(o, "indexUnreal", &AnimalManager::indexUnreal),
-        Plain(o, "indexMagicalMisfits", &AnimalManager::indexMagicalMisfits),
-        Plain(o, "indexCluckinChaos", &AnimalManager::indexCluckinChaos),
-        Plain(o, "indexClassics", &AnimalManager::indexClassics),
-        Plain(o, "indexForestFriends", &AnimalManager::indexForestFriends),
-        Plain(o, "indexPrimePicks", &AnimalManager::indexPrimePicks),
-        Plain(o, "indexTinyAndAdorable", &AnimalManager::indexTinyAndAdorable),
-        Plain(o, "indexSafariSquad", &AnimalManager::indexSafariSquad),
-        Plain(o, "indexSlimeAndScale", &AnimalManager::indexSlimeAndScale),
-        Plain(o, "indexTheOddLot", &AnimalManager::indexTheOddLot),
-        Plain(o, "indexFavorites", &AnimalManager::indexFavorites),
-        Plain(o, "maxIndexProgressText", &AnimalManager::maxIndexProgressText),
-        Plain(o, "imageMaxIndexProgress", &AnimalManager::imageMaxIndexProgress),
-        Plain(o, "indexFavouriteText", &AnimalManager::indexFavouriteText),
-        Plain(o, "favouritedImage", &AnimalManager::favouritedImage),
-        Plain(o, "statAnimator", &AnimalManager::statAnimator),
-        Plain(o, "statAnimalImage", &AnimalManager::statAnimalImage),
-        Plain(o, "statNameText", &AnimalManager::statNameText),
-        Plain(o, "statRunsText", &AnimalManager::statRunsText),
-        Plain(o, "statCoinsText", &AnimalManager::statCoinsText),
-        Plain(o, "statTimeText", &AnimalManager::statTimeText),
-        Plain(o, "statDistanceText", &AnimalManager::statDistanceText),
-        Plain(o, "statRunsBar", &AnimalManager::statRunsBar),
-        Plain(o, "statCoinsBar", &AnimalManager::statCoinsBar),
-        Plain(o, "statTimeBar", &AnimalManager::statTimeBar),
-        Plain(o, "statDistanceBar", &AnimalManager::statDistanceBar),
-        Plain(o, "lockedAnimalPanel", &AnimalManager::lockedAnimalPanel),
-        Plain(o, "lockedAnimalPicture", &AnimalManager::lockedAnimalPicture),
-        Plain(o, "lockedAnimalName", &AnimalManager::lockedAnimalName),
-        Plain(o, "lockedAnimalHow", &AnimalManager::lockedAnimalHow),
+#define CD_BOOK_PLAIN(T, name) Plain(o, #name, &AnimalManager::name),
+#define CD_BOOK_SHOWN(name) Plain(o, #name, &AnimalManager::name),
+        CD_ANIMAL_MANAGER_FIELDS(CD_BOOK_PLAIN, CD_BOOK_SHOWN)
+#undef CD_BOOK_PLAIN
+#undef CD_BOOK_SHOWN
     };
 }
 
