@@ -66,7 +66,7 @@ bool Enemy::HasPassedRunner() const {
 }
 
 void Enemy::PutBackBehindRunner() {
-    Player* runner = runState && runState->Runner() ? runState->Runner().Get() : Player::MyInstance(scene());
+    Player* runner = runState->Runner() ? runState->Runner().Get() : Player::MyInstance(scene());
     if (!runner || !runner->maxDistancePoint) return;
     gameObject().SetPosition(runner->maxDistancePoint->Position());
 }
@@ -79,7 +79,7 @@ void Enemy::FixedUpdate() {
     // step after it used to; a gap found now is jumped in this same step.
     Run();
     if (grounded && shouldJump) JumpNow();
-    if (runState && runState->StartScreen() && !canMove && rb) rb->SetVelocity({0.0f, 0.0f});
+    if (runState->StartScreen() && !canMove) rb->SetVelocity({0.0f, 0.0f});
 }
 
 void Enemy::OnTriggerStay2D(engine::Collider2D& other) {
