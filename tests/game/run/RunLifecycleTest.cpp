@@ -5,6 +5,8 @@
 #include "HandWiredRun.h"
 #include "RunFixture.h"
 #include "platform/physics/RigidbodyConstraints2D.h"
+#include "scene/SceneWiring.h"
+#include "scene/WiringCheck.h"
 
 using namespace run_test;
 using engine::RigidbodyConstraints2D;
@@ -411,4 +413,28 @@ TEST(RunPanels, PanelOnAndOffNameThePanelInTheLog) {
     EXPECT_FLOAT_EQ(f.ui->canvasShop->opacity, 1.0f);
     EXPECT_TRUE(f.ui->canvasShop->blocksInput);
     EXPECT_TRUE(f.log.Contains("canvasShop"));
+}
+
+// A scene wired by hand meets the builder's checks: the streamer's map parent and the hub's chaser
+// are wires it must set, so the streamer and the hub can use them unguarded.
+TEST(RunWiring, AHandWiredSceneIsToldOfAStreamerWithoutItsMapParentAndAHubWithoutItsChaser) {
+    const auto messages = [](const std::vector<engine::ContentError>& errors) {
+        std::vector<std::string> out;
+        for (const engine::ContentError& error : errors) out.push_back(error.message);
+        return out;
+    };
+    run_test::HandWiredRun f;
+    const scene::SceneManagers managers{.hub = f.gm, .levels = f.lvl};
+    EXPECT_TRUE(scene::WiringErrors(managers, f.scene.services()).empty());
+    f.lvl->mapParent.Reset();
+    EXPECT_EQ(messages(scene::WiringErrors(managers, f.scene.services())),
+              std::vector<std::string>{"LevelManager.mapParent is not wired"});
+
+    scene::WiringCheck hubObjects("hand-wired scene");
+    scene::CheckHubObjects(hubObjects, *f.gm);
+    EXPECT_TRUE(hubObjects.Errors().empty());
+    f.gm->enemy = nullptr;
+    scene::WiringCheck withoutChaser("hand-wired scene");
+    scene::CheckHubObjects(withoutChaser, *f.gm);
+    EXPECT_EQ(messages(withoutChaser.Errors()), std::vector<std::string>{"GameManager.enemy is not wired"});
 }
