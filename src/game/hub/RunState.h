@@ -60,8 +60,8 @@ public:
     void TrapCaught(engine::GameObject& trap) { obstaclesActive.emplace_back(trap); }
     /// The live chaser made its catch and is gone.
     void ChaserGone() { enemyToDelete.Reset(); }
-    /// Counts moving time; true once the runner has moved long enough and the chaser can be brought
-    /// close (the idle catch-up), which then waits until the moving time starts over.
+    /// Counts moving time; true the one time the runner has moved long enough (timeToShowEnemy) with
+    /// a chaser ready to be brought close: the idle catch-up.
     bool IdleCatchUpDue(float seconds, bool chaserReady) {
         timeSinceLastClick += seconds;
         if (timeSinceLastClick < timeToShowEnemy) {
