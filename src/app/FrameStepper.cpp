@@ -11,6 +11,7 @@
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/render/AppEventSource.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/UISystem.h"
 #include "sim/ScriptRunner.h"
 
 namespace app {
@@ -64,6 +65,12 @@ void FrameStepper::RouteInputToAd() {
     engine::AdService* ads = scene_.services().ads;
     if (!ads || !ads->Showing()) return;
     engine::Input& input = scene_.input();
+    if (scene_.System<engine::UISystem>().Scanning()) {
+        // One-switch play: the one switch closes an ad that has run its length, and nothing else.
+        if (engine::FocusScan::SwitchPressed(input)) ads->PressSwitch();
+        input.PointerUp();
+        return;
+    }
     // A full-screen ad takes every press; the game underneath sees none of them.
     if (ads->HandlePointer(input.PointerPosition(), input.PointerPressedThisFrame())) input.PointerUp();
 }

@@ -103,11 +103,17 @@ json AccessSection(engine::Scene& scene) {
         out["largerText"] = access->largerText;
         out["largerTextLook"] = SwitchLook(access->largerTextGO, access->largerTextGO2);
         out["parallaxShare"] = access->ParallaxShare();
+        out["oneSwitch"] = access->oneSwitch;
+        out["oneSwitchLook"] = SwitchLook(access->oneSwitchGO, access->oneSwitchGO2);
+        out["scanSeconds"] = access->ScanSeconds();
+        out["scanLabel"] = access->scanLabel ? json(access->scanLabel->text) : json(nullptr);
         out["assistedBests"] = {{"distance", access->assistedBests.distance},
                                 {"time", access->assistedBests.seconds}};
     }
     out["pace"] = scene.time().Pace();
     out["textScale"] = scene.System<engine::UISystem>().TextScale();
+    // Whether the focus walks by itself on this screen now (one-switch play, not in a run).
+    out["scanning"] = scene.System<engine::UISystem>().Scanning();
     return out;
 }
 

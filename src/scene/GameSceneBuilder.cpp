@@ -31,6 +31,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
+#include "scene/content/AccessContent.h"
 #include "scene/GameContent.h"
 #include "scene/GameOperations.h"
 #include "scene/SceneWiring.h"
@@ -46,7 +47,6 @@
 #include "scene/missions/MissionsBuilder.h"
 #include "scene/runner/ChaserTemplate.h"
 #include "scene/runner/RunnerTemplate.h"
-#include "scene/content/AccessContent.h"
 #include "scene/settings/SettingsBuilder.h"
 #include "scene/ui/UIFieldBinder.h"
 #include "scene/ui/UILayoutBuilder.h"
@@ -166,6 +166,8 @@ private:
         const AccessContent numbers = AccessContent::Load(options_.contentDir, errors_);
         access.largerTextScale = numbers.largerText;
         access.calmParallax = numbers.calmParallax;
+        access.scanChoicesMs = numbers.scanChoicesMs;
+        access.defaultScanMs = numbers.defaultScanMs;
     }
 
     void MakeContent(engine::GameObject& root) {

@@ -51,6 +51,13 @@ TourLaunch::Stored LargerText() {
     return stored;
 }
 
+// One-switch play: the focus frame walks the buttons by itself.
+TourLaunch::Stored OneSwitch() {
+    TourLaunch::Stored stored = kReturning;
+    stored.emplace_back("OneSwitch", 1);
+    return stored;
+}
+
 // The ad network has nothing to show: every load comes back without an ad.
 void NoAdToShow(engine::Scene& scene) {
     if (auto* ads = dynamic_cast<engine::SimulatedAdService*>(scene.services().ads)) ads->Config().fillRate = 0.0f;
@@ -137,6 +144,7 @@ const std::vector<TourStop>& TourStops() {
         {"larger text", LargerText(), {},
          "at 0.3 click settingsButton\nat 1.0 screenshot settings-larger-text\n"
          "at 1.1 click accessButton\nat 1.7 screenshot accessibility-larger-text\n"},
+        {"one-switch", OneSwitch(), {}, "at 2.0 screenshot one-switch-start\nat 3.3 screenshot one-switch-next\n"},
         {"developer tools", kReturning, {},
          "at 0.3 click bookButton\n"
          "at 1.0 click devStep1\nat 1.1 click devStep2\nat 1.2 click devStep3\nat 1.3 click devStep4\n"

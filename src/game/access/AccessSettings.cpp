@@ -14,15 +14,16 @@ namespace game {
 
 namespace {
 
-template <size_t N>
-int Offered(int value, const int (&choices)[N]) {
-    return std::find(std::begin(choices), std::end(choices), value) != std::end(choices) ? value : choices[0];
+// A stored choice the page no longer offers counts as `fallback`.
+template <class Choices>
+int Offered(int value, const Choices& choices, int fallback) {
+    return std::find(std::begin(choices), std::end(choices), value) != std::end(choices) ? value : fallback;
 }
 
-template <size_t N>
-int NextOf(int value, const int (&choices)[N]) {
-    const auto* at = std::find(std::begin(choices), std::end(choices), value);
-    return at == std::end(choices) || at + 1 == std::end(choices) ? choices[0] : *(at + 1);
+template <class Choices>
+int NextOf(int value, const Choices& choices) {
+    const auto at = std::find(std::begin(choices), std::end(choices), value);
+    return at == std::end(choices) || std::next(at) == std::end(choices) ? *std::begin(choices) : *std::next(at);
 }
 
 void ShowSwitch(const engine::Ref<engine::GameObject>& onLook, const engine::Ref<engine::GameObject>& offLook,
@@ -39,6 +40,14 @@ void Fill(std::string& line, const char* slot, const std::string& filling) {
 std::string PercentText(int percent, const engine::LocalizationService* localization) {
     std::string line = engine::LocalizationService::Translate(localization, "{0}%");
     Fill(line, "{0}", std::to_string(percent));
+    return line;
+}
+
+// "1.2 s", "1,2 s": an interval as the language writes it, to a tenth of a second.
+std::string SecondsText(int milliseconds, const engine::LocalizationService* localization) {
+    std::string line = engine::LocalizationService::Translate(localization, "{0}.{1} s");
+    Fill(line, "{0}", std::to_string(milliseconds / 1000));
+    Fill(line, "{1}", std::to_string(milliseconds % 1000 / 100));
     return line;
 }
 
@@ -60,14 +69,19 @@ void AccessSettings::RegisterOperations(engine::Scene& scene) {
     on("NextAssist", &AccessSettings::NextAssist);
     on("ToggleReducedMotion", &AccessSettings::ToggleReducedMotion);
     on("ToggleLargerText", &AccessSettings::ToggleLargerText);
+    on("ToggleOneSwitch", &AccessSettings::ToggleOneSwitch);
+    on("NextScanInterval", &AccessSettings::NextScanInterval);
 }
 
 void AccessSettings::Awake() {
+    scanMs = defaultScanMs;
     const engine::PreferencesStore* prefs = scene().services().prefs;
     if (!prefs) return;  // a scene without a store keeps the defaults
-    assistPercent = Offered(prefs->GetInt(kAssistKey, 100), kAssistChoices);
+    assistPercent = Offered(prefs->GetInt(kAssistKey, 100), kAssistChoices, kAssistChoices[0]);
     reducedMotion = prefs->GetInt(kReducedMotionKey, 0) == 1;
     largerText = prefs->GetInt(kLargerTextKey, 0) == 1;
+    oneSwitch = prefs->GetInt(kOneSwitchKey, 0) == 1;
+    scanMs = Offered(prefs->GetInt(kScanKey, defaultScanMs), scanChoicesMs, defaultScanMs);
     assistedBests.Load(*prefs);
 }
 
@@ -98,6 +112,16 @@ void AccessSettings::ToggleLargerText() {
     Store();
 }
 
+void AccessSettings::ToggleOneSwitch() {
+    oneSwitch = !oneSwitch;
+    Store();
+}
+
+void AccessSettings::NextScanInterval() {
+    scanMs = NextOf(scanMs, scanChoicesMs);
+    Store();
+}
+
 bool AccessSettings::ScoreAssistedRun(int distance, int seconds) {
     return assistedBests.Offer(distance, seconds, scene().services().prefs);
 }
@@ -107,6 +131,8 @@ void AccessSettings::Store() {
         prefs->SetInt(kAssistKey, assistPercent);
         prefs->SetInt(kReducedMotionKey, reducedMotion ? 1 : 0);
         prefs->SetInt(kLargerTextKey, largerText ? 1 : 0);
+        prefs->SetInt(kOneSwitchKey, oneSwitch ? 1 : 0);
+        prefs->SetInt(kScanKey, scanMs);
     }
     Apply();
 }
@@ -115,6 +141,7 @@ void AccessSettings::Apply() {
     scene().time().SetPace(Pace());
     // Texts are fitted to their boxes as they are drawn: every screen, one already open too, follows.
     scene().System<engine::UISystem>().SetTextScale(largerText ? largerTextScale : 1.0f);
+    scene().System<engine::UISystem>().SetScanInterval(oneSwitch ? ScanSeconds() : 0.0f);
     StillPanels();
     ShowChoices();
 }
@@ -130,6 +157,8 @@ void AccessSettings::ShowChoices() {
     if (assistBadge) assistBadge->SetActive(AssistOn());
     ShowSwitch(reducedMotionGO, reducedMotionGO2, reducedMotion);
     ShowSwitch(largerTextGO, largerTextGO2, largerText);
+    ShowSwitch(oneSwitchGO, oneSwitchGO2, oneSwitch);
+    if (scanLabel) scanLabel->SetText(SecondsText(scanMs, localization));
     if (assistBadgeText) assistBadgeText->SetText(AssistMarkText(assistPercent, localization));
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The settings half of the accessibility page: the assist speed, reduced motion and larger text,
-// stored at once and applied at start, and the bests of the runs the assist slowed, which the
-// game-over panel marks.
+// The settings half of the accessibility page: the assist speed, reduced motion, larger text and
+// one-switch play (with its scan's interval), stored at once and applied at start, and the bests
+// of the runs the assist slowed, which the game-over panel marks.
+
+#include <vector>
 
 #include "game/access/AssistedBests.h"
 #include "platform/scene/Component.h"
@@ -27,6 +29,12 @@ public:
     /// Stored key of larger text (1 = on, default 0).
     static constexpr const char* kLargerTextKey = "LargerText";
 
+    /// Stored key of one-switch play (1 = on, default 0).
+    static constexpr const char* kOneSwitchKey = "OneSwitch";
+
+    /// Stored key of the one-switch scan's interval, in milliseconds (one of `scanChoicesMs`).
+    static constexpr const char* kScanKey = "ScanInterval";
+
     /// The assist speeds the page offers, in percent, in the order a press walks them.
     static constexpr int kAssistChoices[] = {100, 85, 70};
 
@@ -42,6 +50,16 @@ public:
     /// Scene value: the share of its usual speed across the screen the scenery keeps with reduced motion.
     float calmParallax = 0.5f;
 
+    /// One input does everything: it jumps in a run, and on every other screen the focus walks the
+    /// buttons by itself and the input presses the focused one.
+    bool oneSwitch = false;
+    /// The scan's interval now, in milliseconds.
+    int scanMs = 1200;
+    /// The intervals the page offers, in the order a press walks them, and the first launch's (from
+    /// content/access.json, set by the builder).
+    std::vector<int> scanChoicesMs{800, 1200, 1600, 2000};
+    int defaultScanMs = 1200;
+
     /// The bests of assisted runs.
     AssistedBests assistedBests;
 
@@ -54,8 +72,12 @@ public:
     engine::Ref<engine::GameObject> reducedMotionGO, reducedMotionGO2;
     /// The on and off looks of the larger-text switch.
     engine::Ref<engine::GameObject> largerTextGO, largerTextGO2;
+    /// The on and off looks of the one-switch switch, and the interval button's label ("1.2 s").
+    engine::Ref<engine::GameObject> oneSwitchGO, oneSwitchGO2;
+    engine::Ref<engine::UIText> scanLabel;
 
-    /// Registers "AccessSettings.NextAssist", ".ToggleReducedMotion" and ".ToggleLargerText".
+    /// Registers "AccessSettings.NextAssist", ".ToggleReducedMotion", ".ToggleLargerText",
+    /// ".ToggleOneSwitch" and ".NextScanInterval".
     static void RegisterOperations(engine::Scene& scene);
 
     /// Reads the stored choices (one not offered counts as the default).
@@ -78,6 +100,12 @@ public:
     void ToggleLargerText();
     /// The share of its usual speed across the screen the scenery keeps now (1 without reduced motion).
     float ParallaxShare() const { return reducedMotion ? calmParallax : 1.0f; }
+    /// Switches one-switch play.
+    void ToggleOneSwitch();
+    /// The next scan interval.
+    void NextScanInterval();
+    /// The scan's interval in seconds.
+    float ScanSeconds() const { return static_cast<float>(scanMs) / 1000.0f; }
     /// Scores a finished run played with the assist on against the assisted bests only; whether it
     /// beat one of them.
     bool ScoreAssistedRun(int distance, int seconds);

@@ -39,6 +39,9 @@ public:
     virtual void Draw(DrawList& list) const = 0;
     /// Offers the pointer (reference pixels) to the ad; true when the ad took it and the game must not.
     virtual bool HandlePointer(Vec2 referencePos, bool pressedThisFrame) = 0;
+    /// One-switch play's press while the ad shows: closes it once it has run its length; before
+    /// that it does nothing, so a press never forfeits the reward. True when it closed the ad.
+    virtual bool PressSwitch() = 0;
 };
 
 }  // namespace engine

@@ -168,6 +168,12 @@ void SimulatedAdService::Finish(AdsShowCompletionState state) {
     });
 }
 
+bool SimulatedAdService::PressSwitch() {
+    if (!showing_ || SecondsLeft() > 0.0f) return false;
+    Finish(AdsShowCompletionState::Completed);
+    return true;
+}
+
 void SimulatedAdService::Close(bool completed) {
     Finish(completed ? AdsShowCompletionState::Completed : AdsShowCompletionState::Skipped);
 }

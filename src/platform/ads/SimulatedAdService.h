@@ -52,6 +52,8 @@ public:
     void SetWords(std::function<AdOverlayWords()> words) { words_ = std::move(words); }
     /// Takes every pointer event while showing; a press on the close box ends the ad, elsewhere it clicks it.
     bool HandlePointer(Vec2 referencePos, bool pressedThisFrame) override;
+    /// Closes the ad once it has run its length (as its close box would then); earlier nothing.
+    bool PressSwitch() override;
     /// Ends the showing ad as if closed after watching (true) or skipped (false), for scripts.
     void Close(bool completed);
 

@@ -48,8 +48,7 @@ UIButton* MenuFocus::Update(const Input& input, const std::vector<Candidate>& ca
         Clear();
         return nullptr;
     }
-    const Candidate* first = start ? Find(candidates, start) : nullptr;
-    if (!first) first = Largest(candidates);
+    const Candidate* first = StartOf(candidates, start);
     const bool walking = focused_.Get() != nullptr;
     const Candidate* current = Find(candidates, focused_.Get());
     // The screen changed under the focus: a walking player finds it on the new screen's start.
@@ -91,7 +90,12 @@ void MenuFocus::Draw(DrawList& list) const {
     list.FillRect({b.x + b.w, b.y, w, b.h}, kFrameColor);
 }
 
-const MenuFocus::Candidate* MenuFocus::Find(const std::vector<Candidate>& candidates, const UIButton* button) const {
+const MenuFocus::Candidate* MenuFocus::StartOf(const std::vector<Candidate>& candidates, const UIButton* start) {
+    const Candidate* first = start ? Find(candidates, start) : nullptr;
+    return first ? first : Largest(candidates);
+}
+
+const MenuFocus::Candidate* MenuFocus::Find(const std::vector<Candidate>& candidates, const UIButton* button) {
     if (!button) return nullptr;
     for (const Candidate& c : candidates)
         if (c.button == button) return &c;

@@ -30,15 +30,22 @@ public:
     /// Moves or uses the focus; returns the button to press this frame, or nullptr. `start`, when
     /// set, is where the focus starts and what Enter presses while nobody walked the screen.
     UIButton* Update(const Input& input, const std::vector<Candidate>& candidates, const UIButton* start = nullptr);
+    /// Where the focus starts on a screen: `start` when it is offered, else the largest button.
+    static const Candidate* StartOf(const std::vector<Candidate>& candidates, const UIButton* start);
     /// Draws the frame around the focused button.
     void Draw(DrawList& list) const;
     /// The focused button, or nullptr.
     UIButton* Focused() const { return focused_.Get(); }
+    /// Puts the focus on a button (the one-switch scan moves it so).
+    void Put(const Candidate& candidate) {
+        focused_.Reset(candidate.button);
+        box_ = candidate.box;
+    }
     /// Drops the focus (a pointer press, or a run where the keys steer the runner).
     void Clear() { focused_.Reset(); }
 
 private:
-    const Candidate* Find(const std::vector<Candidate>& candidates, const UIButton* button) const;
+    static const Candidate* Find(const std::vector<Candidate>& candidates, const UIButton* button);
     static const Candidate* Largest(const std::vector<Candidate>& candidates);
     static const Candidate* Nearest(const std::vector<Candidate>& candidates, const Candidate& from, Vec2 direction);
 

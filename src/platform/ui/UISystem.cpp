@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ads/AdService.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -60,8 +61,9 @@ void UISystem::LateUpdate(float /*dt*/) {
     const bool down = input.PointerPhysicallyDown();
     const bool pressed = input.PointerPressedThisFrame() || (down && !wasDown_);
     const Vec2 at = input.PointerPosition();
-    if (pressed) BeginPress(at);
-    if (!down && (wasDown_ || pressed)) EndPress(at);
+    // While the focus walks by itself a press anywhere is the one switch, never a press of what lies under it.
+    if (pressed && !Scanning()) BeginPress(at);
+    if (!down && (wasDown_ || pressed) && !Scanning()) EndPress(at);
     wasDown_ = down;
     WalkFocus();
     screens_.Follow();
@@ -75,13 +77,30 @@ void UISystem::SetFocusWalkable(bool walkable) {
 void UISystem::TakeKeysThisFrame() { keysTakenInFrame_ = scene_.time().FrameCount(); }
 
 void UISystem::WalkFocus() {
+    if (Scanning()) return ScanFocus();
     if (keysTakenInFrame_ == scene_.time().FrameCount()) return;
     if (!focusWalkable_ || !focus_.Wanted(scene_.input())) return;
-    const std::vector<MenuFocus::Candidate> candidates = FocusCandidates();
+    const std::vector<Element> elements = Collect();
+    const std::vector<MenuFocus::Candidate> candidates = FocusCandidates(elements);
     // On a screen on top the focus starts on its way back (a question's Cancel), never on Quit.
-    const Panel* top = TopScreen();
+    const Panel* top = TopScreenIn(elements);
     UIButton* start = top ? BackButtonOf(*top, candidates) : nullptr;
     if (UIButton* button = focus_.Update(scene_.input(), candidates, start)) button->Click();
+}
+
+void UISystem::ScanFocus() {
+    // An ad on screen takes the switch (the app hands it the press); the scan waits under it.
+    if (const AdService* ads = scene_.services().ads; ads && ads->Showing()) return;
+    const Input& input = scene_.input();
+    // Keys a component took (a key being bound) are its answer; a pointer press still presses.
+    const bool keysTaken = keysTakenInFrame_ == scene_.time().FrameCount();
+    const bool pressed = keysTaken ? input.PointerPressedThisFrame() : FocusScan::SwitchPressed(input);
+    const std::vector<Element> elements = Collect();
+    const std::vector<MenuFocus::Candidate> candidates = FocusCandidates(elements);
+    Panel* top = TopScreenIn(elements);
+    UIButton* start = top ? BackButtonOf(*top, candidates) : nullptr;
+    if (UIButton* button = scan_.Update(scene_.time().UnscaledNow(), pressed, candidates, top, start, focus_))
+        button->Click();
 }
 
 UIButton* UISystem::BackButtonOf(const Panel& screen, const std::vector<MenuFocus::Candidate>& candidates) {
@@ -100,8 +119,9 @@ Panel* UISystem::ScreenOn(const Element& element) {
     return nullptr;
 }
 
-Panel* UISystem::TopScreen() const {
-    const std::vector<Element> elements = Collect();
+Panel* UISystem::TopScreen() const { return TopScreenIn(Collect()); }
+
+Panel* UISystem::TopScreenIn(const std::vector<Element>& elements) {
     for (auto it = elements.rbegin(); it != elements.rend(); ++it)
         if (Panel* screen = ScreenOn(*it)) return screen;
     return nullptr;
@@ -115,8 +135,7 @@ bool UISystem::PressBack() {
     return true;
 }
 
-std::vector<MenuFocus::Candidate> UISystem::FocusCandidates() const {
-    const std::vector<Element> elements = Collect();
+std::vector<MenuFocus::Candidate> UISystem::FocusCandidates(const std::vector<Element>& elements) const {
     std::vector<MenuFocus::Candidate> out;
     for (size_t i = 0; i < elements.size(); ++i) {
         const Element& e = elements[i];

@@ -19,6 +19,7 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneSystem.h"
+#include "platform/ui/FocusScan.h"
 #include "platform/ui/MenuFocus.h"
 #include "platform/ui/ScreenStack.h"
 #include "platform/ui/UITransform.h"
@@ -68,6 +69,12 @@ public:
     GameObject* FindElement(std::string_view name) const;
     /// Whether keys and the d-pad walk the buttons now (not in a run, where they steer the runner).
     void SetFocusWalkable(bool walkable);
+    /// One-switch play: the focus walks the buttons by itself, a step every `seconds` (0 stops it),
+    /// and the one switch presses the focused button; a pointer press then presses it too, wherever
+    /// it lands.
+    void SetScanInterval(float seconds) { scan_.SetInterval(seconds); }
+    /// Whether the focus walks by itself now (one-switch play, and not in a run).
+    bool Scanning() const { return scan_.On() && focusWalkable_; }
     /// Leaves this frame's keys to a component that took them for itself (a key being bound): the
     /// focus neither walks nor presses on them.
     void TakeKeysThisFrame();
@@ -106,11 +113,14 @@ private:
     static UIButton* ButtonAt(GameObject* hit);
     static bool HasRaycastTarget(const GameObject& object);
 
-    std::vector<MenuFocus::Candidate> FocusCandidates() const;
+    std::vector<MenuFocus::Candidate> FocusCandidates(const std::vector<Element>& elements) const;
+    static Panel* TopScreenIn(const std::vector<Element>& elements);
     void WalkFocus();
+    void ScanFocus();
 
     Scene& scene_;
     MenuFocus focus_;
+    FocusScan scan_;
     ScreenStack screens_;
     bool focusWalkable_ = true;
     float textScale_ = 1.0f;

@@ -1,6 +1,7 @@
 #pragma once
-// The accessibility page's numbers (content/access.json): the larger text's size and how much of its
-// speed the scenery keeps with reduced motion.
+// The accessibility page's numbers (content/access.json): the larger text's size, how much of its
+// speed the scenery keeps with reduced motion, and the one-switch scan's intervals the page offers
+// and the one a first launch has.
 
 #include <filesystem>
 #include <string>
@@ -17,6 +18,10 @@ struct AccessContent {
     float largerText = 1.25f;
     /// The share of its usual speed across the screen each scenery layer keeps with reduced motion.
     float calmParallax = 0.5f;
+    /// One-switch play's intervals in milliseconds, in the order a press on the page walks them.
+    std::vector<int> scanChoicesMs{800, 1200, 1600, 2000};
+    /// The interval before the player picks one; one of the choices.
+    int defaultScanMs = 1200;
 
     /// Loads content/access.json; errors name file and line.
     static AccessContent Load(const std::filesystem::path& contentDir, std::vector<engine::ContentError>& errors);
