@@ -79,7 +79,7 @@ struct SavedGameOnDisk {
 
 // Coins change between saves, so every save has a value that differs.
 void ChangeSomething(SavedGame& game, int round) {
-    game.scene->Single<game::ResourceLedger>()->totalCoins = round % 99999;
+    game.scene->Single<game::ResourceLedger>()->Restore(game::Resource::Coin, round % 99999);
 }
 
 void BM_SaveDataOnPause(benchmark::State& state) {

@@ -28,7 +28,7 @@ json DifficultySection(engine::Scene& scene) {
             {"fromMetres", band.fromMetres},
             {"grades", band.grades},
             {"speedMultiple", ladder->SpeedMultiple()},
-            {"distance", run ? run->blocksRanScore : 0},
+            {"distance", run ? run->BlocksRanScore() : 0},
             {"noticeShown", ladder->notice && ladder->notice->ActiveSelf()},
             {"bestFlag", flag ? FlagJson(*flag) : json(nullptr)}};
 }

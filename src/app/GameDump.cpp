@@ -53,27 +53,27 @@ json GameSection(engine::Scene& scene) {
     if (!run || !ledger || !stored) return nullptr;
     return {{"_playAds", stored->_playAds},
             {"_playInsterstitialAds", stored->_playInsterstitialAds},
-            {"pickScreen", run->pickScreen},
-            {"startScreen", run->startScreen},
-            {"deathScreen", run->deathScreen},
-            {"gameOver", run->gameOver},
-            {"pressedAbilityButton", run->pressedAbilityButton},
+            {"pickScreen", run->PickScreen()},
+            {"startScreen", run->StartScreen()},
+            {"deathScreen", run->DeathScreen()},
+            {"gameOver", run->IsGameOver()},
+            {"pressedAbilityButton", run->PressedAbilityButton()},
             {"alltimeDeaths", stored->alltimeDeaths},
-            {"enemySpawnTime", run->enemySpawnTime},
+            {"enemySpawnTime", run->EnemySpawnTime()},
             {"playerSneak", stored->playerSneak},
-            {"teleported", run->teleported},
-            {"timeSinceLastClick", run->timeSinceLastClick},
-            {"timeToShowEnemy", run->timeToShowEnemy},
-            {"recordScore", run->recordScore},
-            {"score", run->score},
-            {"blocksRanScore", run->blocksRanScore},
+            {"teleported", run->Teleported()},
+            {"timeSinceLastClick", run->TimeSinceLastClick()},
+            {"timeToShowEnemy", run->TimeToShowEnemy()},
+            {"recordScore", run->RecordingScore()},
+            {"score", run->Score()},
+            {"blocksRanScore", run->BlocksRanScore()},
             {"blocksRanHighScore", stored->blocksRanHighScore},
             {"highScore", stored->highScore},
-            {"totalCoins", ledger->totalCoins},
-            {"totalHearts", ledger->totalHearts},
-            {"totalDiamonds", ledger->totalDiamonds},
-            {"maxHearts", ledger->maxHearts},
-            {"hasPlayAgainPosition", static_cast<bool>(run->playAgainPosition)},
+            {"totalCoins", ledger->Coins()},
+            {"totalHearts", ledger->Hearts()},
+            {"totalDiamonds", ledger->Diamonds()},
+            {"maxHearts", ledger->MaxHearts()},
+            {"hasPlayAgainPosition", static_cast<bool>(run->PlayAgainPosition())},
             {"timeScale", scene.time().TimeScale()}};
 }
 
@@ -203,9 +203,12 @@ json EndSection(engine::Scene& scene) {
         out["startCounting"] = counting->startCounting;
         out["lerp"] = counting->lerp;
     }
-    PutText(out, "roundTotalTimeNumber", end->roundTotalTimeNumber);
-    PutText(out, "roundTotalDistanceNumber", end->roundTotalDistanceNumber);
-    PutText(out, "roundTotalCoinsNumber", end->roundTotalCoinsNumber);
+    // The summary's texts marked SHOWN in its field list.
+#define CD_END_SKIP(T, name)
+#define CD_END_PUT(name) PutText(out, #name, end->name);
+    CD_END_MANAGER_FIELDS(CD_END_SKIP, CD_END_PUT)
+#undef CD_END_SKIP
+#undef CD_END_PUT
     return out;
 }
 
@@ -284,9 +287,12 @@ json BookSection(engine::Scene& scene) {
                 {"statsOpen", animals->statAnimator && !animals->statAnimator->IsInState("Hidden")},
                 {"entries", animals->allIndexList.size()},
                 {"favouriteEntries", animals->allFavoriteIndexList.size()}};
-    PutText(out, "maxIndexProgressText", animals->maxIndexProgressText);
-    PutText(out, "indexFavouriteText", animals->indexFavouriteText);
-    PutText(out, "statNameText", animals->statNameText);
+    // The book's texts marked SHOWN in its field list.
+#define CD_BOOK_SKIP(T, name)
+#define CD_BOOK_PUT(name) PutText(out, #name, animals->name);
+    CD_ANIMAL_MANAGER_FIELDS(CD_BOOK_SKIP, CD_BOOK_PUT)
+#undef CD_BOOK_SKIP
+#undef CD_BOOK_PUT
     json openPages = json::array();
     if (auto* ui = scene.FindObjectOfType<game::UIManager>(true))
         for (const auto& page : ui->indexCanvases)
@@ -378,10 +384,13 @@ json AdsSection(engine::Scene& scene) {
                 {"extraBox", ads->extraBox},
                 {"extraRanchBox", ads->extraRanchBox},
                 {"noAdsLoaded", ads->noAdsLoaded},
-                {"sponsorShown", ads->sponsorSihlouette && ads->sponsorSihlouette->ActiveSelf()},
-                {"userAdCoinShown", ads->userAdCoinGO && ads->userAdCoinGO->ActiveSelf()},
-                {"userAdRanchShown", ads->userAdRanchGO && ads->userAdRanchGO->ActiveSelf()},
                 {"boxesMade", RewardBoxesJson(*ads)}};
+    // Whether each object marked SHOWN in the ads' field list is switched on.
+#define CD_AD_SKIP(name)
+#define CD_AD_PUT(name, key) out[#key] = ads->name && ads->name->ActiveSelf();
+    CD_AD_MANAGER_FIELDS(CD_AD_SKIP, CD_AD_PUT)
+#undef CD_AD_SKIP
+#undef CD_AD_PUT
     if (auto* service = dynamic_cast<engine::SimulatedAdService*>(scene.services().ads)) {
         out["units"] = service->UnitStates();
         out["showing"] = service->ShowingUnit();

@@ -57,11 +57,11 @@ uint64_t HashState(engine::Scene& scene) {
     // Singletons through the scene's table: the digest runs every step, a walk over every component would not do.
     const game::RunState* run = scene.Single<game::RunState>();
     if (const game::ResourceLedger* ledger = scene.Single<game::ResourceLedger>(); run && ledger) {
-        d.Add(run->score);
-        d.Add(ledger->totalCoins);
-        d.Add(ledger->totalDiamonds);
-        d.Add(ledger->totalHearts);
-        d.Add(run->gameOver);
+        d.Add(run->Score());
+        d.Add(ledger->Coins());
+        d.Add(ledger->Diamonds());
+        d.Add(ledger->Hearts());
+        d.Add(run->IsGameOver());
     }
     if (game::LevelManager* level = scene.Single<game::LevelManager>()) {
         d.Add(level->chunksPlaced);

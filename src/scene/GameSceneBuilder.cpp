@@ -287,7 +287,6 @@ private:
         // The code plays sounds by id; an id whose name the table lacks would play nothing.
         for (game::SoundId id : game::MissingSounds(m_.audio->sounds))
             check.Report(std::string("AudioManager.sounds has no \"") + game::SoundName(id) + "\"");
-        check.Require("LevelManager.mapParent", m_.levels->mapParent);
         check.Require("LevelManager.startLevel", m_.levels->startLevel);
         check.Require("LevelManager.endLevelTemplate", m_.levels->endLevelTemplate);
         check.Require("LevelManager.levelPickerTemplate", m_.levels->levelPickerTemplate);
@@ -297,7 +296,10 @@ private:
         check.Require("ThemeSeams", m_.levels->gameObject().GetComponent<game::ThemeSeams>());
         const auto* follow = m_.camera->GetComponent<game::CameraFollow>();
         check.Require("CameraFollow", follow);
-        if (follow) check.Require("CameraFollow.runState", follow->runState);
+        if (follow) {
+            check.Require("CameraFollow.runState", follow->runState);
+            check.Require("CameraFollow.levels", follow->levels);
+        }
         for (const auto& [field, wired] : economy_->Wires()) check.Require(field, wired);
         // Every interface field of the binder's table, the screens' and the other managers'.
         const UIFieldTargets targets = ScreenTargets();

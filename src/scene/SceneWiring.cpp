@@ -98,6 +98,8 @@ void CheckManagerWiring(WiringCheck& check, const SceneManagers& m, const engine
         check.Require("EndHandler.end_M", m.endHandler->end_M);
     }
     if (m.pause) check.Require("PauseMenu.runState", m.pause->runState);
+    // The streamer lays and takes down its chunks under the map parent.
+    if (m.levels) check.Require("LevelManager.mapParent", m.levels->mapParent);
 }
 
 void WireHubObjects(game::GameManager& hub, const HubObjects& objects) {

@@ -61,7 +61,7 @@ struct HubObjects {
 /// Points the hub at them.
 void WireHubObjects(game::GameManager& hub, const HubObjects& objects);
 
-/// Requires the ones a hand-wired scene goes without (the chaser, the runners' parent, the camera).
+/// Requires them (the test scenes wired by hand check them too).
 void CheckHubObjects(WiringCheck& check, const game::GameManager& hub);
 
 /// Wires every manager given to the hub and to the other managers given; leaves the rest as it is.

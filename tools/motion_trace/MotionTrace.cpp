@@ -20,7 +20,7 @@ constexpr double kStill = 0.01;
 bool Running(engine::Scene& scene) {
     game::GameManager* hub = game::GameManager::MyInstance(scene);
     game::Player* runner = game::Player::MyInstance(scene);
-    return hub && runner && runner->moving && !hub->startScreen && !hub->gameOver;
+    return hub && runner && runner->moving && !hub->StartScreen() && !hub->IsGameOver();
 }
 
 TracedFrame Record(engine::Scene& scene) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/collection/AnimalBools.h"
+#include "game/collection/AnimalManagerFields.h"
 #include "game/collection/IndexGroup.h"
 #include "platform/core/Sprite.h"
 #include "platform/scene/Component.h"
@@ -71,10 +72,6 @@ public:
     std::vector<AnimalPicture*> favoritedAnimals;
     /// The most favourites allowed.
     int maxFavourites = 10;
-    /// Shows the favourites count out of maxFavourites.
-    engine::Ref<engine::UIText> indexFavouriteText;
-    /// The marker of the statistics panel shown while its animal is a favourite.
-    engine::Ref<engine::GameObject> favouritedImage;
 
     /// Every group picker of the scene, gathered before the first frame.
     std::vector<IndexPicker*> animalIndexPickers;
@@ -84,47 +81,21 @@ public:
     const engine::Template* indexTemplate = nullptr;
     /// The container of the entry being built.
     engine::Ref<engine::GameObject> indexParent;
-    /// The group containers of the book, and the favourites container.
-    engine::Ref<engine::GameObject> indexUnreal;
-    engine::Ref<engine::GameObject> indexMagicalMisfits;
-    engine::Ref<engine::GameObject> indexCluckinChaos;
-    engine::Ref<engine::GameObject> indexClassics;
-    engine::Ref<engine::GameObject> indexForestFriends;
-    engine::Ref<engine::GameObject> indexPrimePicks;
-    engine::Ref<engine::GameObject> indexTinyAndAdorable;
-    engine::Ref<engine::GameObject> indexSafariSquad;
-    engine::Ref<engine::GameObject> indexSlimeAndScale;
-    engine::Ref<engine::GameObject> indexTheOddLot;
-    engine::Ref<engine::GameObject> indexFavorites;
     /// The 86 group entries and the 86 favourites-page entries, in book order.
     std::vector<Index*> allIndexList;
     std::vector<Index*> allFavoriteIndexList;
-    /// Overall book progress: "n/size", its bar, and the count.
-    engine::Ref<engine::UIText> maxIndexProgressText;
-    engine::Ref<engine::UIImage> imageMaxIndexProgress;
+    /// How many animals the book counts as found.
     int currentMaxIndexProgress = 0;
     /// The four animals whose book entries, pressed in order, open the developer panel.
     std::array<Animal, 4> developerSequence{};
 
-    /// The statistics panel's animation: triggers "OPEN", "CLOSE", "CHANGED", flag "FAV".
-    engine::Ref<engine::Animator> statAnimator;
-    /// The statistics panel's picture, name and four totals.
-    engine::Ref<engine::UIImage> statAnimalImage;
-    engine::Ref<engine::UIText> statNameText;
-    engine::Ref<engine::UIText> statRunsText;
-    engine::Ref<engine::UIText> statCoinsText;
-    engine::Ref<engine::UIText> statTimeText;
-    engine::Ref<engine::UIText> statDistanceText;
-    /// The four totals as bars against the roster's highest total of each kind.
-    engine::Ref<engine::UIImage> statRunsBar;
-    engine::Ref<engine::UIImage> statCoinsBar;
-    engine::Ref<engine::UIImage> statTimeBar;
-    engine::Ref<engine::UIImage> statDistanceBar;
-    /// The notice a locked animal's book entry opens: what the animal is and how to get it.
-    engine::Ref<engine::Panel> lockedAnimalPanel;
-    engine::Ref<engine::UIImage> lockedAnimalPicture;
-    engine::Ref<engine::UIText> lockedAnimalName;
-    engine::Ref<engine::UIText> lockedAnimalHow;
+    // The book's interface fields, declared from the list in AnimalManagerFields.h (each with its
+    // comment there).
+#define CD_BOOK_DECLARE(T, name) engine::Ref<T> name;
+#define CD_BOOK_DECLARE_SHOWN(name) engine::Ref<engine::UIText> name;
+    CD_ANIMAL_MANAGER_FIELDS(CD_BOOK_DECLARE, CD_BOOK_DECLARE_SHOWN)
+#undef CD_BOOK_DECLARE
+#undef CD_BOOK_DECLARE_SHOWN
     /// Tag of the barn object in the start-screen scenery.
     static constexpr const char* kBarnTag = "Miscellaneous/Barn";
     /// The barn object, looked up by its tag.

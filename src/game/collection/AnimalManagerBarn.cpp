@@ -22,7 +22,7 @@ void AnimalManager::FindBarn() {
 }
 
 void AnimalManager::CheckForBarnDoors() {
-    if (!scene().Single<RunState>()->startScreen || barnUnlocked) return;
+    if (!scene().Single<RunState>()->StartScreen() || barnUnlocked) return;
     GetAllUnlocked();
     if (!barnObject) {
         // Looked up now; the next check goes on from here.

@@ -30,7 +30,7 @@ void AnimalPicture::Unlock() {
 
 void AnimalPicture::UnlockAnimal() {
     ResourceLedger& ledger = *scene().Single<ResourceLedger>();
-    if (ledger.totalCoins < unlockCost) return;
+    if (ledger.Coins() < unlockCost) return;
     ledger.Subtract(Resource::Coin, unlockCost);
     if (currentSprite) currentSprite->sprite = gameplaySprite;
     Unlock();

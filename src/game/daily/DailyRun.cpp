@@ -170,13 +170,13 @@ void DailyRun::StartGhost(int64_t day, const AnimalPicture& animal) {
 bool DailyRun::Running() const {
     if (!inRun_ || startPending_) return false;
     const RunState& run = *scene().Single<RunState>();
-    const Player* player = scene().Single<RunState>()->player.Get();
-    return !run.startScreen && !run.deathScreen && player && player->moving;
+    const Player* player = scene().Single<RunState>()->Runner().Get();
+    return !run.StartScreen() && !run.DeathScreen() && player && player->moving;
 }
 
 void DailyRun::FixedUpdate() {
     if (!Running()) return;
-    const engine::Vec3 at = scene().Single<RunState>()->player->gameObject().Position();
+    const engine::Vec3 at = scene().Single<RunState>()->Runner()->gameObject().Position();
     try_.Add({at.x, at.y});
     ghost->Step();
 }
@@ -189,10 +189,10 @@ void DailyRun::Update() {
         return;
     }
     const RunState& run = *scene().Single<RunState>();
-    if (run.deathScreen && !deathSeen_) RecordTry();
+    if (run.DeathScreen() && !deathSeen_) RecordTry();
     // A continue runs the same try on; its next end is recorded again.
-    deathSeen_ = run.deathScreen;
-    if (run.startScreen) {
+    deathSeen_ = run.DeathScreen();
+    if (run.StartScreen()) {
         EndDailyRun();
         return;
     }
@@ -208,7 +208,7 @@ void DailyRun::RecordTry() {
     }
     const RunState& run = *scene().Single<RunState>();
     DailyRecords records = StoredRecords();
-    const DailyResult result{runDay_, static_cast<int>(dailyAnimal_->animalType), run.blocksRanScore, run.score};
+    const DailyResult result{runDay_, static_cast<int>(dailyAnimal_->animalType), run.BlocksRanScore(), run.Score()};
     const DailyRecords::Outcome outcome = records.Record(result);
     if (outcome == DailyRecords::Outcome::PastDay) {
         Log("DAILY: a later day has been played meanwhile; this run is not recorded");
@@ -239,7 +239,7 @@ void DailyRun::ShowGap() {
         SetText(ghostGapText, Words("New daily best!"));
         return;
     }
-    const Player* player = scene().Single<RunState>()->player.Get();
+    const Player* player = scene().Single<RunState>()->Runner().Get();
     if (!ghost->Running() || !player) {
         SetText(ghostGapText, "");
         return;

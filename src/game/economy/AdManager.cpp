@@ -136,7 +136,7 @@ void AdManager::_CloseBoxReward() {
     ui._HideCanvas(ui.canvasAdInterstitialPrize);
     ui._HideCanvas(ui.canvasAdInterstitialBox);
     adPackSihlouette->SetActive(false);
-    if (scene().Single<RunState>()->startScreen) ui._ShowCanvas(ui.canvasTop);
+    if (scene().Single<RunState>()->StartScreen()) ui._ShowCanvas(ui.canvasTop);
 }
 
 void AdManager::StoreInterstitialCount() {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "game/economy/AdManagerFields.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -39,24 +40,22 @@ public:
     int numberCurrentForInsterstitial = 0;
     /// An interstitial ad is due.
     bool showInterstitial = false;
-    /// Carries the interstitial ad adapter.
-    engine::Ref<engine::GameObject> showInterstitialAdButton;
+    // The interface fields, declared from the list in AdManagerFields.h (each with its comment there).
+#define CD_AD_DECLARE(name) engine::Ref<engine::GameObject> name;
+#define CD_AD_DECLARE_SHOWN(name, key) engine::Ref<engine::GameObject> name;
+    CD_AD_MANAGER_FIELDS(CD_AD_DECLARE, CD_AD_DECLARE_SHOWN)
+#undef CD_AD_DECLARE
+#undef CD_AD_DECLARE_SHOWN
     /// Coin prize range of a reward box and the coin ad: goldMin to goldMax - 1 (scene values).
     int goldMin = 10;
     int goldMax = 20;
     /// Diamond prize range: diamondMin to diamondMax - 1 (scene values).
     int diamondMin = 1;
     int diamondMax = 3;
-    /// Shown during the five seconds before an interstitial ad.
-    engine::Ref<engine::GameObject> sponsorSihlouette;
     /// Shown after an interstitial ad has closed, behind the reward boxes.
     engine::Ref<engine::GameObject> adPackSihlouette;
     /// Chance in percent that a reward box holds an animal (scene value).
     int animalChances = 10;
-    /// The coin ad button of the start screen.
-    engine::Ref<engine::GameObject> userAdCoinGO;
-    /// The ranch-box ad button of the start screen.
-    engine::Ref<engine::GameObject> userAdRanchGO;
     /// Extra-life ads allowed per run (scene value).
     int numberOfRewardedPerSessionAllowed = 1;
     /// Extra-life ads taken in the current run.

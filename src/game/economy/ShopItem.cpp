@@ -75,7 +75,7 @@ void ShopItem::PurchaseBox() {
     if (shopItem != Item::BoxA && shopItem != Item::BoxB) return;
     const bool ranch = shopItem == Item::BoxB;
     ResourceLedger& ledger = *scene().Single<ResourceLedger>();
-    const int balance = ranch ? ledger.totalDiamonds : ledger.totalCoins;
+    const int balance = ranch ? ledger.Diamonds() : ledger.Coins();
     if (balance < cost) {
         // Either box says "not enough coins", whatever it is paid with.
         shop->ShopPrompt("NO COIN");
@@ -89,7 +89,7 @@ void ShopItem::PurchaseBox() {
 void ShopItem::PurchaseNow() {
     const bool diamonds = currencyItem == Currency::Diamond;
     ResourceLedger& ledger = *scene().Single<ResourceLedger>();
-    const int balance = diamonds ? ledger.totalDiamonds : ledger.totalCoins;
+    const int balance = diamonds ? ledger.Diamonds() : ledger.Coins();
     if (balance < cost) {
         shop->ShopPrompt(diamonds ? "NO DIAMOND" : "NO COIN");
         Log(diamonds ? "SHOP: Not enough diamonds" : "SHOP: Not enough money");

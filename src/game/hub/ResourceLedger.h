@@ -2,6 +2,8 @@
 // The three resources (coins, diamonds, hearts), their caps and their display, and how flags are
 // stored. Pickups, hazards, unlocks and rewards depend on this, not on the whole hub.
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,14 +20,21 @@ class ResourceLedger {
 public:
     virtual ~ResourceLedger() = default;
 
+    /// Heart limit: at or above it a heart pickup pays coins instead.
+    static constexpr int kMaxHearts = 3;
+
+    /// How much of a resource is owned.
+    int Amount(Resource resource) const { return amounts_[static_cast<std::size_t>(resource)]; }
     /// Coins owned.
-    int totalCoins = 0;
-    /// Hearts left in the current run (set to 3 before the first frame and at every game over).
-    int totalHearts = 0;
+    int Coins() const { return Amount(Resource::Coin); }
+    /// Hearts left in the current run (3 before the first frame and after every game over).
+    int Hearts() const { return Amount(Resource::Heart); }
     /// Diamonds owned.
-    int totalDiamonds = 0;
-    /// Heart limit: at or above it a heart pickup pays coins instead (scene value).
-    int maxHearts = 3;
+    int Diamonds() const { return Amount(Resource::Diamond); }
+    /// The heart limit, kMaxHearts.
+    int MaxHearts() const { return kMaxHearts; }
+    /// Puts an amount back as it was stored or reset: no cap, no refresh, no lost-heart effects.
+    void Restore(Resource resource, int amount) { amounts_[static_cast<std::size_t>(resource)] = amount; }
 
     /// Adds or subtracts an amount of a resource, then refreshes; a lost heart is also seen and heard.
     virtual void Change(ResourceOp op, Resource resource, int amount) = 0;
@@ -63,6 +72,10 @@ public:
     static int boolToInt(bool val) { return val ? 1 : 0; }
     /// True for any non-zero stored value.
     static bool intToBool(int val) { return val != 0; }
+
+private:
+    /// Coins, diamonds and hearts, in the order of Resource.
+    std::array<int, 3> amounts_{};
 };
 
 }  // namespace game

@@ -63,7 +63,7 @@ void MissionBoard::Start() {
 
 void MissionBoard::Update() {
     if (!Counting() || hazards_.empty()) return;
-    const Player* runner = scene().Single<RunState>()->player.Get();
+    const Player* runner = scene().Single<RunState>()->Runner().Get();
     if (!runner || !runner->moving) return;  // no runner only while one is being replaced
     WatchHazards(runner->gameObject().Position().x, runner->grounded);
 }
@@ -96,7 +96,7 @@ void MissionBoard::RunStarted() {
 void MissionBoard::HeartLost() {
     if (hitThisRun_) return;
     hitThisRun_ = true;
-    distanceBeforeHit_ = scene().Single<RunState>()->blocksRanScore;
+    distanceBeforeHit_ = scene().Single<RunState>()->BlocksRanScore();
 }
 
 void MissionBoard::PigFloorSmashed() { Add(MissionKind::PigFloorsSmashed, 1); }
@@ -107,7 +107,7 @@ void MissionBoard::WatchHazard(Obstacles& hazard) { hazards_.push_back({engine::
 
 void MissionBoard::RunEnded() {
     if (!Counting()) return;
-    const int distance = scene().Single<RunState>()->blocksRanScore;
+    const int distance = scene().Single<RunState>()->BlocksRanScore();
     const EndManager* end = scene().Single<EndManager>();
     if (end) RecordBest(MissionKind::CoinsInRun, end->roundTotalCoinsCollected);
     RecordBest(MissionKind::DistanceInRun, distance);

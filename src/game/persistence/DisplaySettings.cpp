@@ -15,8 +15,8 @@ void DisplaySettings::RegisterOperations(engine::Scene& scene) {
 void DisplaySettings::Awake() { fullscreen = scene().services().prefs->GetInt(kFullscreenKey, 0) == 1; }
 
 void DisplaySettings::Start() {
-    if (fullscreenGO) fullscreenGO->SetActive(fullscreen);
-    if (fullscreenGO2) fullscreenGO2->SetActive(!fullscreen);
+    fullscreenGO->SetActive(fullscreen);
+    fullscreenGO2->SetActive(!fullscreen);
     // Every game starts in a window, so only a stored fullscreen needs asking for.
     if (engine::DeviceServices* device = scene().services().device; device && fullscreen)
         device->RequestFullscreen(true);
@@ -34,8 +34,8 @@ void DisplaySettings::ToggleFullscreen() {
 
 void DisplaySettings::Adopt(bool on) {
     fullscreen = on;
-    if (fullscreenGO) fullscreenGO->SetActive(on);
-    if (fullscreenGO2) fullscreenGO2->SetActive(!on);
+    fullscreenGO->SetActive(on);
+    fullscreenGO2->SetActive(!on);
     scene().services().prefs->SetInt(kFullscreenKey, on ? 1 : 0);
 }
 

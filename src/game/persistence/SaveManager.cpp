@@ -200,9 +200,9 @@ void SaveManager::SaveAds(engine::PreferencesStore& prefs) {
 
 void SaveManager::SaveCurrency(engine::PreferencesStore& prefs) {
     const ResourceLedger& ledger = Ledger();
-    prefs.SetInt("totalCoins", ledger.totalCoins);
+    prefs.SetInt("totalCoins", ledger.Coins());
     prefs.SetInt("totalHearts", kSavedHearts);
-    prefs.SetInt("totalDiamonds", ledger.totalDiamonds);
+    prefs.SetInt("totalDiamonds", ledger.Diamonds());
     Log(CurrencyReport("SAVED"));
 }
 
@@ -244,10 +244,10 @@ void SaveManager::LoadAds(engine::PreferencesStore& prefs) {
 
 void SaveManager::LoadCurrency(engine::PreferencesStore& prefs) {
     ResourceLedger& ledger = Ledger();
-    ledger.totalCoins = std::clamp(prefs.GetInt("totalCoins", 0), 0, kMaxCurrency);
+    ledger.Restore(Resource::Coin, std::clamp(prefs.GetInt("totalCoins", 0), 0, kMaxCurrency));
     const int hearts = prefs.GetInt("totalHearts", kSavedHearts);
-    ledger.totalHearts = hearts >= 1 && hearts <= kSavedHearts ? hearts : kSavedHearts;
-    ledger.totalDiamonds = std::clamp(prefs.GetInt("totalDiamonds", 0), 0, kMaxCurrency);
+    ledger.Restore(Resource::Heart, hearts >= 1 && hearts <= kSavedHearts ? hearts : kSavedHearts);
+    ledger.Restore(Resource::Diamond, std::clamp(prefs.GetInt("totalDiamonds", 0), 0, kMaxCurrency));
     ledger.UpdateResources();
     Log(CurrencyReport("LOADED"));
 }
@@ -299,9 +299,9 @@ void SaveManager::ResetHub() {
     hub._playAds = true;
     hub._playInsterstitialAds = true;
     ResourceLedger& ledger = Ledger();
-    ledger.totalCoins = 0;
-    ledger.totalHearts = kSavedHearts;
-    ledger.totalDiamonds = 0;
+    ledger.Restore(Resource::Coin, 0);
+    ledger.Restore(Resource::Heart, kSavedHearts);
+    ledger.Restore(Resource::Diamond, 0);
     ledger.UpdateResources();
     hub.highScore = 0;
     SetText(hub.highScoreText, "0s");
@@ -310,7 +310,7 @@ void SaveManager::ResetHub() {
     hub.alltimeDeaths = 0;
     hub.playerSneak = 0;
     RunState& run = *scene().Single<RunState>();
-    run.recordScore = false;
+    run.StopRecordingScore();
     SetText(run.replayCountdown, "0");
 }
 
@@ -337,8 +337,8 @@ std::string SaveManager::AdsReport(const char* heading) const {
 
 std::string SaveManager::CurrencyReport(const char* heading) const {
     const ResourceLedger& ledger = Ledger();
-    return std::string(heading) + ": Currency\n\n - " + std::to_string(ledger.totalCoins) + " coins\n - " +
-           std::to_string(ledger.totalHearts) + " hearts\n - " + std::to_string(ledger.totalDiamonds) + " diamonds\n";
+    return std::string(heading) + ": Currency\n\n - " + std::to_string(ledger.Coins()) + " coins\n - " +
+           std::to_string(ledger.Hearts()) + " hearts\n - " + std::to_string(ledger.Diamonds()) + " diamonds\n";
 }
 
 std::string SaveManager::PlayerReport(const char* heading) const {

@@ -129,7 +129,7 @@ void SaveManager::AdCoinUpdater() {
 
 void SaveManager::ShowOfferOnStartScreen(const engine::Ref<engine::GameObject>& button) const {
     const RunState& run = *scene().Single<RunState>();
-    if (run.startScreen && !run.pickScreen) SetActive(button, true);
+    if (run.StartScreen() && !run.PickScreen()) SetActive(button, true);
 }
 
 void SaveManager::StartAdBoxCooldown() {
@@ -153,7 +153,7 @@ void SaveManager::_ToggleUserAds(bool toggle) {
     }
     const RunState& run = *scene().Single<RunState>();
     // The offers belong to the start screen only, never to a run or the runner picker.
-    if (!run.startScreen || run.pickScreen) return;
+    if (!run.StartScreen() || run.PickScreen()) return;
     if (TIME.adBoxReward.currentDelay <= 0.0f) SetActive(ads->userAdRanchGO, true);
     if (TIME.adCoinReward.currentDelay <= 0.0f) SetActive(ads->userAdCoinGO, true);
 }

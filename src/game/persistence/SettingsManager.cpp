@@ -141,7 +141,7 @@ engine::Coroutine SettingsManager::NewTutorial() {
 
 bool SettingsManager::RunnerRunning() {
     const RunState* run = scene().Single<RunState>();
-    return run && !run->startScreen && !run->deathScreen && !run->gameOver;
+    return run && !run->StartScreen() && !run->DeathScreen() && !run->IsGameOver();
 }
 
 void SettingsManager::HideTutorial() {

@@ -21,18 +21,13 @@ constexpr int kFullHearts = 3;
 
 }  // namespace
 
-void ChaserPace::Start() {
-    // The chaser template sets it; a chaser made by hand carries its own.
-    if (!enemy) enemy = gameObject().GetComponent<Enemy>();
-}
-
 void ChaserPace::Update() {
-    if (!enemy || !enemy->canMove) return;
+    if (!enemy->canMove) return;  // a stopped chaser keeps the speed it had
     // The runner is unset for the frame in which it is being replaced.
-    const Player* runner = scene().Single<RunState>()->player.Get();
+    const Player* runner = scene().Single<RunState>()->Runner().Get();
     if (!runner) return;  // being replaced this frame
     const float gap = runner->gameObject().Position().x - gameObject().Position().x;
-    enemy->speed = PaceFor(runner->speed, gap, scene().Single<ResourceLedger>()->totalHearts);
+    enemy->speed = PaceFor(runner->speed, gap, scene().Single<ResourceLedger>()->Hearts());
 }
 
 float ChaserPace::HeldGap(int hearts) const {

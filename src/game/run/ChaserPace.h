@@ -12,7 +12,7 @@ class Enemy;
 /// Sets the chaser's run speed each frame from the runner's pace and the gap between them.
 class ChaserPace : public engine::Component {
 public:
-    /// The chaser whose speed is set (found on the same object when unset).
+    /// The chaser whose speed is set (the chaser template sets it).
     engine::Ref<Enemy> enemy;
     /// Gap behind the runner, in world units, that the chaser holds while the runner has all its hearts.
     float hoverGap = 1.5f;
@@ -30,8 +30,6 @@ public:
     /// The most it runs slower than the runner's pace, to fall back after a stumble brought it close.
     float ease = 0.3f;
 
-    /// Takes the chaser on the same object.
-    void Start() override;
     /// Sets the chaser's speed while it runs.
     void Update() override;
 

@@ -59,8 +59,8 @@ void EndHandler::DoneCounting() {
         return;
     }
     pic->coinsEarned = AnimalStatsStore::AddToTotal(pic->coinsEarned, end_M->roundTotalCoinsCollected);
-    pic->timeRan = AnimalStatsStore::AddToTotal(pic->timeRan, runState->score);
-    pic->distanceRan = AnimalStatsStore::AddToTotal(pic->distanceRan, runState->blocksRanScore);
+    pic->timeRan = AnimalStatsStore::AddToTotal(pic->timeRan, runState->Score());
+    pic->distanceRan = AnimalStatsStore::AddToTotal(pic->distanceRan, runState->BlocksRanScore());
 }
 
 void EndHandler::ShowProgress(float t) {
@@ -73,8 +73,8 @@ void EndHandler::ShowProgress(float t) {
         {dummyCounter5, end.roundAnimalGoodsCollected, end.roundAnimalGoodsNumber.Get(), ""},
         {dummyCounter6, end.roundGoldAnimalGoodsCollected, end.roundGoldAnimalGoodsNumber.Get(), ""},
         {dummyCounter7, end.roundTotalCoinsCollected, end.roundTotalCoinsNumber.Get(), ""},
-        {dummyCounter8, runState->score, end.roundTotalTimeNumber.Get(), "s"},
-        {dummyCounter9, runState->blocksRanScore, end.roundTotalDistanceNumber.Get(), "m"},
+        {dummyCounter8, runState->Score(), end.roundTotalTimeNumber.Get(), "s"},
+        {dummyCounter9, runState->BlocksRanScore(), end.roundTotalDistanceNumber.Get(), "m"},
     };
     for (const CountRow& row : rows) {
         row.counter = static_cast<int>(t * static_cast<float>(row.target));

@@ -3,6 +3,7 @@
 // filled while it runs, counted up after it ends.
 
 #include "game/hub/RunTallies.h"
+#include "game/run/EndManagerFields.h"
 #include "platform/core/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -38,28 +39,12 @@ public:
     int roundAnimalGoodsCollected = 0;
     /// Gold animal goods picked up.
     int roundGoldAnimalGoodsCollected = 0;
-    /// Shows roundTotalCoinsCollected (or the test summary sentence).
-    engine::Ref<engine::UIText> roundTotalCoinsNumber;
-    /// Shows roundTotalTime.
-    engine::Ref<engine::UIText> roundTotalTimeNumber;
-    /// Shows roundTotalDistanceRan.
-    engine::Ref<engine::UIText> roundTotalDistanceNumber;
-    /// Shows roundCoinsCollected.
-    engine::Ref<engine::UIText> roundCoinsNumber;
-    /// Shows roundDiamondsCollected.
-    engine::Ref<engine::UIText> roundDiamondsNumber;
-    /// Shows roundHeartsCollected.
-    engine::Ref<engine::UIText> roundHeartsNumber;
-    /// Shows roundGoldHeartsCollected.
-    engine::Ref<engine::UIText> roundGoldHeartsNumber;
-    /// Shows roundAnimalGoodsCollected.
-    engine::Ref<engine::UIText> roundAnimalGoodsNumber;
-    /// Shows roundGoldAnimalGoodsCollected.
-    engine::Ref<engine::UIText> roundGoldAnimalGoodsNumber;
-    /// Icon of the runner's normal goods.
-    engine::Ref<engine::UIImage> animalGood;
-    /// Icon of the runner's gold goods.
-    engine::Ref<engine::UIImage> animalGoodGold;
+    // The interface fields, declared from the list in EndManagerFields.h (each with its comment there).
+#define CD_END_DECLARE(T, name) engine::Ref<T> name;
+#define CD_END_DECLARE_SHOWN(name) engine::Ref<engine::UIText> name;
+    CD_END_MANAGER_FIELDS(CD_END_DECLARE, CD_END_DECLARE_SHOWN)
+#undef CD_END_DECLARE
+#undef CD_END_DECLARE_SHOWN
     /// Sets the nine tallies to 0 and their texts to "0".
     void ResetEndValues();
     /// A run starts: its tallies start from nothing.

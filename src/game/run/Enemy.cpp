@@ -32,8 +32,8 @@ void Enemy::Start() {
     anim = gameObject().GetComponent<engine::Animator>();
     runState = scene().Single<RunState>();
     anim->SetBool("Run", true);
-    if (runState->startScreen) return;
-    Player* runner = runState->player ? runState->player.Get() : Player::MyInstance(scene());
+    if (runState->StartScreen()) return;
+    Player* runner = runState->Runner() ? runState->Runner().Get() : Player::MyInstance(scene());
     if (runner) playerTarget = runner->gameObject();
     canMove = true;
 }
@@ -66,7 +66,7 @@ bool Enemy::HasPassedRunner() const {
 }
 
 void Enemy::PutBackBehindRunner() {
-    Player* runner = runState && runState->player ? runState->player.Get() : Player::MyInstance(scene());
+    Player* runner = runState->Runner() ? runState->Runner().Get() : Player::MyInstance(scene());
     if (!runner || !runner->maxDistancePoint) return;
     gameObject().SetPosition(runner->maxDistancePoint->Position());
 }
@@ -79,7 +79,7 @@ void Enemy::FixedUpdate() {
     // step after it used to; a gap found now is jumped in this same step.
     Run();
     if (grounded && shouldJump) JumpNow();
-    if (runState && runState->startScreen && !canMove && rb) rb->SetVelocity({0.0f, 0.0f});
+    if (runState->StartScreen() && !canMove) rb->SetVelocity({0.0f, 0.0f});
 }
 
 void Enemy::OnTriggerStay2D(engine::Collider2D& other) {

@@ -55,7 +55,7 @@ GameManager* GameManager::MyInstance(engine::Scene& scene) { return scene.Single
 void GameManager::Awake() { scene().time().SetTimeScale(1.0f); }
 
 void GameManager::Start() {
-    totalHearts = 3;
+    Restore(Resource::Heart, kMaxHearts);
     UpdateResources();
     startScreen = true;
 }
@@ -63,6 +63,8 @@ void GameManager::Start() {
 void GameManager::Update() {
     if (player && recordScore && player->moving && !startScreen) GetBlocksRanScore(currentBlocksRanScoreText);
 }
+
+void GameManager::SetRunner(Player* runner) { player = runner; }
 
 void GameManager::_SetTimeScale(int zeroOne) { scene().time().SetTimeScale(static_cast<float>(zeroOne)); }
 
@@ -192,7 +194,7 @@ bool GameManager::RaiseBests() {
 }
 
 void GameManager::GameOver() {
-    totalHearts = 3;
+    Restore(Resource::Heart, kMaxHearts);
     UpdateResources();
     ui->TriggerStartTextAnim("START");
     ui->_HideCanvas(ui->canvasBottom);

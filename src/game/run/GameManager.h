@@ -120,6 +120,8 @@ public:
     engine::Coroutine Replay();
     /// Starts Replay as a sequence of this component.
     void StartReplay() override;
+    /// Makes a runner the active one.
+    void SetRunner(Player* runner) override;
     /// Hides a panel and stops it blocking input, with a log line naming it.
     void PanelOff(engine::Ref<engine::Panel> panel);
     /// Shows a panel and makes it block input, with a log line naming it.

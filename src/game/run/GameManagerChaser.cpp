@@ -33,12 +33,9 @@ engine::Coroutine GameManager::SpawnChaser() {
     // position right beside a runner who has only just set off again, and catch it at once.
     const bool sameRun = run == runsStarted_;
     if (sameRun && runner && runner->moving && !IsLive(enemyToDelete)) {
-        // The run tests' scenes have no chaser template and spawn none.
-        if (enemy) {
-            enemyToDelete = scene().Instantiate(*enemy, startPosition->Position(), playerParent.Get());
-            AudioManager::PlayEffect(scene(), SoundId::Shout);
-            ShowShout(*this, true);
-        }
+        enemyToDelete = scene().Instantiate(*enemy, startPosition->Position(), playerParent.Get());
+        AudioManager::PlayEffect(scene(), SoundId::Shout);
+        ShowShout(*this, true);
     }
     co_await engine::WaitForSeconds(kShoutSeconds);
     ShowShout(*this, false);
@@ -58,7 +55,7 @@ void GameManager::ResumeChaser() {
         return;
     }
     Player* runner = player ? player.Get() : Player::MyInstance(scene());
-    if (!enemy || !runner || !runner->maxDistancePoint) return;
+    if (!runner || !runner->maxDistancePoint) return;
     enemyToDelete = scene().Instantiate(*enemy, runner->maxDistancePoint->Position(), playerParent.Get());
 }
 

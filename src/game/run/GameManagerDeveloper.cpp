@@ -91,7 +91,7 @@ void GameManager::_DevUnlockAllAnimals() {
     for (AnimalPicture* entry : animal_M->animals) entry->RewardAnimal();
 }
 
-void GameManager::_DevGodmode() { totalHearts = kGodHearts; }
+void GameManager::_DevGodmode() { Restore(Resource::Heart, kGodHearts); }
 
 void GameManager::_DevAdsNone() {
     _playInsterstitialAds = !_playInsterstitialAds;

@@ -20,11 +20,10 @@ void SetText(const engine::Ref<engine::UIText>& field, int value) { field->SetTe
 }  // namespace
 
 void GameManager::Change(ResourceOp op, Resource resource, int amount) {
-    int& total = resource == Resource::Coin ? totalCoins : resource == Resource::Diamond ? totalDiamonds : totalHearts;
     if (op == ResourceOp::Add) {
-        total += amount;
+        Restore(resource, Amount(resource) + amount);
     } else {
-        total -= amount;
+        Restore(resource, Amount(resource) - amount);
         if (resource == Resource::Heart) HeartLost();
     }
     UpdateResources();
@@ -35,26 +34,27 @@ void GameManager::HeartLost() {
     if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->HeartLost();
     // The icon of the heart just lost breaks (the first heart is index 0) and the view shakes; the
     // shake is the camera's own operation, and a scene without one simply does not shake.
-    ui->BreakHeart(totalHearts);
+    ui->BreakHeart(Hearts());
     scene().operations().Call("CameraFollow._Shake");
 }
 
 void GameManager::UpdateResources() {
     CheckMaxResource();
-    SetText(ui->coinNumber, totalCoins);
-    SetText(ui->shopCoinNumber, totalCoins);
-    SetText(ui->diamondNumber, totalDiamonds);
-    SetText(ui->shopDiamondNumber, totalDiamonds);
+    SetText(ui->coinNumber, Coins());
+    SetText(ui->shopCoinNumber, Coins());
+    SetText(ui->diamondNumber, Diamonds());
+    SetText(ui->shopDiamondNumber, Diamonds());
     UpdateHearts();
 }
 
 void GameManager::UpdateHearts() {
-    SetText(ui->heartNumber, totalHearts);
+    const int hearts = Hearts();
+    SetText(ui->heartNumber, hearts);
     // The icons cover three hearts; other counts (an extra life, god mode) leave them as they are.
-    if (totalHearts < 0 || totalHearts > 3) return;
+    if (hearts < 0 || hearts > 3) return;
     const engine::Ref<engine::Panel> icons[] = {ui->canvasHeart1, ui->canvasHeart2, ui->canvasHeart3};
     for (int i = 0; i < 3; ++i) {
-        if (i < totalHearts)
+        if (i < hearts)
             ui->_ShowCanvas(icons[i]);
         else
             ui->_HideCanvas(icons[i]);
@@ -62,8 +62,8 @@ void GameManager::UpdateHearts() {
 }
 
 void GameManager::CheckMaxResource() {
-    if (totalCoins > kCurrencyCap) totalCoins = kCurrencyCap;
-    if (totalDiamonds > kCurrencyCap) totalDiamonds = kCurrencyCap;
+    for (const Resource currency : {Resource::Coin, Resource::Diamond})
+        if (Amount(currency) > kCurrencyCap) Restore(currency, kCurrencyCap);
 }
 
 }  // namespace game

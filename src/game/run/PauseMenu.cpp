@@ -41,7 +41,7 @@ UIManager& PauseMenu::Screens() { return *scene().Single<UIManager>(); }
 
 bool PauseMenu::RunGoingOn() {
     const RunState& run = *runState;
-    return !run.startScreen && !run.pickScreen && !run.deathScreen && !run.gameOver;
+    return !run.StartScreen() && !run.PickScreen() && !run.DeathScreen() && !run.IsGameOver();
 }
 
 bool PauseMenu::Paused() const { return Showing(canvasPause); }
@@ -97,7 +97,7 @@ void PauseMenu::_MainMenu() {
 }
 
 void PauseMenu::_AskQuit() {
-    if (!runState->startScreen) return;  // the quit question belongs to the start screen
+    if (!runState->StartScreen()) return;  // the quit question belongs to the start screen
     Screens()._ShowCanvas(canvasQuitConfirm);
 }
 

@@ -15,7 +15,7 @@
 namespace game {
 
 void PlayerCaught::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.gameObject().tag != "Player" || scene().Single<RunState>()->deathScreen) return;
+    if (other.gameObject().tag != "Player" || scene().Single<RunState>()->DeathScreen()) return;
     // A catch during a level test is scored as a normal death.
     scene().Single<LevelManager>()->EndLevelTest();
     if (Player* runner = other.gameObject().GetComponent<Player>()) runner->Death();
@@ -27,9 +27,9 @@ void PlayerCaught::RemoveChaser(const engine::GameObject& runner) {
     // The chaser this zone belongs to; the hub's reference when the zone stands on its own.
     Enemy* own = gameObject().GetComponentInParent<Enemy>();
     RunState& run = *scene().Single<RunState>();
-    engine::GameObject* chaser = own ? &own->gameObject() : run.enemyToDelete.Get();
+    engine::GameObject* chaser = own ? &own->gameObject() : run.LiveChaser().Get();
     if (!chaser) return;  // no chaser is live to make the catch
-    if (run.enemyToDelete.Get() == chaser) run.enemyToDelete.Reset();
+    if (run.LiveChaser().Get() == chaser) run.ChaserGone();
     ChaserGrab* grab = chaser->GetComponent<ChaserGrab>();
     if (!grab) {
         scene().Destroy(*chaser);

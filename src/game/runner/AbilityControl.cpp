@@ -48,7 +48,7 @@ AbilityControl::Ability AbilityControl::AbilityOf(const Player& runner) {
 
 bool AbilityControl::RunGoingOn(const Player& runner) const {
     const RunState& run = *scene().Single<RunState>();
-    return runner.moving && !run.startScreen && !run.pickScreen && !run.gameOver && scene().time().TimeScale() > 0.0f;
+    return runner.moving && !run.StartScreen() && !run.PickScreen() && !run.IsGameOver() && scene().time().TimeScale() > 0.0f;
 }
 
 void AbilityControl::Update() {

@@ -14,11 +14,11 @@ void Checkpoint::OnTriggerEnter2D(engine::Collider2D& other) {
         Log("LEVEL: Reached the end");
         // The end checkpoint does not ask whether the runner is already dead.
         // The runner is unset for the frame in which it is being replaced.
-        if (Player* runner = scene().Single<RunState>()->player.Get()) runner->Death();
+        if (Player* runner = scene().Single<RunState>()->Runner().Get()) runner->Death();
         Log("DEATH TEST 3");
         return;
     }
-    scene().Single<RunState>()->playAgainPosition = gameObject();
+    scene().Single<RunState>()->CheckpointReached(gameObject());
     Log("Checkpoint Reached");
 }
 

@@ -6,13 +6,7 @@
 
 namespace game {
 
-void HitFlash::Awake() {
-    // The runner template sets it; a runner made by hand carries its own.
-    if (!body) body = gameObject().GetComponent<engine::SpriteRenderer>();
-}
-
 void HitFlash::Flash() {
-    if (!body) return;  // a runner look without a body sprite
     if (ReducedMotion(scene())) return;
     // A flash already running keeps the tint it found, not its own blink colour.
     if (running_)

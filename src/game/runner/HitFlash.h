@@ -23,11 +23,9 @@ public:
     static constexpr engine::Color kHitTint{1.0f, 0.35f, 0.35f, 1.0f};
     static constexpr engine::Color kFadedTint{1.0f, 1.0f, 1.0f, 0.35f};
 
-    /// The picture that blinks; found on the runner's own object when unset.
+    /// The picture that blinks (the runner template sets it).
     engine::Ref<engine::SpriteRenderer> body;
 
-    /// Finds the picture.
-    void Awake() override;
     /// Starts a flash, or starts it again from the beginning while one runs.
     void Flash();
     /// True while a flash runs.

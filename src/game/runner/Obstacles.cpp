@@ -22,7 +22,7 @@ void Obstacles::Start() {
 
 void Obstacles::OnTriggerEnter2D(engine::Collider2D& other) {
     RunState& run = *scene().Single<RunState>();
-    if (run.deathScreen || other.gameObject().tag != "Player") return;
+    if (run.DeathScreen() || other.gameObject().tag != "Player") return;
     player = other.gameObject().GetComponent<Player>();
     hitRunner = true;
 
@@ -30,7 +30,7 @@ void Obstacles::OnTriggerEnter2D(engine::Collider2D& other) {
     if (trap) {
         CheckHearts();
         Log("OBSTACLES: Something caught");
-        run.obstaclesActive.emplace_back(gameObject());
+        run.TrapCaught(gameObject());
     } else if (dog) {
         CheckHearts();
         Log("OBSTACLES: Woof!");
@@ -55,12 +55,12 @@ void Obstacles::CheckHearts() {
     // Something tagged "Player" without a runner of its own has no hearts to lose.
     if (!player) return;
     ResourceLedger& ledger = *scene().Single<ResourceLedger>();
-    if (ledger.totalHearts == 1) {
+    if (ledger.Hearts() == 1) {
         Log("OBSTACLES: We die");
-        if (scene().Single<RunState>()->deathScreen) return;
+        if (scene().Single<RunState>()->DeathScreen()) return;
         player->Death();
         ledger.Subtract(Resource::Heart, 1);
-    } else if (ledger.totalHearts >= 2) {
+    } else if (ledger.Hearts() >= 2) {
         player->heartLoss->SetTrigger("LOSS");
         if (auto* flash = player->gameObject().GetComponent<HitFlash>()) flash->Flash();
         Log("OBSTACLES: We still have some hearts");

@@ -65,7 +65,7 @@ void Player::FixedUpdate() {
     // On the start screen and after death the physics engine alone moves the body.
     // A press kept from the air never outlives the stretch of running it was made in.
     // A body-less stand-in (the world tests' runner) never runs itself.
-    if (run.startScreen || run.gameOver || !rb) {
+    if (run.StartScreen() || run.IsGameOver() || !rb) {
         pressAge = -1.0f;
         return;
     }
@@ -121,15 +121,9 @@ void Player::Update() {
 
 void Player::IdleCatchUp() {
     RunState& run = Run();
-    run.timeSinceLastClick += scene().time().DeltaTime();
-    if (run.timeSinceLastClick < run.timeToShowEnemy) {
-        run.teleported = false;
-        return;
-    }
-    engine::GameObject* chaser = run.enemyToDelete.Get();
-    if (run.teleported || !chaser || chaser->IsDestroying() || !enemyChasePoint) return;
-    chaser->SetPosition(enemyChasePoint->Position());
-    run.teleported = true;
+    engine::GameObject* chaser = run.LiveChaser().Get();
+    const bool chaserReady = chaser && !chaser->IsDestroying() && enemyChasePoint;
+    if (run.IdleCatchUpDue(scene().time().DeltaTime(), chaserReady)) chaser->SetPosition(enemyChasePoint->Position());
 }
 
 bool Player::IsGrounded() {

@@ -22,12 +22,12 @@ void BestDistanceFlag::Update() {
     const RunState& run = *scene().Single<RunState>();
     const int best = scene().Single<StoredProgress>()->blocksRanHighScore;
     // A level test beats no best, so it shows none.
-    const bool running = !run.startScreen && !run.gameOver && !scene().Single<LevelManager>()->InLevelTest();
+    const bool running = !run.StartScreen() && !run.IsGameOver() && !scene().Single<LevelManager>()->InLevelTest();
     if (!running || best <= 0) {
         if (flag->ActiveSelf()) flag->SetActive(false);
         return;
     }
-    const Player* runner = run.player.Get();
+    const Player* runner = run.Runner().Get();
     if (flag->ActiveSelf() || !runner) return;
     const float bestX = static_cast<float>(best) * kUnitsPerMetre;
     const float ahead = bestX - runner->gameObject().Position().x;

@@ -73,7 +73,7 @@ void CameraFollow::RegisterOperations(engine::Scene& scene) {
 
 Player* CameraFollow::Runner() {
     // The hub's runner is unset while it is being replaced; the scene's runner stands in.
-    if (runState->player) return runState->player.Get();
+    if (runState->Runner()) return runState->Runner().Get();
     return Player::MyInstance(scene());
 }
 
@@ -124,13 +124,11 @@ engine::Vec2 CameraFollow::ShakeOffset() {
 }
 
 const std::vector<CameraFollow::GroundMap>& CameraFollow::GroundMaps() {
-    if (!levels) levels.Reset(scene().FindObjectOfType<LevelManager>());
     std::vector<engine::GameObject*> chunks;
-    if (levels && levels->mapStart) chunks.push_back(levels->mapStart.Get());
+    if (levels->mapStart) chunks.push_back(levels->mapStart.Get());
     // A chunk still going up is left out until it stands whole, so its maps are all found at once.
-    if (levels && levels->mapParent)
-        for (engine::GameObject* chunk : levels->mapParent->Children())
-            if (!levels->IsBeingBuilt(*chunk)) chunks.push_back(chunk);
+    for (engine::GameObject* chunk : levels->mapParent->Children())
+        if (!levels->IsBeingBuilt(*chunk)) chunks.push_back(chunk);
     // A destroyed chunk's reference reads unset, so a new chunk at a reused address is still seen.
     const bool same = chunks.size() == chunks_.size() &&
                       std::equal(chunks.begin(), chunks.end(), chunks_.begin(),

@@ -50,7 +50,7 @@ public:
     float shakeAmplitude = 0.045f;
     /// How long a shake lasts, in scaled seconds.
     float shakeDuration = 0.3f;
-    /// The level streamer, whose chunks hold the ground; found when unset.
+    /// The level streamer, whose chunks hold the ground (a wire the builder sets).
     engine::Ref<LevelManager> levels;
     /// The run state, whose active runner the camera follows.
     engine::Ref<RunState> runState;

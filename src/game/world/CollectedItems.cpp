@@ -62,7 +62,7 @@ RunTallies& CollectedItems::Tallies() { return *scene().Single<RunTallies>(); }
 
 void CollectedItems::HeartReward() {
     ResourceLedger& ledger = Ledger();
-    if (ledger.totalHearts < ledger.maxHearts) {
+    if (ledger.Hearts() < ledger.MaxHearts()) {
         ledger.Add(Resource::Heart, 1);
         return;
     }

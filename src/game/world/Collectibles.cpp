@@ -18,20 +18,18 @@ void Deactivate(const engine::Ref<engine::GameObject>& pickup) {
 }  // namespace
 
 void Collectibles::Start() {
-    // The slot builder sets it; a slot made by hand carries its own.
-    if (!spriteRenderer) spriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
-    if (spriteRenderer) spriteRenderer->visible = false;
+    spriteRenderer->visible = false;
     UpdateGOs();
 }
 
 void Collectibles::Update() { UpdatedPlayer(); }
 
 void Collectibles::UpdatedPlayer() {
-    if (!(Run().player == activePlayer)) UpdateGOs();
+    if (!(Run().Runner() == activePlayer)) UpdateGOs();
 }
 
 void Collectibles::UpdateGOs() {
-    activePlayer = Run().player;
+    activePlayer = Run().Runner();
     DeactivateAllGOs();
     if (!special) {
         // The starter's goods are always normal, so no draw is spent on them.
@@ -71,7 +69,7 @@ void Collectibles::ActivateCollectible(const std::string& gold) {
     const bool golden = gold == "GOLD";
     if (auto* goods = collectibleTemplate->GetComponent<CollectedItems>()) goods->golden = golden;
     // The runner is unset for the frame in which it is being replaced.
-    const Player* runner = Run().player.Get();
+    const Player* runner = Run().Runner().Get();
     const size_t look = golden ? 1 : 0;
     auto* renderer = collectibleTemplate->GetComponent<engine::SpriteRenderer>();
     if (renderer && runner && runner->collectibleItems.size() > look && runner->collectibleItems[look])
@@ -98,7 +96,7 @@ const CollectibleManager& Collectibles::Chances() { return *scene().Single<Colle
 
 bool Collectibles::HeartsFull() {
     const ResourceLedger& ledger = *scene().Single<ResourceLedger>();
-    return ledger.totalHearts >= ledger.maxHearts;
+    return ledger.Hearts() >= ledger.MaxHearts();
 }
 
 engine::GameObject* Collectibles::DrawHeartFamily() {

@@ -14,7 +14,7 @@ void ColliderRefresher::Start() {
 }
 
 void ColliderRefresher::Refresh() {
-    if (runState->startScreen || runState->deathScreen) return;
+    if (runState->StartScreen() || runState->DeathScreen()) return;
     // Exact comparison on purpose: only the small height itself turns large.
     const bool small = capsule->Size().y == yNumberSmall;
     capsule->SetSize({xNumber, small ? yNumberLarge : yNumberSmall});

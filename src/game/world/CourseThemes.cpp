@@ -22,12 +22,11 @@ bool ChunksMeet(const engine::GameObject& previous, const engine::GameObject& ch
 ThemeTall CourseThemeAt(const LevelManager& levels, float x) {
     const engine::GameObject* under = levels.mapStart.Get();
     // Chunks stand under their parent in the order they were laid, left to right.
-    if (levels.mapParent)
-        for (const engine::GameObject* chunk : levels.mapParent->Children()) {
-            if (chunk->IsDestroying()) continue;
-            if (chunk->Position().x > x) break;
-            under = chunk;
-        }
+    for (const engine::GameObject* chunk : levels.mapParent->Children()) {
+        if (chunk->IsDestroying()) continue;
+        if (chunk->Position().x > x) break;
+        under = chunk;
+    }
     return under ? ThemeOfChunk(*under) : ThemeTall::Farmer;
 }
 

@@ -60,7 +60,7 @@ int DifficultyLadder::BandUnder(float x) const {
 }
 
 void DifficultyLadder::Update() {
-    Player* runner = scene().Single<RunState>()->player.Get();
+    Player* runner = scene().Single<RunState>()->Runner().Get();
     // The runner is unset for the frame in which it is being replaced.
     if (!runner) return;
     const int band = BandUnder(runner->gameObject().Position().x);
@@ -77,7 +77,7 @@ void DifficultyLadder::Update() {
     noticeLeft_ -= scene().time().DeltaTime();
     // The notice belongs to the run: the game-over panel and the start screen never show it.
     const RunState& run = *scene().Single<RunState>();
-    if (run.gameOver || run.startScreen) noticeLeft_ = 0.0f;
+    if (run.IsGameOver() || run.StartScreen()) noticeLeft_ = 0.0f;
     if (noticeLeft_ <= 0.0f) ShowNotice(false);
 }
 

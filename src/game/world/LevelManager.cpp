@@ -184,7 +184,6 @@ void LevelManager::LayCourse() {
 
 void LevelManager::DeletePreviousMaps() {
     building_.clear();
-    if (!mapParent) return;  // a course laid by hand for a runner test has no map parent
     const std::vector<engine::GameObject*> children = mapParent->Children();
     for (engine::GameObject* child : children) {
         if (child->IsDestroying()) continue;

@@ -7,9 +7,7 @@
 namespace game {
 
 void Skins::Start() {
-    // The hazard builder sets it; a hazard made by hand carries its own.
-    if (!spriteRenderer) spriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
-    if (spriteRenderer) spriteRenderer->visible = false;
+    spriteRenderer->visible = false;
     RandomSkin();
 }
 

@@ -73,7 +73,7 @@ struct TrialScene {
         const engine::Vec3 start{layout.origins.front() - kLeadIn, 0.2f, 0.0f};
         runner = &scene->Instantiate(runnerTemplate, start);
         player = runner->GetComponent<game::Player>();
-        run->player = player;
+        run->SetRunner(player);
         roster->activeAnimal = runner;
     }
 
@@ -188,7 +188,7 @@ TrialResult ChunkTrial::Run(const std::set<int>& presses) const {
     TrialScene t(course_, runnerTemplate_);
     engine::Scene& scene = *t.scene;
     scene.Tick(kStep);  // every Start: three hearts, the runner registered
-    t.run->startScreen = false;
+    t.run->SetStartScreen(false);
     t.player->moving = true;
 
     TrialResult result;
@@ -210,9 +210,9 @@ TrialResult ChunkTrial::Run(const std::set<int>& presses) const {
             result.failY = at.y;
             return result;
         };
-        if (t.run->deathScreen || t.run->gameOver) return fail(TrialEnd::Death, step);
-        if (t.ledger->totalHearts < kFullHearts) return fail(TrialEnd::Hit, step);
-        if (chaser.Step(at.x, t.ledger->totalHearts)) return fail(TrialEnd::Caught, lastFreeStep + 1);
+        if (t.run->DeathScreen() || t.run->IsGameOver()) return fail(TrialEnd::Death, step);
+        if (t.ledger->Hearts() < kFullHearts) return fail(TrialEnd::Hit, step);
+        if (chaser.Step(at.x, t.ledger->Hearts())) return fail(TrialEnd::Caught, lastFreeStep + 1);
         if (at.x >= layout_.endX + kPastEnd) return result;
     }
     return [&] {

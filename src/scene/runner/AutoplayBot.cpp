@@ -31,7 +31,7 @@ int CoinsThisRun(engine::Scene& scene) {
 void AutoplayBot::FixedUpdate() {
     game::Player* runner = game::Player::MyInstance(scene());
     const game::RunState* run = scene().Single<game::RunState>();
-    const bool running = runner && run && runner->moving && !run->startScreen && !run->gameOver;
+    const bool running = runner && run && runner->moving && !run->StartScreen() && !run->IsGameOver();
     // Holding only on the ground: a key still held at landing would hop again for nothing.
     Hold(running && runner->grounded && JumpLookout(scene()).JumpNeeded(*runner));
     if (running && SmashPays(*runner)) Call("AbilityControl._UseAbility");
@@ -63,32 +63,32 @@ void AutoplayBot::Manage(const game::RunState& state) {
     const float dt = scene().time().UnscaledDeltaTime();
     switch (phase_) {
         case Phase::StartScreen:
-            if (!state.startScreen) {
+            if (!state.StartScreen()) {
                 phase_ = Phase::Running;
                 break;
             }
-            if (jumpOnly || state.pickScreen) break;
+            if (jumpOnly || state.PickScreen()) break;
             waited_ += dt;
             if (waited_ < startPause) break;
             waited_ = 0.0f;
             Call("GameManager.GameStart");
             break;
         case Phase::Running:
-            if (state.deathScreen) {
+            if (state.DeathScreen()) {
                 RecordDeath(state);
                 phase_ = Phase::Dead;
                 waited_ = 0.0f;
                 break;
             }
-            chaserSeen_.Reset(state.enemyToDelete && !state.enemyToDelete->IsDestroying() ? state.enemyToDelete.Get()
+            chaserSeen_.Reset(state.LiveChaser() && !state.LiveChaser()->IsDestroying() ? state.LiveChaser().Get()
                                                                                           : nullptr);
             chaserSeenLastFrame_ = static_cast<bool>(chaserSeen_);
-            if (state.startScreen) phase_ = Phase::StartScreen;
+            if (state.StartScreen()) phase_ = Phase::StartScreen;
             break;
         case Phase::Dead:
-            if (!state.deathScreen) {
+            if (!state.DeathScreen()) {
                 // Continued after the death, or sent back to the start screen by someone else.
-                phase_ = state.startScreen ? Phase::StartScreen : Phase::Running;
+                phase_ = state.StartScreen() ? Phase::StartScreen : Phase::Running;
                 break;
             }
             if (jumpOnly) break;
@@ -108,13 +108,13 @@ bool AutoplayBot::HasCaught(const engine::GameObject& chaser) {
 void AutoplayBot::RecordDeath(const game::RunState& state) {
     RunSummary run;
     run.number = static_cast<int>(runs_.size()) + 1;
-    run.seconds = state.score;
-    run.metres = state.blocksRanScore;
+    run.seconds = state.Score();
+    run.metres = state.BlocksRanScore();
     run.coins = CoinsThisRun(scene());
     // The catch zone takes the chaser that was live a frame ago out of the game as it kills (it
     // grabs, then goes); a hazard takes the last heart; anything else is a hole.
     const bool caught = chaserSeen_.Get() != nullptr ? HasCaught(*chaserSeen_) : chaserSeenLastFrame_;
-    if (scene().Single<game::ResourceLedger>()->totalHearts <= 0)
+    if (scene().Single<game::ResourceLedger>()->Hearts() <= 0)
         run.causeOfDeath = "ran out of hearts";
     else if (caught)
         run.causeOfDeath = "caught by the chaser";
@@ -129,11 +129,11 @@ void AutoplayBot::RecordDeath(const game::RunState& state) {
 
 std::optional<RunSummary> AutoplayBot::RunInProgress() const {
     const game::RunState* state = scene().Single<game::RunState>();
-    if (!state || phase_ != Phase::Running || state->startScreen) return std::nullopt;
+    if (!state || phase_ != Phase::Running || state->StartScreen()) return std::nullopt;
     RunSummary run;
     run.number = static_cast<int>(runs_.size()) + 1;
-    run.seconds = state->score;
-    run.metres = state->blocksRanScore;
+    run.seconds = state->Score();
+    run.metres = state->BlocksRanScore();
     run.coins = CoinsThisRun(scene());
     run.causeOfDeath = "still running";
     return run;

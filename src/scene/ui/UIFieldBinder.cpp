@@ -212,21 +212,16 @@ std::vector<UIField> OtherFields() {
         Dev("adsText", &DeveloperMode::Dev::adsText),
         Dev("coinNumberText", &DeveloperMode::Dev::coinNumberText),
         Dev("diamondNumberText", &DeveloperMode::Dev::diamondNumberText),
-        Plain(end, "roundTotalCoinsNumber", &EndManager::roundTotalCoinsNumber),
-        Plain(end, "roundTotalTimeNumber", &EndManager::roundTotalTimeNumber),
-        Plain(end, "roundTotalDistanceNumber", &EndManager::roundTotalDistanceNumber),
-        Plain(end, "roundCoinsNumber", &EndManager::roundCoinsNumber),
-        Plain(end, "roundDiamondsNumber", &EndManager::roundDiamondsNumber),
-        Plain(end, "roundHeartsNumber", &EndManager::roundHeartsNumber),
-        Plain(end, "roundGoldHeartsNumber", &EndManager::roundGoldHeartsNumber),
-        Plain(end, "roundAnimalGoodsNumber", &EndManager::roundAnimalGoodsNumber),
-        Plain(end, "roundGoldAnimalGoodsNumber", &EndManager::roundGoldAnimalGoodsNumber),
-        Plain(end, "animalGood", &EndManager::animalGood),
-        Plain(end, "animalGoodGold", &EndManager::animalGoodGold),
-        Plain(ads, "showInterstitialAdButton", &game::AdManager::showInterstitialAdButton),
-        Plain(ads, "sponsorSihlouette", &game::AdManager::sponsorSihlouette),
-        Plain(ads, "userAdCoinGO", &game::AdManager::userAdCoinGO),
-        Plain(ads, "userAdRanchGO", &game::AdManager::userAdRanchGO),
+#define CD_END_PLAIN(T, name) Plain(end, #name, &EndManager::name),
+#define CD_END_SHOWN(name) Plain(end, #name, &EndManager::name),
+        CD_END_MANAGER_FIELDS(CD_END_PLAIN, CD_END_SHOWN)
+#undef CD_END_PLAIN
+#undef CD_END_SHOWN
+#define CD_AD_PLAIN(name) Plain(ads, #name, &game::AdManager::name),
+#define CD_AD_SHOWN(name, key) Plain(ads, #name, &game::AdManager::name),
+        CD_AD_MANAGER_FIELDS(CD_AD_PLAIN, CD_AD_SHOWN)
+#undef CD_AD_PLAIN
+#undef CD_AD_SHOWN
         Plain("SettingsManager", "tutorialGO", &game::SettingsManager::tutorialGO),
         Plain("SettingsManager", "versionNumber", &game::SettingsManager::versionNumber),
         Plain("SettingsManager", "soundGO", &game::SettingsManager::soundGO),
@@ -273,36 +268,11 @@ std::vector<UIField> BookFields() {
     using game::AnimalManager;
     const char* o = "AnimalManager";
     return {
-        Plain(o, "indexUnreal", &AnimalManager::indexUnreal),
-        Plain(o, "indexMagicalMisfits", &AnimalManager::indexMagicalMisfits),
-        Plain(o, "indexCluckinChaos", &AnimalManager::indexCluckinChaos),
-        Plain(o, "indexClassics", &AnimalManager::indexClassics),
-        Plain(o, "indexForestFriends", &AnimalManager::indexForestFriends),
-        Plain(o, "indexPrimePicks", &AnimalManager::indexPrimePicks),
-        Plain(o, "indexTinyAndAdorable", &AnimalManager::indexTinyAndAdorable),
-        Plain(o, "indexSafariSquad", &AnimalManager::indexSafariSquad),
-        Plain(o, "indexSlimeAndScale", &AnimalManager::indexSlimeAndScale),
-        Plain(o, "indexTheOddLot", &AnimalManager::indexTheOddLot),
-        Plain(o, "indexFavorites", &AnimalManager::indexFavorites),
-        Plain(o, "maxIndexProgressText", &AnimalManager::maxIndexProgressText),
-        Plain(o, "imageMaxIndexProgress", &AnimalManager::imageMaxIndexProgress),
-        Plain(o, "indexFavouriteText", &AnimalManager::indexFavouriteText),
-        Plain(o, "favouritedImage", &AnimalManager::favouritedImage),
-        Plain(o, "statAnimator", &AnimalManager::statAnimator),
-        Plain(o, "statAnimalImage", &AnimalManager::statAnimalImage),
-        Plain(o, "statNameText", &AnimalManager::statNameText),
-        Plain(o, "statRunsText", &AnimalManager::statRunsText),
-        Plain(o, "statCoinsText", &AnimalManager::statCoinsText),
-        Plain(o, "statTimeText", &AnimalManager::statTimeText),
-        Plain(o, "statDistanceText", &AnimalManager::statDistanceText),
-        Plain(o, "statRunsBar", &AnimalManager::statRunsBar),
-        Plain(o, "statCoinsBar", &AnimalManager::statCoinsBar),
-        Plain(o, "statTimeBar", &AnimalManager::statTimeBar),
-        Plain(o, "statDistanceBar", &AnimalManager::statDistanceBar),
-        Plain(o, "lockedAnimalPanel", &AnimalManager::lockedAnimalPanel),
-        Plain(o, "lockedAnimalPicture", &AnimalManager::lockedAnimalPicture),
-        Plain(o, "lockedAnimalName", &AnimalManager::lockedAnimalName),
-        Plain(o, "lockedAnimalHow", &AnimalManager::lockedAnimalHow),
+#define CD_BOOK_PLAIN(T, name) Plain(o, #name, &AnimalManager::name),
+#define CD_BOOK_SHOWN(name) Plain(o, #name, &AnimalManager::name),
+        CD_ANIMAL_MANAGER_FIELDS(CD_BOOK_PLAIN, CD_BOOK_SHOWN)
+#undef CD_BOOK_PLAIN
+#undef CD_BOOK_SHOWN
     };
 }
 

@@ -58,12 +58,12 @@ TEST(Barn, StaysClosedDuringARunAndOpensBackOnTheStartScreen) {
     game.Reward({"Zebra"});
     for (int frame = 0; frame < 20 * kSecond; ++frame) {
         game.RunFrames(1);
-        if (!game.gm->startScreen) {
+        if (!game.gm->StartScreen()) {
             ASSERT_FALSE(game.animals->barnUnlocked) << "frame " << frame;
         }
     }
-    if (!game.gm->startScreen) game.gm->GameOver();
-    ASSERT_TRUE(game.gm->startScreen);
+    if (!game.gm->StartScreen()) game.gm->GameOver();
+    ASSERT_TRUE(game.gm->StartScreen());
     game.RunFrames(16 * kSecond);
     EXPECT_TRUE(game.animals->barnUnlocked);
 }

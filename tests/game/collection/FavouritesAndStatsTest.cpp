@@ -111,8 +111,7 @@ TEST(Statistics, ACountedRunAddsToTheCurrentAnimalsRecord) {
     game.animals->currentAnimalPicture = &game.Entry("Zebra");
     game.gm->GameStart();
     // The run ends after 95 s and 310 m with 40 coins; the summary has counted.
-    game.gm->score = 95;
-    game.gm->blocksRanScore = 310;
+    game.gm->SetScores(95, 310);
     game.gm->end_M->roundTotalCoinsCollected = 40;
     game.scene.FindObjectOfType<game::EndHandler>()->DoneCounting();
     game::AnimalPicture& zebra = game.Entry("Zebra");

@@ -30,7 +30,7 @@ struct Picking : testing::Test {
     void ExpectRunnerWired(const std::string& name) {
         ASSERT_EQ(game.RunnerName(), name);
         engine::GameObject* runner = game.animals->activeAnimal.Get();
-        EXPECT_EQ(game.gm->player.Get(), runner->GetComponent<game::Player>());
+        EXPECT_EQ(game.gm->Runner().Get(), runner->GetComponent<game::Player>());
         EXPECT_EQ(game.gm->cameraObject->Parent(), game.gm->playerParent.Get());
         EXPECT_EQ(runner->Parent(), game.gm->playerParent.Get());
         EXPECT_EQ(game.scene.FindObjectsOfType<game::Player>(true).size(), 1u) << "the old runner is destroyed";
@@ -41,17 +41,17 @@ struct Picking : testing::Test {
 };
 
 TEST_F(Picking, PickingModeSwitchesTheScreenFlagsAndTheNameLabel) {
-    EXPECT_TRUE(game.gm->pickScreen);
-    EXPECT_FALSE(game.gm->startScreen);
+    EXPECT_TRUE(game.gm->PickScreen());
+    EXPECT_FALSE(game.gm->StartScreen());
     EXPECT_EQ(game.gm->cameraObject->Parent(), game.gm->playerParent.Get());
-    ASSERT_TRUE(game.gm->player->animalNameText);
-    EXPECT_TRUE(game.gm->player->animalNameText->gameObject().ActiveInHierarchy());
-    EXPECT_EQ(game.gm->player->animalNameText->text, "Chicken");
+    ASSERT_TRUE(game.gm->Runner()->animalNameText);
+    EXPECT_TRUE(game.gm->Runner()->animalNameText->gameObject().ActiveInHierarchy());
+    EXPECT_EQ(game.gm->Runner()->animalNameText->text, "Chicken");
 
     game.gm->PickingRunner(false);
-    EXPECT_FALSE(game.gm->pickScreen);
-    EXPECT_TRUE(game.gm->startScreen);
-    EXPECT_FALSE(game.gm->player->animalNameText->gameObject().ActiveInHierarchy());
+    EXPECT_FALSE(game.gm->PickScreen());
+    EXPECT_TRUE(game.gm->StartScreen());
+    EXPECT_FALSE(game.gm->Runner()->animalNameText->gameObject().ActiveInHierarchy());
 }
 
 TEST_F(Picking, TheRightArrowWrapsFromTheLastToTheFirst) {
@@ -63,7 +63,7 @@ TEST_F(Picking, TheRightArrowWrapsFromTheLastToTheFirst) {
     EXPECT_EQ(store.prefs->GetString("lastRunner"), "Alpaca");
     EXPECT_EQ(game.animals->lastRunner, "Alpaca");
     EXPECT_TRUE(store.log.Contains("LAST: We save Alpaca"));
-    EXPECT_TRUE(game.gm->player->animalNameText->gameObject().ActiveInHierarchy()) << "the new label shows";
+    EXPECT_TRUE(game.gm->Runner()->animalNameText->gameObject().ActiveInHierarchy()) << "the new label shows";
 }
 
 TEST_F(Picking, TheLeftArrowWrapsFromTheFirstToTheLast) {
@@ -117,7 +117,7 @@ TEST(RunnerSelection, TheStatisticsPanelChoiceRunsAndRemembersItsAnimal) {
     EXPECT_EQ(store.prefs->GetString("lastRunner"), "GoatPlonk");
     EXPECT_EQ(game.animals->currentPicked, 0);
     EXPECT_EQ(game.gm->cameraObject->Parent(), game.gm->playerParent.Get());
-    EXPECT_FALSE(game.gm->player->animalNameText->gameObject().ActiveInHierarchy());
+    EXPECT_FALSE(game.gm->Runner()->animalNameText->gameObject().ActiveInHierarchy());
 }
 
 TEST(RunnerSelection, TheStoredRunnerComesBackEvenWhenLocked) {
@@ -127,7 +127,7 @@ TEST(RunnerSelection, TheStoredRunnerComesBackEvenWhenLocked) {
     EXPECT_EQ(game.RunnerName(), "GoatPlonk");
     EXPECT_FALSE(game.Entry("GoatPlonk").unlocked);
     EXPECT_EQ(game.animals->currentAnimalPicture.Get(), &game.Entry("GoatPlonk"));
-    EXPECT_EQ(game.gm->player.Get(), game.animals->activeAnimal->GetComponent<game::Player>());
+    EXPECT_EQ(game.gm->Runner().Get(), game.animals->activeAnimal->GetComponent<game::Player>());
 }
 
 TEST(RunnerSelection, AnUnknownStoredRunnerFallsBackToChickenWhoTakesTheRuns) {
@@ -176,8 +176,8 @@ TEST(RunnerSelection, EveryRosterRunnerCarriesItsAnimalsValues) {
     game.animals->currentStatPicture = game.Entry("Pig");
     game.gm->_ChangeToAnimalFromStats();
     game.RunFrames(1);
-    EXPECT_EQ(game.gm->player->animalChosen, game::Player::MyCharacter::Pig);
-    EXPECT_EQ(game.gm->player->collectibleItems.size(), 2u);
+    EXPECT_EQ(game.gm->Runner()->animalChosen, game::Player::MyCharacter::Pig);
+    EXPECT_EQ(game.gm->Runner()->collectibleItems.size(), 2u);
 }
 
 }  // namespace

@@ -32,14 +32,14 @@ TEST_P(UnlockAnimalAtPrice, PaysThePriceOrChangesNothing) {
     Game game(store);
     game::AnimalPicture& zebra = game.Entry("Zebra");
     ASSERT_GT(zebra.unlockCost, 0);
-    game.gm->totalCoins = zebra.unlockCost + GetParam().coinsOverPrice;
-    const int before = game.gm->totalCoins;
+    game.gm->Restore(game::Resource::Coin, zebra.unlockCost + GetParam().coinsOverPrice);
+    const int before = game.gm->Coins();
 
     zebra.UnlockAnimal();
     EXPECT_EQ(zebra.unlocked, GetParam().unlocks);
     EXPECT_EQ(*game.animals->ANIMALPICKS.Flag(game::Animal::Zebra), GetParam().unlocks);
     EXPECT_EQ(game.animals->numberUnlocked, GetParam().unlocks ? 2 : 1);
-    EXPECT_EQ(game.gm->totalCoins, GetParam().unlocks ? before - zebra.unlockCost : before);
+    EXPECT_EQ(game.gm->Coins(), GetParam().unlocks ? before - zebra.unlockCost : before);
     EXPECT_EQ(store.prefs->GetInt("unlockedZebra", -1), GetParam().unlocks ? 1 : -1)
         << "an unlock stores the flags at once; a refused one stores nothing";
 }
@@ -52,10 +52,10 @@ TEST(Unlocking, AnEntryWithoutAPriceUnlocksForNothing) {
     Game game(store);
     game::AnimalPicture& pig = game.Entry("Pig");
     pig.unlockCost = 0;
-    game.gm->totalCoins = 0;
+    game.gm->Restore(game::Resource::Coin, 0);
     pig.UnlockAnimal();
     EXPECT_TRUE(pig.unlocked);
-    EXPECT_EQ(game.gm->totalCoins, 0);
+    EXPECT_EQ(game.gm->Coins(), 0);
 }
 
 TEST(Unlocking, RewardingChickenCountsItAgainAndStoresItsKey) {

@@ -80,10 +80,10 @@ TEST(DailyRun, TodaysAnimalRunsEvenLockedAndTheOwnRunnerComesBack) {
     EXPECT_EQ(game.State()["runner"]["name"], daily["animal"]);
     EXPECT_TRUE(game.State()["runner"]["moving"]);
     EXPECT_EQ(daily["courseSeed"], daily["seed"]);
-    EXPECT_FALSE(game.gm->startScreen);
+    EXPECT_FALSE(game.gm->StartScreen());
     EXPECT_FALSE(game.Shown("canvasDaily"));
     game.RunFor(2.0f);
-    EXPECT_GE(game.gm->score, 1) << "the time score counts as in every run";
+    EXPECT_GE(game.gm->Score(), 1) << "the time score counts as in every run";
 
     EndRun(game);
     EXPECT_EQ(game.State()["runner"]["name"], ownRunner);
@@ -124,7 +124,7 @@ TEST(DailyRun, TheStreakAndTheBoardFollowTheDaysPlayedAndTheClockCannotReopenADa
     install.clock.Set(dayOne.AddSeconds(2 * 86400));
     game.scene.operations().Call("DailyRun.Play");
     game.RunFrames(3);
-    EXPECT_TRUE(game.gm->startScreen) << "no run starts on a day already closed";
+    EXPECT_TRUE(game.gm->StartScreen()) << "no run starts on a day already closed";
     EXPECT_EQ(panel.dailyNoticeText->text, "Your clock is behind your last daily run");
     daily = game.State()["daily"];
     EXPECT_FALSE(daily["mayRecord"]);
@@ -184,7 +184,7 @@ TEST(DailyRun, TheKeysReachTheDailyButtonAndBackClosesThePanel) {
     game.scene.input().SetKey(engine::Key::Escape, false);
     game.RunFrames(2);
     EXPECT_FALSE(game.Shown("canvasDaily"));
-    EXPECT_TRUE(game.gm->startScreen);
+    EXPECT_TRUE(game.gm->StartScreen());
 }
 
 }  // namespace

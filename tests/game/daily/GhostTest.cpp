@@ -25,7 +25,7 @@ void PlayTry(GameHarness& game, const std::vector<float>& jumps, float seconds) 
     game.scene.operations().Call("DailyRun.Open");
     game.scene.operations().Call("DailyRun.Play");
     game.RunFrames(2);
-    for (int frame = 0; frame < static_cast<int>(seconds * 60.0f) && !game.gm->deathScreen; ++frame) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60.0f) && !game.gm->DeathScreen(); ++frame) {
         const float at = static_cast<float>(frame) / 60.0f;
         bool press = false;
         for (float jump : jumps) press = press || (at >= jump && at < jump + 0.2f);
@@ -46,7 +46,7 @@ TEST(Ghost, TheNextTryOfTheDayDrawsTheGhostOnTheRecordedTrackAtEveryStep) {
     game.scene.AddFixedStepHook([&] {
         game::DailyRun& daily = Daily(game);
         if (daily.InDailyRun() && daily.TryTrack().Size() > ran.size()) {
-            const engine::Vec3 at = game.gm->player->gameObject().Position();
+            const engine::Vec3 at = game.gm->Runner()->gameObject().Position();
             ran.push_back({at.x, at.y});
         }
     });
@@ -80,7 +80,7 @@ TEST(Ghost, TheNextTryOfTheDayDrawsTheGhostOnTheRecordedTrackAtEveryStep) {
     game.scene.operations().Call("DailyRun.Play");
     game.RunFrames(2);
     EXPECT_TRUE(game.State()["ghost"]["shown"]);
-    for (int frame = 0; frame < 240 && !game.gm->deathScreen; ++frame) {
+    for (int frame = 0; frame < 240 && !game.gm->DeathScreen(); ++frame) {
         game.Step();
         const std::string gap = Daily(game).ghostGapText->text;
         sawGap = sawGap || gap.rfind("Ghost: ", 0) == 0;
@@ -114,7 +114,7 @@ TEST(Ghost, AGhostTouchesNothingTheSameTryRunsAlikeWithAndWithoutIt) {
         EXPECT_EQ(game.State()["ghost"]["colliders"], 0);
         EXPECT_EQ(game.State()["ghost"]["bodies"], 0);
         // The same presses, so the ghost runs through the same pickups, hazards and chaser as the runner.
-        for (int frame = 0; frame < 60 * 8 && !game.gm->deathScreen; ++frame) {
+        for (int frame = 0; frame < 60 * 8 && !game.gm->DeathScreen(); ++frame) {
             const float at = static_cast<float>(frame) / 60.0f;
             game.scene.input().SetKey(engine::Key::Space, (at >= 1.0f && at < 1.2f) || (at >= 2.2f && at < 2.4f));
             game.Step();

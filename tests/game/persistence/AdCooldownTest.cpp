@@ -36,7 +36,7 @@ TEST(AdCooldownTest, ACoinRewardAtNoonHidesTheOfferForFifteenSecondsOfGameTime) 
     StartScreen start(install);
     ASSERT_TRUE(start.CoinOffer());
     EXPECT_EQ(start.Press("userAdCoinGO"), std::nullopt);
-    EXPECT_GT(start.game.gm->totalCoins, 0) << "ads off: granted without an ad";
+    EXPECT_GT(start.game.gm->Coins(), 0) << "ads off: granted without an ad";
     EXPECT_EQ(install.prefs->GetString("adCoinRewardNextTimeText"), "2026-03-14 12:00:15");
     EXPECT_FALSE(start.CoinOffer());
 

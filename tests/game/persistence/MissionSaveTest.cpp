@@ -74,7 +74,7 @@ TEST(MissionSave, ASaveFromBeforeMissionsOpensWithThreeDrawnAndKeepsItsProgress)
     EXPECT_EQ(UserVersion(file), 3);
     {
         Launch game(install);
-        EXPECT_EQ(game.gm->totalCoins, 700);
+        EXPECT_EQ(game.gm->Coins(), 700);
         EXPECT_EQ(game.gm->blocksRanHighScore, 420);
         EXPECT_EQ(ActiveIds(game), fresh);
         game.save->SaveData();

@@ -63,10 +63,10 @@ TEST_F(ProgressSave, AKillAtAnyMomentLosesAtMostThirtySecondsOfEarnings) {
     std::map<int, int> coinsAt;  // whole second -> coins in memory then
     std::uintmax_t firstLogBytes = 0;
     for (int second = 0; second < 100; ++second) {
-        coinsAt[second] = game.gm->totalCoins;
+        coinsAt[second] = game.gm->Coins();
         // A coin every half second, as pickups would bring them.
         for (int frame = 0; frame < kFramesPerSecond; ++frame) {
-            if (frame % 30 == 0) game.gm->totalCoins += 1;
+            if (frame % 30 == 0) game.gm->Restore(game::Resource::Coin, game.gm->Coins() + 1);
             game.RunFrames(1);
         }
         if (second == 0) firstLogBytes = LogBytes(file);
@@ -86,14 +86,14 @@ TEST_F(ProgressSave, TheEndOfARunReachesTheFileAtOnce) {
     game.scene.AddEndOfFrameHook([this] { install.prefs->Flush(); });
     ASSERT_TRUE(game.scene.operations().Call("GameManager.GameStart"));
     game.RunFrames(60);
-    game.gm->totalCoins = 77;
+    game.gm->Restore(game::Resource::Coin, 77);
     game.gm->_DeathNow();
     game.RunFrames(1);
     EXPECT_EQ(StoredInt(file, "totalCoins"), 77);
     EXPECT_EQ(StoredInt(file, "alltimeDeaths"), game.gm->alltimeDeaths);
     EXPECT_EQ(LogBytes(file), 0u) << "the run's end left its save in the log";
 
-    game.gm->totalDiamonds = 5;
+    game.gm->Restore(game::Resource::Diamond, 5);
     game.gm->GameOver();
     game.RunFrames(1);
     EXPECT_EQ(StoredInt(file, "totalDiamonds"), 5);

@@ -72,7 +72,7 @@ protected:
     void OpenStore() { install.prefs = engine::PreferencesStore::OpenFile(file, install.log, &install.clock); }
 
     void Earn(Launch& game, int coins) {
-        game.gm->totalCoins = coins;
+        game.gm->Restore(game::Resource::Coin, coins);
         game.gm->alltimeDeaths = coins / 10;
     }
 
@@ -186,7 +186,7 @@ TEST_F(SaveCorruptionTrials, TheGameStartsOnEveryDamagedSaveAndSaysWhenItHoldsLe
         }
         if (trial % launchEvery == 0) {
             Launch game(install, false);
-            ASSERT_EQ(game.gm->totalCoins, loaded->second);
+            ASSERT_EQ(game.gm->Coins(), loaded->second);
         }
         install.prefs.reset();
     }
@@ -216,7 +216,7 @@ TEST_F(SaveCorruptionTrials, AStartOnTheRestoredBackupSaysSoForAFewSeconds) {
     WriteBytes(file, "damaged beyond repair, long enough to not be a database");
     OpenStore();
     Launch restored(install);
-    EXPECT_EQ(restored.gm->totalCoins, 250);
+    EXPECT_EQ(restored.gm->Coins(), 250);
     EXPECT_TRUE(restored.save->saveRestoredNotice->ActiveSelf());
     restored.RunFor(game::SaveManager::kRestoredNoticeSeconds + 0.5f);
     EXPECT_FALSE(restored.save->saveRestoredNotice->ActiveSelf());
@@ -234,7 +234,7 @@ TEST_F(SaveCorruptionTrials, AStartThatDroppedSavesFromTheLogSaysSinceWhenProgre
     WriteBytes(file.string() + "-shm", killed.index);
     OpenStore();
     Launch damaged(install);
-    EXPECT_EQ(damaged.gm->totalCoins, 250);
+    EXPECT_EQ(damaged.gm->Coins(), 250);
     EXPECT_FALSE(damaged.save->saveRestoredNotice->ActiveSelf());
     ASSERT_TRUE(damaged.save->saveLogDamagedNotice->ActiveSelf());
     const auto* text = damaged.save->saveLogDamagedNotice->GetComponent<engine::UIText>();

@@ -19,9 +19,9 @@ TEST(SaveStoreTest, FreshInstallLoadsTheDefaults) {
     Install install;
     Launch game(install);
     const game::GameManager& hub = *game.gm;
-    EXPECT_EQ(hub.totalCoins, 0);
-    EXPECT_EQ(hub.totalHearts, 3);
-    EXPECT_EQ(hub.totalDiamonds, 0);
+    EXPECT_EQ(hub.Coins(), 0);
+    EXPECT_EQ(hub.Hearts(), 3);
+    EXPECT_EQ(hub.Diamonds(), 0);
     EXPECT_EQ(hub.highScoreText->text, "0s");
     EXPECT_EQ(hub.blocksRanScoreText->text, "0m");
     EXPECT_EQ(hub.alltimeDeaths, 0);
@@ -41,8 +41,8 @@ TEST(SaveStoreTest, ASaveWritesEveryKeyAndTheNextLaunchReadsThemBack) {
     Install install;
     {
         Launch game(install);
-        game.gm->totalCoins = 1234;
-        game.gm->totalDiamonds = 56;
+        game.gm->Restore(game::Resource::Coin, 1234);
+        game.gm->Restore(game::Resource::Diamond, 56);
         game.gm->highScore = 95;
         game.gm->blocksRanHighScore = 310;
         game.gm->alltimeDeaths = 7;
@@ -59,8 +59,8 @@ TEST(SaveStoreTest, ASaveWritesEveryKeyAndTheNextLaunchReadsThemBack) {
         EXPECT_EQ(install.prefs->GetString("timeNowStr"), "2026-03-14 12:00:00");
     }
     Launch again(install);
-    EXPECT_EQ(again.gm->totalCoins, 1234);
-    EXPECT_EQ(again.gm->totalDiamonds, 56);
+    EXPECT_EQ(again.gm->Coins(), 1234);
+    EXPECT_EQ(again.gm->Diamonds(), 56);
     EXPECT_EQ(again.gm->highScoreText->text, "95s");
     EXPECT_EQ(again.gm->blocksRanScoreText->text, "310m");
     EXPECT_EQ(again.gm->alltimeDeaths, 7);
@@ -79,13 +79,13 @@ TEST(SaveStoreTest, ASaveInTheMiddleOfARunStoresThreeHearts) {
         game.gm->GameStart();
         game.RunFrames(30);
         game.gm->ModifyResource("SUB", "HEART", 2);
-        ASSERT_EQ(game.gm->totalHearts, 1);
+        ASSERT_EQ(game.gm->Hearts(), 1);
         game.scene.SendApplicationPause(true);
         EXPECT_EQ(install.prefs->GetInt("totalHearts", -1), 3);
-        EXPECT_EQ(game.gm->totalHearts, 1) << "the run keeps its hearts";
+        EXPECT_EQ(game.gm->Hearts(), 1) << "the run keeps its hearts";
     }
     Launch again(install);
-    EXPECT_EQ(again.gm->totalHearts, 3);
+    EXPECT_EQ(again.gm->Hearts(), 3);
 }
 
 TEST(SaveStoreTest, TheOneShortRuleLowersOnlyACounterOneShortOfTheInterstitial) {
@@ -133,7 +133,7 @@ TEST(SaveStoreTest, AnEraseLeavesExactlyAFreshSaveAndChickenRunning) {
     ASSERT_TRUE(game.animals->currentAnimalPicture);
     ASSERT_EQ(game.animals->currentAnimalPicture->animalType, game::Animal::Zebra);
     const std::string zebraRunner = game.animals->activeAnimal->name;
-    game.gm->totalCoins = 500;
+    game.gm->Restore(game::Resource::Coin, 500);
     game.gm->highScore = 40;
     game.gm->alltimeDeaths = 3;
     game.ads->numberCurrentForInsterstitial = 1;
@@ -174,7 +174,7 @@ TEST(SaveStoreTest, AnEraseLeavesExactlyAFreshSaveAndChickenRunning) {
     EXPECT_EQ(game.gm->highScoreText->text, "0s");
     EXPECT_EQ(game.gm->blocksRanScoreText->text, "0m");
     EXPECT_EQ(game.gm->replayCountdown->text, "0");
-    EXPECT_TRUE(game.gm->startScreen) << "the run ended with the erase";
+    EXPECT_TRUE(game.gm->StartScreen()) << "the run ended with the erase";
     EXPECT_EQ(game.scene.time().TimeScale(), 1.0f);
     EXPECT_FALSE(game.save->TIME.adCoinReward.disabled || game.save->TIME.adBoxReward.disabled);
     ASSERT_TRUE(game.animals->currentAnimalPicture);
@@ -187,7 +187,7 @@ TEST(SaveStoreTest, AnEraseLeavesExactlyAFreshSaveAndChickenRunning) {
 TEST(SaveStoreTest, PauseThenFocusLossSaveTheSameContentApartFromTheTime) {
     Install install;
     Launch game(install);
-    game.gm->totalCoins = 77;
+    game.gm->Restore(game::Resource::Coin, 77);
     game.scene.SendApplicationPause(true);
     const std::vector<engine::PrefEntry> afterPause = install.prefs->Entries();
     install.clock.Advance(42);
@@ -214,7 +214,7 @@ TEST(SaveStoreTest, ResumingSavesNothingAndQuittingSaves) {
     game.scene.SendApplicationPause(false);
     game.scene.SendApplicationFocus(true);
     EXPECT_FALSE(install.prefs->HasKey("timeNowStr"));
-    game.gm->totalCoins = 9;
+    game.gm->Restore(game::Resource::Coin, 9);
     game.scene.SendApplicationQuit();
     EXPECT_EQ(install.prefs->GetInt("totalCoins", -1), 9);
 }
@@ -222,7 +222,7 @@ TEST(SaveStoreTest, ResumingSavesNothingAndQuittingSaves) {
 TEST(SaveStoreTest, TheQuitControlSavesThenAsksTheDeviceToQuit) {
     Install install;
     Launch game(install);
-    game.gm->totalDiamonds = 12;
+    game.gm->Restore(game::Resource::Diamond, 12);
     install.log.ClearCapture();
     ASSERT_TRUE(game.scene.operations().Call("SaveManager._QuitGame"));
     EXPECT_EQ(install.prefs->GetInt("totalDiamonds", -1), 12);
@@ -233,9 +233,9 @@ TEST(SaveStoreTest, TheQuitControlSavesThenAsksTheDeviceToQuit) {
 TEST(SaveStoreTest, TheEraseControlErases) {
     Install install;
     Launch game(install);
-    game.gm->totalCoins = 300;
+    game.gm->Restore(game::Resource::Coin, 300);
     ASSERT_TRUE(game.scene.operations().Call("SaveManager._EraseAll"));
-    EXPECT_EQ(game.gm->totalCoins, 0);
+    EXPECT_EQ(game.gm->Coins(), 0);
     EXPECT_EQ(install.prefs->GetInt("totalCoins", -1), 0);
 }
 

@@ -27,8 +27,8 @@ TEST(StoredValueRulesTest, CurrenciesAreHeldBetweenZeroAndTheCap) {
         install.prefs->SetInt("totalCoins", c.stored);
         install.prefs->SetInt("totalDiamonds", c.stored);
         Launch game(install);
-        EXPECT_EQ(game.gm->totalCoins, c.loaded) << c.stored;
-        EXPECT_EQ(game.gm->totalDiamonds, c.loaded) << c.stored;
+        EXPECT_EQ(game.gm->Coins(), c.loaded) << c.stored;
+        EXPECT_EQ(game.gm->Diamonds(), c.loaded) << c.stored;
     }
 }
 
@@ -59,10 +59,10 @@ TEST(StoredValueRulesTest, AValueOfTheWrongTypeReadsAsItsDefault) {
     install.prefs->SetString("adCoinRewardCurrentDelay", "soon");
     install.prefs->SetInt("totalDiamonds", 8);
     Launch game(install);
-    EXPECT_EQ(game.gm->totalCoins, 0);
+    EXPECT_EQ(game.gm->Coins(), 0);
     EXPECT_TRUE(game.gm->_playAds);
     EXPECT_EQ(game.save->TIME.adCoinReward.currentDelay, 0.0f);
-    EXPECT_EQ(game.gm->totalDiamonds, 8) << "the rest of the load goes on";
+    EXPECT_EQ(game.gm->Diamonds(), 8) << "the rest of the load goes on";
 }
 
 TEST(StoredValueRulesTest, CooldownRemaindersAreHeldWithinTheirCooldown) {
@@ -124,7 +124,7 @@ TEST(StoredValueRulesTest, HeartsOutsideOneToThreeReadAsThree) {
         Install install;
         install.prefs->SetInt("totalHearts", stored);
         Launch game(install);
-        EXPECT_EQ(game.gm->totalHearts, 3) << stored;
+        EXPECT_EQ(game.gm->Hearts(), 3) << stored;
     }
 }
 
@@ -143,7 +143,7 @@ TEST(StoredValueRulesTest, DatesThatDoNotParseCountAsAbsent) {
     EXPECT_TRUE(time.adCoinReward.disabled) << "the stored remainder and flag stay";
     EXPECT_NEAR(time.adCoinReward.currentDelay, 6.0f - persistence_test::kFrame, 1e-4);
     EXPECT_TRUE(time.adBoxReward.nextTimeText.empty());
-    EXPECT_EQ(game.gm->totalCoins, 31);
+    EXPECT_EQ(game.gm->Coins(), 31);
 }
 
 TEST(StoredValueRulesTest, AStatisticsRecordReadsFieldByField) {
@@ -215,7 +215,7 @@ TEST(StoredValueRulesTest, AnUnknownLastRunnerRunsTheDefaultRunnerAndIsKept) {
     Launch game(install);
     ASSERT_TRUE(game.animals->currentAnimalPicture) << "some entry takes the statistics";
     EXPECT_TRUE(game.animals->activeAnimal) << "a runner is in the scene";
-    EXPECT_EQ(game.gm->totalCoins, 12);
+    EXPECT_EQ(game.gm->Coins(), 12);
     game.save->SaveData();
     EXPECT_EQ(install.prefs->GetString("lastRunner"), "Dragon") << "kept until the runner is next changed";
 }

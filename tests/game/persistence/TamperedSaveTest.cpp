@@ -93,12 +93,12 @@ std::map<std::string, std::string> Snapshot(const engine::PreferencesStore& pref
 
 void ExpectReachableState(Launch& game) {
     const game::GameManager& gm = *game.gm;
-    EXPECT_GE(gm.totalCoins, 0);
-    EXPECT_LE(gm.totalCoins, kCurrencyCap);
-    EXPECT_GE(gm.totalDiamonds, 0);
-    EXPECT_LE(gm.totalDiamonds, kCurrencyCap);
-    EXPECT_GE(gm.totalHearts, 1);
-    EXPECT_LE(gm.totalHearts, 3);
+    EXPECT_GE(gm.Coins(), 0);
+    EXPECT_LE(gm.Coins(), kCurrencyCap);
+    EXPECT_GE(gm.Diamonds(), 0);
+    EXPECT_LE(gm.Diamonds(), kCurrencyCap);
+    EXPECT_GE(gm.Hearts(), 1);
+    EXPECT_LE(gm.Hearts(), 3);
     for (const int count : {gm.highScore, gm.blocksRanHighScore, gm.alltimeDeaths, gm.playerSneak,
                             game.ads->numberCurrentForInsterstitial}) {
         EXPECT_GE(count, 0);

@@ -41,7 +41,7 @@ TEST(PlayAudioOnButtonClick, AClickPlaysTheButtonSoundAsWellAsTheControlsOwnWork
     ASSERT_TRUE(start);
     ASSERT_TRUE(start->Click());
     EXPECT_EQ(s.Played("Button Sound"), 1);
-    EXPECT_FALSE(s.gm->startScreen);
+    EXPECT_FALSE(s.gm->StartScreen());
     EXPECT_EQ(s.VoicesPlaying("Button Sound"), 1);
 }
 
@@ -53,7 +53,7 @@ TEST(PlayAudioOnButtonClick, WithSoundOffAClickIsSilentButStillWorks) {
     ASSERT_TRUE(start);
     ASSERT_TRUE(start->Click());
     EXPECT_EQ(s.Played("Button Sound"), 0);
-    EXPECT_FALSE(s.gm->startScreen);
+    EXPECT_FALSE(s.gm->StartScreen());
 }
 
 TEST(PlayAudioOnButtonClick, ADisabledButtonMakesNoSound) {

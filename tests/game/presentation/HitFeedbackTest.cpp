@@ -65,7 +65,7 @@ TEST(HitFeedback, ALostHeartFlashesTheRunnerBreaksItsIconAndShakesTheView) {
     for (const auto& look : breaks) ASSERT_TRUE(look);
 
     r.Enter(dog);
-    EXPECT_EQ(r.s.gm->totalHearts, 2);
+    EXPECT_EQ(r.s.gm->Hearts(), 2);
     EXPECT_EQ(r.shakes, 1);
     // The third icon, the one lost, breaks; the others stay as they are.
     r.s.RunFrames(2);
@@ -105,7 +105,7 @@ TEST(HitFeedback, ALostHeartFlashesTheRunnerBreaksItsIconAndShakesTheView) {
     r.s.RunFor(1.0f);
     r.Enter(dog);
     r.s.RunFrames(2);
-    EXPECT_TRUE(r.s.gm->deathScreen);
+    EXPECT_TRUE(r.s.gm->DeathScreen());
     EXPECT_TRUE(breaks[0]->IsInState("Break"));
     EXPECT_EQ(r.shakes, 3);
     EXPECT_FALSE(r.Flash().Flashing());
@@ -139,8 +139,8 @@ TEST_P(HoleSound, EachHoleSoundsItsOwnWayAndEndsTheRun) {
     game::Obstacles& hole = r.Hazard(c.water ? +[](game::Obstacles& o) { o.hole = o.water = true; }
                                              : +[](game::Obstacles& o) { o.hole = true; });
     r.Enter(hole);
-    EXPECT_TRUE(r.s.gm->deathScreen);
-    EXPECT_EQ(r.s.gm->totalHearts, 3);
+    EXPECT_TRUE(r.s.gm->DeathScreen());
+    EXPECT_EQ(r.s.gm->Hearts(), 3);
     EXPECT_EQ(r.s.Played(c.heard), 1);
     EXPECT_EQ(r.s.Played(c.notHeard), 0);
     EXPECT_EQ(r.s.Played("Game Over Sound"), 1);

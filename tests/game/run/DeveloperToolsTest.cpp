@@ -86,23 +86,23 @@ TEST(DeveloperPanel, StepsWrapAroundAndShowTheirAmounts) {
 TEST(DeveloperPanel, DiamondsAreClaimedAtAHundredAStepWhileThePanelShowsTwentyFive) {
     GameHarness game;
     game.gm->DEVELOPER.currentDiamondNumber = 3;
-    const int before = game.gm->totalDiamonds;
+    const int before = game.gm->Diamonds();
     Call(game, "GameManager._DevChangeNumberCurrency", "DIAMONDADD");
     EXPECT_EQ(game.gm->DEVELOPER.diamondNumberText->text, "100");
     Call(game, "GameManager._DevClaimCurrency", "DIAMOND");
-    EXPECT_EQ(game.gm->totalDiamonds, before + 400);
+    EXPECT_EQ(game.gm->Diamonds(), before + 400);
     // A step count of 0 claims nothing.
-    const int coins = game.gm->totalCoins;
+    const int coins = game.gm->Coins();
     Call(game, "GameManager._DevClaimCurrency", "COIN");
-    EXPECT_EQ(game.gm->totalCoins, coins);
+    EXPECT_EQ(game.gm->Coins(), coins);
 }
 
 TEST(DeveloperPanel, GodModeThenAHitLeavesOneHeartFewer) {
     GameHarness game;
     Call(game, "GameManager._DevGodmode");
-    EXPECT_EQ(game.gm->totalHearts, 99999);
+    EXPECT_EQ(game.gm->Hearts(), 99999);
     game.gm->ModifyResource("SUB", "HEART", 1);
-    EXPECT_EQ(game.gm->totalHearts, 99998);
+    EXPECT_EQ(game.gm->Hearts(), 99998);
 }
 
 TEST(DeveloperPanel, TheOtherCheatsUnlockSwitchAndReset) {
@@ -175,10 +175,10 @@ TEST(LevelPicker, ATestRunEndsFinishedAtTheEndCheckpointAndLeavesTheScoresAlone)
                         "at 1.0 click startScreenButton\n"
                         "at 2.0 expect runner.moving == true\n"),
               std::vector<std::string>{});
-    for (int i = 0; i < 60 * 60 && !game.gm->deathScreen; ++i) game.Step();
-    ASSERT_TRUE(game.gm->deathScreen);
+    for (int i = 0; i < 60 * 60 && !game.gm->DeathScreen(); ++i) game.Step();
+    ASSERT_TRUE(game.gm->DeathScreen());
     // No hazard on the way: the end checkpoint ended it.
-    EXPECT_EQ(game.gm->totalHearts, 3);
+    EXPECT_EQ(game.gm->Hearts(), 3);
     EXPECT_TRUE(game.screens->backLevelPickerButton->ActiveSelf());
     EXPECT_FALSE(game.screens->mainMenuButton->ActiveSelf());
     EXPECT_FALSE(game.gm->lvl_M->testingLevel);
@@ -193,8 +193,8 @@ TEST(LevelPicker, ATestRunEndsFinishedAtTheEndCheckpointAndLeavesTheScoresAlone)
 
 // Runs until the runner dies, for at most a minute of play.
 void RunUntilDeath(GameHarness& game) {
-    for (int i = 0; i < 60 * 60 && !game.gm->deathScreen; ++i) game.Step();
-    ASSERT_TRUE(game.gm->deathScreen);
+    for (int i = 0; i < 60 * 60 && !game.gm->DeathScreen(); ++i) game.Step();
+    ASSERT_TRUE(game.gm->DeathScreen());
 }
 
 // A run from the start screen that ends after `seconds` as a hazard ends it (not through the
@@ -202,8 +202,8 @@ void RunUntilDeath(GameHarness& game) {
 void RunAndDie(GameHarness& game, float seconds) {
     EXPECT_EQ(game.Play("at 0.1 click startScreenButton\n"), std::vector<std::string>{});
     game.RunFor(seconds);
-    ASSERT_TRUE(game.gm->player->moving);
-    game.gm->player->Death();
+    ASSERT_TRUE(game.gm->Runner()->moving);
+    game.gm->Runner()->Death();
 }
 
 struct AnimalTotals {
@@ -225,7 +225,7 @@ TEST(LevelPicker, ATestRunBetweenNormalRunsScoresNothingLaysNothingPastTheFinish
     game.RunFrames(2);
     RunAndDie(game, 4.0f);
     game.RunFor(3.0f);
-    const int normalDistance = game.gm->blocksRanScore;
+    const int normalDistance = game.gm->BlocksRanScore();
     ASSERT_GT(normalDistance, 10);
     ASSERT_TRUE(game.screens->newBestBadge->ActiveSelf()) << "the first run is a best";
     EXPECT_EQ(game.Play("at 0.1 click mainMenuButton\n"), std::vector<std::string>{});
@@ -301,13 +301,13 @@ TEST(Scenery, ACapsuleOfNeitherHeightIsSetToTheSmallOneOnlyDuringARun) {
     game.RunFrames(2);
     refresher.Refresh();
     EXPECT_FLOAT_EQ(capsule.Size().y, 0.5f) << "the start screen leaves it alone";
-    game.gm->startScreen = false;
+    game.gm->SetStartScreen(false);
     refresher.Refresh();
     EXPECT_FLOAT_EQ(capsule.Size().x, 0.2f);
     EXPECT_FLOAT_EQ(capsule.Size().y, 0.3f);
     refresher.Refresh();
     EXPECT_FLOAT_EQ(capsule.Size().y, 0.4f);
-    game.gm->deathScreen = true;
+    game.gm->SetDeathScreen(true);
     refresher.Refresh();
     EXPECT_FLOAT_EQ(capsule.Size().y, 0.4f) << "the death screen leaves it alone";
 }

@@ -4,6 +4,7 @@
 #include "game/presentation/NamedSounds.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CapsuleCollider2D.h"
+#include "scene/runner/ChaserTemplate.h"
 #include "support/BareInterface.h"
 #include "support/SceneWiring.h"
 
@@ -12,7 +13,8 @@ namespace run_test {
 HandWiredRun::HandWiredRun()
     : prefs(engine::PreferencesStore::InMemory(log)),
       scenePtr(std::make_unique<engine::Scene>(game_test::MakeServices(log, *prefs, audio))),
-      scene(*scenePtr) {
+      scene(*scenePtr),
+      chaserTemplate_(scene::MakeChaserTemplate()) {
     BuildScreens();
     BuildManagers();
     BuildRunner();
@@ -90,6 +92,7 @@ void HandWiredRun::BuildManagers() {
     gm = &managers.AddComponent<game::GameManager>();
     end = &managers.AddComponent<game::EndManager>();
     lvl = &managers.AddComponent<game::LevelManager>();
+    lvl->mapParent = scene.CreateObject("mapParent");
     settings = &managers.AddComponent<game::SettingsManager>();
     animals = &managers.AddComponent<game::AnimalManager>();
     coll = &managers.AddComponent<game::CollectibleManager>();
@@ -111,10 +114,12 @@ void HandWiredRun::BuildManagers() {
     gm->countdownObject = Element("countdownObject");
     gm->countdownObject->SetActive(false);
     startMarker = &scene.CreateObject("StartPosition", nullptr, {0.5f, 0.3f, 0.0f});
-    gm->startPosition = startMarker;
-    gm->playerParent = scene.CreateObject("Players");
     camera = &scene.CreateObject("Camera", nullptr, {0.0f, 1.0f, -10.0f});
-    gm->cameraObject = camera;
+    scene::WireHubObjects(*gm,
+                          {.chaser = &chaserTemplate_,
+                           .startPosition = startMarker,
+                           .playerParent = &scene.CreateObject("Players"),
+                           .camera = camera});
     game_test::WireAndCheck(scene, {.hub = gm,
                                     .ui = ui,
                                     .levels = lvl,
@@ -154,7 +159,7 @@ void HandWiredRun::BuildRunner() {
     player->anim = runnerAnim;
     player->maxDistancePoint = scene.CreateObject("maxDistancePoint", runner, {-1.0f, 0.0f, 0.0f});
     player->enemyChasePoint = scene.CreateObject("enemyChasePoint", runner, {-0.5f, 0.0f, 0.0f});
-    gm->player = player;
+    gm->SetRunner(player);
     animals->activeAnimal = runner;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/core/DebugLog.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Template.h"
 
 namespace run_test {
 
@@ -48,6 +49,8 @@ private:
     void BuildManagers();
     void BuildRunner();
     engine::GameObject* uiRoot_ = nullptr;
+    /// The chaser the run spawns a few seconds in.
+    engine::Template chaserTemplate_;
 };
 
 }  // namespace run_test

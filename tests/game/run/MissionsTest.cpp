@@ -76,7 +76,7 @@ const KindCase kKindCases[] = {
          game.RunFor(3.0f);
          Die(game);
      },
-     [](GameHarness& game) { return game.gm->blocksRanScore; }},
+     [](GameHarness& game) { return game.gm->BlocksRanScore(); }},
     {"runs with an animal of the runner's group, a continued run once", MissionKind::RunsWithGroup, 100,
      [](GameHarness& game) {
          StartRun(game);
@@ -141,12 +141,12 @@ TEST(Missions, DistanceWithoutAHitStopsAtTheFirstHeartLost) {
     GiveOnly(game, MissionKind::DistanceWithoutHit, 100000);
     StartRun(game);
     game.RunFor(1.5f);
-    const int atHit = game.gm->blocksRanScore;
+    const int atHit = game.gm->BlocksRanScore();
     game.gm->ModifyResource("SUB", "HEART", 1);
     game.RunFor(1.5f);
     Die(game);
     EXPECT_GT(atHit, 0);
-    EXPECT_GT(game.gm->blocksRanScore, atHit + 5);
+    EXPECT_GT(game.gm->BlocksRanScore(), atHit + 5);
     EXPECT_NEAR(Board(game).active[0].progress, atHit, 1);
 }
 
@@ -154,7 +154,7 @@ TEST(Missions, AFinishedMissionPaysOnceShowsAndMakesWayForADrawAtTheStartScreen)
     GameHarness game;
     GiveOnly(game, MissionKind::DistanceInRun, 5);
     const game::MissionSpec paid = *Board(game).MissionOf(Board(game).active[0]);
-    const int coins = game.gm->totalCoins, diamonds = game.gm->totalDiamonds;
+    const int coins = game.gm->Coins(), diamonds = game.gm->Diamonds();
     const int sounds = game.Played("Mission Complete Sound");
     StartRun(game);
     game.RunFor(2.0f);
@@ -162,8 +162,8 @@ TEST(Missions, AFinishedMissionPaysOnceShowsAndMakesWayForADrawAtTheStartScreen)
     EXPECT_TRUE(Board(game).active[0].done);
     // Besides what the run picked up.
     const auto earned = [&] {
-        return std::pair{game.gm->totalCoins - coins - game.end->roundTotalCoinsCollected,
-                         game.gm->totalDiamonds - diamonds - game.end->roundDiamondsCollected};
+        return std::pair{game.gm->Coins() - coins - game.end->roundTotalCoinsCollected,
+                         game.gm->Diamonds() - diamonds - game.end->roundDiamondsCollected};
     };
     const std::pair reward{paid.paysDiamonds ? 0 : paid.reward, paid.paysDiamonds ? paid.reward : 0};
     EXPECT_EQ(earned(), reward);

@@ -25,8 +25,8 @@ class ResourceChange : public ::testing::TestWithParam<LedgerCase> {};
 TEST_P(ResourceChange, AppliesTheChangeAndRefreshesEveryCounter) {
     const LedgerCase c = GetParam();
     RunFixture f;
-    f.gm->totalCoins = c.coinsBefore;
-    f.gm->totalDiamonds = c.diamondsBefore;
+    f.gm->Restore(game::Resource::Coin, c.coinsBefore);
+    f.gm->Restore(game::Resource::Diamond, c.diamondsBefore);
     // Stale texts show that the display is refreshed even when nothing changed.
     for (auto* text :
          {f.ui->coinNumber.Get(), f.ui->shopCoinNumber.Get(), f.ui->diamondNumber.Get(), f.ui->shopDiamondNumber.Get()})
@@ -34,8 +34,8 @@ TEST_P(ResourceChange, AppliesTheChangeAndRefreshesEveryCounter) {
 
     f.gm->ModifyResource(c.math, c.resource, c.amount);
 
-    EXPECT_EQ(f.gm->totalCoins, c.coinsAfter);
-    EXPECT_EQ(f.gm->totalDiamonds, c.diamondsAfter);
+    EXPECT_EQ(f.gm->Coins(), c.coinsAfter);
+    EXPECT_EQ(f.gm->Diamonds(), c.diamondsAfter);
     EXPECT_EQ(f.ui->coinNumber->text, std::to_string(c.coinsAfter));
     EXPECT_EQ(f.ui->shopCoinNumber->text, std::to_string(c.coinsAfter));
     EXPECT_EQ(f.ui->diamondNumber->text, std::to_string(c.diamondsAfter));
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResourceChange,
 TEST(ResourceLedger, TakingAHeartPlaysTheDeathSoundEachTime) {
     RunFixture f;
     f.gm->ModifyResource("SUB", "HEART", 1);
-    EXPECT_EQ(f.gm->totalHearts, 2);
+    EXPECT_EQ(f.gm->Hearts(), 2);
     EXPECT_EQ(f.Played("Death Sound"), 1);
     f.gm->ModifyResource("SUB", "HEART", 1);
     EXPECT_EQ(f.Played("Death Sound"), 2);
@@ -72,14 +72,14 @@ TEST(ResourceLedger, NoSoundWhileSoundEffectsAreOff) {
     f.settings->sound = false;
     f.gm->ModifyResource("SUB", "HEART", 1);
     EXPECT_EQ(f.Played("Death Sound"), 0);
-    EXPECT_EQ(f.gm->totalHearts, 2);
+    EXPECT_EQ(f.gm->Hearts(), 2);
 }
 
 TEST(ResourceLedger, HeartIconsShowZeroToThreeHearts) {
     RunFixture f;
     const bool expected[4][3] = {{false, false, false}, {true, false, false}, {true, true, false}, {true, true, true}};
     for (int hearts : {3, 0, 2, 1, 3}) {
-        f.gm->totalHearts = hearts;
+        f.gm->Restore(game::Resource::Heart, hearts);
         f.gm->UpdateHearts();
         EXPECT_EQ(f.ui->heartNumber->text, std::to_string(hearts));
         const engine::Panel* icons[] = {f.ui->canvasHeart1.Get(), f.ui->canvasHeart2.Get(), f.ui->canvasHeart3.Get()};
@@ -92,30 +92,30 @@ TEST(ResourceLedger, HeartIconsShowZeroToThreeHearts) {
 
 TEST(ResourceLedger, HeartCountsBeyondThreeLeaveTheIconsAsTheyWere) {
     RunFixture f;
-    f.gm->totalHearts = 2;
+    f.gm->Restore(game::Resource::Heart, 2);
     f.gm->UpdateHearts();
     for (int hearts : {4, 99999, -1}) {
-        f.gm->totalHearts = hearts;
+        f.gm->Restore(game::Resource::Heart, hearts);
         f.gm->UpdateResources();
         EXPECT_EQ(f.ui->heartNumber->text, std::to_string(hearts));
         EXPECT_FLOAT_EQ(f.ui->canvasHeart2->opacity, 1.0f);
         EXPECT_FLOAT_EQ(f.ui->canvasHeart3->opacity, 0.0f);
     }
     // Hearts have no cap in the ledger.
-    EXPECT_EQ(f.gm->totalHearts, -1);
-    f.gm->totalHearts = 99999;
+    EXPECT_EQ(f.gm->Hearts(), -1);
+    f.gm->Restore(game::Resource::Heart, 99999);
     f.gm->CheckMaxResource();
-    EXPECT_EQ(f.gm->totalHearts, 99999);
+    EXPECT_EQ(f.gm->Hearts(), 99999);
 }
 
 TEST(ResourceLedger, CheckMaxResourceCapsWithoutRefreshing) {
     RunFixture f;
-    f.gm->totalCoins = 100000;
-    f.gm->totalDiamonds = 123456;
+    f.gm->Restore(game::Resource::Coin, 100000);
+    f.gm->Restore(game::Resource::Diamond, 123456);
     f.ui->coinNumber->SetText("old");
     f.gm->CheckMaxResource();
-    EXPECT_EQ(f.gm->totalCoins, 99999);
-    EXPECT_EQ(f.gm->totalDiamonds, 99999);
+    EXPECT_EQ(f.gm->Coins(), 99999);
+    EXPECT_EQ(f.gm->Diamonds(), 99999);
     EXPECT_EQ(f.ui->coinNumber->text, "old");
 }
 

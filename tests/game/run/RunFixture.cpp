@@ -15,7 +15,7 @@ RunFixture::RunFixture()
     save = game.save;
     ads = game.ads;
     sound = game.sound;
-    player = gm->player.Get();
+    player = gm->Runner().Get();
     runner = &player->gameObject();
     runnerAnim = runner->GetComponent<engine::Animator>();
     runnerBody = runner->GetComponent<engine::Rigidbody2D>();

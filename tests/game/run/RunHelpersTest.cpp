@@ -76,8 +76,8 @@ TEST(AdOffers, HiddenDuringARunAndShownOnTheStartScreenWhenFree) {
 
     for (auto [startScreen, pickScreen] : {std::pair{false, false}, {true, true}}) {
         f.save->_ToggleUserAds(false);
-        f.gm->startScreen = startScreen;
-        f.gm->pickScreen = pickScreen;
+        f.gm->SetStartScreen(startScreen);
+        f.gm->SetPickScreen(pickScreen);
         f.save->_ToggleUserAds(true);
         EXPECT_FALSE(f.ads->userAdCoinGO->ActiveSelf()) << startScreen << pickScreen;
     }

@@ -5,6 +5,8 @@
 #include "HandWiredRun.h"
 #include "RunFixture.h"
 #include "platform/physics/RigidbodyConstraints2D.h"
+#include "scene/SceneWiring.h"
+#include "scene/WiringCheck.h"
 
 using namespace run_test;
 using engine::RigidbodyConstraints2D;
@@ -24,8 +26,8 @@ std::string DistanceShownAt(RunFixture& f, float x) {
 
 TEST(RunStart, StartScreenAfterTheFirstFrame) {
     RunFixture f;
-    EXPECT_TRUE(f.gm->startScreen);
-    EXPECT_EQ(f.gm->totalHearts, 3);
+    EXPECT_TRUE(f.gm->StartScreen());
+    EXPECT_EQ(f.gm->Hearts(), 3);
     EXPECT_EQ(Text(f.ui->heartNumber), "3");
     EXPECT_FLOAT_EQ(f.ui->canvasHeart3->opacity, 1.0f);
     EXPECT_FALSE(f.player->moving);
@@ -46,8 +48,8 @@ TEST(RunStart, GameStartSetsTheRunGoing) {
     EXPECT_FLOAT_EQ(f.camera->Position().z, cameraWorld.z);
     f.stepper.Step(kFrame);
 
-    EXPECT_FALSE(f.gm->startScreen);
-    EXPECT_TRUE(f.gm->recordScore);
+    EXPECT_FALSE(f.gm->StartScreen());
+    EXPECT_TRUE(f.gm->RecordingScore());
     EXPECT_TRUE(f.player->moving);
     EXPECT_TRUE(f.runnerAnim->GetBool("Run"));
     EXPECT_EQ(f.runnerBody->Constraints(), RigidbodyConstraints2D::FreezeRotation);
@@ -65,7 +67,7 @@ TEST(RunStart, GameStartSetsTheRunGoing) {
 
 TEST(RunStart, GameStartWhilePickingARunnerOnlySwitchesPanels) {
     RunFixture f;
-    f.gm->pickScreen = true;
+    f.gm->SetPickScreen(true);
     f.ui->canvasBottom->opacity = 0.0f;
     f.end->roundTotalTime = 5;
     f.StartRun();
@@ -73,8 +75,8 @@ TEST(RunStart, GameStartWhilePickingARunnerOnlySwitchesPanels) {
     EXPECT_FLOAT_EQ(f.ui->canvasBarnPicker->opacity, 0.0f);
     EXPECT_FLOAT_EQ(f.ui->canvasTop->opacity, 0.0f);
     EXPECT_FLOAT_EQ(f.ui->canvasBottom->opacity, 1.0f);
-    EXPECT_TRUE(f.gm->startScreen);
-    EXPECT_FALSE(f.gm->recordScore);
+    EXPECT_TRUE(f.gm->StartScreen());
+    EXPECT_FALSE(f.gm->RecordingScore());
     EXPECT_FALSE(f.player->moving);
     EXPECT_EQ(f.end->roundTotalTime, 5);
     EXPECT_EQ(f.picture->totalRuns, 0);
@@ -101,10 +103,10 @@ TEST(RunStart, TutorialPlaysOnTheFirstRunOnly) {
 TEST(RunScores, DistanceCountsCellsAndNeverGoesBelowZero) {
     RunFixture f;
     EXPECT_EQ(DistanceShownAt(f, 1.0f), "6m");  // 6.25 cells
-    EXPECT_EQ(f.gm->blocksRanScore, 6);
+    EXPECT_EQ(f.gm->BlocksRanScore(), 6);
     EXPECT_EQ(f.end->roundTotalDistanceRan, 6);
     EXPECT_EQ(DistanceShownAt(f, -3.0f), "0m");
-    EXPECT_EQ(f.gm->blocksRanScore, 0);
+    EXPECT_EQ(f.gm->BlocksRanScore(), 0);
     EXPECT_EQ(DistanceShownAt(f, 1.0e12f), std::to_string(INT_MAX) + "m");
 }
 
@@ -124,16 +126,16 @@ TEST(RunScores, TimeScoreCountsSecondsAndFreezesAtTimeScaleZero) {
     RunFixture f;
     f.StartRun();
     f.RunFor(3.5f);
-    EXPECT_EQ(f.gm->score, 3);
+    EXPECT_EQ(f.gm->Score(), 3);
     EXPECT_EQ(Text(f.ui->scoreNumber), "3s");
 
     f.gm->_SetTimeScale(0);
     f.RunFor(5.0f);
-    EXPECT_EQ(f.gm->score, 3);
+    EXPECT_EQ(f.gm->Score(), 3);
 
     f.gm->_SetTimeScale(1);
     f.RunFor(1.0f);
-    EXPECT_EQ(f.gm->score, 4);
+    EXPECT_EQ(f.gm->Score(), 4);
 }
 
 TEST(RunScores, TimeScoreStopsAtDeath) {
@@ -142,8 +144,8 @@ TEST(RunScores, TimeScoreStopsAtDeath) {
     f.RunFor(2.5f);
     f.gm->_DeathNow();
     f.RunFor(3.0f);
-    EXPECT_EQ(f.gm->score, 2);
-    EXPECT_FALSE(f.gm->recordScore);
+    EXPECT_EQ(f.gm->Score(), 2);
+    EXPECT_FALSE(f.gm->RecordingScore());
 }
 
 TEST(RunDeath, DeathOpensTheGameOverPanelAndFreezesTheRunner) {
@@ -151,8 +153,8 @@ TEST(RunDeath, DeathOpensTheGameOverPanelAndFreezesTheRunner) {
     f.StartRun();
     f.gm->_DeathNow();
 
-    EXPECT_TRUE(f.gm->deathScreen);
-    EXPECT_TRUE(f.gm->gameOver);
+    EXPECT_TRUE(f.gm->DeathScreen());
+    EXPECT_TRUE(f.gm->IsGameOver());
     EXPECT_FALSE(f.player->moving);
     EXPECT_TRUE(f.runnerAnim->IsTriggerSet("Death"));
     EXPECT_EQ(f.runnerBody->Constraints(),
@@ -170,9 +172,9 @@ TEST(RunDeath, DeathOpensTheGameOverPanelAndFreezesTheRunner) {
 
 TEST(RunDeath, DeathWithoutARunnerOnlySetsThePanelForm) {
     RunFixture f;
-    f.gm->player.Reset();
+    f.gm->SetRunner(nullptr);
     f.gm->_DeathNow();
-    EXPECT_FALSE(f.gm->deathScreen);
+    EXPECT_FALSE(f.gm->DeathScreen());
     EXPECT_EQ(f.gm->alltimeDeaths, 0);
     EXPECT_EQ(Text(f.ui->gameoverTitleText), "Gameover");
 }
@@ -185,9 +187,8 @@ TEST(RunDeath, TestingModeLeavesDeathsAndHighScoresAlone) {
     f.lvl->testingLevel = true;
     f.ui->_HideCanvas(f.ui->canvasReview);
     f.StartRun();
-    EXPECT_FALSE(f.gm->recordScore);  // no time score in a test
-    f.gm->score = 50;
-    f.gm->blocksRanScore = 50;
+    EXPECT_FALSE(f.gm->RecordingScore());  // no time score in a test
+    f.gm->SetScores(50, 50);
     f.gm->_DeathNow();
 
     EXPECT_EQ(f.gm->alltimeDeaths, 0);
@@ -216,7 +217,7 @@ TEST_P(TimeHighScore, ReplacedOnlyWhenBeaten) {
     const HighScoreCase c = GetParam();
     RunFixture f;
     f.gm->highScore = c.stored;
-    f.gm->score = c.reached;
+    f.gm->SetScores(c.reached, f.gm->BlocksRanScore());
     f.gm->FinalScoring();
     EXPECT_EQ(f.gm->highScore, c.expected);
     EXPECT_EQ(f.log.Contains("New Time Highscore!"), c.logged);
@@ -239,7 +240,7 @@ TEST_P(DistanceHighScore, ReplacedOnlyWhenBeaten) {
     const HighScoreCase c = GetParam();
     RunFixture f;
     f.gm->blocksRanHighScore = c.stored;
-    f.gm->blocksRanScore = c.reached;
+    f.gm->SetScores(f.gm->Score(), c.reached);
     f.gm->FinalScoring();
     EXPECT_EQ(f.gm->blocksRanHighScore, c.expected);
     EXPECT_EQ(f.log.Contains("New Distance Highscore!"), c.logged);
@@ -256,9 +257,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, DistanceHighScore,
 
 TEST(RunScores, LongRunCapsTheTimeScoreItself) {
     RunFixture f;
-    f.gm->score = 12000;
+    f.gm->SetScores(12000, f.gm->BlocksRanScore());
     f.gm->FinalScoring();
-    EXPECT_EQ(f.gm->score, 9999);
+    EXPECT_EQ(f.gm->Score(), 9999);
     EXPECT_EQ(f.end->roundTotalTime, 12000);
     EXPECT_EQ(f.Stored("highScore"), 9999);
 }
@@ -268,20 +269,20 @@ TEST(RunGameOver, GameOverReturnsToTheStartScreen) {
     f.StartRun();
     f.RunFor(2.2f);
     f.gm->ModifyResource("SUB", "HEART", 2);
-    f.gm->playAgainPosition = f.scene.CreateObject("Checkpoint", nullptr, {4.0f, 0.5f, 0.0f});
+    f.gm->CheckpointReached(f.scene.CreateObject("Checkpoint", nullptr, {4.0f, 0.5f, 0.0f}));
     f.runner->SetPosition({7.0f, 0.6f, 0.0f});
     f.gm->_DeathNow();
-    const int distance = f.gm->blocksRanScore;
+    const int distance = f.gm->BlocksRanScore();
     f.gm->GameOver();
 
-    EXPECT_TRUE(f.gm->startScreen);
-    EXPECT_FALSE(f.gm->deathScreen);
-    EXPECT_FALSE(f.gm->gameOver);
-    EXPECT_EQ(f.gm->totalHearts, 3);
+    EXPECT_TRUE(f.gm->StartScreen());
+    EXPECT_FALSE(f.gm->DeathScreen());
+    EXPECT_FALSE(f.gm->IsGameOver());
+    EXPECT_EQ(f.gm->Hearts(), 3);
     EXPECT_FLOAT_EQ(f.ui->canvasHeart3->opacity, 1.0f);
-    EXPECT_EQ(f.gm->score, 0);
+    EXPECT_EQ(f.gm->Score(), 0);
     EXPECT_EQ(Text(f.ui->scoreNumber), "0s");
-    EXPECT_FALSE(f.gm->playAgainPosition);
+    EXPECT_FALSE(f.gm->PlayAgainPosition());
     EXPECT_FALSE(f.player->moving);
     EXPECT_FALSE(f.runnerAnim->GetBool("Run"));
     EXPECT_TRUE(f.runnerAnim->IsTriggerSet("Respawn"));
@@ -294,7 +295,7 @@ TEST(RunGameOver, GameOverReturnsToTheStartScreen) {
     EXPECT_EQ(f.ads->numberCurrentForInsterstitial, 1);
     EXPECT_EQ(f.Stored("numberCurrentForInsterstitial"), 1);
     // The distance score keeps its last value until the next run.
-    EXPECT_EQ(f.gm->blocksRanScore, distance);
+    EXPECT_EQ(f.gm->BlocksRanScore(), distance);
 }
 
 TEST(RunGameOver, OpenBarnShowsItsPickerAtGameOver) {
@@ -310,7 +311,7 @@ TEST(RunContinue, CountdownResumesTheRunFromTheCheckpoint) {
     RunFixture f;
     f.StartRun();
     f.RunFor(2.5f);
-    f.gm->playAgainPosition = f.scene.CreateObject("Checkpoint", nullptr, {4.0f, 0.5f, 0.0f});
+    f.gm->CheckpointReached(f.scene.CreateObject("Checkpoint", nullptr, {4.0f, 0.5f, 0.0f}));
     f.gm->_DeathNow();
     f.gm->StartCoroutine(f.gm->Replay());
 
@@ -328,22 +329,22 @@ TEST(RunContinue, CountdownResumesTheRunFromTheCheckpoint) {
     f.RunFor(1.0f);
     EXPECT_EQ(Text(f.gm->replayCountdown), "1");
     EXPECT_FALSE(f.player->moving);
-    EXPECT_TRUE(f.gm->deathScreen);
+    EXPECT_TRUE(f.gm->DeathScreen());
 
     f.RunFor(1.0f);
     EXPECT_FALSE(f.gm->countdownObject->ActiveSelf());
     EXPECT_TRUE(f.player->moving);
     EXPECT_TRUE(f.runnerAnim->GetBool("Run"));
-    EXPECT_FALSE(f.gm->deathScreen);
-    EXPECT_FALSE(f.gm->gameOver);
-    EXPECT_FALSE(f.gm->startScreen);
-    EXPECT_TRUE(f.gm->recordScore);
+    EXPECT_FALSE(f.gm->DeathScreen());
+    EXPECT_FALSE(f.gm->IsGameOver());
+    EXPECT_FALSE(f.gm->StartScreen());
+    EXPECT_TRUE(f.gm->RecordingScore());
     EXPECT_EQ(f.runnerBody->Constraints(), RigidbodyConstraints2D::FreezeRotation);
     EXPECT_TRUE(f.log.Contains("You play again"));
 
     // The time score continues from where the run died.
     f.RunFor(1.05f);
-    EXPECT_EQ(f.gm->score, 3);
+    EXPECT_EQ(f.gm->Score(), 3);
 }
 
 TEST(RunContinue, CountdownFreezesAtTimeScaleZero) {
@@ -412,4 +413,28 @@ TEST(RunPanels, PanelOnAndOffNameThePanelInTheLog) {
     EXPECT_FLOAT_EQ(f.ui->canvasShop->opacity, 1.0f);
     EXPECT_TRUE(f.ui->canvasShop->blocksInput);
     EXPECT_TRUE(f.log.Contains("canvasShop"));
+}
+
+// A scene wired by hand meets the builder's checks: the streamer's map parent and the hub's chaser
+// are wires it must set, so the streamer and the hub can use them unguarded.
+TEST(RunWiring, AHandWiredSceneIsToldOfAStreamerWithoutItsMapParentAndAHubWithoutItsChaser) {
+    const auto messages = [](const std::vector<engine::ContentError>& errors) {
+        std::vector<std::string> out;
+        for (const engine::ContentError& error : errors) out.push_back(error.message);
+        return out;
+    };
+    run_test::HandWiredRun f;
+    const scene::SceneManagers managers{.hub = f.gm, .levels = f.lvl};
+    EXPECT_TRUE(scene::WiringErrors(managers, f.scene.services()).empty());
+    f.lvl->mapParent.Reset();
+    EXPECT_EQ(messages(scene::WiringErrors(managers, f.scene.services())),
+              std::vector<std::string>{"LevelManager.mapParent is not wired"});
+
+    scene::WiringCheck hubObjects("hand-wired scene");
+    scene::CheckHubObjects(hubObjects, *f.gm);
+    EXPECT_TRUE(hubObjects.Errors().empty());
+    f.gm->enemy = nullptr;
+    scene::WiringCheck withoutChaser("hand-wired scene");
+    scene::CheckHubObjects(withoutChaser, *f.gm);
+    EXPECT_EQ(messages(withoutChaser.Errors()), std::vector<std::string>{"GameManager.enemy is not wired"});
 }

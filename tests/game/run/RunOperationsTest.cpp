@@ -26,15 +26,15 @@ TEST(RunOperations, ARunPlayedThroughTheRegistry) {
     game::RegisterRunOperations(f.scene);
     const engine::OperationRegistry& ops = f.scene.operations();
     ASSERT_TRUE(ops.Call("GameManager.GameStart"));
-    EXPECT_FALSE(f.gm->startScreen);
+    EXPECT_FALSE(f.gm->StartScreen());
     ASSERT_TRUE(ops.Call("GameManager.Ability"));
-    EXPECT_TRUE(f.gm->pressedAbilityButton);
+    EXPECT_TRUE(f.gm->PressedAbilityButton());
     ASSERT_TRUE(ops.Call("GameManager._DeathNow"));
-    EXPECT_TRUE(f.gm->deathScreen);
+    EXPECT_TRUE(f.gm->DeathScreen());
     ASSERT_TRUE(ops.Call("GameManager.PlayAgain"));
     EXPECT_TRUE(f.ads->extraLife);
     ASSERT_TRUE(ops.Call("GameManager.GameOver"));
-    EXPECT_TRUE(f.gm->startScreen);
+    EXPECT_TRUE(f.gm->StartScreen());
 }
 
 TEST(RunOperations, TimeScaleTakesAnIntAndIgnoresAnythingElse) {
@@ -91,7 +91,7 @@ TEST(RunOperations, OperationsFindTheComponentsOfTheSceneTheyWereRegisteredIn) {
     game::RegisterRunOperations(f.scene);
     // Registered before the run; the instance is looked up at call time, not at registration.
     f.scene.operations().Call("GameManager.GameStart");
-    EXPECT_FALSE(f.gm->startScreen);
+    EXPECT_FALSE(f.gm->StartScreen());
 }
 
 // A button's or a tester's "ADD COIN 300" goes through; words it cannot read whole change nothing.
@@ -99,16 +99,16 @@ TEST(RunOperations, ModifyResourceTakesOnlyThreeWholeWords) {
     RunFixture f;
     game::RegisterEconomyOperations(f.scene);
     const engine::OperationRegistry& ops = f.scene.operations();
-    f.gm->totalCoins = 0;
-    f.gm->totalDiamonds = 0;
+    f.gm->Restore(game::Resource::Coin, 0);
+    f.gm->Restore(game::Resource::Diamond, 0);
     ASSERT_TRUE(ops.Call("GameManager.ModifyResource", "ADD COIN 300"));
     ops.Call("GameManager.ModifyResource", "SUB DIAMOND 5");
-    EXPECT_EQ(f.gm->totalCoins, 300);
-    EXPECT_EQ(f.gm->totalDiamonds, -5);
+    EXPECT_EQ(f.gm->Coins(), 300);
+    EXPECT_EQ(f.gm->Diamonds(), -5);
     std::size_t said = 0;
     for (const char* wrong : {"ADD COIN 1e3", "ADD COIN 5x", "ADD GEMS 5", "ADD COIN 5 more", "ADD COIN -2", "ADD"}) {
         ops.Call("GameManager.ModifyResource", wrong);
-        EXPECT_EQ(f.gm->totalCoins, 300) << wrong;
+        EXPECT_EQ(f.gm->Coins(), 300) << wrong;
         EXPECT_EQ(f.log.Count("GameManager.ModifyResource takes"), ++said) << wrong;
     }
 }

@@ -20,12 +20,12 @@ void StartRunAs(GameHarness& game, const std::string& animal) {
     game.scene.operations().Call("GameManager._DevUnlockAllAnimals", "");
     game.scene.operations().Call("AnimalPicture.PickOrUnlockAnimal", animal);
     ASSERT_EQ(game.Play("at 0.3 click startScreenButton\n"), std::vector<std::string>{});
-    ASSERT_EQ(game.gm->player->gameObject().name.rfind(animal, 0), 0u) << game.gm->player->gameObject().name;
-    ASSERT_TRUE(game.gm->player->moving);
+    ASSERT_EQ(game.gm->Runner()->gameObject().name.rfind(animal, 0), 0u) << game.gm->Runner()->gameObject().name;
+    ASSERT_TRUE(game.gm->Runner()->moving);
 }
 
 const engine::SpriteRenderer& Effect(GameHarness& game, const char* name) {
-    const engine::GameObject* effect = game.gm->player->gameObject().FindChild(name);
+    const engine::GameObject* effect = game.gm->Runner()->gameObject().FindChild(name);
     EXPECT_NE(effect, nullptr) << name;
     return *effect->GetComponent<engine::SpriteRenderer>();
 }
@@ -59,7 +59,7 @@ TEST(AbilityEffects, ABarkShowsItsWaveWithItsSoundAtThePressAndTheWaveGoes) {
 TEST(AbilityEffects, ASmashShowsStreaksAtThePressAndDustWhereItLandsEachWithItsSound) {
     GameHarness game({.seed = 3});
     StartRunAs(game, "Pig");
-    game::Player& pig = *game.gm->player;
+    game::Player& pig = *game.gm->Runner();
     const engine::SpriteRenderer& streaks = Effect(game, "SmashStreaks");
     const engine::SpriteRenderer& dust = Effect(game, "SmashDust");
     ASSERT_EQ(game.Play("at 0.1 hold\nat 0.3 release\n").size(), 0u);

@@ -23,8 +23,8 @@ TEST(AutoplayBot, StartsARunAndSurvivesAFlatCourseWithoutJumping) {
     RunnerFixture f;
     scene::AutoplayBot& bot = AddBot(f);
     f.RunFor(60.0f);
-    EXPECT_FALSE(f.gm->startScreen) << "the bot starts the run from the start screen";
-    EXPECT_FALSE(f.gm->deathScreen);
+    EXPECT_FALSE(f.gm->StartScreen()) << "the bot starts the run from the start screen";
+    EXPECT_FALSE(f.gm->DeathScreen());
     EXPECT_TRUE(bot.Runs().empty());
     EXPECT_GT(f.runner->Position().x, 0.5f + 55.0f * f.player->speed);
     EXPECT_EQ(f.Played("Jump Sound"), 0);
@@ -44,8 +44,8 @@ TEST_P(BotCourse, ClearsHolesAndSteps) {
     f.AddGround(18.48f, 60.0f);
     f.Begin();
     scene::AutoplayBot& bot = AddBot(f);
-    ASSERT_TRUE(f.RunUntil(40.0f, [&] { return f.runner->Position().x > 25.0f || f.gm->deathScreen; }));
-    EXPECT_FALSE(f.gm->deathScreen) << "died at x = " << f.runner->Position().x;
+    ASSERT_TRUE(f.RunUntil(40.0f, [&] { return f.runner->Position().x > 25.0f || f.gm->DeathScreen(); }));
+    EXPECT_FALSE(f.gm->DeathScreen()) << "died at x = " << f.runner->Position().x;
     EXPECT_TRUE(bot.Runs().empty());
     EXPECT_GE(f.Played("Jump Sound"), 4);
 }
@@ -83,7 +83,7 @@ TEST_P(BotOnTheRealCourse, RunsTwoMinutesWithoutLosingAHeart) {
     scene::AutoplayBot& bot = AddBot(f);
     for (int second = 0; second < 120; ++second) {
         f.RunFor(1.0f);
-        ASSERT_EQ(f.gm->totalHearts, 3) << "hit near x = " << f.runner->Position().x;
+        ASSERT_EQ(f.gm->Hearts(), 3) << "hit near x = " << f.runner->Position().x;
     }
     EXPECT_TRUE(bot.Runs().empty());
     EXPECT_GT(f.runner->Position().x, 100.0f * f.player->speed);
@@ -105,8 +105,8 @@ TEST(AutoplayBot, SummarisesEachRunAndStartsTheNext) {
     // The course has no kill zone below its end, so the test plays the hole's part.
     ASSERT_TRUE(f.RunUntil(8.0f, [&] { return f.runner->Position().y < -1.0f; }));
     f.player->Death();
-    ASSERT_TRUE(f.RunUntil(5.0f, [&] { return f.gm->startScreen; })) << "the bot returns to the start screen";
-    ASSERT_TRUE(f.RunUntil(2.0f, [&] { return !f.gm->startScreen; })) << "and starts the next run";
+    ASSERT_TRUE(f.RunUntil(5.0f, [&] { return f.gm->StartScreen(); })) << "the bot returns to the start screen";
+    ASSERT_TRUE(f.RunUntil(2.0f, [&] { return !f.gm->StartScreen(); })) << "and starts the next run";
     ASSERT_EQ(bot.Runs().size(), 1u);
     const scene::RunSummary& first = bot.Runs()[0];
     EXPECT_EQ(first.number, 1);
@@ -135,7 +135,7 @@ TEST(AutoplayBot, OnlyJumpsWhenAScriptDrivesTheSession) {
     scene::AutoplayBot& bot = AddBot(f);
     bot.jumpOnly = true;
     f.RunFor(3.0f);
-    EXPECT_TRUE(f.gm->startScreen);
+    EXPECT_TRUE(f.gm->StartScreen());
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST(Chaser, AppearsFiveSecondsIntoTheRunWithAShoutShownForTwoSeconds) {
     f.RunFor(0.2f);
     engine::GameObject* chaser = f.Chaser();
     ASSERT_NE(chaser, nullptr);
-    EXPECT_EQ(f.gm->enemyToDelete.Get(), chaser);
+    EXPECT_EQ(f.gm->LiveChaser().Get(), chaser);
     EXPECT_EQ(chaser->Parent(), f.gm->playerParent.Get());
     EXPECT_TRUE(EnemyOf(*chaser).canMove);
     EXPECT_EQ(f.Played("Shout Sound"), 1);
@@ -177,7 +177,7 @@ TEST(Chaser, StopResumeAndDelete) {
     f.gm->_DeleteChaser();
     f.RunFor(kFrame);
     EXPECT_EQ(f.Chaser(), nullptr);
-    EXPECT_FALSE(f.gm->enemyToDelete);
+    EXPECT_FALSE(f.gm->LiveChaser());
     f.gm->StopChaser();  // nothing to stop: a quiet no-op
     f.gm->_DeleteChaser();
 
@@ -190,25 +190,25 @@ TEST(Chaser, StopResumeAndDelete) {
 
 TEST(Chaser, IsBroughtToTheChasePointOnceAfterEnoughRunning) {
     RunnerFixture f;
-    f.gm->timeToShowEnemy = 7.0f;
+    f.gm->SetTimeToShowEnemy(7.0f);
     f.StartRun();
     f.RunFor(5.5f);
     ASSERT_NE(f.Chaser(), nullptr);
-    EXPECT_FALSE(f.gm->teleported);
-    ASSERT_TRUE(f.RunUntil(2.0f, [&] { return f.gm->teleported; }));
-    EXPECT_GE(f.gm->timeSinceLastClick, 7.0f);
+    EXPECT_FALSE(f.gm->Teleported());
+    ASSERT_TRUE(f.RunUntil(2.0f, [&] { return f.gm->Teleported(); }));
+    EXPECT_GE(f.gm->TimeSinceLastClick(), 7.0f);
     EXPECT_NEAR(f.Chaser()->Position().x, f.player->enemyChasePoint->Position().x, 0.05f);
 
     // Only once: the chaser falls back from there and is left alone.
     f.RunFor(3.0f);
-    EXPECT_TRUE(f.gm->teleported);
+    EXPECT_TRUE(f.gm->Teleported());
     EXPECT_LT(f.Chaser()->Position().x, f.player->enemyChasePoint->Position().x - 0.3f);
 
     // Running time only adds up while the runner moves.
     f.player->StopMovement();
-    const float clock = f.gm->timeSinceLastClick;
+    const float clock = f.gm->TimeSinceLastClick();
     f.RunFor(1.0f);
-    EXPECT_FLOAT_EQ(f.gm->timeSinceLastClick, clock);
+    EXPECT_FLOAT_EQ(f.gm->TimeSinceLastClick(), clock);
 }
 
 TEST(Chaser, StaysWithinReachButNeverCatchesARunnerThatKeepsRunning) {
@@ -216,7 +216,7 @@ TEST(Chaser, StaysWithinReachButNeverCatchesARunnerThatKeepsRunning) {
     f.StartRun();
     for (int second = 0; second < 40; ++second) {
         f.RunFor(1.0f);
-        ASSERT_FALSE(f.gm->deathScreen) << "caught after " << second << " s";
+        ASSERT_FALSE(f.gm->DeathScreen()) << "caught after " << second << " s";
         if (engine::GameObject* chaser = f.Chaser()) {
             EXPECT_LT(chaser->Position().x, f.runner->Position().x);
             EXPECT_GT(chaser->Position().x, f.runner->Position().x - 4.1f);
@@ -232,7 +232,7 @@ TEST(Chaser, CatchesAHeldUpRunnerAndATestLevelCountsAsANormalDeath) {
     f.RunFor(5.5f);
     ASSERT_NE(f.Chaser(), nullptr);
     f.player->StopMovement();
-    ASSERT_TRUE(f.RunUntil(5.0f, [&] { return f.gm->deathScreen; }));
+    ASSERT_TRUE(f.RunUntil(5.0f, [&] { return f.gm->DeathScreen(); }));
     EXPECT_TRUE(f.log.Contains("DEATH TEST 4"));
     EXPECT_FALSE(f.lvl->testingLevel);
     EXPECT_EQ(f.gm->alltimeDeaths, 1) << "scored as a normal death";
@@ -288,7 +288,7 @@ TEST_P(ChaserStep, LeapsAStepUpAndCatchesTheRunnerStandingOnIt) {
         highest = std::max(highest, chaser->Position().y);
         f.RunFor(kFrame);
     }
-    EXPECT_TRUE(f.gm->deathScreen);
+    EXPECT_TRUE(f.gm->DeathScreen());
     EXPECT_LT(highest, 1.5f);
 }
 
@@ -325,11 +325,11 @@ TEST(Chaser, ClimbsAStairAndCatchesTheRunnerOnTop) {
         f.scene.Instantiate(f.chaserTemplate, {1.0f, 0.03f, 0.0f}, f.gm->playerParent.Get());
     f.runner->SetPosition({6.5f, 0.32f, 0.0f});
     float highest = chaser->Position().y;
-    for (int i = 0; i < 400 && chaser && !f.gm->deathScreen; ++i) {
+    for (int i = 0; i < 400 && chaser && !f.gm->DeathScreen(); ++i) {
         highest = std::max(highest, chaser->Position().y);
         f.RunFor(kFrame);
     }
-    EXPECT_TRUE(f.gm->deathScreen);
+    EXPECT_TRUE(f.gm->DeathScreen());
     EXPECT_LT(highest, 1.6f);
 }
 
@@ -351,13 +351,13 @@ TEST_P(BlockedRunner, AChaserPassingOverItCatchesIt) {
         f.scene.Instantiate(f.chaserTemplate, {1.5f, 0.03f, 0.0f}, f.gm->playerParent.Get());
     float furthestAhead = -10.0f;
     float heightOverRunner = -10.0f;
-    for (int i = 0; i < 240 && !f.gm->deathScreen; ++i) {
+    for (int i = 0; i < 240 && !f.gm->DeathScreen(); ++i) {
         f.RunFor(kFrame);
         if (!chaser) break;
         furthestAhead = std::max(furthestAhead, chaser->Position().x - f.runner->Position().x);
         heightOverRunner = std::max(heightOverRunner, chaser->Position().y - f.runner->Position().y);
     }
-    EXPECT_TRUE(f.gm->deathScreen) << "the chaser got " << furthestAhead << " ahead";
+    EXPECT_TRUE(f.gm->DeathScreen()) << "the chaser got " << furthestAhead << " ahead";
     EXPECT_TRUE(f.log.Contains("DEATH TEST 4"));
     EXPECT_LT(furthestAhead, 0.3f);
     EXPECT_GT(heightOverRunner, 0.3f) << "it caught the runner from above, in its leap";
@@ -385,7 +385,7 @@ TEST_P(ChaserPresence, ComesIntoViewSoonAfterAPutBackAndStaysAtTheEdgeWithoutCat
     ASSERT_TRUE(f.RunUntil(3.0f, [&] { return gap() < kViewBehindRunner - 0.2f; })) << "still out of view";
     for (int second = 0; second < 20; ++second) {
         f.RunFor(1.0f);
-        ASSERT_FALSE(f.gm->deathScreen);
+        ASSERT_FALSE(f.gm->DeathScreen());
         EXPECT_LT(gap(), kViewBehindRunner - 0.2f) << "out of view after " << second << " s";
         EXPECT_GT(gap(), 1.0f) << "too close after " << second << " s";
     }
@@ -411,10 +411,10 @@ TEST(Chaser, AStumbleAndEveryLostHeartBringItNearer) {
     f.RunFor(5.0f);
     EXPECT_NEAR(gap(), held, 0.1f);
 
-    f.gm->totalHearts = 1;
+    f.gm->Restore(game::Resource::Heart, 1);
     f.RunFor(6.0f);
     EXPECT_LT(gap(), held - 0.5f);
-    EXPECT_FALSE(f.gm->deathScreen);
+    EXPECT_FALSE(f.gm->DeathScreen());
 }
 
 TEST(Chaser, ACatchEndsTheRunAtOnceAndTheChaserGrabsBeforeItGoes) {
@@ -426,11 +426,11 @@ TEST(Chaser, ACatchEndsTheRunAtOnceAndTheChaserGrabsBeforeItGoes) {
     engine::GameObject& look = *chaser->GetComponent<game::ChaserGrab>()->look;
     const engine::Vec3 lookRest = look.LocalPosition();
     f.player->StopMovement();
-    ASSERT_TRUE(f.RunUntil(3.0f, [&] { return f.gm->deathScreen; }));
+    ASSERT_TRUE(f.RunUntil(3.0f, [&] { return f.gm->DeathScreen(); }));
     // Death came at the catch; the chaser is out of the game at once, only its look stays.
     EXPECT_EQ(f.Played("Game Over Sound"), 1);
     EXPECT_EQ(f.Chaser(), nullptr);
-    EXPECT_FALSE(f.gm->enemyToDelete);
+    EXPECT_FALSE(f.gm->LiveChaser());
     ASSERT_TRUE(chaser);
     EXPECT_TRUE(chaser->GetComponent<game::ChaserGrab>()->Grabbing());
 

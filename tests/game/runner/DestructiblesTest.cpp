@@ -43,7 +43,7 @@ TEST_P(BlockBreaking, ByTheDestroyersTagWhenTheBlockTakesIt) {
     // The tag lines come whatever the flags say.
     EXPECT_EQ(f.log.Contains("DESTRUCTABLE: Its a pig"), std::string(c.tag) == "Destructable/Pig");
     EXPECT_EQ(f.log.Contains("DESTRUCTABLE: Its a goat"), std::string(c.tag) == "Destructable/Goat");
-    EXPECT_EQ(f.gm->totalCoins, 0) << "blocks pay nothing";
+    EXPECT_EQ(f.gm->Coins(), 0) << "blocks pay nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(FlagsAndTags, BlockBreaking,
@@ -87,7 +87,7 @@ TEST(PigFloor, ASmashingPigBreaksThroughForAHundredCoinsAndTheCellStaysEmpty) {
     ASSERT_EQ(s.map->TileCount(), 2u);
     s.Drop(true);
     EXPECT_EQ(s.map->TileCount(), 1u);
-    EXPECT_EQ(s.f.gm->totalCoins, Tiles::kCoinsPerBreak);
+    EXPECT_EQ(s.f.gm->Coins(), Tiles::kCoinsPerBreak);
     EXPECT_LT(s.f.runner->Position().y, 0.32f) << "through the floor to the ground below";
     EXPECT_TRUE(s.f.log.Contains("TILEMAP: Breaking"));
     s.f.RunFor(3.0f);
@@ -108,7 +108,7 @@ TEST(PigFloor, BreaksOnlyUnderASmashingPig) {
     dog.Drop(true);
     EXPECT_EQ(dog.map->TileCount(), 2u);
     EXPECT_TRUE(dog.f.log.Contains("TILEMAP: No SMASHING happening"));
-    EXPECT_EQ(dog.f.gm->totalCoins, 0);
+    EXPECT_EQ(dog.f.gm->Coins(), 0);
 }
 
 // A contact described by hand, as the physics world hands it over.
@@ -128,10 +128,10 @@ TEST(PigFloor, AThreePointContactClearsItsCellsAndPaysOnce) {
     s.tiles->OnCollisionEnter2D(ContactFrom(*s.f.runner, {{1.05f, 0.32f}, {1.2f, 0.32f}, {1.4f, 0.32f}}));
     EXPECT_EQ(s.map->TileCount(), 0u);
     EXPECT_EQ(s.f.log.Count("TILEMAP: Breaking"), 3u);
-    EXPECT_EQ(s.f.gm->totalCoins, 100);
+    EXPECT_EQ(s.f.gm->Coins(), 100);
     // Each contact that begins anew pays again, even with nothing left to clear.
     s.tiles->OnCollisionEnter2D(ContactFrom(*s.f.runner, {{1.2f, 0.32f}}));
-    EXPECT_EQ(s.f.gm->totalCoins, 200);
+    EXPECT_EQ(s.f.gm->Coins(), 200);
 }
 
 TEST(PigFloor, OtherMaterialsAndKindsAndNonRunnersNeverBreak) {
@@ -147,7 +147,7 @@ TEST(PigFloor, OtherMaterialsAndKindsAndNonRunnersNeverBreak) {
     engine::GameObject& crate = s.f.scene.CreateObject("Crate");
     s.tiles->OnCollisionEnter2D(ContactFrom(crate, {{1.2f, 0.32f}}));
     EXPECT_EQ(s.map->TileCount(), 2u);
-    EXPECT_EQ(s.f.gm->totalCoins, 0);
+    EXPECT_EQ(s.f.gm->Coins(), 0);
     EXPECT_TRUE(s.f.log.Contains("TILEMAP: The name of the other collider is Crate"));
 }
 

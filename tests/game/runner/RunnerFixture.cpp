@@ -69,19 +69,21 @@ void RunnerFixture::BuildManagers() {
     gm = &managers.AddComponent<game::GameManager>();
     end = &managers.AddComponent<game::EndManager>();
     lvl = &managers.AddComponent<game::LevelManager>();
+    lvl->mapParent = scene.CreateObject("mapParent");
     animals = &managers.AddComponent<game::AnimalManager>();
     auto& sound = managers.AddComponent<game::AudioManager>();
     sound.sounds = game::NamedSounds::MakeTable();
     end->roundTotalCoinsNumber = scene.CreateObject("roundTotalCoinsNumber", &screens).AddComponent<engine::UIText>();
 
     auto& collectibles = managers.AddComponent<game::CollectibleManager>();
-    gm->enemy = &chaserTemplate;
     // A fresh install loads no extra spawn delay.
     gm->playerSneak = 0;
     startMarker = &scene.CreateObject("StartPosition", nullptr, {0.5f, 0.16f, 0.0f});
-    gm->startPosition = startMarker;
-    gm->playerParent = scene.CreateObject("Players");
-    gm->cameraObject = scene.CreateObject("Camera");
+    scene::WireHubObjects(*gm,
+                          {.chaser = &chaserTemplate,
+                           .startPosition = startMarker,
+                           .playerParent = &scene.CreateObject("Players"),
+                           .camera = &scene.CreateObject("Camera")});
     // The store reaches the screens and the roster through the hub.
     scene::WireManagers(
         {.hub = gm, .ui = ui, .levels = lvl, .animals = animals, .end = end, .collectibles = &collectibles});
@@ -113,7 +115,7 @@ void RunnerFixture::BuildManagers() {
 void RunnerFixture::BuildRunner() {
     runner = &scene.Instantiate(runnerTemplate, startMarker->Position(), gm->playerParent.Get());
     player = runner->GetComponent<game::Player>();
-    gm->player = player;
+    gm->SetRunner(player);
 }
 
 }  // namespace runner_test

@@ -232,7 +232,7 @@ TEST(Runner, AfterDeathItFallsStraightDownWithItsXFrozen) {
     f.StartRun();
     ASSERT_TRUE(f.RunUntil(3.0f, [&] { return f.runner->Position().x > 2.1f && !f.player->grounded; }));
     f.player->Death();
-    EXPECT_TRUE(f.gm->gameOver);
+    EXPECT_TRUE(f.gm->IsGameOver());
     f.RunFor(kFrame);
     const engine::Vec3 atDeath = f.runner->Position();
     f.scene.input().PointerDown({640.0f, 360.0f});

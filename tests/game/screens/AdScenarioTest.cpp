@@ -129,7 +129,7 @@ TEST(AdScenarioTest, ARewardBoxHoldsAnAnimalCoinsOrDiamondsByItsDraws) {
             const int r = peek.Range(1, 101);
             const int draw = peek.Range(1, 101 - c.animalChances);
             const int lockedBefore = a.Locked();
-            const int coinsBefore = a.game.gm->totalCoins, diamondsBefore = a.game.gm->totalDiamonds;
+            const int coinsBefore = a.game.gm->Coins(), diamondsBefore = a.game.gm->Diamonds();
             box._OpenInterstitialBox();
 
             std::string expected;
@@ -146,16 +146,17 @@ TEST(AdScenarioTest, ARewardBoxHoldsAnAnimalCoinsOrDiamondsByItsDraws) {
                 EXPECT_EQ(a.Locked(), lockedBefore - 1);
             }
             if (box.prizeKind == "COIN") {
-                const int gain = a.game.gm->totalCoins - coinsBefore;
+                const int gain = a.game.gm->Coins() - coinsBefore;
                 EXPECT_TRUE(gain >= 10 && gain <= 19) << gain;
                 EXPECT_EQ(a.game.screens->interstitialRewardText->text, "+" + std::to_string(gain));
             }
             if (box.prizeKind == "DIAMOND") {
-                const int gain = a.game.gm->totalDiamonds - diamondsBefore;
+                const int gain = a.game.gm->Diamonds() - diamondsBefore;
                 EXPECT_TRUE(gain >= 1 && gain <= 5) << gain;
             }
             a.ads.DestroyBoxReward();
-            a.game.gm->totalCoins = a.game.gm->totalDiamonds = 0;
+            a.game.gm->Restore(game::Resource::Coin, 0);
+            a.game.gm->Restore(game::Resource::Diamond, 0);
         }
         if (c.animalChances == 0) {
             EXPECT_EQ(kinds, (std::set<std::string>{"COIN", "DIAMOND"}));
@@ -199,15 +200,15 @@ TEST(AdScenarioTest, ALaterChoiceIsGrantedBeforeAPendingBoxAndEveryChoiceIsClear
     a.ads._RewardedAdType("COIN");
     EXPECT_TRUE(a.ads.extraBox);
     coinAd.RewardAd();
-    EXPECT_GE(a.game.gm->totalCoins, a.ads.goldMax - 25);
-    EXPECT_LT(a.game.gm->totalCoins, a.ads.goldMax);
+    EXPECT_GE(a.game.gm->Coins(), a.ads.goldMax - 25);
+    EXPECT_LT(a.game.gm->Coins(), a.ads.goldMax);
     EXPECT_TRUE(a.ads.boxesMade.empty());
     EXPECT_FALSE(a.ads.extraLife || a.ads.extraCoins || a.ads.extraBox || a.ads.extraRanchBox);
 
     // No choice at all grants nothing.
-    const int coins = a.game.gm->totalCoins;
+    const int coins = a.game.gm->Coins();
     coinAd.RewardAd();
-    EXPECT_EQ(a.game.gm->totalCoins, coins);
+    EXPECT_EQ(a.game.gm->Coins(), coins);
     EXPECT_TRUE(a.game.log.Contains("ADS: Rewarded Ad type not selected!"));
 }
 
@@ -215,13 +216,13 @@ TEST(AdScenarioTest, ASkippedContinueGrantsNothingAndLeavesTheContinueOffered) {
     Ads a;
     a.game.adService->Config().autoComplete = false;
     a.Die();
-    const int hearts = a.game.gm->totalHearts;
+    const int hearts = a.game.gm->Hearts();
     EXPECT_EQ(a.game.ui().Press("rewardedAdButton"), std::nullopt);
     a.game.RunFor(0.3f);
     ASSERT_EQ(a.game.adService->ShowingUnit(), "Rewarded_Android");
     a.game.adService->Close(false);
     a.game.RunFor(0.3f);
-    EXPECT_EQ(a.game.gm->totalHearts, hearts);
+    EXPECT_EQ(a.game.gm->Hearts(), hearts);
     EXPECT_EQ(a.ads.numberCurrentForRewardedClicked, 0);
     EXPECT_TRUE(a.game.screens->rewardedAdButton->GetComponent<engine::UIButton>()->interactable);
 
@@ -230,7 +231,7 @@ TEST(AdScenarioTest, ASkippedContinueGrantsNothingAndLeavesTheContinueOffered) {
     a.game.RunFor(0.3f);
     a.game.adService->Close(true);
     a.game.RunFor(0.3f);
-    EXPECT_EQ(a.game.gm->totalHearts, hearts + 1);
+    EXPECT_EQ(a.game.gm->Hearts(), hearts + 1);
     a.game.RunFor(3.5f);
     EXPECT_EQ(a.ads.numberCurrentForRewardedClicked, 1);
 
@@ -247,7 +248,7 @@ TEST(AdScenarioTest, AnotherUnitsCompletionGrantsNothingAndLoadsNothing) {
     const size_t loads = a.game.log.Count("Loading Ad: Rewarded_Android");
     coinAd.OnShowComplete("Interstitial_Android", engine::AdsShowCompletionState::Completed);
     a.game.RunFor(0.3f);
-    EXPECT_EQ(a.game.gm->totalCoins, 0);
+    EXPECT_EQ(a.game.gm->Coins(), 0);
     EXPECT_TRUE(a.ads.extraCoins);
     EXPECT_EQ(a.game.log.Count("Loading Ad: Rewarded_Android"), loads);
 }
@@ -265,7 +266,7 @@ TEST(AdScenarioTest, SeveralLoadsAndOnePressShowOneAd) {
     a.game.RunFor(kAdWait);
     EXPECT_TRUE(a.game.adService->ShowingUnit().empty());
     EXPECT_EQ(a.game.log.Count("ADS: Rewarded ad completed"), 1u);
-    EXPECT_GT(a.game.gm->totalCoins, 0);
+    EXPECT_GT(a.game.gm->Coins(), 0);
     EXPECT_TRUE(a.game.Shown("canvasAdRewardedPrize"));
     EXPECT_FALSE(a.ads.userAdCoinGO->ActiveSelf()) << "the coin ad cools down";
 }
@@ -289,7 +290,7 @@ TEST(AdScenarioTest, TheWebBuildGrantsRewardsAtOnceAndShowsNoAd) {
     EXPECT_EQ(web.game.ui().Press("userAdCoinGO"), std::nullopt);
     web.game.RunFrames(2);
     EXPECT_TRUE(web.game.adService->ShowingUnit().empty()) << "no ad in a web page";
-    EXPECT_GT(web.game.gm->totalCoins, 0) << "the coin reward is granted at once";
+    EXPECT_GT(web.game.gm->Coins(), 0) << "the coin reward is granted at once";
     EXPECT_TRUE(web.game.log.Contains("ITCHIO: No ads for you!"));
 }
 

@@ -26,7 +26,7 @@ struct Running : GameScene {
         Tap({640.0f, 420.0f});
         RunFor(0.5f);
     }
-    game::Player& runner() { return *gm->player; }
+    game::Player& runner() { return *gm->Runner(); }
     engine::GameObject& camera() { return engine::Camera::Main(scene)->gameObject(); }
     game::CameraFollow& follow() { return *camera().GetComponent<game::CameraFollow>(); }
     float ScreenX() {

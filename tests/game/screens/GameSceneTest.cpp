@@ -139,7 +139,7 @@ TEST(GameSceneTest, OtherManagersGetTheirInterfaceFields) {
                                           {&E::roundGoldAnimalGoodsNumber, "roundGoldAnimalGoodsNumber"}});
     // The summary shows the runner's own goods.
     ASSERT_TRUE(end->animalGood && end->animalGoodGold);
-    EXPECT_EQ(end->animalGood->sprite, game.gm->player->collectibleItems[0]);
+    EXPECT_EQ(end->animalGood->sprite, game.gm->Runner()->collectibleItems[0]);
     const auto* ads = game.scene.FindObjectOfType<game::AdManager>(true);
     EXPECT_TRUE(ads->showInterstitialAdButton && ads->sponsorSihlouette && ads->userAdCoinGO && ads->userAdRanchGO);
     const auto* settings = game.scene.FindObjectOfType<game::SettingsManager>(true);
@@ -153,14 +153,14 @@ TEST(GameSceneTest, OtherManagersGetTheirInterfaceFields) {
 TEST(GameSceneTest, ManagersRunnerAndCourseAreWiredTogether) {
     GameScene game;
     game::GameManager& hub = *game.gm;
-    ASSERT_TRUE(hub.player);
+    ASSERT_TRUE(hub.Runner());
     EXPECT_EQ(hub.ui.Get(), game.screens);
     EXPECT_TRUE(hub.lvl_M && hub.settings_M && hub.animal_M && hub.end_M && hub.coll_M && hub.save_M && hub.ad_M);
     EXPECT_NE(hub.enemy, nullptr);
-    EXPECT_EQ(hub.player->gameObject().Parent(), hub.playerParent.Get());
-    EXPECT_EQ(hub.animal_M->activeAnimal.Get(), &hub.player->gameObject());
+    EXPECT_EQ(hub.Runner()->gameObject().Parent(), hub.playerParent.Get());
+    EXPECT_EQ(hub.animal_M->activeAnimal.Get(), &hub.Runner()->gameObject());
     EXPECT_TRUE(hub.animal_M->currentAnimalPicture);
-    EXPECT_EQ(hub.player->gameObject().name, "Chicken");
+    EXPECT_EQ(hub.Runner()->gameObject().name, "Chicken");
     // The streamer laid the start chunk and three chunks after it, and found the starter collectible.
     EXPECT_TRUE(hub.lvl_M->mapStart);
     EXPECT_EQ(hub.lvl_M->LevelsToRecycle.size(), 3u);
@@ -168,7 +168,7 @@ TEST(GameSceneTest, ManagersRunnerAndCourseAreWiredTogether) {
     EXPECT_TRUE(hub.coll_M->starterCollectible);
     EXPECT_GT(hub.coll_M->coinPrice, 0);
     // The first frame set three hearts and showed them.
-    EXPECT_EQ(hub.totalHearts, 3);
+    EXPECT_EQ(hub.Hearts(), 3);
     EXPECT_EQ(game.screens->heartNumber->text, "3");
     EXPECT_FALSE(game.scene.FindObjectOfType<game::AudioManager>()->sounds.empty());
     EXPECT_TRUE(game.scene.operations().Has("RewardedAdsButton.ShowAd"));
@@ -177,12 +177,12 @@ TEST(GameSceneTest, ManagersRunnerAndCourseAreWiredTogether) {
 TEST(GameSceneTest, RunsSixHundredFramesOnTheStartScreenAndInARun) {
     GameScene game;
     game.RunFrames(600);
-    EXPECT_TRUE(game.gm->startScreen);
+    EXPECT_TRUE(game.gm->StartScreen());
     game.Tap(kOpenGround);
     game.RunFrames(600);
-    EXPECT_FALSE(game.gm->startScreen);
+    EXPECT_FALSE(game.gm->StartScreen());
     // Ten seconds of running: the runner got somewhere, or lost the run on the way.
-    EXPECT_TRUE(game.gm->blocksRanScore > 20 || game.gm->deathScreen);
+    EXPECT_TRUE(game.gm->BlocksRanScore() > 20 || game.gm->DeathScreen());
     EXPECT_TRUE(game.errors.empty());
     EXPECT_TRUE(game.gm->lvl_M->mapStart);
 }
@@ -205,8 +205,8 @@ TEST(GameSceneTest, PressOnTheStartScreenStartsARun) {
     GameScene game;
     game.RunFor(0.2f);
     game.Tap(kOpenGround);
-    EXPECT_FALSE(game.gm->startScreen);
-    EXPECT_TRUE(game.gm->player->moving);
+    EXPECT_FALSE(game.gm->StartScreen());
+    EXPECT_TRUE(game.gm->Runner()->moving);
     EXPECT_TRUE(game.Shown("canvasBottom"));
     EXPECT_FALSE(game.Shown("canvasTop"));
     // The prompt vanishes and stops taking presses, so holding the screen now jumps.
@@ -214,9 +214,9 @@ TEST(GameSceneTest, PressOnTheStartScreenStartsARun) {
     EXPECT_TRUE(game.screens->animatorStartText->IsInState("Hidden"));
     EXPECT_FALSE(game.PanelNamed("canvasStart").blocksInput);
     EXPECT_EQ(game.ui().HitTest(kOpenGround), nullptr);
-    const float x = game.gm->player->gameObject().Position().x;
+    const float x = game.gm->Runner()->gameObject().Position().x;
     game.RunFor(1.0f);
-    EXPECT_GT(game.gm->player->gameObject().Position().x, x + 1.0f);
+    EXPECT_GT(game.gm->Runner()->gameObject().Position().x, x + 1.0f);
     EXPECT_EQ(game.screens->scoreNumber->text, "1s");
 }
 
@@ -225,11 +225,11 @@ TEST(GameSceneTest, HoldingAfterTheStartJumps) {
     game.RunFor(0.2f);
     game.Tap(kOpenGround);
     game.RunFor(0.5f);
-    const float groundY = game.gm->player->gameObject().Position().y;
+    const float groundY = game.gm->Runner()->gameObject().Position().y;
     game.scene.input().PointerDown(kOpenGround);
     game.RunFor(0.25f);
     game.scene.input().PointerUp();
-    EXPECT_GT(game.gm->player->gameObject().Position().y, groundY + 0.1f);
+    EXPECT_GT(game.gm->Runner()->gameObject().Position().y, groundY + 0.1f);
 }
 
 TEST(GameSceneTest, DeathOpensTheGameoverPanelAndMenuReturnsToTheStart) {
@@ -246,7 +246,7 @@ TEST(GameSceneTest, DeathOpensTheGameoverPanelAndMenuReturnsToTheStart) {
 
     EXPECT_EQ(game.ui().Press("mainMenuButton"), std::nullopt);
     game.RunFor(0.6f);
-    EXPECT_TRUE(game.gm->startScreen);
+    EXPECT_TRUE(game.gm->StartScreen());
     EXPECT_FALSE(game.PanelNamed("canvasGameover").blocksInput);
     EXPECT_FLOAT_EQ(game.PanelNamed("canvasGameover").opacity, 0.0f);
     EXPECT_FLOAT_EQ(game.PanelNamed("canvasSihlouette").opacity, 0.0f);
@@ -256,7 +256,7 @@ TEST(GameSceneTest, DeathOpensTheGameoverPanelAndMenuReturnsToTheStart) {
     EXPECT_TRUE(game.PanelNamed("canvasStart").blocksInput);
     EXPECT_EQ(game.ui().HitTest(kOpenGround)->name, "startScreenButton");
     game.Tap(kOpenGround);
-    EXPECT_FALSE(game.gm->startScreen);
+    EXPECT_FALSE(game.gm->StartScreen());
 }
 
 TEST(GameSceneTest, ContinueGrantsAnExtraLifeOncePerRun) {
@@ -265,19 +265,19 @@ TEST(GameSceneTest, ContinueGrantsAnExtraLifeOncePerRun) {
     game.RunFor(0.5f);
     game.scene.operations().Call("GameManager._DeathNow");
     game.RunFor(0.6f);
-    const int hearts = game.gm->totalHearts;
+    const int hearts = game.gm->Hearts();
 
     // The continue shows an extra-life ad; watched to its end, it grants the life.
     EXPECT_EQ(game.ui().Press("rewardedAdButton"), std::nullopt);
     game.RunFor(game_test::kAdWait);
-    EXPECT_EQ(game.gm->totalHearts, hearts + 1);
+    EXPECT_EQ(game.gm->Hearts(), hearts + 1);
     EXPECT_TRUE(game.log.Contains("ADS: You earned an extra life!"));
     EXPECT_FALSE(game.PanelNamed("canvasGameover").blocksInput);
     game.RunFor(0.2f);
     EXPECT_TRUE(game.gm->countdownObject->ActiveSelf());
     game.RunFor(3.2f);
     EXPECT_FALSE(game.gm->countdownObject->ActiveSelf());
-    EXPECT_TRUE(game.gm->player->moving);
+    EXPECT_TRUE(game.gm->Runner()->moving);
     EXPECT_FLOAT_EQ(game.PanelNamed("canvasGameover").opacity, 0.0f);
     EXPECT_FLOAT_EQ(game.PanelNamed("canvasSihlouette").opacity, 0.0f);
 
@@ -298,9 +298,9 @@ TEST(GameSceneTest, PauseFreezesTheRunAndResumeGoesOn) {
     EXPECT_EQ(game.ui().Press("pauseButton"), std::nullopt);
     EXPECT_FLOAT_EQ(game.scene.time().TimeScale(), 0.0f);
     EXPECT_TRUE(game.Shown("canvasPause"));
-    const float x = game.gm->player->gameObject().Position().x;
+    const float x = game.gm->Runner()->gameObject().Position().x;
     game.RunFor(1.0f);
-    EXPECT_FLOAT_EQ(game.gm->player->gameObject().Position().x, x);
+    EXPECT_FLOAT_EQ(game.gm->Runner()->gameObject().Position().x, x);
     EXPECT_EQ(game.ui().Press("resumeButton"), std::nullopt);
     EXPECT_FLOAT_EQ(game.scene.time().TimeScale(), 1.0f);
     EXPECT_FALSE(game.Shown("canvasPause"));
@@ -338,7 +338,7 @@ TEST(GameSceneTest, ShoutShowsWhenTheChaserComes) {
     game.gm->playerSneak = 0;
     game.Tap(kOpenGround);
     game.RunFor(5.1f);
-    if (game.gm->deathScreen) GTEST_SKIP() << "the run ended before the chaser came";
+    if (game.gm->DeathScreen()) GTEST_SKIP() << "the run ended before the chaser came";
     EXPECT_TRUE(game.screens->shoutGO->ActiveSelf());
     game.RunFor(2.1f);
     EXPECT_FALSE(game.screens->shoutGO->ActiveSelf());

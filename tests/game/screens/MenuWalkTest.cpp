@@ -96,7 +96,7 @@ TEST(MenuWalk, TheKeysWalkFromTheStartScreenIntoTheMissionsAndTheSettingsAndEnte
     EXPECT_TRUE(missions.Shown("canvasMissions"));
     Press(missions, Key::GamepadB);
     EXPECT_FALSE(missions.Shown("canvasMissions"));
-    EXPECT_TRUE(missions.gm->startScreen);
+    EXPECT_TRUE(missions.gm->StartScreen());
 
     // The barn's own button joins the start screen's when its panel opens.
     game_test::GameHarness barn;
@@ -111,7 +111,7 @@ TEST(MenuWalk, TheKeysWalkFromTheStartScreenIntoTheMissionsAndTheSettingsAndEnte
     game_test::GameHarness fresh;
     fresh.RunFor(0.5f);
     Press(fresh, Key::Return);
-    EXPECT_FALSE(fresh.gm->startScreen) << "Enter starts a run from the start screen";
+    EXPECT_FALSE(fresh.gm->StartScreen()) << "Enter starts a run from the start screen";
     Press(fresh, Key::Down);
     EXPECT_EQ(fresh.ui().FocusedButton(), nullptr) << "in a run Down is the ability, not a walk";
 }

@@ -41,10 +41,10 @@ class NoInputRun : public ::testing::TestWithParam<int> {};
 TEST_P(NoInputRun, EndsByItselfWithinThirtySeconds) {
     GameScene game({.seed = static_cast<uint64_t>(GetParam())});
     game.Tap(kOpenGround);
-    ASSERT_FALSE(game.gm->startScreen);
-    for (int frame = 0; frame < 30 * 60 && !game.gm->deathScreen; ++frame) game.RunFrames(1);
-    EXPECT_TRUE(game.gm->deathScreen) << "still running after 30 s at x = "
-                                      << game.gm->player->gameObject().Position().x;
+    ASSERT_FALSE(game.gm->StartScreen());
+    for (int frame = 0; frame < 30 * 60 && !game.gm->DeathScreen(); ++frame) game.RunFrames(1);
+    EXPECT_TRUE(game.gm->DeathScreen()) << "still running after 30 s at x = "
+                                      << game.gm->Runner()->gameObject().Position().x;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, NoInputRun, ::testing::Range(1, 51));
@@ -61,14 +61,14 @@ TEST(RunScenario, ARunAfterADeathAndMenuGetsItsOwnChaserAndShout) {
     // Not a catch: the chaser is only stopped by the death, and the way back removes it.
     DieAndGoToMenu(game, 0.6f);
     game.RunFor(0.6f);
-    ASSERT_TRUE(game.gm->startScreen);
+    ASSERT_TRUE(game.gm->StartScreen());
     EXPECT_EQ(LiveChaser(game), nullptr);
 
     game.Tap(kOpenGround);
     game.RunFor(4.8f);
     EXPECT_EQ(LiveChaser(game), nullptr) << "nothing left over from the first run";
     game.RunFor(0.5f);
-    ASSERT_FALSE(game.gm->deathScreen);
+    ASSERT_FALSE(game.gm->DeathScreen());
     engine::GameObject* chaser = LiveChaser(game);
     ASSERT_NE(chaser, nullptr);
     EXPECT_TRUE(chaser->GetComponent<game::Enemy>()->canMove);
@@ -87,14 +87,14 @@ TEST(RunScenario, AfterAContinuedRunTheNextRunIsNotCaughtAtItsStart) {
     game.RunFor(0.6f);
     ASSERT_EQ(game.ui().Press("rewardedAdButton"), std::nullopt);
     game.RunFor(game_test::kAdWait + 4.0f);
-    ASSERT_TRUE(game.gm->player->moving) << "the continued run is under way";
+    ASSERT_TRUE(game.gm->Runner()->moving) << "the continued run is under way";
     ASSERT_NE(LiveChaser(game), nullptr);
 
     DieAndGoToMenu(game, 0.6f);
     game.RunFor(0.6f);
     game.Tap(kOpenGround);
     game.RunFor(3.0f);
-    EXPECT_FALSE(game.gm->deathScreen);
+    EXPECT_FALSE(game.gm->DeathScreen());
     EXPECT_EQ(LiveChaser(game), nullptr);
     EXPECT_FALSE(game.log.Contains("DEATH TEST 4"));
 }
@@ -106,14 +106,14 @@ TEST(RunScenario, AQuickRestartCountsOneASecond) {
     AddJumpingBot(game);
     game.Tap(kOpenGround);
     game.RunFor(2.1f);
-    ASSERT_EQ(game.gm->score, 2);
+    ASSERT_EQ(game.gm->Score(), 2);
     DieAndGoToMenu(game, 0.3f);
     game.RunFor(0.3f);
     game.Tap(kOpenGround);
-    ASSERT_FALSE(game.gm->startScreen);
+    ASSERT_FALSE(game.gm->StartScreen());
     game.RunFor(5.1f);
-    ASSERT_FALSE(game.gm->deathScreen);
-    EXPECT_EQ(game.gm->score, 5);
+    ASSERT_FALSE(game.gm->DeathScreen());
+    EXPECT_EQ(game.gm->Score(), 5);
     EXPECT_EQ(game.screens->scoreNumber->text, "5s");
 }
 
@@ -167,7 +167,7 @@ TEST(RunScenario, AChunkStillBeingBuiltIsNeverInView) {
     const game::LevelManager& levels = *game.scene.Single<game::LevelManager>();
     const int placedBefore = levels.chunksPlaced;
     float closest = 1e9f;
-    for (int frame = 0; frame < 60 * 60 && !game.gm->deathScreen; ++frame) {
+    for (int frame = 0; frame < 60 * 60 && !game.gm->DeathScreen(); ++frame) {
         game.RunFrames(1);
         const engine::Rect view = camera.View().VisibleWorld();
         for (const engine::GameObject* chunk : levels.mapParent->Children()) {

@@ -103,7 +103,7 @@ TEST(ScreenOnTop, BackLeavesEachScreenForTheOneItCameFromAndNeverAsksToQuitThere
 
 TEST(ScreenOnTop, BackUnderTheEraseQuestionClosesOnlyTheQuestionAndEnterPressesCancel) {
     GameHarness game;
-    game.gm->totalCoins = 700;
+    game.gm->Restore(game::Resource::Coin, 700);
     ASSERT_TRUE(game.Play("at 0.2 click settingsButton\nat 0.4 click resetButton\n").empty());
     Press(game, Key::Escape);
     EXPECT_FALSE(game.Shown("canvasReset"));
@@ -114,7 +114,7 @@ TEST(ScreenOnTop, BackUnderTheEraseQuestionClosesOnlyTheQuestionAndEnterPressesC
     game.RunFrames(2);
     Press(game, Key::Return);
     EXPECT_FALSE(game.Shown("canvasReset"));
-    EXPECT_EQ(game.gm->totalCoins, 700) << "an unwalked Enter erased everything";
+    EXPECT_EQ(game.gm->Coins(), 700) << "an unwalked Enter erased everything";
 }
 
 TEST(ScreenOnTop, ASettingsScreenLeftBehindClosesTheQuestionItOpened) {

@@ -94,13 +94,13 @@ TEST(ShopScenarioTest, FarmBoxOutcomesFollowTheDrawAndPayWithinTheirBounds) {
     for (int open = 0; open < 5000; ++open) {
         const int r = NextPercent(s.game.scene.random());
         seenDraws.insert(r);
-        const int coinsBefore = s.game.gm->totalCoins, diamondsBefore = s.game.gm->totalDiamonds;
+        const int coinsBefore = s.game.gm->Coins(), diamondsBefore = s.game.gm->Diamonds();
         const int lockedBefore = s.LockedCount();
         s.shop.lastPrompt.clear();
         s.shop.lastBoxResult.clear();
         s.shop.OpenBox("BOXA", true);
-        const int coinGain = s.game.gm->totalCoins - coinsBefore;
-        const int diamondGain = s.game.gm->totalDiamonds - diamondsBefore;
+        const int coinGain = s.game.gm->Coins() - coinsBefore;
+        const int diamondGain = s.game.gm->Diamonds() - diamondsBefore;
         if (r <= 25) {
             // An animal while any is locked, else the box says every animal is unlocked.
             if (lockedBefore > 0) {
@@ -128,8 +128,8 @@ TEST(ShopScenarioTest, FarmBoxOutcomesFollowTheDrawAndPayWithinTheirBounds) {
             coins.insert(coinGain);
         }
         // Keep the balances below the cap so every gain shows.
-        s.game.gm->totalCoins = 0;
-        s.game.gm->totalDiamonds = 0;
+        s.game.gm->Restore(game::Resource::Coin, 0);
+        s.game.gm->Restore(game::Resource::Diamond, 0);
     }
     for (int edge : {25, 26, 30, 31, 90, 91, 1, 100}) EXPECT_TRUE(seenDraws.count(edge)) << "draw " << edge;
     EXPECT_NE(s.shop.animalTitleEntry, s.shop.currencyTitleEntry);
@@ -163,7 +163,7 @@ TEST(ShopScenarioTest, ARanchBoxGivesTheLastLockedAnimalAndKeepsItsPriceWhenNone
     game::AnimalPicture* last = s.roster.animals.back();
     s.UnlockAllBut({last});
     const int price = s.Offer("shopOfferRanchBox").cost;
-    s.game.gm->totalDiamonds = 2 * price;
+    s.game.gm->Restore(game::Resource::Diamond, 2 * price);
     s.OpenShop();
 
     s.Buy("shopOfferRanchBox");
@@ -171,41 +171,41 @@ TEST(ShopScenarioTest, ARanchBoxGivesTheLastLockedAnimalAndKeepsItsPriceWhenNone
     EXPECT_EQ(s.shop.lastBoxResult, "BOXB SUCCESS");
     EXPECT_EQ(s.shop.lastBoxPrize, last->gameObject().name);
     EXPECT_TRUE(s.game.Shown("canvasBoxRewarded"));
-    EXPECT_EQ(s.game.gm->totalDiamonds, price);
+    EXPECT_EQ(s.game.gm->Diamonds(), price);
 
     EXPECT_EQ(s.game.ui().Press("boxCollectButton"), std::nullopt);
     s.game.RunFor(0.6f);
     s.Buy("shopOfferRanchBox");
     EXPECT_EQ(s.shop.lastPrompt, "BOX COMPLETE");
-    EXPECT_EQ(s.game.gm->totalDiamonds, 0);
+    EXPECT_EQ(s.game.gm->Diamonds(), 0);
     EXPECT_TRUE(s.game.log.Contains("BOX: all pets unlocked"));
 }
 
 TEST(ShopScenarioTest, BoxesSellAtExactlyTheirPriceAndSayNoCoinWhenShortWhateverTheCurrency) {
     struct Case {
         const char* offer;
-        int game::GameManager::*balance;
+        game::Resource balance;
     };
-    for (const Case c : {Case{"shopOfferFarmBox", &game::GameManager::totalCoins},
-                         Case{"shopOfferRanchBox", &game::GameManager::totalDiamonds}}) {
+    for (const Case c : {Case{"shopOfferFarmBox", game::Resource::Coin},
+                         Case{"shopOfferRanchBox", game::Resource::Diamond}}) {
         Shop s;
         const int price = s.Offer(c.offer).cost;
         s.OpenShop();
-        s.game.gm->*c.balance = price - 1;
+        s.game.gm->Restore(c.balance, price - 1);
         s.Buy(c.offer);
         EXPECT_EQ(s.shop.lastPrompt, "NO COIN") << c.offer;
-        EXPECT_EQ(s.game.gm->*c.balance, price - 1) << c.offer;
+        EXPECT_EQ(s.game.gm->Amount(c.balance), price - 1) << c.offer;
         EXPECT_TRUE(s.shop.lastBoxResult.empty()) << c.offer;
         EXPECT_TRUE(s.game.log.Contains("SHOP: Not enough money")) << c.offer;
 
         EXPECT_TRUE(s.game.Shown("canvasShopPrompt")) << c.offer;
         s.shop.lastPrompt.clear();
-        s.game.gm->*c.balance = price;
+        s.game.gm->Restore(c.balance, price);
         const int r = NextPercent(s.game.scene.random());
         s.Buy(c.offer);
         // Bought: paid in full, leaving nothing but what a farm box's coin prize adds back.
         const bool coinPrize = std::string(c.offer) == "shopOfferFarmBox" && r > 90;
-        EXPECT_EQ(s.game.gm->*c.balance, coinPrize ? std::stoi(s.shop.lastBoxPrize) : 0) << c.offer;
+        EXPECT_EQ(s.game.gm->Amount(c.balance), coinPrize ? std::stoi(s.shop.lastBoxPrize) : 0) << c.offer;
         EXPECT_NE(s.shop.lastPrompt, "NO COIN") << c.offer;
     }
 }
@@ -217,7 +217,7 @@ TEST(ShopScenarioTest, AnAnimalOfferSaysWhyItSellsNothingAndChargesNothingThen) 
     ASSERT_TRUE(fox.animalUnlocked);
     s.OpenShop();
 
-    s.game.gm->totalDiamonds = fox.cost - 1;
+    s.game.gm->Restore(game::Resource::Diamond, fox.cost - 1);
     s.Buy("shopOfferFox");
     EXPECT_EQ(s.shop.lastPrompt, "NO DIAMOND");
     EXPECT_TRUE(s.game.log.Contains("SHOP: Not enough diamonds"));
@@ -226,21 +226,21 @@ TEST(ShopScenarioTest, AnAnimalOfferSaysWhyItSellsNothingAndChargesNothingThen) 
     // An animal a box gave earlier is not sold again (its control no longer clicks; bought by name,
     // as a script may, the offer says why).
     fox.animalUnlocked->RewardAnimal();
-    s.game.gm->totalDiamonds = fox.cost;
-    s.game.gm->totalCoins = 10000;
+    s.game.gm->Restore(game::Resource::Diamond, fox.cost);
+    s.game.gm->Restore(game::Resource::Coin, 10000);
     fox.PurchaseItem();
     EXPECT_EQ(s.shop.lastPrompt, "ALREADY UNLOCKED");
-    EXPECT_EQ(s.game.gm->totalDiamonds, fox.cost);
-    EXPECT_EQ(s.game.gm->totalCoins, 10000);
+    EXPECT_EQ(s.game.gm->Diamonds(), fox.cost);
+    EXPECT_EQ(s.game.gm->Coins(), 10000);
 
     // Bought with exactly its price, a coin offer unlocks its animal (the price is the whole price).
     game::ShopItem& dog = s.Offer("shopOfferDog");
     ASSERT_EQ(dog.currencyItem, game::Currency::Coin);
-    s.game.gm->totalCoins = dog.cost;
+    s.game.gm->Restore(game::Resource::Coin, dog.cost);
     s.Buy("shopOfferDog");
     EXPECT_EQ(s.shop.lastPrompt, "PURCHASED");
     EXPECT_TRUE(dog.animalUnlocked->unlocked);
-    EXPECT_EQ(s.game.gm->totalCoins, 0);
+    EXPECT_EQ(s.game.gm->Coins(), 0);
 }
 
 TEST(ShopScenarioTest, TheBoxPoolIsRebuiltBeforeEveryDraw) {
@@ -306,11 +306,11 @@ TEST(ShopScenarioTest, AnAnimalAlreadyOwnedShowsAsOwnedAndItsControlSellsNothing
     s.game.RunFrames(2);
     EXPECT_EQ(s.TextOf("shopOfferDogBuy"), "Im Besitz");
 
-    s.game.gm->totalCoins = 10000;
+    s.game.gm->Restore(game::Resource::Coin, 10000);
     s.game.ui().Press("shopOfferDogBuy");
     s.game.RunFrames(2);
     EXPECT_EQ(s.shop.lastPrompt, "");
-    EXPECT_EQ(s.game.gm->totalCoins, 10000);
+    EXPECT_EQ(s.game.gm->Coins(), 10000);
     // Locked again (all progress erased), it is for sale again; the other offers never changed.
     dog.animalUnlocked->unlocked = false;
     s.game.RunFrames(2);
@@ -346,7 +346,8 @@ TEST(ShopScenarioTest, TheFarmBoxOddsAndTheReviewPromptsComeFromTheEconomyFile) 
         const bool animal = s.shop.lastBoxResult == "BOXA SUCCESS" || s.shop.lastPrompt == "BOX COMPLETE";
         if (animal) animalDraws.insert(r);
         EXPECT_EQ(animal, r <= 40) << "r " << r;
-        s.game.gm->totalCoins = s.game.gm->totalDiamonds = 0;
+        s.game.gm->Restore(game::Resource::Coin, 0);
+        s.game.gm->Restore(game::Resource::Diamond, 0);
     }
     EXPECT_TRUE(animalDraws.count(40));
 }
@@ -372,7 +373,7 @@ TEST(ShopScenarioTest, TheContentCheckRefusesOddsThatAreNotAHundredAndPromptsOut
 
 TEST(ShopScenarioTest, ABoxOpensInBeatsToWatchWithItsSoundOnEach) {
     Shop s;
-    s.game.gm->totalDiamonds = s.Offer("shopOfferRanchBox").cost;
+    s.game.gm->Restore(game::Resource::Diamond, s.Offer("shopOfferRanchBox").cost);
     s.OpenShop();
     const auto opacity = [&s](const char* name) { return s.game.PanelNamed(name).opacity; };
     const engine::UIRect& crate = *s.game.ui().FindElement("shopBoxCrate")->GetComponent<engine::UIRect>();
@@ -417,7 +418,7 @@ TEST(ShopScenarioTest, ABoxOpensInBeatsToWatchWithItsSoundOnEach) {
     // Collected, the next box opens from the start again: lid on, prize inside.
     EXPECT_EQ(s.game.ui().Press("boxCollectButton"), std::nullopt);
     s.game.RunFor(0.6f);
-    s.game.gm->totalDiamonds = s.Offer("shopOfferRanchBox").cost;
+    s.game.gm->Restore(game::Resource::Diamond, s.Offer("shopOfferRanchBox").cost);
     EXPECT_EQ(s.game.ui().Press("shopOfferRanchBoxBuy"), std::nullopt);
     s.game.RunFor(0.5f);
     EXPECT_EQ(opacity("shopBoxRewardImage"), 0.0f);

@@ -89,7 +89,7 @@ TEST(OneSwitch, InARunTheSwitchJumpsAndAtTheGameOverItScansThePanelBackToTheStar
     GameHarness game(OneSwitchOn());
     game.RunFor(0.3f);
     PressSpace(game);
-    ASSERT_FALSE(game.gm->startScreen) << "the switch on the start screen's main button starts a run";
+    ASSERT_FALSE(game.gm->StartScreen()) << "the switch on the start screen's main button starts a run";
     EXPECT_FALSE(game.ui().Scanning());
     game.RunFor(1.5f);
     PressSpace(game);
@@ -103,7 +103,7 @@ TEST(OneSwitch, InARunTheSwitchJumpsAndAtTheGameOverItScansThePanelBackToTheStar
     ASSERT_TRUE(WaitForFocus(game, "mainMenuButton"));
     PressSpace(game);
     game.RunFor(0.6f);
-    EXPECT_TRUE(game.gm->startScreen);
+    EXPECT_TRUE(game.gm->StartScreen());
     EXPECT_EQ(Focused(game), "startScreenButton");
 }
 

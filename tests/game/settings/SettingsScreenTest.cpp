@@ -179,7 +179,7 @@ TEST(SettingsScreen, ResettingPutsEverySwitchBackOnAndRemovesTheKeys) {
 
 TEST(SettingsScreen, TheResetButtonAsksFirstThenErasesAndSavesAFreshState) {
     GameHarness game;
-    game.gm->totalCoins = 500;
+    game.gm->Restore(game::Resource::Coin, 500);
     game.settings->ToggleSound();
     EXPECT_EQ(game.Play("at 0.2 click settingsButton\n"
                         "at 0.4 click resetButton\n"

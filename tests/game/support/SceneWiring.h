@@ -13,6 +13,11 @@ inline void WireAndCheck(engine::Scene& scene, const scene::SceneManagers& manag
     scene::WireManagers(managers);
     for (const engine::ContentError& error : scene::WiringErrors(managers, scene.services()))
         ADD_FAILURE() << error.ToString();
+    if (!managers.hub) return;
+    // The objects the hub runs a run with (the chaser template among them), as the builder requires.
+    scene::WiringCheck hubObjects("hand-wired scene");
+    scene::CheckHubObjects(hubObjects, *managers.hub);
+    for (const engine::ContentError& error : hubObjects.Errors()) ADD_FAILURE() << error.ToString();
 }
 
 }  // namespace game_test

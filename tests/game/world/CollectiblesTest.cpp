@@ -93,7 +93,7 @@ TEST(CollectibleSlots, AHeartSlotPaysCoinsOrDiamondsWhileHeartsAreFull) {
         f.coll->diamondChance = 30;
         f.coll->goldenHeartChance = 30;
         f.Begin();
-        f.gm->totalHearts = c.hearts;
+        f.gm->Restore(game::Resource::Heart, c.hearts);
         const auto slots = MakeSlots(f, ChunkCell::HeartSlot, 200);
         f.stepper.Step(kFrame);
         const int plain = CountShowing(slots, c.plain), rare = CountShowing(slots, c.rare);
@@ -118,7 +118,7 @@ TEST(CollectibleSlots, BestSlotsShowTheirBestObject) {
         f.coll->diamondChance = 0;
         f.coll->goldenHeartChance = 0;
         f.Begin();
-        f.gm->totalHearts = c.hearts;
+        f.gm->Restore(game::Resource::Heart, c.hearts);
         const auto slots = MakeSlots(f, c.kind, 10);
         f.stepper.Step(kFrame);
         EXPECT_EQ(CountShowing(slots, c.shown), 10);
@@ -146,17 +146,17 @@ TEST(Pickups, EachKindPaysAndCountsInTheRunTallies) {
         SCOPED_TRACE(c.pickup);
         WorldFixture f;
         f.Begin();
-        f.gm->totalHearts = c.hearts;
+        f.gm->Restore(game::Resource::Heart, c.hearts);
         engine::GameObject& pickup = *MakeSlots(f, c.slot, 1).front()->gameObject().FindChild(c.pickup);
         f.stepper.Step(kFrame);
         pickup.SetActive(true);
 
         Collect(f, pickup);
         EXPECT_FALSE(pickup.ActiveSelf());
-        EXPECT_EQ(f.gm->totalCoins, c.coins);
+        EXPECT_EQ(f.gm->Coins(), c.coins);
         EXPECT_EQ(f.end->roundTotalCoinsCollected, c.coins);
-        EXPECT_EQ(f.gm->totalDiamonds, c.diamonds);
-        EXPECT_EQ(f.gm->totalHearts, c.heartsAfter);
+        EXPECT_EQ(f.gm->Diamonds(), c.diamonds);
+        EXPECT_EQ(f.gm->Hearts(), c.heartsAfter);
         if (c.tally) {
             EXPECT_EQ(f.end->*c.tally, 1);
         }
@@ -164,7 +164,7 @@ TEST(Pickups, EachKindPaysAndCountsInTheRunTallies) {
 
         // Hidden, it cannot be collected twice.
         Collect(f, pickup);
-        EXPECT_EQ(f.gm->totalCoins, c.coins);
+        EXPECT_EQ(f.gm->Coins(), c.coins);
         EXPECT_EQ(f.Played("Coin Sound"), 1);
     }
 }
@@ -175,7 +175,7 @@ TEST(Pickups, GoldenGoodsPayTheGoldenPrice) {
     const auto slots = MakeSlots(f, ChunkCell::GoodsSlot, 1);
     f.Begin();
     Collect(f, *slots.front()->collectibleTemplate);
-    EXPECT_EQ(f.gm->totalCoins, 10);
+    EXPECT_EQ(f.gm->Coins(), 10);
     EXPECT_EQ(f.end->roundGoldAnimalGoodsCollected, 1);
     EXPECT_EQ(f.end->roundAnimalGoodsCollected, 0);
 }
@@ -189,16 +189,16 @@ TEST(Pickups, AHeartWithFullHeartsPaysTwoToSevenCoins) {
     int lowest = 100, highest = 0;
     for (int i = 0; i < 300; ++i) {
         heart.SetActive(true);
-        const int coinsBefore = f.gm->totalCoins, talliedBefore = f.end->roundTotalCoinsCollected;
+        const int coinsBefore = f.gm->Coins(), talliedBefore = f.end->roundTotalCoinsCollected;
         Collect(f, heart);
-        const int paid = f.gm->totalCoins - coinsBefore;
+        const int paid = f.gm->Coins() - coinsBefore;
         EXPECT_EQ(f.end->roundTotalCoinsCollected - talliedBefore, paid);
         lowest = std::min(lowest, paid);
         highest = std::max(highest, paid);
     }
     EXPECT_EQ(lowest, 2);
     EXPECT_EQ(highest, 7);
-    EXPECT_EQ(f.gm->totalHearts, 3);
+    EXPECT_EQ(f.gm->Hearts(), 3);
     EXPECT_EQ(f.end->roundHeartsCollected, 300);
 }
 
@@ -216,7 +216,7 @@ TEST(Pickups, OnlyTheRunnerCollectsAndAPickupWithoutAKindStays) {
     coin.GetComponent<game::CollectedItems>()->coin = false;
     Collect(f, coin);
     EXPECT_TRUE(coin.ActiveSelf());
-    EXPECT_EQ(f.gm->totalCoins, 0);
+    EXPECT_EQ(f.gm->Coins(), 0);
     EXPECT_EQ(f.Played("Coin Sound"), 0);
 }
 
@@ -251,7 +251,7 @@ TEST(CollectibleSlots, ChangingTheRunnerRedressesEverySlot) {
     auto& pig = other.AddComponent<game::Player>();
     pig.collectibleItems = {std::make_shared<engine::Sprite>("Truffle", engine::Vec2{0.1f, 0.1f}, nullptr),
                             std::make_shared<engine::Sprite>("Golden Truffle", engine::Vec2{0.1f, 0.1f}, nullptr)};
-    f.gm->player = pig;
+    f.gm->SetRunner(&pig);
     f.stepper.Step(kFrame);
     for (const game::Collectibles* slot : slots) {
         EXPECT_EQ(Shown(*slot), std::vector<std::string>{"Goods"});

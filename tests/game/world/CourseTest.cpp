@@ -21,7 +21,7 @@ namespace {
 constexpr bool kRealRunner = true;
 
 void StartRunning(WorldFixture& f) {
-    f.gm->startScreen = false;
+    f.gm->SetStartScreen(false);
     f.player->moving = true;
 }
 
@@ -33,9 +33,9 @@ TEST(Course, ARunnerFallingIntoAHoleDies) {
     ASSERT_NE(hole, nullptr);
     f.runner->SetPosition({hole->Position().x, 0.3f, 0.0f});
     f.RunFor(1.5f);
-    EXPECT_TRUE(f.gm->deathScreen);
+    EXPECT_TRUE(f.gm->DeathScreen());
     EXPECT_TRUE(f.log.Contains("DEATH TEST 2"));
-    EXPECT_EQ(f.gm->totalHearts, 3);
+    EXPECT_EQ(f.gm->Hearts(), 3);
 }
 
 TEST(Course, TheRunnerCollectsTheStartChunksCoinsOnTheWay) {
@@ -47,9 +47,9 @@ TEST(Course, TheRunnerCollectsTheStartChunksCoinsOnTheWay) {
     // Four coins lie on the ground of the start chunk: the starter and a row of three.
     f.RunFor(3.0f);
     EXPECT_GT(f.runner->Position().x, 4.0f);
-    EXPECT_EQ(f.gm->totalCoins, 4);
+    EXPECT_EQ(f.gm->Coins(), 4);
     EXPECT_EQ(f.Played("Coin Sound"), 4);
-    EXPECT_FALSE(f.gm->deathScreen);
+    EXPECT_FALSE(f.gm->DeathScreen());
 }
 
 TEST(Course, EveryHazardAndCheckpointStandsOnItsGround) {
@@ -94,14 +94,14 @@ TEST(Course, AnAttentivePlayerRunsTheStreamedCourseForMinutesWithEveryRunner) {
         StartRunning(f);
 
         f.RunFor(180.0f);
-        EXPECT_FALSE(f.gm->deathScreen) << "died at x = " << f.runner->Position().x;
+        EXPECT_FALSE(f.gm->DeathScreen()) << "died at x = " << f.runner->Position().x;
         // Fair means avoidable: well-timed jumps clear every hole, step and hazard.
         EXPECT_EQ(f.log.Count("OBSTACLES: We still have some hearts"), 0u);
-        EXPECT_EQ(f.gm->totalHearts, 3);
+        EXPECT_EQ(f.gm->Hearts(), 3);
         // Three minutes at 1.4 to 1.7 units a second: dozens of chunks laid and pruned.
         EXPECT_GT(f.runner->Position().x, 180.0f * f.player->speed * 0.95f);
         EXPECT_LE(f.LiveChunks().size(), 6u);
-        EXPECT_GT(f.gm->totalCoins, 200);
+        EXPECT_GT(f.gm->Coins(), 200);
     }
 }
 

@@ -97,7 +97,7 @@ TEST(Difficulty, ARunCrossingEachBandRunsAtItsSpeedOnChunksOfItsGrades) {
     const game::LevelManager& levels = *game.gm->lvl_M;
     std::map<const engine::GameObject*, bool> checked;
     std::set<int> bandsRun;
-    for (int frame = 0; frame < 60 * 50 && !game.gm->deathScreen; ++frame) {
+    for (int frame = 0; frame < 60 * 50 && !game.gm->DeathScreen(); ++frame) {
         game.Step();
         // Every chunk is of a grade of the band where it begins.
         for (const auto& chunk : levels.LevelsToRecycle) {
@@ -109,14 +109,14 @@ TEST(Difficulty, ARunCrossingEachBandRunsAtItsSpeedOnChunksOfItsGrades) {
         }
         // The runner runs at its band's speed; a band begins under its feet with the first chunk
         // drawn there, so it may still be on the last chunk of the band before.
-        const game::Player& runner = *game.gm->player;
+        const game::Player& runner = *game.gm->Runner();
         const size_t band = static_cast<size_t>(ladder.CurrentBand());
         const size_t byDistance = BandOf(runner.gameObject().Position().x);
         EXPECT_TRUE(band == byDistance || band + 1 == byDistance) << "band " << band << " at " << byDistance;
         EXPECT_FLOAT_EQ(runner.speed, runner.templateSpeed * kBands[band].speed);
         bandsRun.insert(static_cast<int>(band));
     }
-    EXPECT_FALSE(game.gm->deathScreen);
+    EXPECT_FALSE(game.gm->DeathScreen());
     EXPECT_EQ(bandsRun, (std::set<int>{0, 1, 2, 3}));
     EXPECT_EQ(game.Played("Faster Sound"), 3);
     const nlohmann::json state = game.State()["difficulty"];
@@ -129,14 +129,14 @@ TEST(Difficulty, TheFasterNoticeShowsForAMomentAtEachStepUpAndNotPastTheRun) {
     GameHarness game({.seed = 5, .contentDir = ContentWith("notice", kShortBands)});
     StartPlayedRun(game);
     const game::DifficultyLadder& ladder = *game.scene.FindObjectOfType<game::DifficultyLadder>();
-    while (ladder.CurrentBand() == 0 && !game.gm->deathScreen) game.Step();
+    while (ladder.CurrentBand() == 0 && !game.gm->DeathScreen()) game.Step();
     ASSERT_EQ(ladder.CurrentBand(), 1);
     EXPECT_TRUE(game.State()["difficulty"]["noticeShown"]);
     EXPECT_EQ(game.Played("Faster Sound"), 1);
     game.RunFor(ladder.noticeSeconds + 0.1f);
     EXPECT_FALSE(game.State()["difficulty"]["noticeShown"]);
     // The next step up shows it again; a run ending takes it away with the run screen.
-    while (ladder.CurrentBand() == 1 && !game.gm->deathScreen) game.Step();
+    while (ladder.CurrentBand() == 1 && !game.gm->DeathScreen()) game.Step();
     ASSERT_EQ(ladder.CurrentBand(), 2);
     EXPECT_TRUE(game.State()["difficulty"]["noticeShown"]);
     EXPECT_TRUE(game.Play("at 0.1 call GameManager._DeathNow\n").empty());
@@ -148,8 +148,8 @@ TEST(Difficulty, ASingleBandIsTheCourseWithoutARamp) {
                           {"fromMetres": 0, "grades": [1, 2, 3, 4], "speed": 1.0}]})")});
     StartPlayedRun(game);
     game.RunFor(40.0f);
-    const game::Player& runner = *game.gm->player;
-    EXPECT_GT(game.gm->blocksRanScore, 300);
+    const game::Player& runner = *game.gm->Runner();
+    EXPECT_GT(game.gm->BlocksRanScore(), 300);
     EXPECT_EQ(runner.speed, runner.templateSpeed);
     EXPECT_EQ(game.Played("Faster Sound"), 0);
 }
@@ -159,9 +159,9 @@ TEST(Difficulty, TheBestDistanceHasAFlagThatGoesUpAsTheRunnerNearsIt) {
         {.seed = 5, .beforeLoad = [](engine::PreferencesStore& store) { store.SetInt("blocksRanHighScore", 150); }});
     const game::BestDistanceFlag& flag = *game.scene.FindObjectOfType<game::BestDistanceFlag>();
     StartPlayedRun(game);
-    const game::Player& runner = *game.gm->player;
+    const game::Player& runner = *game.gm->Runner();
     const float bestX = 150 * 0.16f;
-    while (!flag.Shown() && runner.gameObject().Position().x < bestX && !game.gm->deathScreen) game.Step();
+    while (!flag.Shown() && runner.gameObject().Position().x < bestX && !game.gm->DeathScreen()) game.Step();
     ASSERT_TRUE(flag.Shown());
     // Up ahead of the runner, out of sight, on the ground where the best run ended.
     EXPECT_GT(bestX - runner.gameObject().Position().x, 8.0f);

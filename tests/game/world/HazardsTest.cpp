@@ -51,16 +51,16 @@ TEST(Hazards, ThreeHeartsLastThreeDogHits) {
     for (const int heartsLeft : {2, 1}) {
         Enter(f, dog);
         f.RunFor(0.1f);
-        EXPECT_EQ(f.gm->totalHearts, heartsLeft);
-        EXPECT_FALSE(f.gm->deathScreen);
+        EXPECT_EQ(f.gm->Hearts(), heartsLeft);
+        EXPECT_FALSE(f.gm->DeathScreen());
     }
     EXPECT_EQ(f.HeartLossEffects(), 2);
     EXPECT_EQ(f.log.Count("OBSTACLES: Woof!"), 2u);
 
     Enter(f, dog);
     f.RunFor(0.1f);
-    EXPECT_TRUE(f.gm->deathScreen);
-    EXPECT_EQ(f.gm->totalHearts, 0);
+    EXPECT_TRUE(f.gm->DeathScreen());
+    EXPECT_EQ(f.gm->Hearts(), 0);
     EXPECT_EQ(f.HeartLossEffects(), 2);
     EXPECT_TRUE(f.log.Contains("OBSTACLES: We die"));
     EXPECT_EQ(f.Played("Death Sound"), 3);
@@ -69,11 +69,11 @@ TEST(Hazards, ThreeHeartsLastThreeDogHits) {
 TEST(Hazards, TheLastHeartEndsTheRunWithoutTheLossEffect) {
     WorldFixture f;
     f.Begin();
-    f.gm->totalHearts = 1;
+    f.gm->Restore(game::Resource::Heart, 1);
     Enter(f, MakeHazard(f, &scene::HazardBuilder::Cat));
     f.RunFor(0.1f);
-    EXPECT_TRUE(f.gm->deathScreen);
-    EXPECT_EQ(f.gm->totalHearts, 0);
+    EXPECT_TRUE(f.gm->DeathScreen());
+    EXPECT_EQ(f.gm->Hearts(), 0);
     EXPECT_EQ(f.HeartLossEffects(), 0);
     EXPECT_TRUE(f.log.Contains("OBSTACLES: Meow!"));
 }
@@ -84,8 +84,8 @@ TEST(Hazards, HolesEndTheRunAndLeaveTheHearts) {
         WorldFixture f;
         f.Begin();
         Enter(f, MakeHole(f, water));
-        EXPECT_TRUE(f.gm->deathScreen);
-        EXPECT_EQ(f.gm->totalHearts, 3);
+        EXPECT_TRUE(f.gm->DeathScreen());
+        EXPECT_EQ(f.gm->Hearts(), 3);
         EXPECT_EQ(f.Played("Plop Sound"), water ? 1 : 0);
         EXPECT_TRUE(f.log.Contains("DEATH TEST 2"));
     }
@@ -118,14 +118,14 @@ TEST(Hazards, TheFirstKindFlagSetDecides) {
         c.flags(hazard);
         const size_t linesBefore = f.log.Captured().size();
         Enter(f, hazard);
-        EXPECT_EQ(f.gm->totalHearts, c.heartsAfter);
-        EXPECT_EQ(f.gm->deathScreen, c.dead);
+        EXPECT_EQ(f.gm->Hearts(), c.heartsAfter);
+        EXPECT_EQ(f.gm->DeathScreen(), c.dead);
         if (c.line) {
             EXPECT_TRUE(f.log.Contains(c.line));
         } else {
             EXPECT_EQ(f.log.Captured().size(), linesBefore);
         }
-        EXPECT_EQ(f.gm->obstaclesActive.size(), std::string(c.name) == "trap and dog" ? 1u : 0u);
+        EXPECT_EQ(f.gm->ObstaclesActive().size(), std::string(c.name) == "trap and dog" ? 1u : 0u);
     }
 }
 
@@ -145,14 +145,14 @@ TEST(Hazards, NothingHappensToADeadRunnerOrToOthers) {
     game::Obstacles& dog = MakeHazard(f, &scene::HazardBuilder::Dog);
     f.runner->tag = "Chaser";
     Enter(f, dog);
-    EXPECT_EQ(f.gm->totalHearts, 3);
+    EXPECT_EQ(f.gm->Hearts(), 3);
     f.runner->tag = "Player";
 
     Enter(f, MakeHole(f, false));
-    ASSERT_TRUE(f.gm->deathScreen);
+    ASSERT_TRUE(f.gm->DeathScreen());
     Enter(f, dog);
     Enter(f, MakeHole(f, true));
-    EXPECT_EQ(f.gm->totalHearts, 3);
+    EXPECT_EQ(f.gm->Hearts(), 3);
     EXPECT_EQ(f.Played("Death Sound"), 0);
     EXPECT_EQ(f.Played("Plop Sound"), 0);
     EXPECT_EQ(f.log.Count("DEATH TEST 2"), 1u);
@@ -176,9 +176,9 @@ TEST(Checkpoints, TheLastCheckpointPassedIsWhereARunContinues) {
     f.Begin();
     for (engine::GameObject* chunk : {&first, &second})
         Enter(f, *chunk->FindChild("Checkpoint")->GetComponent<game::Checkpoint>());
-    EXPECT_EQ(f.gm->playAgainPosition.Get(), second.FindChild("Checkpoint"));
+    EXPECT_EQ(f.gm->PlayAgainPosition().Get(), second.FindChild("Checkpoint"));
     EXPECT_EQ(f.log.Count("Checkpoint Reached"), 2u);
-    EXPECT_FALSE(f.gm->deathScreen);
+    EXPECT_FALSE(f.gm->DeathScreen());
 }
 
 TEST(Checkpoints, TheEndCheckpointEndsALevelTest) {
@@ -193,11 +193,11 @@ TEST(Checkpoints, TheEndCheckpointEndsALevelTest) {
 
     Enter(f, *end);
     EXPECT_LT(LineIndex(f, "LEVEL: Reached the end"), LineIndex(f, "DEATH TEST 3"));
-    EXPECT_TRUE(f.gm->deathScreen);
+    EXPECT_TRUE(f.gm->DeathScreen());
     EXPECT_FALSE(lvl.testingLevel);
     // A test is not a scored run.
     EXPECT_EQ(f.gm->alltimeDeaths, 0);
-    EXPECT_FALSE(f.gm->playAgainPosition);
+    EXPECT_FALSE(f.gm->PlayAgainPosition());
 }
 
 }  // namespace

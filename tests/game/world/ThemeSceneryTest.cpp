@@ -87,7 +87,7 @@ TEST(ThemeBackdrop, BackAtTheStartAfterAGameOverTheBackdropIsTheFarmsAgain) {
               std::vector<std::string>{});
     for (int i = 0; i < 60 * 30 && played.Backdrop().shown != ThemeTall::Western; ++i) game.Step();
     ASSERT_EQ(played.Backdrop().shown, ThemeTall::Western);
-    game.gm->player->Death();
+    game.gm->Runner()->Death();
     game.RunFor(3.0f);
     EXPECT_EQ(game.Play("at 0.1 click backLevelPickerButton\nat 1.0 click levelPickerCloseButton\n"),
               std::vector<std::string>{});
@@ -130,7 +130,7 @@ TEST(ThemeSeams, AThemeChangeAlongTheStreamedCourseLaysAPieceAndASameThemeJoinLa
     for (const uint64_t seed : {3u, 8u}) {
         PlayedGame played(seed);
         EXPECT_EQ(played.game.Play("at 0.1 click startScreenButton\n"), std::vector<std::string>{});
-        for (int second = 0; second < 40 && !played.game.gm->deathScreen; ++second) {
+        for (int second = 0; second < 40 && !played.game.gm->DeathScreen(); ++second) {
             played.game.RunFor(1.0f);
             seams += CheckJoins(played.Levels());
             ++checks;

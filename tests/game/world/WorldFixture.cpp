@@ -85,7 +85,7 @@ WorldFixture::WorldFixture(uint64_t seed, bool realRunner, size_t runnerIndex)
         BuildRealRunner(runnerIndex);
     else
         BuildStandIn();
-    gm->player = player;
+    gm->SetRunner(player);
     animals->activeAnimal = runner;
 }
 
@@ -115,7 +115,11 @@ void WorldFixture::BuildManagers() {
         {.ui = &screens, .hub = gm, .end = end, .ads = stored.ads, .settings = stored.settings, .save = stored.save},
         scene.CreateObject("UI"));
     startMarker = &scene.CreateObject("StartPosition", nullptr, {0.8f, 0.2f, 0.0f});
-    gm->startPosition = startMarker;
+    scene::WireHubObjects(*gm,
+                          {.chaser = &chaserTemplate,
+                           .startPosition = startMarker,
+                           .playerParent = &scene.CreateObject("Players"),
+                           .camera = &scene.CreateObject("Camera")});
     game_test::WireAndCheck(scene, {.hub = gm,
                                     .ui = &screens,
                                     .settings = stored.settings,

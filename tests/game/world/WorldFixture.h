@@ -21,6 +21,7 @@
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
 #include "scene/world/ChunkLibrary.h"
+#include "scene/runner/ChaserTemplate.h"
 #include "scene/world/WorldTemplates.h"
 
 namespace world_test {
@@ -83,6 +84,8 @@ struct WorldFixture {
     engine::GameObject* mapParent = nullptr;
     engine::GameObject* startMarker = nullptr;
     std::shared_ptr<int> heartLossCount = std::make_shared<int>(0);
+    /// The hub's chaser (these courses are played without starting a run, so none is spawned).
+    engine::Template chaserTemplate = scene::MakeChaserTemplate();
 
 private:
     void BuildManagers();

@@ -60,8 +60,7 @@ void RunAndDie(SummaryScene& s, const RunResult& run) {
     end.roundGoldHeartsCollected = run.goldHearts;
     end.roundAnimalGoodsCollected = run.goods;
     end.roundGoldAnimalGoodsCollected = run.goldGoods;
-    s.gm->score = run.seconds;
-    s.gm->blocksRanScore = run.metres;
+    s.gm->SetScores(run.seconds, run.metres);
 }
 
 // Frames until the count-up starts (give up after a second).
