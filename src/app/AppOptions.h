@@ -42,6 +42,8 @@ struct AppOptions {
     std::string recordFile;
     /// A recorded session to play back.
     std::string replayFile;
+    /// A shared daily result to replay headless and verify.
+    std::string verifyFile;
     /// Where a digest of the game's state is written after every physics step.
     std::string stateHashFile;
     /// Where each frame's CPU time is written, a line a frame.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 
 #include "app/AppDump.h"
@@ -15,6 +16,7 @@
 #include "app/SessionPlayback.h"
 #include "app/SessionRecorder.h"
 #include "app/StateHash.h"
+#include "game/daily/DailyRun.h"
 #include "platform/ads/SimulatedAdService.h"
 #include "platform/core/BoundedFile.h"
 #include "platform/core/Clock.h"
@@ -177,7 +179,7 @@ int Application::Finish() {
             code = 1;
         }
     }
-    if (recorder_) {
+    if (recorder_ && !options_.recordFile.empty()) {
         if (auto err = recorder_->Recording().Write(options_.recordFile)) {
             std::cerr << "critterdash: " << *err << "\n";
             code = 1;
@@ -209,12 +211,15 @@ bool Application::StartSession() {
     if (options_.replay) {
         playback_ = std::make_unique<SessionPlayback>(*options_.replay, input, events_.get());
         stepper_->SetEventPump(playback_.get());
-    } else if (!options_.recordFile.empty()) {
+    } else {
         // The recording is written at the end; a folder it cannot be written into is said now, not then.
-        if (auto why = engine::MakePrivateOutput(options_.recordFile)) {
-            std::cerr << "critterdash: cannot write the recording " << options_.recordFile << ": " << *why << "\n";
-            return false;
-        }
+        if (!options_.recordFile.empty())
+            if (auto why = engine::MakePrivateOutput(options_.recordFile)) {
+                std::cerr << "critterdash: cannot write the recording " << options_.recordFile << ": " << *why
+                          << "\n";
+                return false;
+            }
+        // Every session is recorded, --record or not: a daily run's best try keeps the recording that ran it.
         ReplayFile start;
         start.contentVersion = ContentVersion(options_.contentDir);
         start.seed = options_.seed;
@@ -227,8 +232,7 @@ bool Application::StartSession() {
         start.startLog = startLog_;
         recorder_ = std::make_unique<SessionRecorder>(events_.get(), input, std::move(start));
         stepper_->SetEventPump(recorder_.get());
-    } else {
-        stepper_->SetEventPump(events_.get());
+        ConnectDailyRecording();
     }
     if (!OpenFrameTimes()) return false;
     if (options_.stateHashFile.empty()) return true;
@@ -247,6 +251,21 @@ bool Application::OpenFrameTimes() {
     if (frameTimes_->Ok()) return true;
     std::cerr << "critterdash: cannot write the frame times " << options_.frameTimesFile << "\n";
     return false;
+}
+
+void Application::ConnectDailyRecording() {
+    auto* daily = scene_->FindObjectOfType<game::DailyRun>(true);
+    if (!daily) return;  // a scene without the daily run's panel has no daily run to record
+    daily->sessionRecording = [this] {
+        std::string error;
+        std::optional<std::string> text = recorder_->Recording().ToText(options_.recordFile, error);
+        if (!text) services_.log().Warn("DAILY: the best try's recording cannot be kept: " + error);
+        return text.value_or(std::string());
+    };
+    // Absolute, so the path the panel shows says where the file is whatever folder the game started in.
+    std::error_code ec;
+    if (!services_.SavePath().empty())
+        daily->shareFolder = std::filesystem::absolute(services_.SavePath(), ec).parent_path().string();
 }
 
 float Application::NextFrameDelta() {

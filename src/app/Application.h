@@ -41,6 +41,8 @@ public:
 
     /// Runs to the end; returns the process exit code (0 fine, 1 failed expectations, 2 bad script).
     int Run();
+    /// The scene as Run left it, for a caller that reads what the session did (null before Run built it).
+    const engine::Scene* SceneAfterRun() const { return scene_.get(); }
 
 private:
     bool LoadScript();
@@ -53,6 +55,8 @@ private:
     bool Scripted() const;
     /// Puts the recorder, the replay and the state digest in place; false when a file cannot be opened.
     bool StartSession();
+    /// Lets the daily run keep the session's recording with its best try and share into the save's folder.
+    void ConnectDailyRecording();
     /// The next frame's length: the replay's, the fixed headless one, or the time since the last frame.
     float NextFrameDelta();
     /// A PNG of the frame on screen (drawn offscreen when headless); false when it could not be written.

@@ -6,6 +6,7 @@
 #include "game/collection/AnimalPicture.h"
 #include "game/daily/DailyCalendar.h"
 #include "game/daily/DailyRun.h"
+#include "game/daily/DailyShare.h"
 #include "game/daily/GhostRunner.h"
 #include "game/world/LevelManager.h"
 #include "platform/physics/Collider2D.h"
@@ -23,11 +24,7 @@ namespace {
 using nlohmann::json;
 
 // Seeds are 64-bit: as hexadecimal text they survive every JSON reader.
-std::string Hex(uint64_t value) {
-    char text[17];
-    std::snprintf(text, sizeof(text), "%016llx", static_cast<unsigned long long>(value));
-    return text;
-}
+std::string Hex(uint64_t value) { return game::DailyShare::SeedText(value); }
 
 std::string TextOf(const engine::Ref<engine::UIText>& text) { return text ? text->text : std::string(); }
 
@@ -59,7 +56,8 @@ json DailySection(engine::Scene& scene) {
             {"bestSeconds", best ? json(best->seconds) : json(nullptr)},
             {"board", board},
             {"panelShown", daily->canvasDaily && daily->canvasDaily->opacity > 0.0f},
-            {"notice", TextOf(daily->dailyNoticeText)}};
+            {"notice", TextOf(daily->dailyNoticeText)},
+            {"lastShare", daily->LastShare().empty() ? json(nullptr) : json(daily->LastShare())}};
 }
 
 json GhostSection(engine::Scene& scene) {

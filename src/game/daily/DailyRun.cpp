@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "game/collection/Animal.h"
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
 #include "game/daily/DailyCalendar.h"
+#include "game/daily/DailyShare.h"
 #include "game/daily/GhostRunner.h"
 #include "game/hub/RunState.h"
 #include "game/hub/RunnerSelection.h"
 #include "game/presentation/UIManager.h"
 #include "game/runner/Player.h"
 #include "game/world/LevelManager.h"
+#include "platform/core/PrivateFile.h"
 #include "platform/localization/LocalizationService.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/Scene.h"
@@ -46,6 +50,9 @@ void DailyRun::RegisterOperations(engine::Scene& scene) {
     });
     scene.operations().Register("DailyRun.Play", [&scene](const std::string&) {
         if (DailyRun* daily = scene.Single<DailyRun>()) daily->Play();
+    });
+    scene.operations().Register("DailyRun.Share", [&scene](const std::string&) {
+        if (DailyRun* daily = scene.Single<DailyRun>()) daily->Share();
     });
 }
 
@@ -210,11 +217,63 @@ void DailyRun::RecordTry() {
         return;
     }
     records.Save(*prefs);
+    sessionTries_.push_back({result, try_.Encode()});
     if (outcome != DailyRecords::Outcome::NewBest) return;
     newBest_ = true;
-    prefs->SetString(kGhostTrackKey, try_.Encode());
+    prefs->SetString(kGhostTrackKey, sessionTries_.back().track);
+    // The session so far ends with this try's end: replayed, it runs the try again to the same result.
+    prefs->SetString(kBestRecordingKey, sessionRecording ? sessionRecording() : std::string());
     prefs->SetString(kGhostDayKey, DailyCalendar::DateText(runDay_));
     Log("DAILY: new best of the day, " + std::to_string(result.distance) + " m");
+}
+
+void DailyRun::Share() {
+    std::string text, reason;
+    if (!ShareText(text, reason)) {
+        SetText(dailyNoticeText, Words(reason));
+        return;
+    }
+    const std::string day = DailyCalendar::DateText(Today());
+    const std::string path = (std::filesystem::path(shareFolder) / ("critterdash-daily-" + day + ".json")).string();
+    std::ofstream file = engine::OpenPrivateOutput(path, std::ios::binary);
+    file << text;
+    file.close();
+    if (!file) {
+        Log("DAILY: could not write the shared result " + path);
+        SetText(dailyNoticeText, Filled(Words("Could not write {0}"), {path}));
+        return;
+    }
+    lastShare_ = path;
+    Log("DAILY: today's best shared as " + path);
+    SetText(dailyNoticeText, Filled(Words("Shared as {0}"), {path}));
+}
+
+bool DailyRun::ShareText(std::string& text, std::string& reason) const {
+    const engine::PreferencesStore* prefs = Prefs();
+    const int64_t today = Today();
+    const DailyRecords records = StoredRecords();
+    const DailyResult* best = records.Best(today);
+    const std::string day = DailyCalendar::DateText(today);
+    // The recording is kept with the track; a best from a session that was not recorded has none.
+    const bool kept = prefs && best && prefs->GetString(kGhostDayKey) == day &&
+                      !prefs->GetString(kBestRecordingKey).empty();
+    if (!kept) {
+        reason = "No best run today to share";
+        return false;
+    }
+    if (shareFolder.empty()) {
+        reason = "This session keeps no save folder to share into";
+        return false;
+    }
+    const DailyClaim claim{day, std::string(AnimalName(static_cast<Animal>(best->animal))), best->distance,
+                           best->seconds, SeedOf(today), prefs->GetString(kGhostTrackKey)};
+    std::optional<std::string> shared = DailyShare::Text(prefs->GetString(kBestRecordingKey), claim);
+    if (!shared) {
+        reason = "Today's best run is too long to share";
+        return false;
+    }
+    text = std::move(*shared);
+    return true;
 }
 
 void DailyRun::EndDailyRun() {

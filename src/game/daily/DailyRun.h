@@ -5,6 +5,7 @@
 // every later try of the same day. In every other rule it is a normal run.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,14 @@ public:
     static constexpr const char* kGhostTrackKey = "dailyGhostTrack";
     /// Stored key of the day ("YYYY-MM-DD") that track belongs to.
     static constexpr const char* kGhostDayKey = "dailyGhostDay";
+    /// Stored key of the session recording that ran that best try (a replay's text).
+    static constexpr const char* kBestRecordingKey = "dailyBestRecording";
+
+    /// A try recorded in this session, with its track: what a replay of a shared file proves.
+    struct SessionTry {
+        DailyResult result;
+        std::string track;
+    };
 
     /// The content version the day's seed is made with.
     std::string contentVersion;
@@ -56,8 +65,13 @@ public:
     engine::Ref<engine::UIText> ghostGapText;
     /// The ghost of the day's best try.
     engine::Ref<GhostRunner> ghost;
+    /// The session recorded so far, as a replay's text ("" when the session is not recorded).
+    std::function<std::string()> sessionRecording;
+    /// The folder shared results are written to: the save's ("" when the save is kept in memory).
+    std::string shareFolder;
 
-    /// Registers "DailyRun.Open" (fills and shows the panel) and "DailyRun.Play" (starts today's run).
+    /// Registers "DailyRun.Open" (fills and shows the panel), "DailyRun.Play" (starts today's run) and
+    /// "DailyRun.Share" (writes today's best as a file anyone can verify).
     static void RegisterOperations(engine::Scene& scene);
 
     /// Records a daily run at its end, gives the runner back once the start screen returns, shows the gap.
@@ -69,6 +83,9 @@ public:
     void Open();
     /// Starts today's run, or says on the panel why it cannot start.
     void Play();
+    /// Writes today's best try, its recording and its ghost into the share folder and shows the path, or
+    /// says on the panel why there is nothing to share.
+    void Share();
 
     /// Today, as the clock says in UTC.
     int64_t Today() const;
@@ -84,6 +101,10 @@ public:
     int64_t RunDay() const { return runDay_; }
     /// The track of the try under way (or of the last one).
     const GhostTrack& TryTrack() const { return try_; }
+    /// Every try recorded in this session, oldest first.
+    const std::vector<SessionTry>& SessionTries() const { return sessionTries_; }
+    /// Where the latest share was written ("" before any).
+    const std::string& LastShare() const { return lastShare_; }
 
 private:
     /// Whether the runner is running in a daily run.
@@ -108,6 +129,8 @@ private:
     void EndDailyRun();
     /// Shows how far ahead or behind the ghost runs.
     void ShowGap();
+    /// The shared file's text of today's best, or the reason (an English string table key) there is none.
+    bool ShareText(std::string& text, std::string& reason) const;
 
     bool inRun_ = false;
     bool startPending_ = false;
@@ -115,6 +138,8 @@ private:
     bool newBest_ = false;
     int64_t runDay_ = 0;
     GhostTrack try_;
+    std::vector<SessionTry> sessionTries_;
+    std::string lastShare_;
     engine::Ref<AnimalPicture> dailyAnimal_;
     engine::Ref<AnimalPicture> ownRunner_;
 };
