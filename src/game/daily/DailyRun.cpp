@@ -34,7 +34,10 @@ constexpr float kUnitsPerMetre = 0.16f;
 // Puts the fillings into an entry's "{0}", "{1}", ... in order.
 std::string Filled(std::string line, const std::vector<std::string>& fillings) {
     for (size_t i = 0; i < fillings.size(); ++i) {
-        const std::string mark = "{" + std::to_string(i) + "}";
+        // Appended piece by piece: GCC 12's -O3 warns falsely (-Wrestrict) about "{" + text + "}".
+        std::string mark(1, '{');
+        mark += std::to_string(i);
+        mark += '}';
         if (const auto at = line.find(mark); at != std::string::npos) line.replace(at, mark.size(), fillings[i]);
     }
     return line;

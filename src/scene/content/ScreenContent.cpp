@@ -3,6 +3,7 @@
 #include "platform/content/ContentError.h"
 #include "platform/localization/StringTableLoader.h"
 #include "platform/scene/Scene.h"
+#include "scene/missions/MissionsContent.h"
 #include "scene/ui/UILayoutLoader.h"
 
 namespace scene {
@@ -16,6 +17,8 @@ ScreenContent ScreenContent::Load(const std::filesystem::path& contentDir,
     std::vector<engine::ContentError> ignored;
     content.layouts = UILayoutLoader::LoadFolder(contentDir / UILayoutLoader::kFolder, scratch.operations(), ignored);
     content.locales = engine::StringTableLoader::LoadFolder(contentDir / "strings").locales;
+    for (const game::MissionSpec& mission : MissionsContent::Load(contentDir, ignored).missions)
+        content.fills[kFillsFromMissions].push_back({mission.textEntry, mission.target});
     return content;
 }
 

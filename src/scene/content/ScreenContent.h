@@ -4,6 +4,9 @@
 // drop them and hand over whatever loaded.
 
 #include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/localization/LocaleStrings.h"
@@ -18,6 +21,9 @@ struct ScreenContent {
     std::vector<UILayoutDef> layouts;
     /// Every locale whose file is valid, in picker order.
     std::vector<engine::LocaleStrings> locales;
+    /// The lines a text with "fillsFrom" may show, by list: each a "String Table" entry and the number
+    /// its "{0}" shows.
+    std::map<std::string, std::vector<std::pair<int64_t, int>>> fills;
 
     /// Reads both from a content folder, with the operations the registrar gives a scene.
     static ScreenContent Load(const std::filesystem::path& contentDir, const OperationsRegistrar& registerOperations);

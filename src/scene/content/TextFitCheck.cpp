@@ -133,6 +133,25 @@ void CheckFilledBesideIcons(const ShownText& shown, engine::TextFit& fit, float 
     Report(shown, CoveringIcon(shown, Drawn(shown, fit, DesignPixels(shown, textScale))), errors);
 }
 
+// A text the game fills from a content list: every line of the list, in every language, its number
+// filled in as the game fills it.
+void CheckFills(const ScreenContent& screens, const ShownText& text, engine::TextFit& fit, float textScale,
+                std::vector<engine::ContentError>& errors) {
+    const auto list = screens.fills.find(text.def.fillsFrom);
+    if (list == screens.fills.end()) return;
+    for (const auto& [entry, number] : list->second)
+        for (const engine::LocaleStrings& locale : screens.locales) {
+            const std::string* words = EntryText(locale, entry);
+            if (!words || words->empty()) continue;
+            std::string line = *words;
+            if (const auto at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, std::to_string(number));
+            ShownText shown = text;
+            shown.words = line;
+            shown.language = TableFile(locale);
+            CheckShown(shown, fit, textScale, errors);
+        }
+}
+
 // The images of each parent (a canvas's top level under none) that have no children: the icons a
 // text beside them must keep clear of, when no taller than kIconHeightShare of its box (a backdrop,
 // a pattern or rays behind a title are taller); cards and pills hold their texts as children.
@@ -167,6 +186,10 @@ std::vector<engine::ContentError> CheckTextFit(const ScreenContent& screens, eng
         const LaidOutElement* badge = RoundBadge(element);
         const auto beside = icons.find(element.parent ? &element.parent->def : nullptr);
         const std::vector<Icon>* nearby = beside == icons.end() ? nullptr : &beside->second;
+        if (!def.fillsFrom.empty()) {
+            CheckFills(screens, {def, box, badge, nearby, "", ""}, fit, textScale, errors);
+            return;
+        }
         if (!def.textEntry) {
             if (!def.text.empty())
                 CheckShown({def, box, badge, nearby, def.text, "every language"}, fit, textScale, errors);

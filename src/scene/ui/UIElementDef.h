@@ -12,6 +12,9 @@
 
 namespace scene {
 
+/// The one list a text may be filled from today: the missions' lines (content/missions.json).
+inline constexpr const char* kFillsFromMissions = "missions";
+
 /// Rows of equal cells for an element's children.
 struct UIGridDef {
     /// One cell's width and height in pixels.
@@ -50,6 +53,9 @@ struct UIElementDef {
     /// Elements this one shows in place of, never beside (the run's controls instead of the start
     /// screen's, one ability's button instead of another's): a press never reaches both.
     std::vector<std::string> insteadOf;
+    /// Texts the game fills this text with as it plays, from a list in content ("missions": a
+    /// mission's line), which the text-fit check measures in every language; empty for none.
+    std::string fillsFrom;
     /// A panel that starts invisible and lets presses through.
     bool hidden = false;
     /// The object's starting active flag.

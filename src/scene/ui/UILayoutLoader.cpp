@@ -58,7 +58,7 @@ private:
         reader_.RejectUnknownKeys(at, {"name",    "kind",   "anchor",  "pivot",     "offset",   "size",     "stretch",
                                        "margins", "style",  "text",    "textEntry", "onClick",  "animator", "bind",
                                        "hidden",  "active", "raycast", "grid",      "children", "note",     "back",
-                                       "insteadOf"});
+                                       "insteadOf", "fillsFrom"});
         UIElementDef def;
         def.file = file_;
         def.line = reader_.Content().LineOf(at);
@@ -249,6 +249,7 @@ private:
         if (reader_.Find(at / "note")) reader_.GetString(at, "note");
         ReadBack(at, def);
         ReadInsteadOf(at, def);
+        ReadFillsFrom(at, def);
         if (!reader_.Find(at / "bind")) return;
         const nlohmann::json* names = reader_.RequireArray(at / "bind");
         if (!names) return;
@@ -272,6 +273,13 @@ private:
     void ReadInsteadOf(const Pointer& at, UIElementDef& def) {
         if (!reader_.Find(at / "insteadOf")) return;
         def.insteadOf = ReadNames(at / "insteadOf", "\"insteadOf\" must name an element or list elements");
+    }
+
+    // "fillsFrom": the content list the game fills a text from, for the text-fit check to measure.
+    void ReadFillsFrom(const Pointer& at, UIElementDef& def) {
+        if (!reader_.Find(at / "fillsFrom")) return;
+        def.fillsFrom = reader_.GetString(at, "fillsFrom").value_or("");
+        if (def.fillsFrom != kFillsFromMissions) reader_.Error(at / "fillsFrom", "\"fillsFrom\" must be \"missions\"");
     }
 
     // A name or a list of names; anything else is an error.

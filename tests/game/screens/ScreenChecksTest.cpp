@@ -153,6 +153,9 @@ TEST(ScreenChecks, TextsThatDoNotFitTheirBoxFail) {
         {"a coin on a prize filled in as it plays", "ui/55-ads.json", "\"offset\": [\n            -30,",
          "\"offset\": [\n            -60,", "ui/55-ads.json", "RewardedCoinRewardText",
          "\"RewardedCoinRewardText\" in every language, filled in as it plays, (\"0\") lies under \"coinPrizeCoinIcon\""},
+        {"a mission's line too long for the rows it fills", "strings/de.json", R"("text": "Beende {0} Läufe")",
+         R"("text": "Beende {0} Läufe, einen nach dem anderen, ohne Pause")", "ui/40-gameover.json",
+         "gameoverMission0Text", "\"gameoverMission0Text\" in de.json (\"Beende 5 Läufe, einen nach dem anderen, ohne Pause\") shrinks to"},
     });
 }
 
