@@ -16,8 +16,11 @@ tree_files() {
 }
 tree_before=$(tree_files)
 
+# The tests build in Release, with the optimiser a packager's build uses (-O3 shows warnings -O2 does
+# not), so the release tree below compiles the very same commands and takes them from the compiler
+# cache: it adds the check that the game configures, builds and plays without the tests.
 echo "== build"
-"$root/scripts/build.sh" "$root/build" -DCD_BUILD_TESTS=ON -DCD_BUILD_BENCH=ON
+"$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release -DCD_BUILD_TESTS=ON -DCD_BUILD_BENCH=ON
 echo "== content check"
 "$root/build/src/app/critterdash" --check-content
 echo "== chunk check"

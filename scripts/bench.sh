@@ -23,6 +23,11 @@ run_group() {
       "$b/physics/bench_physics" ;;
     startup)
       "$b/app/bench_app" --benchmark_filter='BM_ColdStartToFirstFrame'
+      # Instructions of a whole headless start (the content check included) to the end of its first frame.
+      out=$(mktemp)
+      valgrind --tool=callgrind --callgrind-out-file="$out" "$game" --headless --frames 1 2>&1 >/dev/null |
+        grep Collected | awk '{printf "headless start, instructions: %.0f M\n", $4 / 1e6}'
+      rm -f "$out"
       if command -v Xvfb >/dev/null; then
         save=$(mktemp -d)
         for i in 1 2 3 4 5; do
@@ -40,11 +45,18 @@ run_group() {
       /usr/bin/time -f 'ten simulated minutes headless: %e s wall, %U s user' \
         "$game" --headless --autoplay --seconds 600 --seed 1 >/dev/null ;;
     callgrind)
-      # Instructions of Scene::Tick over a simulated minute of autoplay; divide by 3600 frames.
+      # Instructions of Scene::Tick over a simulated minute of autoplay (3600 frames), then over ten
+      # minutes, whose difference gives minutes 1 to 10 (32 400 frames).
       out=$(mktemp)
-      valgrind --tool=callgrind --callgrind-out-file="$out" --toggle-collect='engine::Scene::Tick(float)' \
-        "$game" --headless --autoplay --seconds 60 --seed 1 2>&1 >/dev/null | grep Collected |
-        awk '{printf "instructions per frame: %.0f\n", $4 / 3600}'
+      tick() {
+        valgrind --tool=callgrind --callgrind-out-file="$out" --toggle-collect='engine::Scene::Tick(float)' \
+          "$game" --headless --autoplay --seconds "$1" --seed 1 2>&1 >/dev/null | grep Collected | awk '{print $4}'
+      }
+      first=$(tick 60)
+      ten=$(tick 600)
+      awk -v a="$first" -v b="$ten" 'BEGIN {
+        printf "instructions per frame, minute 0 to 1: %.0f\n", a / 3600
+        printf "instructions per frame, minutes 1 to 10: %.0f\n", (b - a) / 32400 }'
       rm -f "$out" ;;
     micro)
       "$b/app/bench_app" --benchmark_filter='BM_HeadlessFrame'

@@ -177,6 +177,25 @@ void BM_SaveDataLatency(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveDataLatency)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The same full save as the frame loop makes it: the frame's part only, handing the changes to the
+// store's writer thread, which writes them meanwhile (the transactions above, off the frame).
+void BM_SaveDataInBackgroundLatency(benchmark::State& state) {
+    SavedGameOnDisk onDisk;
+    SavedGame& game = onDisk.game;
+    game::AnimalManager* animals = game.scene->FindObjectOfType<game::AnimalManager>(true);
+    game.prefs->Flush();
+    const auto change = [&](int round) {
+        ChangeSomething(game, round + 1);
+        for (game::AnimalPicture* entry : animals->animals) ++entry->totalRuns;
+    };
+    ReportLatency(state, kLatencyRounds, change, [&] {
+        game.save->SaveData();
+        game.prefs->FlushInBackground();
+    });
+    game.prefs->Flush();
+}
+BENCHMARK(BM_SaveDataInBackgroundLatency)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The same keys as a full save, each written in a transaction of its own: what one transaction saves.
 void BM_SaveKeysOneTransactionEach(benchmark::State& state) {
     SavedGameOnDisk onDisk;

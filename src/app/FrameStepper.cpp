@@ -17,7 +17,7 @@ namespace app {
 
 FrameStepper::FrameStepper(engine::Scene& scene) : scene_(scene) {
     if (engine::PreferencesStore* prefs = scene_.services().prefs)
-        scene_.AddEndOfFrameHook([prefs] { prefs->Flush(); });
+        scene_.AddEndOfFrameHook([prefs] { prefs->FlushInBackground(); });
     // A long session would otherwise keep every page it ever freed.
     auto trimmer = std::make_shared<engine::MemoryTrimmer>();
     scene_.AddEndOfFrameHook([trimmer, &scene] { trimmer->FrameEnded(scene.time().UnscaledNow()); });
@@ -80,14 +80,14 @@ void FrameStepper::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     scene_.SendApplicationPause(paused);
-    if (paused) FlushPrefs();
+    if (paused) FlushPrefsInBackground();
 }
 
 void FrameStepper::SetFocused(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
     scene_.SendApplicationFocus(focused);
-    if (!focused) FlushPrefs();
+    if (!focused) FlushPrefsInBackground();
 }
 
 void FrameStepper::QuitThroughGame() {
@@ -110,6 +110,11 @@ void FrameStepper::Quit() {
 
 void FrameStepper::FlushPrefs() {
     if (engine::PreferencesStore* prefs = scene_.services().prefs) prefs->Flush();
+}
+
+void FrameStepper::FlushPrefsInBackground() {
+    // A pause or a lost focus comes in a frame: the store's writer thread does the writing.
+    if (engine::PreferencesStore* prefs = scene_.services().prefs) prefs->FlushInBackground();
 }
 
 }  // namespace app

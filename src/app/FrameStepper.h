@@ -48,6 +48,7 @@ private:
     void RouteInputToAd();
     void PumpServices(float unscaledDelta);
     void FlushPrefs();
+    void FlushPrefsInBackground();
 
     engine::Scene& scene_;
     engine::AppEventSource* events_ = nullptr;

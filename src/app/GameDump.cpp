@@ -10,6 +10,10 @@
 #include "game/economy/AdManager.h"
 #include "game/economy/InterstitialAdsReward.h"
 #include "game/economy/ShopManager.h"
+#include "game/hub/DeveloperMode.h"
+#include "game/hub/ResourceLedger.h"
+#include "game/hub/RunState.h"
+#include "game/hub/StoredProgress.h"
 #include "game/missions/MissionBoard.h"
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SettingsManager.h"
@@ -18,7 +22,6 @@
 #include "game/run/EndHandler.h"
 #include "game/run/EndManager.h"
 #include "game/run/Enemy.h"
-#include "game/run/GameManager.h"
 #include "game/run/PauseMenu.h"
 #include "game/runner/AbilityControl.h"
 #include "game/runner/Player.h"
@@ -43,31 +46,34 @@ using nlohmann::json;
 json Vec3Json(engine::Vec3 v) { return {{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
 
 json GameSection(engine::Scene& scene) {
-    game::GameManager* gm = scene.FindObjectOfType<game::GameManager>(true);
-    if (!gm) return nullptr;
-    return {{"_playAds", gm->_playAds},
-            {"_playInsterstitialAds", gm->_playInsterstitialAds},
-            {"pickScreen", gm->pickScreen},
-            {"startScreen", gm->startScreen},
-            {"deathScreen", gm->deathScreen},
-            {"gameOver", gm->gameOver},
-            {"pressedAbilityButton", gm->pressedAbilityButton},
-            {"alltimeDeaths", gm->alltimeDeaths},
-            {"enemySpawnTime", gm->enemySpawnTime},
-            {"playerSneak", gm->playerSneak},
-            {"teleported", gm->teleported},
-            {"timeSinceLastClick", gm->timeSinceLastClick},
-            {"timeToShowEnemy", gm->timeToShowEnemy},
-            {"recordScore", gm->recordScore},
-            {"score", gm->score},
-            {"blocksRanScore", gm->blocksRanScore},
-            {"blocksRanHighScore", gm->blocksRanHighScore},
-            {"highScore", gm->highScore},
-            {"totalCoins", gm->totalCoins},
-            {"totalHearts", gm->totalHearts},
-            {"totalDiamonds", gm->totalDiamonds},
-            {"maxHearts", gm->maxHearts},
-            {"hasPlayAgainPosition", static_cast<bool>(gm->playAgainPosition)},
+    // The hub's faces, all on the one hub.
+    const auto* run = scene.FindObjectOfType<game::RunState>(true);
+    const auto* ledger = scene.FindObjectOfType<game::ResourceLedger>(true);
+    const auto* stored = scene.FindObjectOfType<game::StoredProgress>(true);
+    if (!run || !ledger || !stored) return nullptr;
+    return {{"_playAds", stored->_playAds},
+            {"_playInsterstitialAds", stored->_playInsterstitialAds},
+            {"pickScreen", run->pickScreen},
+            {"startScreen", run->startScreen},
+            {"deathScreen", run->deathScreen},
+            {"gameOver", run->gameOver},
+            {"pressedAbilityButton", run->pressedAbilityButton},
+            {"alltimeDeaths", stored->alltimeDeaths},
+            {"enemySpawnTime", run->enemySpawnTime},
+            {"playerSneak", stored->playerSneak},
+            {"teleported", run->teleported},
+            {"timeSinceLastClick", run->timeSinceLastClick},
+            {"timeToShowEnemy", run->timeToShowEnemy},
+            {"recordScore", run->recordScore},
+            {"score", run->score},
+            {"blocksRanScore", run->blocksRanScore},
+            {"blocksRanHighScore", stored->blocksRanHighScore},
+            {"highScore", stored->highScore},
+            {"totalCoins", ledger->totalCoins},
+            {"totalHearts", ledger->totalHearts},
+            {"totalDiamonds", ledger->totalDiamonds},
+            {"maxHearts", ledger->maxHearts},
+            {"hasPlayAgainPosition", static_cast<bool>(run->playAgainPosition)},
             {"timeScale", scene.time().TimeScale()}};
 }
 
@@ -160,11 +166,12 @@ void PutText(json& out, const char* name, const engine::Ref<engine::UIText>& tex
 
 json TextsSection(engine::Scene& scene) {
     json out = json::object();
-    if (auto* gm = scene.FindObjectOfType<game::GameManager>(true)) {
-        PutText(out, "highScoreText", gm->highScoreText);
-        PutText(out, "blocksRanScoreText", gm->blocksRanScoreText);
-        PutText(out, "currentBlocksRanScoreText", gm->currentBlocksRanScoreText);
-        PutText(out, "replayCountdown", gm->replayCountdown);
+    const auto* run = scene.FindObjectOfType<game::RunState>(true);
+    if (const auto* stored = scene.FindObjectOfType<game::StoredProgress>(true); stored && run) {
+        PutText(out, "highScoreText", stored->highScoreText);
+        PutText(out, "blocksRanScoreText", stored->blocksRanScoreText);
+        PutText(out, "currentBlocksRanScoreText", run->currentBlocksRanScoreText);
+        PutText(out, "replayCountdown", run->replayCountdown);
     }
     if (auto* ui = scene.FindObjectOfType<game::UIManager>(true)) {
         // The screens' texts marked SHOWN in their field list.
@@ -285,9 +292,9 @@ json BookSection(engine::Scene& scene) {
         for (const auto& page : ui->indexCanvases)
             if (page && page->opacity > 0.0f) openPages.push_back(page->gameObject().name);
     out["openPages"] = openPages;
-    if (auto* gm = scene.FindObjectOfType<game::GameManager>(true)) {
-        out["devNumber"] = gm->DEVELOPER.devNumber;
-        out["devMode"] = gm->DEVELOPER.devMode && gm->DEVELOPER.devMode->ActiveSelf();
+    if (const auto* developer = scene.FindObjectOfType<game::DeveloperMode>(true)) {
+        out["devNumber"] = developer->DEVELOPER.devNumber;
+        out["devMode"] = developer->DEVELOPER.devMode && developer->DEVELOPER.devMode->ActiveSelf();
     }
     return out;
 }
@@ -295,9 +302,9 @@ json BookSection(engine::Scene& scene) {
 // The developer panel: the hidden sequence's counter, whether the panel and the level picker are
 // open, the two claim steppers with their shown amounts, and the ads switch's label.
 json DevSection(engine::Scene& scene) {
-    auto* gm = scene.FindObjectOfType<game::GameManager>(true);
-    if (!gm) return nullptr;
-    const game::GameManager::Dev& dev = gm->DEVELOPER;
+    const auto* developer = scene.FindObjectOfType<game::DeveloperMode>(true);
+    if (!developer) return nullptr;
+    const game::DeveloperMode::Dev& dev = developer->DEVELOPER;
     auto shown = [](const engine::Ref<engine::GameObject>& object) {
         if (!object || !object->ActiveInHierarchy()) return false;
         const auto* panel = object->GetComponent<engine::Panel>();

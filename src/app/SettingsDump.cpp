@@ -1,9 +1,12 @@
 #include "app/SettingsDump.h"
 
+#include "game/access/AccessSettings.h"
+#include "game/access/ControlBindings.h"
 #include "game/persistence/Credits.h"
 #include "game/persistence/DisplaySettings.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/LocalizationManager.h"
+#include "platform/core/KeyNames.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/localization/LocalizationService.h"
 #include "platform/scene/Scene.h"
@@ -61,6 +64,48 @@ json SettingsSection(engine::Scene& scene) {
             {"fullscreen", FullscreenSection(scene)}};
 }
 
+json SlotName(const std::optional<game::BindingSlot>& slot) {
+    if (!slot) return nullptr;
+    constexpr const char* kActions[] = {"jump", "ability", "pause"};
+    return std::string(kActions[static_cast<int>(slot->action)]) + (slot->pad ? "Pad" : "Key");
+}
+
+json KeyList(const std::vector<engine::Key>& keys) {
+    json out = json::array();
+    for (engine::Key key : keys) out.push_back(std::string(engine::KeyName(key)));
+    return out;
+}
+
+// The accessibility page: every binding and choice, and what the input and the clock do with them.
+json AccessSection(engine::Scene& scene) {
+    json out = json::object();
+    if (const auto* controls = scene.Single<game::ControlBindings>()) {
+        json bindings = json::object();
+        for (game::ControlAction action : game::kControlActions)
+            for (bool pad : {false, true}) {
+                const game::BindingSlot slot{action, pad};
+                bindings[SlotName(slot).get<std::string>()] =
+                    std::string(engine::KeyName(controls->Table().Bound(slot)));
+            }
+        out["bindings"] = bindings;
+        out["jumpKeys"] = KeyList(controls->Table().KeysOf(game::ControlAction::Jump));
+        out["abilityKeys"] = KeyList(controls->Table().KeysOf(game::ControlAction::Ability));
+        out["pauseKeys"] = KeyList(controls->Table().KeysOf(game::ControlAction::Pause));
+        out["listening"] = SlotName(controls->Listening());
+        out["askingToSwap"] = SlotName(controls->AskingToSwap());
+    }
+    out["pointerKeys"] = KeyList(scene.input().PointerKeys());
+    if (const auto* access = scene.Single<game::AccessSettings>()) {
+        out["assistPercent"] = access->assistPercent;
+        out["reducedMotion"] = access->reducedMotion;
+        out["reducedMotionLook"] = SwitchLook(access->reducedMotionGO, access->reducedMotionGO2);
+        out["assistedBests"] = {{"distance", access->assistedBests.distance},
+                                {"time", access->assistedBests.seconds}};
+    }
+    out["pace"] = scene.time().Pace();
+    return out;
+}
+
 json LocaleSection(engine::Scene& scene) {
     auto* languages = scene.Single<game::LocalizationManager>();
     const engine::LocalizationService* service = scene.services().localization;
@@ -89,6 +134,7 @@ json LocaleSection(engine::Scene& scene) {
 void AddSettingsDumpSections(engine::Scene& scene, sim::StateDump& dump) {
     dump.AddSection("settings", [&scene] { return SettingsSection(scene); });
     dump.AddSection("locale", [&scene] { return LocaleSection(scene); });
+    dump.AddSection("access", [&scene] { return AccessSection(scene); });
 }
 
 }  // namespace app

@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/hub/ResourceLedger.h"
+#include "game/hub/RunState.h"
 #include "game/run/Enemy.h"
-#include "game/run/GameManager.h"
 #include "game/runner/Player.h"
 #include "game/world/LevelManager.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -54,12 +55,13 @@ uint64_t HashState(engine::Scene& scene) {
     if (game::Enemy* chaser = scene.FindObjectOfType<game::Enemy>()) d.AddBody(chaser->gameObject(), chaser->rb);
     if (engine::Camera* camera = engine::Camera::Main(scene)) d.AddBody(camera->gameObject(), {});
     // Singletons through the scene's table: the digest runs every step, a walk over every component would not do.
-    if (game::GameManager* gm = scene.Single<game::GameManager>()) {
-        d.Add(gm->score);
-        d.Add(gm->totalCoins);
-        d.Add(gm->totalDiamonds);
-        d.Add(gm->totalHearts);
-        d.Add(gm->gameOver);
+    const game::RunState* run = scene.Single<game::RunState>();
+    if (const game::ResourceLedger* ledger = scene.Single<game::ResourceLedger>(); run && ledger) {
+        d.Add(run->score);
+        d.Add(ledger->totalCoins);
+        d.Add(ledger->totalDiamonds);
+        d.Add(ledger->totalHearts);
+        d.Add(run->gameOver);
     }
     if (game::LevelManager* level = scene.Single<game::LevelManager>()) {
         d.Add(level->chunksPlaced);

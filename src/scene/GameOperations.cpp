@@ -1,5 +1,7 @@
 #include "scene/GameOperations.h"
 
+#include "game/access/AccessSettings.h"
+#include "game/access/ControlBindings.h"
 #include "game/collection/CollectionOperations.h"
 #include "game/daily/DailyRun.h"
 #include "game/economy/EconomyOperations.h"
@@ -29,6 +31,8 @@ void RegisterGameOperations(engine::Scene& scene) {
     game::PauseMenu::RegisterOperations(scene);
     game::SettingsManager::RegisterOperations(scene);
     game::DisplaySettings::RegisterOperations(scene);
+    game::ControlBindings::RegisterOperations(scene);
+    game::AccessSettings::RegisterOperations(scene);
     game::LocalizationManager::RegisterOperations(scene);
     game::AbilityControl::RegisterOperations(scene);
     game::CameraZoom::RegisterOperations(scene);

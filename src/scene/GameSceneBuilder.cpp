@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "game/access/AccessSettings.h"
+#include "game/access/ControlBindings.h"
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
 #include "game/economy/AdManager.h"
+#include "game/hub/RunState.h"
 #include "game/persistence/DisplaySettings.h"
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SettingsManager.h"
@@ -15,7 +18,7 @@
 #include "game/presentation/UIManager.h"
 #include "game/run/EndHandler.h"
 #include "game/run/EndManager.h"
-#include "game/run/GameManager.h"
+#include "game/run/HubAccess.h"
 #include "game/run/PauseMenu.h"
 #include "game/runner/AbilityControl.h"
 #include "game/runner/Player.h"
@@ -76,6 +79,8 @@ constexpr int kGoldenGoodsChance = 10;
 struct Managers : SceneManagers {
     GameContent* content = nullptr;
     game::DisplaySettings* display = nullptr;
+    game::ControlBindings* controls = nullptr;
+    game::AccessSettings* access = nullptr;
     game::AudioManager* audio = nullptr;
     engine::GameObject* startPosition = nullptr;
     engine::GameObject* playerParent = nullptr;
@@ -110,16 +115,18 @@ public:
         m_.save = &MakeManager<game::SaveManager>(scene_, "SaveManager");
         m_.settings = &MakeManager<game::SettingsManager>(scene_, "SettingsManager");
         m_.display = &MakeManager<game::DisplaySettings>(scene_, "DisplaySettings");
+        m_.controls = &MakeManager<game::ControlBindings>(scene_, "ControlBindings");
+        m_.access = &MakeManager<game::AccessSettings>(scene_, "AccessSettings");
         MakeRoster();
         MakeMarkers();
         m_.collectibles = &MakeManager<game::CollectibleManager>(scene_, "CollectibleManager");
-        m_.hub = &MakeManager<game::GameManager>(scene_, "GameManager");
+        m_.hub = &game::AddHub(scene_.CreateObject("GameManager"));
         m_.ui = &MakeManager<game::UIManager>(scene_, "UIManager");
         m_.end = &MakeManager<game::EndManager>(scene_, "EndManager");
         m_.endHandler = &MakeManager<game::EndHandler>(scene_, "EndHandler");
         m_.ads = &MakeManager<game::AdManager>(scene_, "AdManager");
         economy_.emplace(scene_, m_.content->art, economyContent_, adsContent_, errors_);
-        economy_->MakeShop();
+        m_.shop = &economy_->MakeShop();
         m_.audio = &MakeManager<game::AudioManager>(scene_, "AudioManager");
         m_.pause = &MakeManager<game::PauseMenu>(scene_, "PauseMenu");
         m_.abilities = &MakeManager<game::AbilityControl>(scene_, "AbilityControl");
@@ -139,7 +146,7 @@ public:
         WireScreens(elements);
         difficulty_.Wire(elements);
         m_.content->rewardBox = MakeRewardBoxTemplate(m_.content->art);
-        economy_->Wire(elements, *m_.hub, *m_.ads, *m_.save, m_.content->rewardBox);
+        economy_->Wire(elements, *m_.ui, *m_.animals, *m_.ads, *m_.save, m_.content->rewardBox);
         CheckWiring();
         if (incomplete_) LeaveAsleep();
     }
@@ -231,7 +238,7 @@ private:
         camera.background = kSky;
         auto& follow = m_.camera->AddComponent<game::CameraFollow>();
         follow.groundLayerMask = GroundMask(scene_);
-        follow.runState = m_.hub;
+        follow.runState = game::HubFaces(m_.hub).runState;
         BuildBackdrop(*m_.camera, *m_.playerParent);
     }
 
@@ -241,28 +248,24 @@ private:
     void WireManagers() {
         WireHub();
         scene::WireManagers(Wired());
-        m_.audio->sounds = game::NamedSounds::MakeTable();
+        m_.audio->sounds = game::NamedSounds::SharedTable();
         WireCollectibles();
         WireLevels();
     }
 
     void WireHub() {
-        game::GameManager& hub = *m_.hub;
-        hub.enemy = &m_.content->chaser;
-        hub.startPosition = m_.startPosition;
-        hub.playerParent = m_.playerParent;
-        hub.cameraObject = m_.camera;
+        WireHubObjects(*m_.hub, {.chaser = &m_.content->chaser,
+                                 .startPosition = m_.startPosition,
+                                 .playerParent = m_.playerParent,
+                                 .camera = m_.camera});
     }
 
     // Every wire the game's code relies on; the managers of screens still to come join this list
     // when they exist.
     void CheckWiring() {
         WiringCheck check("scene");
-        const game::GameManager& hub = *m_.hub;
         CheckManagerWiring(check, Wired(), scene_.services());
-        check.Require("GameManager.enemy", hub.enemy);
-        check.Require("GameManager.playerParent", hub.playerParent);
-        check.Require("GameManager.cameraObject", hub.cameraObject);
+        CheckHubObjects(check, *m_.hub);
         check.Require("SettingsManager.creditTemplate", m_.settings->creditTemplate);
         check.Require("SettingsManager.creditParent", m_.settings->creditParent);
         check.RequireSome("SettingsManager.creditedEntries", m_.settings->creditedEntries);
@@ -322,6 +325,8 @@ private:
         UIFieldTargets targets{m_.ui,     m_.hub,  m_.end,   m_.ads,     m_.settings,
                                m_.levels, m_.save, m_.pause, m_.animals, m_.abilities};
         targets.display = m_.display;
+        targets.controls = m_.controls;
+        targets.access = m_.access;
         return targets;
     }
 

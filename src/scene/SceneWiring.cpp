@@ -2,6 +2,7 @@
 
 #include "game/collection/AnimalManager.h"
 #include "game/economy/AdManager.h"
+#include "game/economy/ShopManager.h"
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/LocalizationManager.h"
@@ -32,6 +33,7 @@ void WireHub(const SceneManagers& m) {
     Set(hub.settings_M, m.settings);
     Set(hub.animal_M, m.animals);
     Set(hub.end_M, m.end);
+    Set(hub.shop_M, m.shop);
     Set(hub.coll_M, m.collectibles);
     Set(hub.save_M, m.save);
     Set(hub.ad_M, m.ads);
@@ -51,7 +53,7 @@ void WireToHub(const SceneManagers& m) {
         Set(m.settings->ui, m.ui);
     }
     if (m.endHandler) {
-        Set(m.endHandler->hub, m.hub);
+        Set(m.endHandler->runState, m.hub);
         Set(m.endHandler->end_M, m.end);
     }
     if (m.pause) Set(m.pause->runState, m.hub);
@@ -76,6 +78,7 @@ void CheckManagerWiring(WiringCheck& check, const SceneManagers& m, const engine
     if (m.settings) check.Require("GameManager.settings_M", hub.settings_M);
     if (m.animals) check.Require("GameManager.animal_M", hub.animal_M);
     if (m.end) check.Require("GameManager.end_M", hub.end_M);
+    if (m.shop) check.Require("GameManager.shop_M", hub.shop_M);
     if (m.collectibles) check.Require("GameManager.coll_M", hub.coll_M);
     if (m.save) check.Require("GameManager.save_M", hub.save_M);
     if (m.ads) check.Require("GameManager.ad_M", hub.ad_M);
@@ -91,10 +94,23 @@ void CheckManagerWiring(WiringCheck& check, const SceneManagers& m, const engine
         check.Require("SettingsManager.ui", m.settings->ui);
     }
     if (m.endHandler) {
-        check.Require("EndHandler.hub", m.endHandler->hub);
+        check.Require("EndHandler.runState", m.endHandler->runState);
         check.Require("EndHandler.end_M", m.endHandler->end_M);
     }
     if (m.pause) check.Require("PauseMenu.runState", m.pause->runState);
+}
+
+void WireHubObjects(game::GameManager& hub, const HubObjects& objects) {
+    hub.enemy = objects.chaser;
+    hub.startPosition = objects.startPosition;
+    hub.playerParent = objects.playerParent;
+    hub.cameraObject = objects.camera;
+}
+
+void CheckHubObjects(WiringCheck& check, const game::GameManager& hub) {
+    check.Require("GameManager.enemy", hub.enemy);
+    check.Require("GameManager.playerParent", hub.playerParent);
+    check.Require("GameManager.cameraObject", hub.cameraObject);
 }
 
 std::vector<engine::ContentError> WiringErrors(const SceneManagers& managers, const engine::Services& services) {

@@ -9,6 +9,7 @@
 namespace engine {
 class GameObject;
 struct Services;
+struct Template;
 }  // namespace engine
 
 namespace game {
@@ -24,6 +25,7 @@ class LocalizationManager;
 class PauseMenu;
 class SaveManager;
 class SettingsManager;
+class ShopManager;
 class UIManager;
 }  // namespace game
 
@@ -44,7 +46,23 @@ struct SceneManagers {
     game::LocalizationManager* languages = nullptr;
     game::PauseMenu* pause = nullptr;
     game::AbilityControl* abilities = nullptr;
+    game::ShopManager* shop = nullptr;
 };
+
+/// What the hub runs a run with that only the built scene has: the chaser it spawns, where the
+/// runner starts, the runners' parent and the camera that follows the runner.
+struct HubObjects {
+    const engine::Template* chaser = nullptr;
+    engine::GameObject* startPosition = nullptr;
+    engine::GameObject* playerParent = nullptr;
+    engine::GameObject* camera = nullptr;
+};
+
+/// Points the hub at them.
+void WireHubObjects(game::GameManager& hub, const HubObjects& objects);
+
+/// Requires the ones a hand-wired scene goes without (the chaser, the runners' parent, the camera).
+void CheckHubObjects(WiringCheck& check, const game::GameManager& hub);
 
 /// Wires every manager given to the hub and to the other managers given; leaves the rest as it is.
 void WireManagers(const SceneManagers& managers);

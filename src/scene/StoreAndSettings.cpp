@@ -1,11 +1,13 @@
 #include "scene/StoreAndSettings.h"
 
+#include "game/collection/AnimalManager.h"
 #include "game/economy/AdManager.h"
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SettingsManager.h"
-#include "game/run/GameManager.h"
+#include "game/presentation/UIManager.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "scene/SceneWiring.h"
 
 namespace scene {
@@ -17,10 +19,12 @@ StoreAndSettings AddStoreAndSettings(engine::GameObject& managers, game::GameMan
     added.settings = &managers.AddComponent<game::SettingsManager>();
     added.save = &managers.AddComponent<game::SaveManager>();
     added.ads = &managers.AddComponent<game::AdManager>();
+    // The store reaches the scene's screens and roster, which the hub is already wired to.
+    const engine::Scene& scene = managers.GetScene();
     WireManagers({.hub = &hub,
-                  .ui = hub.ui.Get(),
+                  .ui = scene.Single<game::UIManager>(),
                   .settings = added.settings,
-                  .animals = hub.animal_M.Get(),
+                  .animals = scene.Single<game::AnimalManager>(),
                   .save = added.save,
                   .ads = added.ads});
     return added;

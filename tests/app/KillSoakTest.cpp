@@ -4,7 +4,8 @@
 // plays and saves). After every kill a clean start of the game must load a complete save without a
 // word of trouble, holding the values the file holds, and no progress a save had committed may go
 // missing. CD_KILLS sets the number of kills (200, or 25 in a sanitizer build, unless set);
-// CD_KILL_SEED the random seed.
+// CD_KILL_SEED the random seed. The kills are shared out among a few shards, each its own test with its
+// own save folder and seed, so CTest runs them side by side.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -38,6 +39,8 @@ constexpr int kDefaultKills = 200;
 // How long after its start the game runs at the most before its kill, beyond the time a start takes
 // here (far longer in a sanitizer build); the script saves far more often.
 constexpr int kLongestPlayMs = 250;
+// Shards of the soak; each makes its share of the kills from a seed of its own.
+constexpr int kShards = 4;
 // The progress a kill must never take back.
 const char* const kGrowingKeys[] = {"totalCoins", "alltimeDeaths", "blocksRanHighScore", "highScore"};
 
@@ -93,7 +96,7 @@ std::optional<std::map<std::string, int>> StoredInts(const fs::path& file, std::
     return values;
 }
 
-class KillSoakTest : public ::testing::Test {
+class KillSoakTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("cd-kill-soak-" + std::to_string(::getpid()));
@@ -131,11 +134,12 @@ protected:
 
 }  // namespace
 
-TEST_F(KillSoakTest, EveryKillIsFollowedByACleanStartOnACompleteSave) {
+TEST_P(KillSoakTest, EveryKillIsFollowedByACleanStartOnACompleteSave) {
     save_ = dir_ / "save";
     const fs::path file = save_ / "critterdash.db";
-    const int kills = FromEnvironment("CD_KILLS", kDefaultKills);
-    const unsigned seed = static_cast<unsigned>(FromEnvironment("CD_KILL_SEED", 20261224));
+    const int shard = GetParam();
+    const int kills = (FromEnvironment("CD_KILLS", kDefaultKills) + kShards - 1) / kShards;
+    const unsigned seed = static_cast<unsigned>(FromEnvironment("CD_KILL_SEED", 20261224) + shard);
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
 
@@ -181,3 +185,5 @@ TEST_F(KillSoakTest, EveryKillIsFollowedByACleanStartOnACompleteSave) {
     // Deaths added up across the kills: the saves carried real progress.
     EXPECT_GT(last.at("alltimeDeaths"), first->at("alltimeDeaths"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, KillSoakTest, ::testing::Range(0, kShards));

@@ -88,7 +88,10 @@ TEST(ScriptParser, SkipsBlankAndCommentLinesButCountsThem) {
 
 constexpr const char* kKeyNeedsAName =
     "key needs one key name (known: Space, Up, Down, Left, Right, Escape, Return, Backspace, F11, A, B, D, P, R, S, T, "
-    "W, Shift, GamepadStart, GamepadA, GamepadX, GamepadUp, GamepadDown, GamepadLeft, GamepadRight, GamepadB)";
+    "W, Shift, GamepadStart, GamepadA, GamepadX, GamepadUp, GamepadDown, GamepadLeft, GamepadRight, GamepadB, C, E, "
+    "F, G, H, I, J, K, L, M, N, O, Q, U, V, X, Y, Z, Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, "
+    "Digit8, Digit9, Tab, Control, Alt, GamepadY, GamepadBack, GamepadLeftShoulder, GamepadRightShoulder, "
+    "GamepadLeftStick, GamepadRightStick)";
 
 TEST(ScriptParser, ReportsEachMalformedLineWithItsNumber) {
     const std::vector<std::pair<const char*, const char*>> cases = {

@@ -44,7 +44,10 @@ std::vector<std::string> StateProblems(const nlohmann::json& state) {
     const auto& unlocked = collection.at("unlockedNames");
     if (std::find(unlocked.begin(), unlocked.end(), "Chicken") == unlocked.end())
         problems.push_back("Chicken is locked");
-    if (!collection.at("current").is_object() || !collection.at("current").at("unlocked").get<bool>())
+    // A daily run plays the day's animal, owned or not; every other run an owned one.
+    const bool dailyRun = state.contains("daily") && state.at("daily").at("inDailyRun").get<bool>();
+    if (!collection.at("current").is_object() ||
+        (!dailyRun && !collection.at("current").at("unlocked").get<bool>()))
         problems.push_back("the current runner is not an unlocked entry");
     ExpectWithin(problems, "live chunks", state.at("level").at("liveChunkCount").get<long long>(), 0, kMostLiveChunks);
     return problems;

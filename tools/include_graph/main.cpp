@@ -1,6 +1,7 @@
 // include_graph [SRC_DIR]: prints the include graph between the folders of src/, fails (exit 1) on
 // an arrow against the layers or on any cycle between folders (the game's subsystems included), and
-// counts the files that include the whole game hub.
+// counts the files that include the whole game hub, failing when more than the hub's own files and
+// its wiring do.
 
 #include <iostream>
 
@@ -9,6 +10,9 @@
 namespace {
 
 constexpr const char* kHub = "game/run/GameManager.h";
+// The hub's own files (GameManager*.cpp) and the scene's wiring, which sets the hub's references to
+// the managers; everyone else reaches a face in game/hub/ or holds the hub through game/run/HubAccess.h.
+constexpr int kMostHubIncluders = 7;
 
 std::string Joined(const std::vector<std::string>& group) {
     std::string out;
@@ -37,7 +41,12 @@ int main(int argc, char** argv) {
         std::cout << "CYCLE: " << Joined(group) << "\n";
         ++failures;
     }
-    std::cout << "files including the whole hub (" << kHub << "): " << graph.FilesIncluding(kHub) << "\n";
+    const int hubIncluders = graph.FilesIncluding(kHub);
+    std::cout << "files including the whole hub (" << kHub << "): " << hubIncluders << "\n";
+    if (hubIncluders > kMostHubIncluders) {
+        std::cout << "HUB: more than " << kMostHubIncluders << " files include " << kHub << "\n";
+        ++failures;
+    }
     std::cout << (failures ? "include_graph: " + std::to_string(failures) + " problem(s)\n"
                            : std::string("include_graph: the layers hold\n"));
     return failures ? 1 : 0;

@@ -53,6 +53,8 @@ public:
     std::string lastRunner;
     /// Roster entry of the current runner; run statistics are added to it.
     engine::Ref<AnimalPicture> currentAnimalPicture;
+    /// A scored run starts: the current runner's entry counts one run more.
+    void OnRunStart();
     /// The entry shown in the statistics panel.
     engine::Ref<AnimalPicture> currentStatPicture;
     /// Runner cloned at start-up when the stored runner name matches no entry.

@@ -13,6 +13,10 @@ namespace game {
 
 void AnimalManager::SaveStats() { AnimalStatsStore::SaveStats(*this); }
 
+void AnimalManager::OnRunStart() {
+    currentAnimalPicture->totalRuns = AnimalStatsStore::AddToTotal(currentAnimalPicture->totalRuns, 1);
+}
+
 void AnimalManager::ShowStats(AnimalPicture& entry) {
     favouritedImage->SetActive(entry.favorited);
     statAnimator->SetBool("FAV", entry.favorited);

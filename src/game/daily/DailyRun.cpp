@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/access/AccessSettings.h"
 #include "game/collection/Animal.h"
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
@@ -34,10 +35,7 @@ constexpr float kUnitsPerMetre = 0.16f;
 // Puts the fillings into an entry's "{0}", "{1}", ... in order.
 std::string Filled(std::string line, const std::vector<std::string>& fillings) {
     for (size_t i = 0; i < fillings.size(); ++i) {
-        // Appended piece by piece: GCC 12's -O3 warns falsely (-Wrestrict) about "{" + text + "}".
-        std::string mark(1, '{');
-        mark += std::to_string(i);
-        mark += '}';
+        const std::string mark = "{" + std::to_string(i) + "}";
         if (const auto at = line.find(mark); at != std::string::npos) line.replace(at, mark.size(), fillings[i]);
     }
     return line;
@@ -211,6 +209,10 @@ void DailyRun::Update() {
 void DailyRun::RecordTry() {
     engine::PreferencesStore* prefs = Prefs();
     if (!prefs || !dailyAnimal_) return;
+    if (const AccessSettings* access = scene().Single<AccessSettings>(); access && access->AssistOn()) {
+        Log("DAILY: a run slowed by the assist speed is not a daily record");
+        return;
+    }
     const RunState& run = *scene().Single<RunState>();
     DailyRecords records = StoredRecords();
     const DailyResult result{runDay_, static_cast<int>(dailyAnimal_->animalType), run.blocksRanScore, run.score};

@@ -47,6 +47,8 @@ void AdManager::RegisterOperations(engine::Scene& scene) {
     });
 }
 
+void AdManager::OnRunStart() { numberCurrentForRewardedClicked = 0; }
+
 void AdManager::_RewardedAdType(const std::string& allCAPS) {
     // The box choice survives another choice: a later "COIN" is granted first, the box after it.
     extraLife = false;

@@ -61,6 +61,8 @@ public:
     int numberOfRewardedPerSessionAllowed = 1;
     /// Extra-life ads taken in the current run.
     int numberCurrentForRewardedClicked = 0;
+    /// A run starts: it has taken no extra-life ad yet.
+    void OnRunStart();
     /// The pending rewarded-ad choice: an extra life, coins, a reward box, a ranch box.
     bool extraLife = false;
     bool extraCoins = false;

@@ -7,6 +7,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIText.h"
 
 namespace game {
@@ -48,6 +49,18 @@ public:
     engine::Ref<engine::GameObject> enemyToDelete;
     /// Digits of the continue countdown (the save store's erase sets them back to 0).
     engine::Ref<engine::UIText> replayCountdown;
+    /// Seconds from the start of a run to the chaser's spawn.
+    int enemySpawnTime = 5;
+    /// Set by the ability button; no operation reads it, the dump shows it.
+    bool pressedAbilityButton = false;
+    /// Shows the live distance of the current run.
+    engine::Ref<engine::UIText> currentBlocksRanScoreText;
+    /// The continue-after-an-ad control on the game-over panel.
+    engine::Ref<engine::UIButton> respawnButton;
+    /// The continue countdown overlay.
+    engine::Ref<engine::GameObject> countdownObject;
+    /// Start-screen text; no operation uses it, the start screen's layout names it.
+    engine::Ref<engine::UIText> startText;
     /// Traps that caught the runner; no operation reads or clears it, the hazard tests count it.
     std::vector<engine::Ref<engine::GameObject>> obstaclesActive;
 

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/access/AccessSettings.h"
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
 #include "game/collection/AnimalStatsStore.h"
@@ -277,6 +278,7 @@ void SaveManager::EraseData() {
     AnimalStatsStore::ResetStats(*animalManager);
     settings->ResetSettings();
     if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->Reset();
+    if (AccessSettings* access = scene().Single<AccessSettings>()) access->assistedBests.Reset();
     prefs.DeleteAll();
     // The reset state is written back, so the store holds a complete fresh save.
     SaveData();

@@ -139,6 +139,8 @@ public:
     void StartAdCoinCooldown() override;
     /// Hides both start-screen ad offer buttons (false), or shows the free ones on the start screen.
     void _ToggleUserAds(bool toggle);
+    /// A run starts: the start screen's ad offers go.
+    void OnRunStart();
 
 private:
     /// The preferences store, which the scene's wiring check requires.

@@ -142,6 +142,8 @@ void SaveManager::StartAdCoinCooldown() {
     SetActive(adsManager->userAdCoinGO, false);
 }
 
+void SaveManager::OnRunStart() { _ToggleUserAds(false); }
+
 void SaveManager::_ToggleUserAds(bool toggle) {
     AdManager* ads = adsManager.Get();
     if (!toggle) {

@@ -138,6 +138,8 @@ public:
     void StartTutorial();
     /// True when a run starting now should play the tutorial: never played, or asked for.
     bool TutorialDue() const { return !tutorialPlayed || tutorialAsked; }
+    /// A run starts: the tutorial plays when it is due.
+    void OnRunStart();
 
     /// Shows a review prompt when the all-time death count reaches one of the prompt numbers.
     void PromptReview(int numberOfDeaths);

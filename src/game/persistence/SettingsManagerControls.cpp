@@ -110,4 +110,8 @@ void SettingsManager::_RandomFirstCredit() {
 // The card teaches a run's controls, so it waits for the next run rather than covering the menus.
 void SettingsManager::StartTutorial() { tutorialAsked = true; }
 
+void SettingsManager::OnRunStart() {
+    if (TutorialDue()) StartCoroutine(NewTutorial());
+}
+
 }  // namespace game

@@ -320,4 +320,9 @@ std::vector<Sound> NamedSounds::MakeTable() {
     return table;
 }
 
+const std::vector<Sound>& NamedSounds::SharedTable() {
+    static const std::vector<Sound> table = MakeTable();
+    return table;
+}
+
 }  // namespace game

@@ -91,6 +91,14 @@ void UIManager::_SetGameoverUI(const std::string& gameoverYESNO) {
 
 void UIManager::TriggerStartTextAnim(const std::string& CAPS) { Trigger(animatorStartText.Get(), CAPS); }
 
+void UIManager::ShowRunScreens() {
+    _HideCanvas(canvasBarnPicker);
+    _ShowCanvas(canvasBottom);
+    _HideCanvas(canvasTop);
+}
+
+void UIManager::OnRunStart() { TriggerStartTextAnim("VANISH"); }
+
 void UIManager::ResetAnimalChooser() {}
 
 void UIManager::BreakHeart(int heartIndex) {

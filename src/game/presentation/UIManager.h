@@ -58,6 +58,11 @@ public:
     void _SetGameoverUI(const std::string& gameoverYESNO);
     /// Fires the named trigger on the start text's animation.
     void TriggerStartTextAnim(const std::string& CAPS);
+    /// The start control was pressed (while picking a runner too): the barn's picker and the top bar
+    /// go, the bottom bar shows.
+    void ShowRunScreens();
+    /// A run starts: the start text vanishes.
+    void OnRunStart();
     /// Does nothing.
     void ResetAnimalChooser();
     /// Plays the break look on the heart icon of that place (0 = first, 2 = third); others do nothing.

@@ -9,8 +9,8 @@
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
 #include "game/collection/AnimalStatsStore.h"
+#include "game/hub/RunState.h"
 #include "game/run/EndManager.h"
-#include "game/run/GameManager.h"
 #include "game/world/LevelManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UIText.h"
@@ -52,15 +52,15 @@ void EndHandler::DoneCounting() {
     if (startCounting) ShowProgress(1.0f);
     startCounting = false;
     lerp = 0.0f;
-    if (hub->lvl_M->InLevelTest()) return;
-    AnimalPicture* pic = hub->animal_M->currentAnimalPicture.Get();
+    if (scene().Single<LevelManager>()->InLevelTest()) return;
+    AnimalPicture* pic = scene().Single<AnimalManager>()->currentAnimalPicture.Get();
     if (!pic) {
         Log("END: no roster entry for the active runner; the run is not added to any statistics");
         return;
     }
     pic->coinsEarned = AnimalStatsStore::AddToTotal(pic->coinsEarned, end_M->roundTotalCoinsCollected);
-    pic->timeRan = AnimalStatsStore::AddToTotal(pic->timeRan, hub->score);
-    pic->distanceRan = AnimalStatsStore::AddToTotal(pic->distanceRan, hub->blocksRanScore);
+    pic->timeRan = AnimalStatsStore::AddToTotal(pic->timeRan, runState->score);
+    pic->distanceRan = AnimalStatsStore::AddToTotal(pic->distanceRan, runState->blocksRanScore);
 }
 
 void EndHandler::ShowProgress(float t) {
@@ -73,15 +73,15 @@ void EndHandler::ShowProgress(float t) {
         {dummyCounter5, end.roundAnimalGoodsCollected, end.roundAnimalGoodsNumber.Get(), ""},
         {dummyCounter6, end.roundGoldAnimalGoodsCollected, end.roundGoldAnimalGoodsNumber.Get(), ""},
         {dummyCounter7, end.roundTotalCoinsCollected, end.roundTotalCoinsNumber.Get(), ""},
-        {dummyCounter8, hub->score, end.roundTotalTimeNumber.Get(), "s"},
-        {dummyCounter9, hub->blocksRanScore, end.roundTotalDistanceNumber.Get(), "m"},
+        {dummyCounter8, runState->score, end.roundTotalTimeNumber.Get(), "s"},
+        {dummyCounter9, runState->blocksRanScore, end.roundTotalDistanceNumber.Get(), "m"},
     };
     for (const CountRow& row : rows) {
         row.counter = static_cast<int>(t * static_cast<float>(row.target));
         row.text->SetText(std::to_string(row.counter) + row.suffix);
     }
     // A level test has no scored time or distance to show.
-    if (hub->lvl_M->InLevelTest()) {
+    if (scene().Single<LevelManager>()->InLevelTest()) {
         end.roundTotalTimeNumber->SetText("-");
         end.roundTotalDistanceNumber->SetText("-");
     }

@@ -9,14 +9,14 @@
 namespace game {
 
 class EndManager;
-class GameManager;
+class RunState;
 
 /// Counts the run summary's numbers up and then adds the run to the animal's statistics.
 class EndHandler : public engine::Component {
 public:
-    /// The hub.
-    engine::Ref<GameManager> hub;
-    /// The run's tallies and their texts, taken from the hub.
+    /// The run's time and distance scores.
+    engine::Ref<RunState> runState;
+    /// The run's tallies and their texts.
     engine::Ref<EndManager> end_M;
     /// The count-up is running.
     bool startCounting = false;

@@ -23,6 +23,8 @@ void EndManager::CountPickup(Pickup kind) {
     }
 }
 
+void EndManager::OnRunStart() { ResetEndValues(); }
+
 void EndManager::ResetEndValues() {
     for (int* tally : {&roundTotalCoinsCollected, &roundTotalTime, &roundTotalDistanceRan, &roundCoinsCollected,
                        &roundDiamondsCollected, &roundHeartsCollected, &roundGoldHeartsCollected,

@@ -62,6 +62,8 @@ public:
     engine::Ref<engine::UIImage> animalGoodGold;
     /// Sets the nine tallies to 0 and their texts to "0".
     void ResetEndValues();
+    /// A run starts: its tallies start from nothing.
+    void OnRunStart();
     /// Shows the new runner's goods sprites; animalPicked is not used.
     void ChangeGoodsSprites(int animalPicked, engine::SpritePtr normalItem, engine::SpritePtr goldItem);
 };

@@ -3,7 +3,7 @@
 
 #include "game/run/Enemy.h"
 
-#include "game/run/GameManager.h"
+#include "game/hub/RunState.h"
 #include "game/runner/Player.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider2D.h"
@@ -30,10 +30,10 @@ constexpr float kStillRising = 0.5f;
 void Enemy::Start() {
     rb = gameObject().GetComponent<engine::Rigidbody2D>();
     anim = gameObject().GetComponent<engine::Animator>();
-    hub = GameManager::MyInstance(scene());
+    runState = scene().Single<RunState>();
     anim->SetBool("Run", true);
-    if (hub->startScreen) return;
-    Player* runner = hub->player ? hub->player.Get() : Player::MyInstance(scene());
+    if (runState->startScreen) return;
+    Player* runner = runState->player ? runState->player.Get() : Player::MyInstance(scene());
     if (runner) playerTarget = runner->gameObject();
     canMove = true;
 }
@@ -66,7 +66,7 @@ bool Enemy::HasPassedRunner() const {
 }
 
 void Enemy::PutBackBehindRunner() {
-    Player* runner = hub && hub->player ? hub->player.Get() : Player::MyInstance(scene());
+    Player* runner = runState && runState->player ? runState->player.Get() : Player::MyInstance(scene());
     if (!runner || !runner->maxDistancePoint) return;
     gameObject().SetPosition(runner->maxDistancePoint->Position());
 }
@@ -79,7 +79,7 @@ void Enemy::FixedUpdate() {
     // step after it used to; a gap found now is jumped in this same step.
     Run();
     if (grounded && shouldJump) JumpNow();
-    if (hub && hub->startScreen && !canMove && rb) rb->SetVelocity({0.0f, 0.0f});
+    if (runState && runState->startScreen && !canMove && rb) rb->SetVelocity({0.0f, 0.0f});
 }
 
 void Enemy::OnTriggerStay2D(engine::Collider2D& other) {

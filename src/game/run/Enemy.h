@@ -15,7 +15,7 @@ class Animator;
 
 namespace game {
 
-class GameManager;
+class RunState;
 
 /// Moves the chaser after the runner.
 class Enemy : public engine::Component {
@@ -30,8 +30,8 @@ public:
     bool canMove = false;
     /// The chaser's rigid body.
     engine::Ref<engine::Rigidbody2D> rb;
-    /// The hub.
-    engine::Ref<GameManager> hub;
+    /// Where the run stands: the start screen, the runner.
+    engine::Ref<RunState> runState;
     /// The chaser's animator (flags "Run" and "Falling").
     engine::Ref<engine::Animator> anim;
     /// Moving down while airborne.
@@ -49,7 +49,7 @@ public:
     /// Collider used by the ground test.
     engine::Ref<engine::Collider2D> enemyCollider;
 
-    /// Finds its body, animator and the hub, and starts chasing unless the start screen shows.
+    /// Finds its body, animator and the run's state, and starts chasing unless the start screen shows.
     void Start() override;
     /// Puts the chaser back when it is too far behind or has got ahead.
     void Update() override;

@@ -2,12 +2,16 @@
 
 #include "game/run/GameManager.h"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <utility>
 
+#include "game/access/AccessSettings.h"
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
-#include "game/collection/AnimalStatsStore.h"
 #include "game/economy/AdManager.h"
 #include "game/hub/MissionEvents.h"
 #include "game/persistence/SaveManager.h"
@@ -15,6 +19,8 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/UIManager.h"
 #include "game/run/EndManager.h"
+#include "game/run/HubAccess.h"
+#include "game/run/NamedComponent.h"
 #include "game/runner/Player.h"
 #include "game/world/CollectibleManager.h"
 #include "game/world/LevelManager.h"
@@ -33,6 +39,14 @@ constexpr float kCellSize = 0.16f;
 constexpr int kTimeScoreCap = 9999;
 
 void SetText(const engine::Ref<engine::UIText>& field, const std::string& text) { field->SetText(text); }
+
+std::optional<int> ParseInt(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
 
 }  // namespace
 
@@ -92,11 +106,11 @@ engine::Coroutine GameManager::NewScore() {
 }
 
 void GameManager::GameStart() {
-    ui->_HideCanvas(ui->canvasBarnPicker);
-    ui->_ShowCanvas(ui->canvasBottom);
-    ui->_HideCanvas(ui->canvasTop);
+    // Every manager that takes part in a run's start reacts through its own OnRunStart, in this
+    // order; the screens change on the press even while a runner is being picked.
+    ui->ShowRunScreens();
     if (pickScreen) return;
-    end_M->ResetEndValues();
+    end_M->OnRunStart();
     if (lvl_M->InLevelTest()) {
         // A level test keeps no score, and shows none of the run before it either.
         blocksRanScore = 0;
@@ -107,10 +121,10 @@ void GameManager::GameStart() {
     ++runsStarted_;
     StartCoroutine(SpawnChaser());
     startScreen = false;
-    save_M->_ToggleUserAds(false);
-    if (AdManager* ads = AdManager::MyInstance(scene())) ads->numberCurrentForRewardedClicked = 0;
-    ui->TriggerStartTextAnim("VANISH");
-    if (settings_M && settings_M->TutorialDue()) settings_M->StartCoroutine(settings_M->NewTutorial());
+    save_M->OnRunStart();
+    if (AdManager* ads = AdManager::MyInstance(scene())) ads->OnRunStart();
+    ui->OnRunStart();
+    if (settings_M) settings_M->OnRunStart();
     if (gameOver) return;
     SetRunnerRunning();
 }
@@ -129,8 +143,7 @@ void GameManager::SetRunnerRunning() {
     if (player && player->rb) player->rb->SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
     if (lvl_M->InLevelTest()) return;
     if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->RunStarted();
-    animal_M->currentAnimalPicture->totalRuns =
-        AnimalStatsStore::AddToTotal(animal_M->currentAnimalPicture->totalRuns, 1);
+    animal_M->OnRunStart();
 }
 
 void GameManager::_DeathNow() {
@@ -146,6 +159,20 @@ void GameManager::FinalScoring() {
     settings_M->PromptReview(alltimeDeaths);
     coll_M->RefreshStarterCollectible();
     recordScore = false;
+    // The summary shows the real time; only the high score is capped.
+    end_M->roundTotalTime = score;
+    if (score >= kTimeScoreCap) score = kTimeScoreCap;
+    // A run slowed by the assist speed counts only against the other assisted runs.
+    AccessSettings* access = scene().Single<AccessSettings>();
+    const bool newBest =
+        access && access->AssistOn() ? access->ScoreAssistedRun(blocksRanScore, score) : RaiseBests();
+    ui->ShowNewBest(newBest);
+    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->RunEnded();
+    // The run's earnings reach the save now, not only at the next pause or quit.
+    save_M->SaveProgress();
+}
+
+bool GameManager::RaiseBests() {
     bool newBest = false;
     if (blocksRanScore > blocksRanHighScore) {
         newBest = true;
@@ -154,9 +181,6 @@ void GameManager::FinalScoring() {
         Log("New Distance Highscore!");
         StoreInt("blocksRanHighScore", blocksRanHighScore);
     }
-    // The summary shows the real time; only the high score is capped.
-    end_M->roundTotalTime = score;
-    if (score >= kTimeScoreCap) score = kTimeScoreCap;
     if (score > highScore) {
         highScore = score;
         SetText(highScoreText, std::to_string(highScore) + "s");
@@ -164,10 +188,7 @@ void GameManager::FinalScoring() {
         Log("New Time Highscore!");
         newBest = true;
     }
-    ui->ShowNewBest(newBest);
-    if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->RunEnded();
-    // The run's earnings reach the save now, not only at the next pause or quit.
-    save_M->SaveProgress();
+    return newBest;
 }
 
 void GameManager::GameOver() {
@@ -276,6 +297,40 @@ void GameManager::Ability() { pressedAbilityButton = true; }
 
 void GameManager::StoreInt(const std::string& key, int value) {
     if (engine::PreferencesStore* prefs = scene().services().prefs) prefs->SetInt(key, value);
+}
+
+GameManager& AddHub(engine::GameObject& object) { return object.AddComponent<GameManager>(); }
+
+HubFaces::HubFaces(GameManager* hub) : runState(hub), ledger(hub), progress(hub), selection(hub), developerMode(hub) {}
+
+void GameManager::RegisterOperation(engine::Scene& scene, const std::string& name, Operation op) {
+    scene.operations().Register("GameManager." + name, [&scene, op = std::move(op)](const std::string& argument) {
+        if (GameManager* gm = MyInstance(scene)) op(*gm, argument);
+    });
+}
+
+void RegisterHubOperations(engine::Scene& scene) {
+    auto on = [&scene](const std::string& name, GameManager::Operation op) {
+        GameManager::RegisterOperation(scene, name, std::move(op));
+    };
+    on("GameStart", [](GameManager& gm, const std::string&) { gm.GameStart(); });
+    on("GameOver", [](GameManager& gm, const std::string&) { gm.GameOver(); });
+    on("PlayAgain", [](GameManager& gm, const std::string&) { gm.PlayAgain(); });
+    on("_DeathNow", [](GameManager& gm, const std::string&) { gm._DeathNow(); });
+    on("Ability", [](GameManager& gm, const std::string&) { gm.Ability(); });
+    on("_DeleteChaser", [](GameManager& gm, const std::string&) { gm._DeleteChaser(); });
+    on("_SetTimeScale", [&scene](GameManager& gm, const std::string& argument) {
+        if (const std::optional<int> zeroOne = ParseInt(argument))
+            gm._SetTimeScale(*zeroOne);
+        else
+            scene.log().Write("UI: GameManager._SetTimeScale needs 0 or 1, got '" + argument + "'");
+    });
+    on("PanelOff", [&scene](GameManager& gm, const std::string& argument) {
+        if (auto* panel = NamedComponent<engine::Panel>(scene, "GameManager.PanelOff", argument)) gm.PanelOff(panel);
+    });
+    on("PanelOn", [&scene](GameManager& gm, const std::string& argument) {
+        if (auto* panel = NamedComponent<engine::Panel>(scene, "GameManager.PanelOn", argument)) gm.PanelOn(panel);
+    });
 }
 
 }  // namespace game

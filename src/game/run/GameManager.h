@@ -4,6 +4,7 @@
 // through MyInstance; other subsystems reach the narrow face they need (game/hub/) through
 // Scene::Single, so they do not depend on this header.
 
+#include <functional>
 #include <string>
 
 #include "game/hub/DeveloperMode.h"
@@ -76,21 +77,14 @@ public:
     engine::Ref<engine::GameObject> cameraObject;
     /// The chaser template cloned a few seconds into a run.
     const engine::Template* enemy = nullptr;
-    /// Set by Ability; no operation reads it, the dump shows it.
-    bool pressedAbilityButton = false;
-    /// Seconds from the start of a run to the chaser's spawn.
-    int enemySpawnTime = 5;
-    /// Shows the live distance of the current run.
-    engine::Ref<engine::UIText> currentBlocksRanScoreText;
-    /// The continue-after-an-ad control on the game-over panel.
-    engine::Ref<engine::UIButton> respawnButton;
-    /// The continue countdown overlay.
-    engine::Ref<engine::GameObject> countdownObject;
-    /// Start-screen text; no operation uses it, the start screen's layout names it.
-    engine::Ref<engine::UIText> startText;
 
     /// The scene's GameManager, found once and remembered until it is destroyed.
     static GameManager* MyInstance(engine::Scene& scene);
+
+    /// What a named operation does to the hub, with the operation's argument.
+    using Operation = std::function<void(GameManager&, const std::string&)>;
+    /// Registers "GameManager." + name; the operation finds the hub when called and does nothing without one.
+    static void RegisterOperation(engine::Scene& scene, const std::string& name, Operation op);
 
     /// Sets the engine time scale to 1.
     void Awake() override;
@@ -116,6 +110,8 @@ public:
     void RunnerDied() override;
     /// Scores a lost run: deaths, review prompt, starter collectible, high scores.
     void FinalScoring();
+    /// Raises the best distance and time a run beat, shows and stores them; whether it beat either.
+    bool RaiseBests();
     /// Returns to the start screen: hearts, course, runner, chaser, score, interstitial counting.
     void GameOver() override;
     /// Marks the next rewarded advertisement as an extra life.

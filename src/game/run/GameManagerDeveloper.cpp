@@ -1,13 +1,19 @@
 // The hidden developer panel: the four-step sequence that opens it (any step out of order starts it
-// over) and its cheats for testing.
+// over), its cheats for testing and their named operations.
+
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
 #include "game/economy/AdManager.h"
 #include "game/presentation/UIManager.h"
+#include "game/run/DeveloperOperations.h"
 #include "game/run/GameManager.h"
 #include "platform/localization/LocalizeStringEvent.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UIText.h"
 
@@ -109,5 +115,21 @@ void GameManager::_DevEnableLevelSelector() { DEVELOPER.levelSelector->SetActive
 void GameManager::DeveloperMode() {}
 
 void GameManager::_Cheat() {}
+
+void RegisterDeveloperOperations(engine::Scene& scene) {
+    auto on = [&scene](const std::string& name, GameManager::Operation op) {
+        GameManager::RegisterOperation(scene, name, std::move(op));
+    };
+    on("_DevClaimCurrency", [](GameManager& gm, const std::string& currency) { gm._DevClaimCurrency(currency); });
+    on("_DevChangeNumberCurrency",
+       [](GameManager& gm, const std::string& currencyOperator) { gm._DevChangeNumberCurrency(currencyOperator); });
+    on("_DevUnlockAllAnimals", [](GameManager& gm, const std::string&) { gm._DevUnlockAllAnimals(); });
+    on("_DevGodmode", [](GameManager& gm, const std::string&) { gm._DevGodmode(); });
+    on("_DevAdsNone", [](GameManager& gm, const std::string&) { gm._DevAdsNone(); });
+    on("_DevAdsResetCounters", [](GameManager& gm, const std::string&) { gm._DevAdsResetCounters(); });
+    on("_DevEnableLevelSelector", [](GameManager& gm, const std::string&) { gm._DevEnableLevelSelector(); });
+    on("DeveloperMode", [](GameManager& gm, const std::string&) { gm.DeveloperMode(); });
+    on("_Cheat", [](GameManager& gm, const std::string&) { gm._Cheat(); });
+}
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/run/PauseMenu.h"
 
+#include "game/access/ControlBindings.h"
 #include "game/hub/RunState.h"
 #include "game/presentation/UIManager.h"
 #include "platform/core/Input.h"
@@ -54,8 +55,7 @@ void PauseMenu::Update() {
     const engine::Input& input = scene().input();
     const bool back =
         input.KeyPressedThisFrame(engine::Key::Escape) || input.KeyPressedThisFrame(engine::Key::GamepadB);
-    const bool pauseKey =
-        back || input.KeyPressedThisFrame(engine::Key::P) || input.KeyPressedThisFrame(engine::Key::GamepadStart);
+    const bool pauseKey = back || BoundKeyPressed(scene(), ControlAction::Pause);
     if (!pauseKey) return;  // no pause key this frame
     if (Paused()) {
         _Resume();

@@ -3,7 +3,6 @@
 
 #include "game/run/RunOperations.h"
 
-#include <charconv>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,61 +10,18 @@
 #include "game/economy/AdManager.h"
 #include "game/persistence/SaveManager.h"
 #include "game/presentation/UIManager.h"
-#include "game/run/GameManager.h"
+#include "game/run/HubAccess.h"
+#include "game/run/NamedComponent.h"
 #include "platform/scene/Scene.h"
 
 namespace game {
 
 namespace {
 
-std::optional<int> ParseInt(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
-}
-
 std::optional<bool> ParseBool(const std::string& text) {
     if (text == "true" || text == "1") return true;
     if (text == "false" || text == "0") return false;
     return std::nullopt;
-}
-
-// A component of type T on the active object of that name, or nullptr (with a log line).
-template <class T>
-T* NamedComponent(engine::Scene& scene, const std::string& operation, const std::string& objectName) {
-    engine::GameObject* object = scene.Find(objectName);
-    T* found = object ? object->GetComponent<T>() : nullptr;
-    if (!found) scene.log().Write("UI: " + operation + " found nothing named '" + objectName + "'");
-    return found;
-}
-
-void RegisterGameManager(engine::Scene& scene) {
-    engine::OperationRegistry& ops = scene.operations();
-    auto on = [&scene, &ops](const std::string& name, std::function<void(GameManager&, const std::string&)> op) {
-        ops.Register("GameManager." + name, [&scene, op](const std::string& argument) {
-            if (GameManager* gm = GameManager::MyInstance(scene)) op(*gm, argument);
-        });
-    };
-    on("GameStart", [](GameManager& gm, const std::string&) { gm.GameStart(); });
-    on("GameOver", [](GameManager& gm, const std::string&) { gm.GameOver(); });
-    on("PlayAgain", [](GameManager& gm, const std::string&) { gm.PlayAgain(); });
-    on("_DeathNow", [](GameManager& gm, const std::string&) { gm._DeathNow(); });
-    on("Ability", [](GameManager& gm, const std::string&) { gm.Ability(); });
-    on("_DeleteChaser", [](GameManager& gm, const std::string&) { gm._DeleteChaser(); });
-    on("_SetTimeScale", [&scene](GameManager& gm, const std::string& argument) {
-        if (const std::optional<int> zeroOne = ParseInt(argument))
-            gm._SetTimeScale(*zeroOne);
-        else
-            scene.log().Write("UI: GameManager._SetTimeScale needs 0 or 1, got '" + argument + "'");
-    });
-    on("PanelOff", [&scene](GameManager& gm, const std::string& argument) {
-        if (auto* panel = NamedComponent<engine::Panel>(scene, "GameManager.PanelOff", argument)) gm.PanelOff(panel);
-    });
-    on("PanelOn", [&scene](GameManager& gm, const std::string& argument) {
-        if (auto* panel = NamedComponent<engine::Panel>(scene, "GameManager.PanelOn", argument)) gm.PanelOn(panel);
-    });
 }
 
 void RegisterUIManager(engine::Scene& scene) {
@@ -108,7 +64,7 @@ void RegisterAdOffers(engine::Scene& scene) {
 }  // namespace
 
 void RegisterRunOperations(engine::Scene& scene) {
-    RegisterGameManager(scene);
+    RegisterHubOperations(scene);
     RegisterUIManager(scene);
     RegisterAdOffers(scene);
 }

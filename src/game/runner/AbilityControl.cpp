@@ -1,5 +1,6 @@
 #include "game/runner/AbilityControl.h"
 
+#include "game/access/ControlBindings.h"
 #include "game/hub/RunState.h"
 #include "game/presentation/UIManager.h"
 #include "game/runner/Player.h"
@@ -16,11 +17,6 @@ namespace {
 // second): the ground ray alone may see the floor a step before the body meets it, and a pig floor
 // must still be struck by a smashing pig.
 constexpr float kSettledFallSpeed = 0.5f;
-
-bool AbilityKeyPressed(const engine::Input& input) {
-    return input.KeyPressedThisFrame(engine::Key::Down) || input.KeyPressedThisFrame(engine::Key::S) ||
-           input.KeyPressedThisFrame(engine::Key::Shift) || input.KeyPressedThisFrame(engine::Key::GamepadX);
-}
 
 void SetShown(const engine::Ref<engine::UIButton>& button, bool shown, bool available) {
     if (button->gameObject().ActiveSelf() != shown) button->gameObject().SetActive(shown);
@@ -59,7 +55,7 @@ void AbilityControl::Update() {
     Player* runner = Player::MyInstance(scene());
     const Ability ability = runner && RunGoingOn(*runner) ? AbilityOf(*runner) : Ability::None;
     ShowControl(ability, runner);
-    if (ability != Ability::None && AbilityKeyPressed(scene().input())) _UseAbility();
+    if (ability != Ability::None && BoundKeyPressed(scene(), ControlAction::Ability)) _UseAbility();
 }
 
 void AbilityControl::ShowControl(Ability shown, const Player* runner) {

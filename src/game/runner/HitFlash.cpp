@@ -1,6 +1,8 @@
 #include "game/runner/HitFlash.h"
 
+#include "game/access/AccessSettings.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace game {
 
@@ -11,6 +13,7 @@ void HitFlash::Awake() {
 
 void HitFlash::Flash() {
     if (!body) return;  // a runner look without a body sprite
+    if (ReducedMotion(scene())) return;
     // A flash already running keeps the tint it found, not its own blink colour.
     if (running_)
         StopCoroutine(running_);

@@ -16,8 +16,9 @@ class HitFlash : public engine::Component {
 public:
     /// Seconds a flash lasts (the heart-loss effect's length).
     static constexpr float kSeconds = 0.6f;
-    /// Seconds of each half of a blink.
-    static constexpr float kBlinkSeconds = 0.075f;
+    /// Seconds of each half of a blink: a blink lasts over a third of a second, so the runner flashes
+    /// less than three times a second (a rate safe for players sensitive to flashing light).
+    static constexpr float kBlinkSeconds = 0.17f;
     /// The tint of the blink's first half, and of its second (half see-through).
     static constexpr engine::Color kHitTint{1.0f, 0.35f, 0.35f, 1.0f};
     static constexpr engine::Color kFadedTint{1.0f, 1.0f, 1.0f, 0.35f};

@@ -112,8 +112,7 @@ bool Player::JumpRequested() {
     if (ui.IsPointerOverUI()) return false;
     // A tap that began and ended between two physics steps leaves only its latch; the UI has already
     // seen where that press landed.
-    const bool jumpKeyHeld = input.KeyHeld(engine::Key::Space) || input.KeyHeld(engine::Key::Up);
-    return input.PointerPhysicallyDown() || jumpKeyHeld || !ui.LastPressWasOnUI();
+    return input.PointerPhysicallyDown() || input.PointerKeyHeld() || !ui.LastPressWasOnUI();
 }
 
 void Player::Update() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/access/AccessSettings.h"
 #include "game/hub/RunState.h"
 #include "game/runner/Player.h"
 #include "game/world/LevelManager.h"
@@ -59,6 +60,7 @@ void CameraFollow::Update() {
 }
 
 void CameraFollow::_Shake() {
+    if (ReducedMotion(scene())) return;
     shakeLeft_ = shakeDuration;
     shakeTime_ = 0.0f;
 }

@@ -90,7 +90,8 @@ void Animator::Update() {
 void Animator::Advance(float dt) {
     const unsigned entered = entries_;
     const float before = time_;
-    time_ += dt;
+    // An instant state runs out in one step, so its events and its exit still come in their order.
+    time_ += instant && !Loops(*current_) ? std::max(dt, current_->duration - time_) : dt;
     FireEvents(before, time_);
     if (entries_ != entered) return;  // an event changed the state
     ApplyLook();
@@ -153,9 +154,13 @@ void Animator::ApplyLook() {
     const TweenLook& look = *current_->look;
     const float d = current_->duration;
     float progress = 1.0f;
-    if (d > 0.0f) progress = Loops(*current_) ? std::fmod(time_, d) / d : std::min(time_ / d, 1.0f);
+    if (d > 0.0f && !(instant && !Loops(*current_)))
+        progress = Loops(*current_) ? std::fmod(time_, d) / d : std::min(time_ / d, 1.0f);
     const float t = Ease(look.easing, progress);
-    for (LookTarget* target : gameObject().GetComponents<LookTarget>()) target->ShowLook(look, t);
+    // Every frame of every playing animator: the object's components are looked at in place.
+    const auto& components = gameObject().Components();
+    for (size_t i = 0; i < components.size(); ++i)
+        if (auto* target = dynamic_cast<LookTarget*>(components[i].get())) target->ShowLook(look, t);
 }
 
 void Animator::ApplySprite() {
@@ -183,14 +188,15 @@ bool Animator::Holds(const AnimatorTransition& transition) const {
 }
 
 const AnimatorTransition* Animator::ChooseTransition() const {
-    // A transition into a missing state is never taken.
+    // A transition into a missing state is never taken. Its conditions are asked first: they rarely
+    // hold, and the search for the state walks every state's name (every animator, every frame).
     for (const AnimatorTransition& t : transitions_) {
-        if (!t.FromAnyState() || !HasState(t.to)) continue;
+        if (!t.FromAnyState()) continue;
         if (t.to == current_->name && !t.canTransitionToSelf) continue;
-        if (Holds(t)) return &t;
+        if (Holds(t) && HasState(t.to)) return &t;
     }
     for (const AnimatorTransition& t : transitions_)
-        if (t.from == current_->name && HasState(t.to) && Holds(t)) return &t;
+        if (t.from == current_->name && Holds(t) && HasState(t.to)) return &t;
     return nullptr;
 }
 

@@ -35,6 +35,11 @@ public:
     float speed = 1.0f;
     /// Run on unscaled time, for menus that animate while the game is paused.
     bool unscaledTime = false;
+    /// A panel's entrance or exit across the screen, which `instant` may cut short.
+    bool panelTween = false;
+    /// Plays each state that does not loop at its end at once: its tween shows its last look from
+    /// the start, and a timed state ends in the next frame (no motion on screen).
+    bool instant = false;
 
     /// Adds a state; the first one added is the default state unless SetDefaultState says otherwise.
     AnimationState& AddState(std::string name, float duration, bool loop = false);

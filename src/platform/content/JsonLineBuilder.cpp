@@ -13,6 +13,24 @@ std::string ParseErrorReason(const std::string& what) {
     return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
+// The pointer text of a member or element under `parent`: "/" and the token, with "~" and "/"
+// written as "~0" and "~1".
+std::string ChildPointer(const std::string& parent, std::string_view token) {
+    std::string pointer;
+    pointer.reserve(parent.size() + token.size() + 1);
+    pointer += parent;
+    pointer += '/';
+    for (const char c : token) {
+        if (c == '~')
+            pointer += "~0";
+        else if (c == '/')
+            pointer += "~1";
+        else
+            pointer += c;
+    }
+    return pointer;
+}
+
 }  // namespace
 
 JsonLineBuilder::JsonLineBuilder(std::string_view text, std::string file) : text_(text), file_(std::move(file)) {
@@ -34,30 +52,30 @@ int JsonLineBuilder::CurrentLine() const {
     return 1 + static_cast<int>(std::lower_bound(newlines_.begin(), newlines_.end(), offset) - newlines_.begin());
 }
 
-nlohmann::json* JsonLineBuilder::Place(nlohmann::json value, nlohmann::json::json_pointer& pointer) {
+nlohmann::json* JsonLineBuilder::Place(nlohmann::json value, std::string* pointer) {
     if (open_.empty()) {
         root_ = std::move(value);
-        pointer = nlohmann::json::json_pointer();
-        lines_[pointer.to_string()] = CurrentLine();
+        lines_[""] = CurrentLine();
+        if (pointer) pointer->clear();
         return &root_;
     }
     Open& parent = open_.back();
     if (parent.value->is_object()) {
         // The member's line was taken at its key.
-        pointer = parent.pointer / pendingKey_;
+        if (pointer) *pointer = ChildPointer(parent.pointer, pendingKey_);
         nlohmann::json& slot = (*parent.value)[pendingKey_];
         slot = std::move(value);
         return &slot;
     }
-    pointer = parent.pointer / parent.nextIndex++;
-    lines_[pointer.to_string()] = CurrentLine();
+    std::string element = ChildPointer(parent.pointer, std::to_string(parent.nextIndex++));
+    lines_[element] = CurrentLine();
+    if (pointer) *pointer = std::move(element);
     parent.value->push_back(std::move(value));
     return &parent.value->back();
 }
 
 bool JsonLineBuilder::PlaceValue(nlohmann::json value) {
-    nlohmann::json::json_pointer pointer;
-    Place(std::move(value), pointer);
+    Place(std::move(value), nullptr);
     return true;
 }
 
@@ -67,8 +85,8 @@ bool JsonLineBuilder::OpenContainer(nlohmann::json empty) {
             {file_, CurrentLine(), "nested deeper than " + std::to_string(kDeepestNesting) + " objects and arrays"});
         return false;
     }
-    nlohmann::json::json_pointer pointer;
-    nlohmann::json* placed = Place(std::move(empty), pointer);
+    std::string pointer;
+    nlohmann::json* placed = Place(std::move(empty), &pointer);
     open_.push_back({placed, std::move(pointer)});
     return true;
 }
@@ -95,7 +113,7 @@ bool JsonLineBuilder::end_array() {
 
 bool JsonLineBuilder::key(std::string& name) {
     Open& parent = open_.back();
-    const std::string pointer = (parent.pointer / name).to_string();
+    const std::string pointer = ChildPointer(parent.pointer, name);
     const int line = CurrentLine();
     if (parent.value->contains(name)) {
         errors_.push_back(

@@ -94,14 +94,17 @@ public:
     static constexpr std::size_t kDeepestNesting = 64;
 
 private:
+    // An object or array being filled, with its JSON pointer text (kept as text: building a
+    // json_pointer and writing it out for every element was most of the cost of reading content).
     struct Open {
         nlohmann::json* value;
-        nlohmann::json::json_pointer pointer;
+        std::string pointer;
         std::size_t nextIndex = 0;
     };
 
     int CurrentLine() const;
-    nlohmann::json* Place(nlohmann::json value, nlohmann::json::json_pointer& pointer);
+    // Puts the value in its place; `pointer`, when given, receives the place's pointer text.
+    nlohmann::json* Place(nlohmann::json value, std::string* pointer);
     bool PlaceValue(nlohmann::json value);
     bool OpenContainer(nlohmann::json empty);
 

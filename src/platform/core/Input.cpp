@@ -28,11 +28,21 @@ void Input::SetKey(Key key, bool down) {
     } else {
         keys_.erase(key);
     }
-    // Space, Up, W and a pad's A stand in for the pointer.
-    const bool jumpKey =
-        keys_.count(Key::Space) || keys_.count(Key::Up) || keys_.count(Key::W) || keys_.count(Key::GamepadA);
+    const bool jumpKey = AnyPointerKeyDown();
     if (jumpKey && !keyHeld_) latched_ = true;
     keyHeld_ = jumpKey;
+}
+
+void Input::SetPointerKeys(std::vector<Key> keys) {
+    pointerKeys_ = std::move(keys);
+    // A key held while it stops standing in lets the pointer go; one that starts is not a new press.
+    keyHeld_ = AnyPointerKeyDown();
+}
+
+bool Input::AnyPointerKeyDown() const {
+    for (Key key : pointerKeys_)
+        if (keys_.count(key)) return true;
+    return false;
 }
 
 void Input::Apply(const InputWrite& write) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -39,7 +40,46 @@ enum class Key {
     GamepadLeft,
     GamepadRight,
     // A game controller's B: Back, as Escape.
-    GamepadB
+    GamepadB,
+    // The rest of the letters, the digits and keys a player may bind an action to.
+    C,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    Q,
+    U,
+    V,
+    X,
+    Y,
+    Z,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    Tab,
+    Control,
+    Alt,
+    // The rest of a game controller's buttons.
+    GamepadY,
+    GamepadBack,
+    GamepadLeftShoulder,
+    GamepadRightShoulder,
+    GamepadLeftStick,
+    GamepadRightStick
 };
 
 /// One write to the input state, as a recorder hears it and a replay gives it back.
@@ -66,12 +106,18 @@ public:
     void PointerUp();
     /// A key went down or up.
     void SetKey(Key key, bool down);
+    /// The keys that stand in for the pointer (the jump keys): Space, Up, W and a pad's A unless set.
+    void SetPointerKeys(std::vector<Key> keys);
+    /// The keys that stand in for the pointer now.
+    const std::vector<Key>& PointerKeys() const { return pointerKeys_; }
 
     /// True while the pointer is held, or when a press began and ended since the last physics step
     /// consumed it, so a quick tap on a slow frame is never lost.
     bool PointerHeld() const { return down_ || keyHeld_ || latched_; }
     /// True while the pointer itself (not a key) is physically down.
     bool PointerPhysicallyDown() const { return down_; }
+    /// True while a key that stands in for the pointer is down.
+    bool PointerKeyHeld() const { return keyHeld_; }
     /// Pointer position in reference pixels.
     Vec2 PointerPosition() const { return position_; }
     /// True when the pointer went down during this frame.
@@ -82,6 +128,8 @@ public:
     bool KeyHeld(Key key) const { return keys_.count(key) > 0; }
     /// True when the key went down during this frame.
     bool KeyPressedThisFrame(Key key) const { return keysPressed_.count(key) > 0; }
+    /// Every key that went down during this frame.
+    const std::set<Key>& KeysPressedThisFrame() const { return keysPressed_; }
 
     /// Called after a physics step has read the pointer: a finished tap has now been seen.
     void ConsumeLatch() { latched_ = false; }
@@ -89,6 +137,8 @@ public:
     void EndFrame();
 
 private:
+    bool AnyPointerKeyDown() const;
+
     bool down_ = false;
     bool keyHeld_ = false;
     bool latched_ = false;
@@ -96,6 +146,7 @@ private:
     Vec2 position_;
     std::set<Key> keys_;
     std::set<Key> keysPressed_;
+    std::vector<Key> pointerKeys_{Key::Space, Key::Up, Key::W, Key::GamepadA};
     std::function<void(const InputWrite&)> listener_;
 };
 

@@ -32,6 +32,43 @@ constexpr std::pair<Key, std::string_view> kNames[] = {
     {Key::GamepadLeft, "GamepadLeft"},
     {Key::GamepadRight, "GamepadRight"},
     {Key::GamepadB, "GamepadB"},
+    {Key::C, "C"},
+    {Key::E, "E"},
+    {Key::F, "F"},
+    {Key::G, "G"},
+    {Key::H, "H"},
+    {Key::I, "I"},
+    {Key::J, "J"},
+    {Key::K, "K"},
+    {Key::L, "L"},
+    {Key::M, "M"},
+    {Key::N, "N"},
+    {Key::O, "O"},
+    {Key::Q, "Q"},
+    {Key::U, "U"},
+    {Key::V, "V"},
+    {Key::X, "X"},
+    {Key::Y, "Y"},
+    {Key::Z, "Z"},
+    {Key::Digit0, "Digit0"},
+    {Key::Digit1, "Digit1"},
+    {Key::Digit2, "Digit2"},
+    {Key::Digit3, "Digit3"},
+    {Key::Digit4, "Digit4"},
+    {Key::Digit5, "Digit5"},
+    {Key::Digit6, "Digit6"},
+    {Key::Digit7, "Digit7"},
+    {Key::Digit8, "Digit8"},
+    {Key::Digit9, "Digit9"},
+    {Key::Tab, "Tab"},
+    {Key::Control, "Control"},
+    {Key::Alt, "Alt"},
+    {Key::GamepadY, "GamepadY"},
+    {Key::GamepadBack, "GamepadBack"},
+    {Key::GamepadLeftShoulder, "GamepadLeftShoulder"},
+    {Key::GamepadRightShoulder, "GamepadRightShoulder"},
+    {Key::GamepadLeftStick, "GamepadLeftStick"},
+    {Key::GamepadRightStick, "GamepadRightStick"},
 };
 
 }  // namespace
@@ -41,6 +78,14 @@ std::optional<Key> KeyFromName(std::string_view name) {
         if (text == name) return key;
     return std::nullopt;
 }
+
+std::string_view KeyName(Key key) {
+    for (const auto& [known, text] : kNames)
+        if (known == key) return text;
+    return "";
+}
+
+bool IsPadKey(Key key) { return KeyName(key).starts_with("Gamepad"); }
 
 std::string KnownKeyNames() {
     std::string out;

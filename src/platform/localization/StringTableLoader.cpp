@@ -6,6 +6,7 @@
 
 #include "platform/content/ContentReader.h"
 #include "platform/content/JsonContent.h"
+#include "platform/content/ParsedFileMemo.h"
 
 namespace engine {
 
@@ -94,8 +95,17 @@ StringTableLoader::FileResult StringTableLoader::Parse(std::string_view text, co
 }
 
 StringTableLoader::FileResult StringTableLoader::LoadFile(const std::filesystem::path& path) {
+    // The content check and the game read every table; a file reads the same while its text does.
+    static ParsedFileMemo<LocaleStrings> memo;
     FileResult result;
-    ReadDocument(JsonContent::Load(path, result.errors), path.stem().string(), result);
+    const std::optional<LocaleStrings> locale =
+        memo.Load(path, {}, result.errors, [&](std::string_view text, std::vector<ContentError>& errors) {
+            FileResult fresh;
+            ReadDocument(JsonContent::Parse(text, path.string(), fresh.errors), path.stem().string(), fresh);
+            errors = std::move(fresh.errors);
+            return fresh.locale;
+        });
+    if (locale) result.locale = *locale;
     return result;
 }
 

@@ -41,8 +41,10 @@ struct ColliderState {
     uint64_t bodyFoundAtHierarchy = 0;
     uint64_t bodyFoundAtBodies = 0;
     /// The scene's transform revision when the offset and position were last checked: while it
-    /// holds, nothing moved and the walks up the tree are skipped (ray casts sync every collider).
+    /// holds, nothing moved and the walks up the tree are skipped (a whole sync asks every collider).
     uint64_t placedAtTransform = 0;
+    /// Whether the collider's shapes can outdate without a call (tile colliders).
+    bool canOutdate = false;
 };
 
 }  // namespace engine

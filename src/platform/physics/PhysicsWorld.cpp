@@ -41,10 +41,18 @@ struct PhysicsWorld::Impl {
     uint64_t nextColliderSerial = 1;
     // Moves whenever a collider joins, leaves or changes its shape data.
     uint64_t colliderEdits = 0;
-    // Colliders whose shapes can outdate without a call (tile colliders).
-    std::vector<Collider2D*> outdatable;
     // The stamp after the last sync of the colliders (never matches before the first).
     std::optional<PhysicsWorld::SyncStamp> syncedAt;
+    // Kept between syncs so they reuse their memory: the objects moved since the last sync and the
+    // colliders a sync visits.
+    std::vector<GameObject*> moved;
+    std::vector<Collider2D*> due;
+    // The colliders whose object was on in the hierarchy at the last whole sync, in creation order.
+    std::vector<Collider2D*> watched;
+    // The colliders on and under each object that moved, kept while the stamp's object tree,
+    // deaths and collider set stay as they were.
+    std::unordered_map<const GameObject*, std::vector<Collider2D*>> collidersUnder;
+    PhysicsWorld::SyncStamp collidersUnderAt;
 };
 
 namespace {
@@ -113,7 +121,9 @@ Collision2D Describe(const ContactEvent& e, Collider2D& self, Collider2D& other,
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>(layers_)) {}
+PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>(layers_)) {
+    scene_.KeepMovedObjects();
+}
 
 PhysicsWorld::~PhysicsWorld() {
     // Normally every component has left by now; any that remain must not reach a dead world.
@@ -191,7 +201,7 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
     collider.state_->serial = impl_->nextColliderSerial++;
     collider.shapeDirty_ = true;
     impl_->colliders.push_back(&collider);
-    if (collider.CanOutdate()) impl_->outdatable.push_back(&collider);
+    collider.state_->canOutdate = collider.CanOutdate();
     ++impl_->colliderEdits;
 }
 
@@ -200,7 +210,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     impl_->recorder.Forget(collider);
     impl_->filter.Forget(collider);
     std::erase(impl_->colliders, &collider);
-    std::erase(impl_->outdatable, &collider);
+    std::erase(impl_->watched, &collider);
     ++impl_->colliderEdits;
     collider.state_.reset();
     collider.world_ = nullptr;
@@ -272,11 +282,16 @@ bool PhysicsWorld::IsTouchingLayers(const Collider2D& collider, int layerMask) c
 
 void PhysicsWorld::SyncNow() {
     SyncBodies();
-    // Ray casts sync before every query, a dozen times a frame: most find nothing moved.
-    if (!CollidersUnchangedSinceSync()) {
+    // Ray casts sync before every query, a dozen times a frame: most find nothing changed, or only
+    // a few objects moved, and sync only the colliders under those.
+    const SyncStamp now = CurrentSyncStamp();
+    if (impl_->syncedAt && OnlyMovesSince(*impl_->syncedAt, now)) {
+        SyncChangedColliders();
+    } else {
         SyncColliders();
-        impl_->syncedAt = CurrentSyncStamp();
+        scene_.TakeMovedObjects(impl_->moved);
     }
+    impl_->syncedAt = now;
     for (Rigidbody2D* body : impl_->bodies)
         if (body->state_->massDirty) ApplyMass(*body);
 }
@@ -295,19 +310,68 @@ PhysicsWorld::SyncStamp PhysicsWorld::CurrentSyncStamp() const {
             scene_.DestructionsAsked(), impl_->bodiesRevision,      impl_->colliderEdits};
 }
 
-bool PhysicsWorld::CollidersUnchangedSinceSync() const {
-    if (!impl_->syncedAt || !(*impl_->syncedAt == CurrentSyncStamp())) return false;
-    for (const Collider2D* c : impl_->colliders)
-        if (c->enabled != c->syncedEnabled_ || c->gameObject().layer != c->syncedLayer_) return false;
-    for (const Collider2D* c : impl_->outdatable)
-        if (c->ShapeOutdated()) return false;
-    return true;
+bool PhysicsWorld::OnlyMovesSince(const SyncStamp& then, const SyncStamp& now) {
+    return then.hierarchy == now.hierarchy && then.activations == now.activations &&
+           then.destructions == now.destructions && then.bodies == now.bodies && then.colliders == now.colliders;
+}
+
+void PhysicsWorld::SyncChangedColliders() {
+    // Nothing joined, left, changed parent, switched on or off or changed shape since the last
+    // sync: a collider needs one only when its plain fields changed or it lies under an object that
+    // moved. Only those on objects that were on in the hierarchy are looked at: while nothing switches
+    // on, an object that was off stays off, and its collider's fields matter only once it is on. They are synced in the order a whole sync takes, so the same shapes are rebuilt in the
+    // same order.
+    std::vector<Collider2D*>& due = impl_->due;
+    due.clear();
+    for (Collider2D* c : impl_->watched) {
+        const ColliderState& state = *c->state_;
+        if (c->enabled != c->syncedEnabled_ || c->gameObject().layer != c->syncedLayer_ ||
+            (state.ownBody && c->gameObject().rotation != state.followedRotation) ||
+            (state.canOutdate && c->ShapeOutdated()))
+            due.push_back(c);
+    }
+    scene_.TakeMovedObjects(impl_->moved);
+    for (const GameObject* object : impl_->moved) {
+        const std::vector<Collider2D*>& under = CollidersUnder(*object);
+        due.insert(due.end(), under.begin(), under.end());
+    }
+    if (due.empty()) return;
+    std::sort(due.begin(), due.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->state_->serial < b->state_->serial; });
+    due.erase(std::unique(due.begin(), due.end()), due.end());
+    for (Collider2D* c : due) SyncCollider(*c);
+}
+
+const std::vector<Collider2D*>& PhysicsWorld::CollidersUnder(const GameObject& object) {
+    // The same objects move again and again (the bodies, the camera): what lies under each is kept
+    // while no object changes parent or dies and no collider joins or leaves.
+    const SyncStamp now = CurrentSyncStamp();
+    SyncStamp& kept = impl_->collidersUnderAt;
+    if (kept.hierarchy != now.hierarchy || kept.destructions != now.destructions || kept.colliders != now.colliders) {
+        impl_->collidersUnder.clear();
+        kept = now;
+    }
+    auto [slot, fresh] = impl_->collidersUnder.try_emplace(&object);
+    if (fresh) CollectColliders(object, slot->second);
+    return slot->second;
+}
+
+void PhysicsWorld::CollectColliders(const GameObject& object, std::vector<Collider2D*>& out) const {
+    for (const auto& component : object.Components())
+        if (auto* collider = dynamic_cast<Collider2D*>(component.get()); collider && collider->world_ == this)
+            out.push_back(collider);
+    for (const GameObject* child : object.Children()) CollectColliders(*child, out);
 }
 
 void PhysicsWorld::NoteColliderEdit() { ++impl_->colliderEdits; }
 
 void PhysicsWorld::SyncColliders() {
-    for (size_t i = 0; i < impl_->colliders.size(); ++i) SyncCollider(*impl_->colliders[i]);
+    impl_->watched.clear();
+    for (size_t i = 0; i < impl_->colliders.size(); ++i) {
+        Collider2D& collider = *impl_->colliders[i];
+        SyncCollider(collider);
+        if (collider.gameObject().ActiveInHierarchy()) impl_->watched.push_back(&collider);
+    }
 }
 
 void PhysicsWorld::SyncCollider(Collider2D& collider) {
@@ -340,7 +404,7 @@ void PhysicsWorld::SyncCollider(Collider2D& collider) {
 }
 
 Rigidbody2D* PhysicsWorld::CachedBodyFor(Collider2D& collider) const {
-    // Every query syncs every collider, so the walk up the tree is done only after it changed.
+    // A whole sync asks every collider, so the walk up the tree is done only after it changed.
     ColliderState& state = *collider.state_;
     const uint64_t hierarchy = scene_.HierarchyRevision();
     if (state.bodyFoundAtHierarchy != hierarchy || state.bodyFoundAtBodies != impl_->bodiesRevision) {

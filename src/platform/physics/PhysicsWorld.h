@@ -131,7 +131,14 @@ private:
         bool operator==(const SyncStamp&) const = default;
     };
     SyncStamp CurrentSyncStamp() const;
-    bool CollidersUnchangedSinceSync() const;
+    // True when only moves happened between the two stamps.
+    static bool OnlyMovesSince(const SyncStamp& then, const SyncStamp& now);
+    // Syncs the colliders whose plain fields changed or whose object moved since the last sync.
+    void SyncChangedColliders();
+    // The colliders of this world on the object and below it.
+    const std::vector<Collider2D*>& CollidersUnder(const GameObject& object);
+    // Adds the colliders of this world on the object and below it.
+    void CollectColliders(const GameObject& object, std::vector<Collider2D*>& out) const;
     void SyncCollider(Collider2D& collider);
     void BuildShapes(Collider2D& collider, Rigidbody2D* body, Vec2 offsetInBody);
     void RemoveShapes(Collider2D& collider, bool rebuilding);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "platform/core/Clock.h"
 #include "platform/core/DebugLog.h"
 #include "platform/prefs/PrefsDatabase.h"
 #include "platform/prefs/PrefsSchema.h"
+#include "platform/prefs/PrefsFileWriter.h"
 #include "platform/prefs/SaveBackup.h"
 #include "platform/prefs/SaveFileQuarantine.h"
 #include "platform/prefs/WriteAheadLogCheck.h"
@@ -97,14 +99,22 @@ PrefEntry ToEntry(const std::string& key, const PrefValue& value) {
 
 }  // namespace
 
-PreferencesStore::PreferencesStore(DebugLog& log, const Clock& clock, std::unique_ptr<PrefsDatabase> database,
-                                   PrefValueMap values)
-    : log_(log), clock_(clock), database_(std::move(database)), values_(std::move(values)) {}
+PreferencesStore::PreferencesStore(DebugLog& log, const Clock& clock, const std::filesystem::path& path,
+                                   std::unique_ptr<PrefsDatabase> database, PrefValueMap values)
+    : log_(log),
+      clock_(clock),
+      writer_(std::make_unique<PrefsFileWriter>(path, std::move(database))),
+      values_(std::move(values)) {}
 
-PreferencesStore::~PreferencesStore() { TryFlush(true); }
+PreferencesStore::~PreferencesStore() {
+    HandOver();
+    // Waits for a write in progress on the writer's thread, then writes the rest here.
+    writer_->WriteNow(clock_.Now(), true);
+    PassOnNotes();
+}
 
 std::unique_ptr<PreferencesStore> PreferencesStore::InMemory(DebugLog& log) {
-    return std::unique_ptr<PreferencesStore>(new PreferencesStore(log, kSystemClock, nullptr, {}));
+    return std::unique_ptr<PreferencesStore>(new PreferencesStore(log, kSystemClock, {}, nullptr, {}));
 }
 
 std::unique_ptr<PreferencesStore> PreferencesStore::OpenFile(const std::filesystem::path& dbPath, DebugLog& log,
@@ -118,8 +128,7 @@ std::unique_ptr<PreferencesStore> PreferencesStore::OpenFile(const std::filesyst
         log.Write("PREFS: opened " + dbPath.string() + " (" + std::to_string(values.size()) + " keys" +
                   (database->Writable() ? ")" : ", read only)"));
     std::unique_ptr<PreferencesStore> store(
-        new PreferencesStore(log, useClock, std::move(database), std::move(values)));
-    store->path_ = dbPath;
+        new PreferencesStore(log, useClock, dbPath, std::move(database), std::move(values)));
     store->fellBackToMemory_ = !opened;
     store->restoredFromBackup_ = outcome.restored;
     store->droppedLogFrames_ = outcome.droppedLogFrames;
@@ -292,10 +301,14 @@ void PreferencesStore::KeepBackup(PrefsDatabase& database, const std::filesystem
     log.Warn("PREFS: could not back up the save file (" + problem + "); the previous backup is kept");
 }
 
-bool PreferencesStore::IsPersistent() const { return database_ && database_->Writable(); }
+bool PreferencesStore::IsPersistent() const { return writer_->HasFile() && writer_->Writable(); }
 
 bool PreferencesStore::SavingFails() const {
-    return fellBackToMemory_ || failedSaves_ > 0 || (database_ && !database_->Writable());
+    return fellBackToMemory_ || writer_->Failing() || (writer_->HasFile() && !writer_->Writable());
+}
+
+bool PreferencesStore::HasUnflushedChanges() const {
+    return deleteAllPending_ || !changedKeys_.empty() || writer_->HasWaiting();
 }
 
 int PreferencesStore::GetInt(const std::string& key, int defaultValue) const {
@@ -346,80 +359,32 @@ void PreferencesStore::DeleteAll() {
     deleteAllPending_ = true;
 }
 
-void PreferencesStore::Flush() { TryFlush(false); }
-
-void PreferencesStore::TryFlush(bool evenWhileWaiting) {
-    if (HasUnflushedChanges()) WriteChanges(evenWhileWaiting);
-    // The log is folded only once every change is in it.
-    if (checkpointWanted_ && !HasUnflushedChanges()) Checkpoint();
+void PreferencesStore::Flush() {
+    HandOver();
+    writer_->WriteNow(clock_.Now(), false);
+    PassOnNotes();
 }
 
-void PreferencesStore::Checkpoint() {
-    checkpointWanted_ = false;
-    // A fold that fails (another program reading the save, a full disk) leaves the log as it was; the next
-    // timed save asks again.
-    if (database_ && database_->Writable()) database_->FoldLog();
+void PreferencesStore::FlushInBackground() {
+    HandOver();
+    writer_->WriteInBackground(clock_.Now());
+    PassOnNotes();
 }
 
-void PreferencesStore::WriteChanges(bool evenWhileWaiting) {
-    if (!database_) {
-        // Memory is all there is: every change has arrived.
-        changedKeys_.clear();
-        deleteAllPending_ = false;
-        return;
-    }
-    const DateTime now = clock_.Now();
-    // After a failure the next tries wait, so a full disk is not hammered every frame.
-    if (failedSaves_ > 0 && !evenWhileWaiting && now < nextTry_) return;
-    std::string reason;
-    if (!MakeWritable(reason)) {
-        NoteFailedSave(now, reason);
-        return;
-    }
-    if (!database_->Write(deleteAllPending_, changedKeys_, values_)) {
-        const std::string reason = database_->LastError();
-        // Emptying the log may make room; otherwise the changes stay pending for the next try.
-        if (!database_->FoldLog() || !database_->Write(deleteAllPending_, changedKeys_, values_)) {
-            NoteFailedSave(now, reason);
-            return;
-        }
-    }
-    if (failedSaves_ > 0) log_.Write("PREFS: settings saved again after earlier failures");
-    failedSaves_ = 0;
-    changedKeys_.clear();
+void PreferencesStore::HandOver() {
+    if (!deleteAllPending_ && changedKeys_.empty() && !checkpointWanted_) return;
+    writer_->Hand({deleteAllPending_, std::exchange(changedKeys_, {}), values_, checkpointWanted_});
     deleteAllPending_ = false;
+    checkpointWanted_ = false;
 }
 
-bool PreferencesStore::MakeWritable(std::string& reason) {
-    if (database_->Writable()) return true;
-    // The file was only read at start; the values in memory came from it, so writing the changes on top
-    // of it loses nothing.
-    PrefValueMap reread;
-    PrefsDatabase::OpenError error;
-    auto writer = PrefsDatabase::Open(path_, reread, error);
-    if (!writer) {
-        reason = error.reason;
-        return false;
+void PreferencesStore::PassOnNotes() {
+    for (const PrefsFileWriter::Note& note : writer_->TakeNotes()) {
+        if (note.warning)
+            log_.Warn(note.line);
+        else
+            log_.Write(note.line);
     }
-    database_ = std::move(writer);
-    return true;
-}
-
-void PreferencesStore::NoteFailedSave(DateTime now, const std::string& reason) {
-    if (failedSaves_ == 0) {
-        log_.Warn("PREFS: could not save settings (" + reason + "); will retry");
-        lastReport_ = now;
-        retryDelaySeconds_ = kFirstRetrySeconds;
-    } else {
-        if (now.SecondsSince(lastReport_) >= kReportEverySeconds) {
-            log_.Warn("PREFS: still could not save settings after " + std::to_string(failedSaves_ + 1) + " tries (" +
-                      reason + "); will retry");
-            lastReport_ = now;
-        }
-        retryDelaySeconds_ = std::min(retryDelaySeconds_ * 2, kLongestRetrySeconds);
-    }
-    ++failedSaves_;
-    nextTry_ = now.AddSeconds(retryDelaySeconds_);
 }
 
 std::vector<PrefEntry> PreferencesStore::Entries() const {

@@ -2,7 +2,8 @@
 // The game's persistent key-value store of int, float and string values. Reads and writes work on
 // memory at once; Flush writes every change since the last flush to the save file in one SQLite
 // transaction, so a killed process leaves either all or none of a flush's changes on disk.
-// The app flushes at the end of each frame that changed something and on pause, focus loss and quit.
+// The app flushes at the end of each frame that changed something (on the store's writer thread) and on
+// pause, focus loss and quit.
 
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +19,7 @@ namespace engine {
 
 class DebugLog;
 class PrefsDatabase;
+class PrefsFileWriter;
 
 /// Typed preferences kept in memory and saved to one SQLite file (or nowhere, for headless runs).
 class PreferencesStore {
@@ -74,12 +76,17 @@ public:
     /// Writes every change since the last flush in one transaction; does nothing when nothing changed.
     /// On a write failure (or while the file is only read) the changes stay pending and later flushes try
     /// again, waiting longer after each failure; the log says so at the first failure and once a minute after.
+    /// Waits for a write FlushInBackground started.
     void Flush();
+    /// The same as Flush, but the transaction is written on the store's own writer thread and this returns
+    /// at once: the frame loop's flush, so a slow disk never holds up a frame. Writes land in the order
+    /// they were asked for; a log line about them appears at a later flush.
+    void FlushInBackground();
     /// Makes the next Flush, after writing its changes, fold the write-ahead log into the database and empty
     /// it, so the log holds only the saves since: a damaged log then costs at most those.
     void CheckpointAtNextFlush() { checkpointWanted_ = true; }
     /// Whether there are changes the next Flush would write.
-    bool HasUnflushedChanges() const { return deleteAllPending_ || !changedKeys_.empty(); }
+    bool HasUnflushedChanges() const;
     /// Whether values reach a save file now (false for an in-memory store and for a file only read).
     bool IsPersistent() const;
     /// Whether progress meant for a save file is not reaching it: the file is only read, the last save
@@ -101,7 +108,8 @@ private:
         bool droppedLogFrames = false;
     };
 
-    PreferencesStore(DebugLog& log, const Clock& clock, std::unique_ptr<PrefsDatabase> database, PrefValueMap values);
+    PreferencesStore(DebugLog& log, const Clock& clock, const std::filesystem::path& path,
+                     std::unique_ptr<PrefsDatabase> database, PrefValueMap values);
     static std::unique_ptr<PrefsDatabase> OpenOrReplace(const std::filesystem::path& dbPath, DebugLog& log,
                                                         const Clock& clock, PrefValueMap& values,
                                                         OpenOutcome& outcome);
@@ -119,16 +127,14 @@ private:
                                                         const std::string& found);
     static void KeepBackup(PrefsDatabase& database, const std::filesystem::path& dbPath, DebugLog& log);
     void Store(const std::string& key, PrefValue value);
-    void TryFlush(bool evenWhileWaiting);
-    void WriteChanges(bool evenWhileWaiting);
-    void Checkpoint();
-    bool MakeWritable(std::string& reason);
-    void NoteFailedSave(DateTime now, const std::string& reason);
+    // Gives the changes since the last hand-over to the writer.
+    void HandOver();
+    // Writes the writer's log lines to the log, on this thread.
+    void PassOnNotes();
 
     DebugLog& log_;
     const Clock& clock_;
-    std::filesystem::path path_;
-    std::unique_ptr<PrefsDatabase> database_;
+    std::unique_ptr<PrefsFileWriter> writer_;
     PrefValueMap values_;
     PrefKeySet changedKeys_;
     bool deleteAllPending_ = false;
@@ -137,11 +143,6 @@ private:
     bool restoredFromBackup_ = false;
     bool droppedLogFrames_ = false;
     bool checkpointWanted_ = false;
-    // Failed saves in a row, and the pacing of the next try and the next report.
-    int failedSaves_ = 0;
-    int64_t retryDelaySeconds_ = 0;
-    DateTime nextTry_;
-    DateTime lastReport_;
 };
 
 }  // namespace engine

@@ -52,13 +52,77 @@ std::optional<Key> MapKey(SDL_Keycode code) {
         case SDLK_LSHIFT:
         case SDLK_RSHIFT:
             return Key::Shift;
+        case SDLK_c:
+            return Key::C;
+        case SDLK_e:
+            return Key::E;
+        case SDLK_f:
+            return Key::F;
+        case SDLK_g:
+            return Key::G;
+        case SDLK_h:
+            return Key::H;
+        case SDLK_i:
+            return Key::I;
+        case SDLK_j:
+            return Key::J;
+        case SDLK_k:
+            return Key::K;
+        case SDLK_l:
+            return Key::L;
+        case SDLK_m:
+            return Key::M;
+        case SDLK_n:
+            return Key::N;
+        case SDLK_o:
+            return Key::O;
+        case SDLK_q:
+            return Key::Q;
+        case SDLK_u:
+            return Key::U;
+        case SDLK_v:
+            return Key::V;
+        case SDLK_x:
+            return Key::X;
+        case SDLK_y:
+            return Key::Y;
+        case SDLK_z:
+            return Key::Z;
+        case SDLK_0:
+            return Key::Digit0;
+        case SDLK_1:
+            return Key::Digit1;
+        case SDLK_2:
+            return Key::Digit2;
+        case SDLK_3:
+            return Key::Digit3;
+        case SDLK_4:
+            return Key::Digit4;
+        case SDLK_5:
+            return Key::Digit5;
+        case SDLK_6:
+            return Key::Digit6;
+        case SDLK_7:
+            return Key::Digit7;
+        case SDLK_8:
+            return Key::Digit8;
+        case SDLK_9:
+            return Key::Digit9;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+            return Key::Control;
+        case SDLK_LALT:
+        case SDLK_RALT:
+            return Key::Alt;
         default:
             return std::nullopt;
     }
 }
 
 // A pad's buttons: A jumps and presses in menus, B goes back, X is the ability, Start pauses, the d-pad
-// walks menus.
+// walks menus; the others do what the player binds to them.
 std::optional<Key> MapPadButton(uint8_t button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A:
@@ -77,13 +141,37 @@ std::optional<Key> MapPadButton(uint8_t button) {
             return Key::GamepadLeft;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
             return Key::GamepadRight;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return Key::GamepadY;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return Key::GamepadBack;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return Key::GamepadLeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return Key::GamepadRightShoulder;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return Key::GamepadLeftStick;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return Key::GamepadRightStick;
         default:
             return std::nullopt;
     }
 }
 
-constexpr Key kPadKeys[] = {Key::GamepadA,    Key::GamepadB,    Key::GamepadX,    Key::GamepadStart,
-                            Key::GamepadUp,   Key::GamepadDown, Key::GamepadLeft, Key::GamepadRight};
+constexpr Key kPadKeys[] = {Key::GamepadA,
+                            Key::GamepadB,
+                            Key::GamepadX,
+                            Key::GamepadStart,
+                            Key::GamepadUp,
+                            Key::GamepadDown,
+                            Key::GamepadLeft,
+                            Key::GamepadRight,
+                            Key::GamepadY,
+                            Key::GamepadBack,
+                            Key::GamepadLeftShoulder,
+                            Key::GamepadRightShoulder,
+                            Key::GamepadLeftStick,
+                            Key::GamepadRightStick};
 
 Vec2 WindowPoint(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 

@@ -62,7 +62,10 @@ void GameObject::SetPosition(Vec3 world) { SetLocalPosition(parent_ ? world - pa
 
 void GameObject::SetLocalPosition(Vec3 p) {
     // Written even when equal, so the stored bits are always the ones asked for.
-    if (!(p == local_)) ++scene_->transformRevision_;
+    if (!(p == local_)) {
+        ++scene_->transformRevision_;
+        scene_->NoteMoved(*this);
+    }
     local_ = p;
 }
 
@@ -78,6 +81,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     if (parent_) parent_->DetachChild(this);
     parent_ = parent;
     ++scene_->transformRevision_;
+    scene_->NoteMoved(*this);
     if (fresh)
         activeCheckedAt_ = 0;
     else

@@ -157,6 +157,8 @@ private:
     // Set while the scene frees the object in the current round of destruction.
     bool dyingNow_ = false;
     Vec3 local_;
+    // Whether the scene lists the object among those moved (see Scene::TakeMovedObjects).
+    bool listedMoved_ = false;
     Vec2 renderOffset_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

@@ -1,6 +1,7 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 namespace {
@@ -90,6 +91,12 @@ void DeepestFirst(std::vector<std::unique_ptr<GameObject>>& objects) {
 
 }  // namespace
 
+size_t Scene::NextSingleIndex() {
+    // Scenes may be made on more than one thread (tests do), so the count is shared safely.
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
 Scene::Scene(Services services) : services_(services) {
     if (!services_.log) services_.log = (ownLog_ = std::make_unique<DebugLog>()).get();
     if (!services_.random) services_.random = (ownRandom_ = std::make_unique<RandomSource>()).get();
@@ -97,7 +104,14 @@ Scene::Scene(Services services) : services_(services) {
     if (!services_.input) services_.input = (ownInput_ = std::make_unique<Input>()).get();
 }
 
+void Scene::TakeMovedObjects(std::vector<GameObject*>& out) {
+    out.swap(moved_);
+    moved_.clear();
+    for (GameObject* o : out) o->listedMoved_ = false;
+}
+
 Scene::~Scene() {
+    moved_.clear();
     for (Component* c : components_)
         if (c->awoken_) c->OnDestroy();
     // Deepest objects first, so no component outlives the parent it may reach through a Ref.
@@ -290,6 +304,7 @@ void Scene::FlushDestroyed() {
         for (GameObject* r : roots)
             if (r->parent_ && !r->parent_->destroying_) r->parent_->DetachChild(r);
         for (GameObject* o : dead) o->Expire();
+        std::erase_if(moved_, [](const GameObject* o) { return o->dyingNow_; });
         RemoveSorted(components_, deadComponents);
         RemoveSorted(updaters_, deadComponents);
         RemoveSorted(fixedUpdaters_, deadComponents);

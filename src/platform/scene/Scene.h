@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -56,11 +55,11 @@ public:
     }
     /// The scene's one T (the first in creation order, on any object), looked up once and then
     /// remembered until it is destroyed: the one way to reach a scene singleton, so a lookup on
-    /// every jump or frame costs a table probe, not a walk over every component. T may also be an
+    /// every jump or frame costs an index into a list, not a walk over every component. T may also be an
     /// interface a component implements (a class with a virtual member), found on that component.
     template <class T>
     T* Single() const {
-        SingleSlot& slot = singles_[std::type_index(typeid(T))];
+        SingleSlot& slot = SlotFor(SingleIndex<T>());
         if (Component* cached = slot.component.Get(); cached && !cached->gameObject().IsDestroying())
             return static_cast<T*>(slot.found);
         T* found = FindObjectOfType<T>(true);
@@ -95,6 +94,12 @@ public:
     uint64_t TransformRevision() const { return transformRevision_; }
     /// Counts a change of an object's rotation, a plain field (the physics world writes it).
     void NoteTransformChanged() { ++transformRevision_; }
+    /// From now on the scene lists each object that moves or changes parent (the physics world
+    /// asks, so that a query syncs only what is under the objects that moved).
+    void KeepMovedObjects() { keepMoved_ = true; }
+    /// The objects moved or re-parented since the last call, each once (their children moved with
+    /// them); the list starts again empty.
+    void TakeMovedObjects(std::vector<GameObject*>& out);
     /// Increases with every activation or deactivation.
     uint64_t Activations() const { return activations_; }
     /// Increases with every object marked for destruction.
@@ -218,8 +223,21 @@ private:
         Ref<Component> component;
         void* found = nullptr;
     };
-    // Scene singletons found by Single<T>(), by type.
-    mutable std::unordered_map<std::type_index, SingleSlot> singles_;
+    // Scene singletons found by Single<T>(), by the type's index (SingleIndex). A type_index key
+    // hashed the type's name on every call, and Single runs dozens of times a frame.
+    mutable std::vector<SingleSlot> singles_;
+    // A small number of its own for each type Single is asked for, the same in every scene (a
+    // type counted twice, as from two libraries, only gets two slots).
+    template <class T>
+    static size_t SingleIndex() {
+        static const size_t index = NextSingleIndex();
+        return index;
+    }
+    static size_t NextSingleIndex();
+    SingleSlot& SlotFor(size_t index) const {
+        if (index >= singles_.size()) singles_.resize(index + 1);
+        return singles_[index];
+    }
     // Components not awoken yet, in creation order.
     std::vector<Component*> pendingAwake_;
     // Components awoken and not started yet, in creation order, so the start pass walks only those.
@@ -236,6 +254,14 @@ private:
     uint64_t hierarchyRevision_ = 1;
     // Bumped by every move of an object (see TransformRevision).
     uint64_t transformRevision_ = 1;
+    // The objects moved since the last TakeMovedObjects, when asked to keep them.
+    bool keepMoved_ = false;
+    std::vector<GameObject*> moved_;
+    void NoteMoved(GameObject& o) {
+        if (!keepMoved_ || o.listedMoved_) return;
+        o.listedMoved_ = true;
+        moved_.push_back(&o);
+    }
     // Bumped by every activation and deactivation, so the awake and start passes look again.
     uint64_t activations_ = 0;
     // Bumped by every object marked for destruction.

@@ -8,7 +8,7 @@ int Time::BeginFrame(float unscaledDelta) {
     unscaledDelta = std::clamp(unscaledDelta, 0.0f, kMaximumDeltaTime);
     ++frameCount_;
     unscaledDeltaTime_ = unscaledDelta;
-    deltaTime_ = unscaledDelta * timeScale_;
+    deltaTime_ = unscaledDelta * timeScale_ * pace_;
     unscaledTime_ += unscaledDelta;
     time_ += deltaTime_;
     fixedAccumulator_ += deltaTime_;

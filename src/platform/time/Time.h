@@ -27,6 +27,11 @@ public:
     float TimeScale() const { return timeScale_; }
     /// Sets the time scale (negative values count as 0).
     void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+    /// The pace of the whole game, 1 normal: scaled time runs at the time scale times this (an
+    /// assist that slows every run down), so pausing and resuming keep it.
+    float Pace() const { return pace_; }
+    /// Sets the pace (values at or below 0 count as 1).
+    void SetPace(float pace) { pace_ = pace > 0.0f ? pace : 1.0f; }
     /// True while physics steps run.
     bool InFixedStep() const { return inFixedStep_; }
     /// How many physics steps this frame runs (none in one frame of six at 60 frames a second).
@@ -42,6 +47,7 @@ public:
 
 private:
     float timeScale_ = 1.0f;
+    float pace_ = 1.0f;
     float deltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;
     double time_ = 0.0;

@@ -16,9 +16,11 @@ float Panel::EffectiveOpacity(const GameObject& object) {
 
 bool Panel::ShownAndTakingInput(const GameObject& object) {
     if (!object.ActiveInHierarchy()) return false;
+    // Runs for every watched screen each frame: the components are looked at in place, not listed.
     for (const GameObject* o = &object; o; o = o->Parent())
-        for (const Panel* panel : o->GetComponents<Panel>())
-            if (panel->enabled && (panel->opacity <= 0.0f || !panel->blocksInput)) return false;
+        for (const auto& component : o->Components())
+            if (const auto* panel = dynamic_cast<const Panel*>(component.get()))
+                if (panel->enabled && (panel->opacity <= 0.0f || !panel->blocksInput)) return false;
     return true;
 }
 

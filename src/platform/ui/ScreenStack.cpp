@@ -9,7 +9,9 @@ namespace engine {
 void ScreenStack::Watch(Panel& screen) { watched_.push_back(Ref<Panel>(screen)); }
 
 bool ScreenStack::Showing(const Ref<Panel>& screen) {
-    return screen && screen->enabled && Panel::ShownAndTakingInput(screen->gameObject());
+    // Most watched screens are hidden by their own panel: that answer needs no walk up the tree.
+    return screen && screen->enabled && !(screen->opacity <= 0.0f) && screen->blocksInput &&
+           Panel::ShownAndTakingInput(screen->gameObject());
 }
 
 bool ScreenStack::Listed(const Panel& screen) const {

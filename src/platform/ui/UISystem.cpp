@@ -72,7 +72,10 @@ void UISystem::SetFocusWalkable(bool walkable) {
     if (!walkable) focus_.Clear();
 }
 
+void UISystem::TakeKeysThisFrame() { keysTakenInFrame_ = scene_.time().FrameCount(); }
+
 void UISystem::WalkFocus() {
+    if (keysTakenInFrame_ == scene_.time().FrameCount()) return;
     if (!focusWalkable_ || !focus_.Wanted(scene_.input())) return;
     const std::vector<MenuFocus::Candidate> candidates = FocusCandidates();
     // On a screen on top the focus starts on its way back (a question's Cancel), never on Quit.

@@ -63,6 +63,9 @@ public:
     GameObject* FindElement(std::string_view name) const;
     /// Whether keys and the d-pad walk the buttons now (not in a run, where they steer the runner).
     void SetFocusWalkable(bool walkable);
+    /// Leaves this frame's keys to a component that took them for itself (a key being bound): the
+    /// focus neither walks nor presses on them.
+    void TakeKeysThisFrame();
     /// The button the keys or the d-pad focused, or nullptr.
     UIButton* FocusedButton() const { return focus_.Focused(); }
     /// Active root canvases in drawing order (lowest sortingOrder first).
@@ -105,6 +108,8 @@ private:
     MenuFocus focus_;
     ScreenStack screens_;
     bool focusWalkable_ = true;
+    // The frame whose keys a component took (FrameCount), or none.
+    uint64_t keysTakenInFrame_ = 0;
     Ref<UIButton> held_;
     bool wasDown_ = false;
     bool lastPressOnUI_ = false;

@@ -5,6 +5,7 @@
 
 #include "platform/content/ContentReader.h"
 #include "platform/content/JsonContent.h"
+#include "platform/content/ParsedFileMemo.h"
 #include "platform/core/Quoted.h"
 #include "scene/animals/AnimalEntryReader.h"
 #include "scene/animals/AnimalNames.h"
@@ -21,10 +22,14 @@ Pointer EntryAt(std::size_t index) { return Pointer("/animals") / index; }
 }  // namespace
 
 AnimalCatalog AnimalCatalog::Load(const std::filesystem::path& contentDir, std::vector<engine::ContentError>& errors) {
-    AnimalCatalog catalog;
-    auto content = engine::JsonContent::Load(contentDir / kFileName, errors);
-    if (content) catalog.ReadDocument(*content, errors);
-    return catalog;
+    // The content check's checks and the game each load the catalogue; the same text reads the same.
+    static engine::ParsedFileMemo<AnimalCatalog> memo;
+    const std::filesystem::path file = contentDir / kFileName;
+    std::optional<AnimalCatalog> catalog =
+        memo.Load(file, {}, errors, [&](std::string_view text, std::vector<engine::ContentError>& found) {
+            return Parse(text, file.string(), found);
+        });
+    return catalog ? std::move(*catalog) : AnimalCatalog();
 }
 
 AnimalCatalog AnimalCatalog::Parse(std::string_view text, const std::string& fileName,

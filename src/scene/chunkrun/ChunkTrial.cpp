@@ -8,10 +8,12 @@
 #include <memory>
 
 #include "game/collection/AnimalManager.h"
+#include "game/hub/ResourceLedger.h"
+#include "game/hub/RunState.h"
 #include "game/presentation/UIManager.h"
 #include "game/run/ChaserPace.h"
 #include "game/run/EndManager.h"
-#include "game/run/GameManager.h"
+#include "game/run/HubAccess.h"
 #include "game/runner/Player.h"
 #include "game/world/CollectibleManager.h"
 #include "platform/audio/SilentAudioService.h"
@@ -51,6 +53,9 @@ struct TrialScene {
     engine::SilentAudioService audio;
     std::unique_ptr<engine::Scene> scene;
     game::GameManager* gm = nullptr;
+    game::RunState* run = nullptr;
+    game::ResourceLedger* ledger = nullptr;
+    game::AnimalManager* roster = nullptr;
     game::Player* player = nullptr;
     engine::GameObject* runner = nullptr;
     TrialLayout layout;
@@ -68,25 +73,28 @@ struct TrialScene {
         const engine::Vec3 start{layout.origins.front() - kLeadIn, 0.2f, 0.0f};
         runner = &scene->Instantiate(runnerTemplate, start);
         player = runner->GetComponent<game::Player>();
-        gm->player = player;
-        gm->animal_M->activeAnimal = runner;
+        run->player = player;
+        roster->activeAnimal = runner;
     }
 
     void BuildManagers() {
         engine::GameObject& managers = scene->CreateObject("Managers");
         // Asleep until wired: the save store loads as it wakes.
         managers.SetActive(false);
-        gm = &managers.AddComponent<game::GameManager>();
+        gm = &game::AddHub(managers);
+        run = game::HubFaces(gm).runState;
+        ledger = game::HubFaces(gm).ledger;
         auto& end = managers.AddComponent<game::EndManager>();
         auto& coll = managers.AddComponent<game::CollectibleManager>();
         coll.coinPrice = 1;
         coll.normalPrice = 3;
         coll.goldenPrice = 10;
         auto& animals = managers.AddComponent<game::AnimalManager>();
+        roster = &animals;
         // No sound player: a try is silent. A camera, since the runner's name tag looks for one.
         scene->CreateObject("Main Camera").AddComponent<engine::Camera>();
         auto& ui = managers.AddComponent<game::UIManager>();
-        gm->startPosition = &scene->CreateObject("StartPosition", nullptr, {0.8f, 0.2f, 0.0f});
+        run->startPosition = &scene->CreateObject("StartPosition", nullptr, {0.8f, 0.2f, 0.0f});
         // The store reaches the screens and the roster through the hub.
         WireManagers({.hub = gm, .ui = &ui, .animals = &animals, .end = &end, .collectibles = &coll});
         // A death scores and saves as in the game, into the try's own in-memory store.
@@ -180,7 +188,7 @@ TrialResult ChunkTrial::Run(const std::set<int>& presses) const {
     TrialScene t(course_, runnerTemplate_);
     engine::Scene& scene = *t.scene;
     scene.Tick(kStep);  // every Start: three hearts, the runner registered
-    t.gm->startScreen = false;
+    t.run->startScreen = false;
     t.player->moving = true;
 
     TrialResult result;
@@ -202,9 +210,9 @@ TrialResult ChunkTrial::Run(const std::set<int>& presses) const {
             result.failY = at.y;
             return result;
         };
-        if (t.gm->deathScreen || t.gm->gameOver) return fail(TrialEnd::Death, step);
-        if (t.gm->totalHearts < kFullHearts) return fail(TrialEnd::Hit, step);
-        if (chaser.Step(at.x, t.gm->totalHearts)) return fail(TrialEnd::Caught, lastFreeStep + 1);
+        if (t.run->deathScreen || t.run->gameOver) return fail(TrialEnd::Death, step);
+        if (t.ledger->totalHearts < kFullHearts) return fail(TrialEnd::Hit, step);
+        if (chaser.Step(at.x, t.ledger->totalHearts)) return fail(TrialEnd::Caught, lastFreeStep + 1);
         if (at.x >= layout_.endX + kPastEnd) return result;
     }
     return [&] {

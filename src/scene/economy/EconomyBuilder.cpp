@@ -12,7 +12,6 @@
 #include "game/persistence/SaveManager.h"
 #include "game/presentation/BoxRewardSound.h"
 #include "game/presentation/UIManager.h"
-#include "game/run/GameManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/localization/LocalizeStringEvent.h"
 #include "platform/scene/Scene.h"
@@ -110,26 +109,24 @@ engine::GameObject* EconomyBuilder::Element(const UIElementIndex& elements, cons
     return object;
 }
 
-void EconomyBuilder::Wire(const UIElementIndex& elements, game::GameManager& hub, game::AdManager& ads,
-                          game::SaveManager& save, const engine::Template& rewardBox) {
+void EconomyBuilder::Wire(const UIElementIndex& elements, const game::UIManager& ui, game::AnimalManager& roster,
+                          game::AdManager& ads, game::SaveManager& save, const engine::Template& rewardBox) {
     adManager_ = &ads;
-    hub_ = &hub;
-    hub.shop_M = shop_;
     save.TIME.adBoxReward.defaultDelay = economy_.adBoxRewardDefaultDelay;
     save.TIME.adCoinReward.defaultDelay = economy_.adCoinRewardDefaultDelay;
-    WireShop(elements, hub);
+    WireShop(elements, ui, roster);
     WireAds(elements, ads, rewardBox);
 }
 
-void EconomyBuilder::WireShop(const UIElementIndex& elements, game::GameManager& hub) {
+void EconomyBuilder::WireShop(const UIElementIndex& elements, const game::UIManager& ui, game::AnimalManager& roster) {
     shop_->coinSprite = art_.Icon("coin");
     shop_->diamondSprite = art_.Icon("diamond");
     shop_->boxACoinReward = economy_.boxACoinReward;
     shop_->farmBoxOdds = economy_.farmBoxOdds;
     // The farm box's title as the layout binds it, and "Your prize" for a coin or diamond prize.
-    if (const auto* title = hub.ui->shopBoxFarmLocalText.Get()) shop_->animalTitleEntry = title->entryId;
+    if (const auto* title = ui.shopBoxFarmLocalText.Get()) shop_->animalTitleEntry = title->entryId;
     shop_->currencyTitleEntry = kCurrencyPrizeTitleEntry;
-    PlaceOffers(elements, *hub.animal_M);
+    PlaceOffers(elements, roster);
     AnimateBoxDisplays(elements);
 }
 
@@ -249,8 +246,7 @@ void EconomyBuilder::PlaceAdapters(const UIElementIndex& elements, game::AdManag
 
 std::vector<std::pair<const char*, bool>> EconomyBuilder::Wires() const {
     const game::ShopManager& shop = *shop_;
-    std::vector<std::pair<const char*, bool>> wires{{"GameManager.shop_M", hub_ && hub_->shop_M},
-                                                    {"ShopManager.coinSprite", shop.coinSprite != nullptr},
+    std::vector<std::pair<const char*, bool>> wires{{"ShopManager.coinSprite", shop.coinSprite != nullptr},
                                                     {"ShopManager.diamondSprite", shop.diamondSprite != nullptr},
                                                     {"ShopManager offers", offersPlaced_ > 0}};
     if (!adManager_) return wires;

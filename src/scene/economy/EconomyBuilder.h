@@ -17,11 +17,11 @@ struct Template;
 }  // namespace engine
 
 namespace game {
-class GameManager;
 class ShopManager;
 class AdManager;
 class SaveManager;
 class AnimalManager;
+class UIManager;
 class ShopItem;
 }  // namespace game
 
@@ -40,13 +40,13 @@ public:
     /// Makes the shop controller (with the other managers, before the screens).
     game::ShopManager& MakeShop();
     /// Wires everything once the screens exist; the reward box template must live as long as the scene.
-    void Wire(const UIElementIndex& elements, game::GameManager& hub, game::AdManager& ads, game::SaveManager& save,
-              const engine::Template& rewardBox);
+    void Wire(const UIElementIndex& elements, const game::UIManager& ui, game::AnimalManager& roster,
+              game::AdManager& ads, game::SaveManager& save, const engine::Template& rewardBox);
     /// Each wire the economy relies on, with whether it is set, for the scene's wiring check.
     std::vector<std::pair<const char*, bool>> Wires() const;
 
 private:
-    void WireShop(const UIElementIndex& elements, game::GameManager& hub);
+    void WireShop(const UIElementIndex& elements, const game::UIManager& ui, game::AnimalManager& roster);
     void PlaceOffers(const UIElementIndex& elements, game::AnimalManager& roster);
     /// An animal offer's buy control, which shows the animal as owned once it is unlocked.
     void WireBuyControl(const UIElementIndex& elements, const OfferDef& offer, game::ShopItem& item);
@@ -62,7 +62,6 @@ private:
     std::vector<engine::ContentError>& errors_;
     game::ShopManager* shop_ = nullptr;
     game::AdManager* adManager_ = nullptr;
-    game::GameManager* hub_ = nullptr;
     int offersPlaced_ = 0;
 };
 

@@ -17,7 +17,7 @@ namespace {
 
 bool OwnerSet(const UIFieldTargets& t, const std::string& owner) {
     if (owner == "UIManager") return t.ui;
-    if (owner == "GameManager") return t.hub;
+    if (owner == "GameManager") return t.hub.runState;
     if (owner == "EndManager") return t.end;
     if (owner == "AdManager") return t.ads;
     if (owner == "SettingsManager") return t.settings;

@@ -33,6 +33,7 @@ void After(engine::Animator& animator, const char* from, const char* to) {
 }
 
 void Popup(engine::Animator& a) {
+    a.panelTween = true;
     a.AddState("Hidden", 0.0f);
     a.AddState("Enter", kEnterSeconds)
         .WithLook(TweenLook().Opacity(0.0f, 1.0f).Scale(0.85f, 1.0f).Ease(Easing::EaseOut));
@@ -84,6 +85,7 @@ void StartPrompt(engine::Animator& a) {
 }
 
 void Silhouette(engine::Animator& a) {
+    a.panelTween = true;
     // The hidden state holds the backdrop at nothing, so only its own animation ever shows it.
     a.AddState("Hidden", 0.1f).WithLook(TweenLook().Opacity(0.0f, 0.0f));
     a.AddState("Show", kBackdropInSeconds).WithLook(TweenLook().Opacity(0.0f, 1.0f).Ease(Easing::EaseOut));
@@ -256,6 +258,7 @@ void RewardPrize(engine::Animator& a) {
 }
 
 void StatsPanel(engine::Animator& a) {
+    a.panelTween = true;
     a.AddState("Hidden", 0.1f).WithLook(TweenLook().Opacity(0.0f, 0.0f));
     a.AddState("Open", kEnterSeconds)
         .WithLook(TweenLook().Opacity(0.0f, 1.0f).Scale(0.85f, 1.0f).Ease(Easing::EaseOut));

@@ -4,14 +4,18 @@
 #include <map>
 #include <set>
 
+#include "game/access/AccessSettings.h"
+#include "game/access/ControlBindings.h"
 #include "game/collection/AnimalManager.h"
 #include "game/economy/AdManager.h"
+#include "game/hub/DeveloperMode.h"
+#include "game/hub/RunState.h"
+#include "game/hub/StoredProgress.h"
 #include "game/persistence/DisplaySettings.h"
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SettingsManager.h"
 #include "game/presentation/UIManager.h"
 #include "game/run/EndManager.h"
-#include "game/run/GameManager.h"
 #include "game/run/PauseMenu.h"
 #include "game/runner/AbilityControl.h"
 #include "game/world/LevelManager.h"
@@ -33,19 +37,19 @@ template <>
 game::UIManager* OwnerIn(const UIFieldTargets& t) {
     return t.ui;
 }
-template <>
-game::GameManager* OwnerIn(const UIFieldTargets& t) {
-    return t.hub;
-}
-// The hub's stored bests are shown in texts of the hub's stored-progress face.
-template <>
-game::StoredProgress* OwnerIn(const UIFieldTargets& t) {
-    return t.hub;
-}
-// The continue countdown's digits are a field of the hub's run-state face.
+// The hub's fields are those of its faces: the run's controls and texts, the stored bests' texts and
+// the developer panel's.
 template <>
 game::RunState* OwnerIn(const UIFieldTargets& t) {
-    return t.hub;
+    return t.hub.runState;
+}
+template <>
+game::StoredProgress* OwnerIn(const UIFieldTargets& t) {
+    return t.hub.progress;
+}
+template <>
+game::DeveloperMode* OwnerIn(const UIFieldTargets& t) {
+    return t.hub.developerMode;
 }
 template <>
 game::EndManager* OwnerIn(const UIFieldTargets& t) {
@@ -82,6 +86,14 @@ game::AbilityControl* OwnerIn(const UIFieldTargets& t) {
 template <>
 game::DisplaySettings* OwnerIn(const UIFieldTargets& t) {
     return t.display;
+}
+template <>
+game::ControlBindings* OwnerIn(const UIFieldTargets& t) {
+    return t.controls;
+}
+template <>
+game::AccessSettings* OwnerIn(const UIFieldTargets& t) {
+    return t.access;
 }
 
 template <class T>
@@ -131,7 +143,7 @@ Owner& Itself(Owner& owner) {
     return owner;
 }
 
-game::GameManager::Dev& Developer(game::GameManager& hub) { return hub.DEVELOPER; }
+game::DeveloperMode::Dev& Developer(game::DeveloperMode& developer) { return developer.DEVELOPER; }
 
 template <class Owner, class T>
 UIField Plain(const char* owner, const char* name, engine::Ref<T> Owner::*field) {
@@ -139,9 +151,9 @@ UIField Plain(const char* owner, const char* name, engine::Ref<T> Owner::*field)
 }
 
 template <class T>
-UIField Dev(const char* name, engine::Ref<T> game::GameManager::Dev::*field) {
-    return Field<game::GameManager, game::GameManager::Dev, T>("GameManager", std::string("DEVELOPER.") + name, name,
-                                                               field, &Developer);
+UIField Dev(const char* name, engine::Ref<T> game::DeveloperMode::Dev::*field) {
+    return Field<game::DeveloperMode, game::DeveloperMode::Dev, T>("GameManager", std::string("DEVELOPER.") + name,
+                                                                   name, field, &Developer);
 }
 
 template <class T>
@@ -180,24 +192,26 @@ std::vector<UIField> UIManagerFields() {
 }
 
 std::vector<UIField> OtherFields() {
+    using game::DeveloperMode;
     using game::EndManager;
-    using game::GameManager;
+    using game::RunState;
+    using game::StoredProgress;
     const char* gm = "GameManager";
     const char* end = "EndManager";
     const char* ads = "AdManager";
     return {
-        Plain(gm, "respawnButton", &GameManager::respawnButton),
-        Plain(gm, "highScoreText", &GameManager::highScoreText),
-        Plain(gm, "blocksRanScoreText", &GameManager::blocksRanScoreText),
-        Plain(gm, "currentBlocksRanScoreText", &GameManager::currentBlocksRanScoreText),
-        Plain(gm, "replayCountdown", &GameManager::replayCountdown),
-        Plain(gm, "countdownObject", &GameManager::countdownObject),
-        Plain(gm, "startText", &GameManager::startText),
-        Dev("devMode", &GameManager::Dev::devMode),
-        Dev("levelSelector", &GameManager::Dev::levelSelector),
-        Dev("adsText", &GameManager::Dev::adsText),
-        Dev("coinNumberText", &GameManager::Dev::coinNumberText),
-        Dev("diamondNumberText", &GameManager::Dev::diamondNumberText),
+        Plain(gm, "respawnButton", &RunState::respawnButton),
+        Plain(gm, "highScoreText", &StoredProgress::highScoreText),
+        Plain(gm, "blocksRanScoreText", &StoredProgress::blocksRanScoreText),
+        Plain(gm, "currentBlocksRanScoreText", &RunState::currentBlocksRanScoreText),
+        Plain(gm, "replayCountdown", &RunState::replayCountdown),
+        Plain(gm, "countdownObject", &RunState::countdownObject),
+        Plain(gm, "startText", &RunState::startText),
+        Dev("devMode", &DeveloperMode::Dev::devMode),
+        Dev("levelSelector", &DeveloperMode::Dev::levelSelector),
+        Dev("adsText", &DeveloperMode::Dev::adsText),
+        Dev("coinNumberText", &DeveloperMode::Dev::coinNumberText),
+        Dev("diamondNumberText", &DeveloperMode::Dev::diamondNumberText),
         Plain(end, "roundTotalCoinsNumber", &EndManager::roundTotalCoinsNumber),
         Plain(end, "roundTotalTimeNumber", &EndManager::roundTotalTimeNumber),
         Plain(end, "roundTotalDistanceNumber", &EndManager::roundTotalDistanceNumber),
@@ -223,6 +237,21 @@ std::vector<UIField> OtherFields() {
         Plain("SettingsManager", "vibrationGO2", &game::SettingsManager::vibrationGO2),
         Plain("DisplaySettings", "fullscreenGO", &game::DisplaySettings::fullscreenGO),
         Plain("DisplaySettings", "fullscreenGO2", &game::DisplaySettings::fullscreenGO2),
+        Plain("ControlBindings", "jumpKeyLabel", &game::ControlBindings::jumpKeyLabel),
+        Plain("ControlBindings", "jumpPadLabel", &game::ControlBindings::jumpPadLabel),
+        Plain("ControlBindings", "abilityKeyLabel", &game::ControlBindings::abilityKeyLabel),
+        Plain("ControlBindings", "abilityPadLabel", &game::ControlBindings::abilityPadLabel),
+        Plain("ControlBindings", "pauseKeyLabel", &game::ControlBindings::pauseKeyLabel),
+        Plain("ControlBindings", "pausePadLabel", &game::ControlBindings::pausePadLabel),
+        Plain("ControlBindings", "canvasBindKey", &game::ControlBindings::canvasBindKey),
+        Plain("ControlBindings", "bindActionText", &game::ControlBindings::bindActionText),
+        Plain("ControlBindings", "canvasBindSwap", &game::ControlBindings::canvasBindSwap),
+        Plain("ControlBindings", "swapActionText", &game::ControlBindings::swapActionText),
+        Plain("AccessSettings", "assistLabel", &game::AccessSettings::assistLabel),
+        Plain("AccessSettings", "reducedMotionGO", &game::AccessSettings::reducedMotionGO),
+        Plain("AccessSettings", "reducedMotionGO2", &game::AccessSettings::reducedMotionGO2),
+        Plain("AccessSettings", "assistBadge", &game::AccessSettings::assistBadge),
+        Plain("AccessSettings", "assistBadgeText", &game::AccessSettings::assistBadgeText),
         Plain("SaveManager", "progressNotSavedNotice", &game::SaveManager::progressNotSavedNotice),
         Plain("SaveManager", "saveRestoredNotice", &game::SaveManager::saveRestoredNotice),
         Plain("SaveManager", "saveLogDamagedNotice", &game::SaveManager::saveLogDamagedNotice),

@@ -1,9 +1,10 @@
 #pragma once
 // The components whose interface fields the layouts wire; an unset one is skipped.
 
+#include "game/run/HubAccess.h"
+
 namespace game {
 class UIManager;
-class GameManager;
 class EndManager;
 class AdManager;
 class SettingsManager;
@@ -13,6 +14,8 @@ class PauseMenu;
 class AnimalManager;
 class AbilityControl;
 class DisplaySettings;
+class ControlBindings;
+class AccessSettings;
 }  // namespace game
 
 namespace scene {
@@ -21,8 +24,8 @@ namespace scene {
 struct UIFieldTargets {
     /// The screens controller.
     game::UIManager* ui = nullptr;
-    /// The hub (continue button, score texts, countdown, developer panel).
-    game::GameManager* hub = nullptr;
+    /// The hub (continue button, score texts, countdown, developer panel), wired through its faces.
+    game::HubFaces hub;
     /// The run summary's texts and goods icons.
     game::EndManager* end = nullptr;
     /// The ad bookkeeping's buttons and backdrop.
@@ -41,6 +44,10 @@ struct UIFieldTargets {
     game::AbilityControl* abilities = nullptr;
     /// The fullscreen switch's looks.
     game::DisplaySettings* display = nullptr;
+    /// The controls page's binding labels and questions.
+    game::ControlBindings* controls = nullptr;
+    /// The accessibility page's switches and labels.
+    game::AccessSettings* access = nullptr;
 };
 
 }  // namespace scene

@@ -7,6 +7,7 @@
 #include "platform/content/ContentFile.h"
 #include "platform/content/ContentReader.h"
 #include "platform/content/JsonContent.h"
+#include "platform/content/ParsedFileMemo.h"
 #include "platform/scene/OperationRegistry.h"
 #include "scene/ui/ColorText.h"
 #include "scene/ui/UIAnimations.h"
@@ -385,9 +386,16 @@ std::optional<UILayoutDef> UILayoutLoader::Parse(std::string_view text, const st
 std::optional<UILayoutDef> UILayoutLoader::LoadFile(const std::filesystem::path& file,
                                                     const engine::OperationRegistry& operations,
                                                     std::vector<engine::ContentError>& errors) {
-    const std::optional<std::string> text = engine::ReadContentFile(file, errors);
-    if (!text) return std::nullopt;
-    return Parse(*text, file.string(), operations, errors);
+    // The content check and the game read every layout; a layout reads the same while its text and
+    // the operations its buttons may call are the same.
+    static engine::ParsedFileMemo<std::optional<UILayoutDef>> memo;
+    std::string operationNames;
+    for (const std::string& name : operations.Names()) operationNames.append(name).append(1, '\n');
+    std::optional<std::optional<UILayoutDef>> read =
+        memo.Load(file, operationNames, errors, [&](std::string_view text, std::vector<engine::ContentError>& found) {
+            return Parse(text, file.string(), operations, found);
+        });
+    return read ? std::move(*read) : std::nullopt;
 }
 
 std::vector<UILayoutDef> UILayoutLoader::LoadFolder(const std::filesystem::path& folder,

@@ -74,16 +74,22 @@ TEST(HitFeedback, ALostHeartFlashesTheRunnerBreaksItsIconAndShakesTheView) {
     EXPECT_TRUE(breaks[1]->IsInState("Hidden"));
     const engine::Panel& broken = *breaks[2]->gameObject().GetComponent<engine::Panel>();
     EXPECT_GT(broken.opacity, 0.5f);
-    // The runner blinks: tinted, then see-through, for the length of the flash.
+    // The runner blinks: tinted, then see-through, for the length of the flash, and never more than
+    // three times a second.
     EXPECT_TRUE(r.Flash().Flashing());
-    bool tinted = false, faded = false;
-    for (int frame = 0; frame < 30; ++frame) {
-        tinted = tinted || r.Tint() == game::HitFlash::kHitTint;
+    bool tinted = false, faded = false, wasTinted = false;
+    int blinks = 0, flashFrames = 0;
+    for (; r.Flash().Flashing() && flashFrames < 120; ++flashFrames) {
+        const bool nowTinted = r.Tint() == game::HitFlash::kHitTint;
+        if (nowTinted && !wasTinted) ++blinks;
+        wasTinted = nowTinted;
+        tinted = tinted || nowTinted;
         faded = faded || r.Tint() == game::HitFlash::kFadedTint;
         r.s.RunFrames(1);
     }
     EXPECT_TRUE(tinted);
     EXPECT_TRUE(faded);
+    EXPECT_LE(blinks, 3.0f * (flashFrames + 1) / 60.0f) << blinks << " blinks in " << flashFrames << " frames";
     r.s.RunFor(0.3f);
     // Over: the runner looks as before and the broken heart is gone.
     EXPECT_FALSE(r.Flash().Flashing());

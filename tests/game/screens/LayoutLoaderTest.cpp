@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -234,6 +236,33 @@ TEST_F(LayoutLoaderTest, BoundNamesFillFieldsOfTheirKind) {
     EXPECT_TRUE(Has(errors, {"f0.json", 5,
                              "element \"rewardedAdButton\" must be a button for GameManager.respawnButton (it is a "
                              "panel)"}));
+}
+
+// A layout file reads the same while its text and the callable operations stay the same (what was
+// read is kept for the rest of the process); a change to either is read afresh.
+TEST_F(LayoutLoaderTest, AFileReadAgainFollowsItsTextAndTheOperations) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("cd-layout-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".json");
+    const auto write = [&](const std::string& call) {
+        std::ofstream(file) << WithElement(R"({"name": "go", "kind": "button", "onClick": [{"call": ")" + call +
+                                           R"("}], "size": [64, 64]})");
+    };
+    const auto load = [&](engine::Scene& registry) {
+        std::vector<engine::ContentError> errors;
+        const auto layout = UILayoutLoader::LoadFile(file, registry.operations(), errors);
+        const bool calls = layout && !layout->elements.empty() && !layout->elements[0].onClick.empty();
+        return std::make_pair(calls ? layout->elements[0].onClick[0].operation : "", errors.size());
+    };
+    write("GameManager.GameStart");
+    engine::Scene bare;
+    EXPECT_EQ(load(scene_), std::make_pair(std::string("GameManager.GameStart"), size_t{0}));
+    EXPECT_EQ(load(scene_), std::make_pair(std::string("GameManager.GameStart"), size_t{0}));
+    // No such operation in an empty registry: reported again on every read.
+    EXPECT_EQ(load(bare).second, 1u);
+    EXPECT_EQ(load(bare).second, 1u);
+    write("GameManager._DevEnableLevelSelector");
+    EXPECT_EQ(load(scene_), std::make_pair(std::string("GameManager._DevEnableLevelSelector"), size_t{0}));
+    std::filesystem::remove(file);
 }
 
 TEST_F(LayoutLoaderTest, MissingFolderIsOneError) {

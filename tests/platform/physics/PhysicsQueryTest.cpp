@@ -199,6 +199,15 @@ TEST(SyncBetweenQueries, SeesEveryChangeMadeSinceTheLastQuery) {
              crate.GetComponent<Collider2D>()->SetOffset({0.5f, 0.0f});
          }},
         {"crate destroyed", [](GameObject&, GameObject& crate, Scene& scene) { scene.Destroy(crate); }},
+        // A query after a move looks only under the objects that moved, and keeps what it found
+        // under each for the next one.
+        {"holder nudged, a query, then holder moved",
+         [](GameObject& holder, GameObject&, Scene& scene) {
+             holder.SetPosition({0.05f, 0.0f, 0.0f});
+             EXPECT_EQ(scene.System<PhysicsWorld>().Raycast({0.0f, 2.0f}, {0, -1}, 10.0f).collider->gameObject().name,
+                       "crate");
+             holder.SetPosition({3.0f, 0.0f, 0.0f});
+         }},
         {"crate moved to another parent",
          [](GameObject&, GameObject& crate, Scene& scene) {
              crate.SetParent(&scene.CreateObject("elsewhere", nullptr, {3.0f, 0.0f, 0.0f}), false);
@@ -218,6 +227,21 @@ TEST(SyncBetweenQueries, SeesEveryChangeMadeSinceTheLastQuery) {
         ASSERT_TRUE(hit);
         EXPECT_EQ(hit.collider->gameObject().name, "floor");
     }
+}
+
+TEST(SyncBetweenQueries, SeesAColliderMovedByAnAncestorTwoLevelsUp) {
+    Scene scene;
+    PhysicsWorld& physics = scene.System<PhysicsWorld>();
+    GameObject& root = scene.CreateObject("root");
+    GameObject& holder = scene.CreateObject("holder", &root);
+    GameObject& crate = StaticBox(scene, "crate", {0.0f, 1.0f}, {0.2f, 0.2f});
+    crate.SetParent(&holder);
+    StaticBox(scene, "floor", {0.0f, 0.0f}, {4.0f, 0.2f});
+    ASSERT_EQ(physics.Raycast({0.0f, 2.0f}, {0, -1}, 10.0f).collider->gameObject().name, "crate");
+    root.SetPosition({0.0f, 0.5f, 0.0f});
+    EXPECT_NEAR(physics.Raycast({0.0f, 2.0f}, {0, -1}, 10.0f).distance, 0.4f, 1e-3f);
+    root.SetPosition({3.0f, 0.0f, 0.0f});
+    EXPECT_EQ(physics.Raycast({0.0f, 2.0f}, {0, -1}, 10.0f).collider->gameObject().name, "floor");
 }
 
 TEST(SyncBetweenQueries, SeesATileClearedSinceTheLastQuery) {

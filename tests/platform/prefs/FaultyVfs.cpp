@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace prefs_test {
@@ -21,6 +22,10 @@ namespace {
 std::atomic<DiskFault> gFault{DiskFault::None};
 sqlite3_vfs* gBase = nullptr;
 sqlite3_vfs gVfs;
+
+// How long each write takes at the least, and the writes each thread made.
+std::atomic<long> gWriteDelayMs{0};
+thread_local int tWrites = 0;
 
 // The counted operations and the one that starts failing.
 int gOperations = 0;
@@ -104,6 +109,8 @@ int Write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
     if (const int fault = WriteFault(SQLITE_IOERR_WRITE)) return fault;
     if (const int fault = CountedFault(SQLITE_IOERR_WRITE)) return fault;
     RememberBefore(f, offset, offset + amount);
+    ++tWrites;
+    if (const long delay = gWriteDelayMs; delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
     return Real(f)->pMethods->xWrite(Real(f), data, amount, offset);
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size) {
@@ -250,6 +257,7 @@ FaultyVfs::FaultyVfs() {
 
 FaultyVfs::~FaultyVfs() {
     gFault = DiskFault::None;
+    gWriteDelayMs = 0;
     FailOperation(0, false);
     sqlite3_vfs_unregister(&gVfs);
     sqlite3_vfs_register(gBase, 1);
@@ -265,6 +273,10 @@ void FaultyVfs::FailOperation(int nth, bool fromThenOn) {
 }
 
 int FaultyVfs::Operations() const { return gOperations; }
+
+void FaultyVfs::SetWriteDelay(std::chrono::milliseconds delay) { gWriteDelayMs = static_cast<long>(delay.count()); }
+
+int FaultyVfs::WritesOnThisThread() { return tWrites; }
 
 void FaultyVfs::LosePower() {
     for (const auto& [name, changes] : gUnsynced) Undo(name, changes);

@@ -4,6 +4,8 @@
 // It can also fail one counted I/O operation (once, or from then on) and cut the power: every write not
 // synced since is undone, as a disk cache that never reached the platter.
 
+#include <chrono>
+
 namespace prefs_test {
 
 /// What the disk does while a FaultyVfs is installed.
@@ -35,6 +37,10 @@ public:
     void FailOperation(int nth, bool fromThenOn);
     /// The operations counted since the last FailOperation.
     int Operations() const;
+    /// Makes every write take at least this long, as a slow or busy disk does (zero: none).
+    void SetWriteDelay(std::chrono::milliseconds delay);
+    /// The writes the calling thread has made through the VFS.
+    static int WritesOnThisThread();
     /// Undoes every write and truncation no sync has made durable, removes the shared-memory files, and
     /// forgets what was written; call once every connection is closed. The count goes on.
     void LosePower();

@@ -124,6 +124,26 @@ TEST_F(PrefsDiskFaults, ADiskThatFillsDuringPlayIsRetriedWithBackOffAndReportedO
     EXPECT_EQ(Open()->GetInt("alltimeDeaths"), 14 + 300);
 }
 
+// A disk where every write takes 50 ms: the frame loop's flush hands the changes to the writer
+// thread, so no frame writes at all (a 120 Hz frame is 8.33 ms), the saves still land in order,
+// and the last one is on disk once the store closes.
+TEST_F(PrefsDiskFaults, ASlowDiskNeverHoldsUpAFrameAndEverySaveLands) {
+    auto store = Open();
+    vfs.SetWriteDelay(std::chrono::milliseconds(50));
+    const int writesBefore = prefs_test::FaultyVfs::WritesOnThisThread();
+    // Sixty frames, each saving a new coin count, while earlier saves are still being written.
+    for (int frame = 1; frame <= 60; ++frame) {
+        store->SetInt("totalCoins", frame);
+        if (frame % 20 == 0) store->CheckpointAtNextFlush();
+        store->FlushInBackground();
+    }
+    EXPECT_EQ(prefs_test::FaultyVfs::WritesOnThisThread(), writesBefore) << "a frame wrote to the disk itself";
+    store.reset();
+    vfs.SetWriteDelay(std::chrono::milliseconds(0));
+    EXPECT_EQ(Open()->GetInt("totalCoins"), 60);
+    EXPECT_EQ(log.Count("PREFS: could not save"), 0u);
+}
+
 // chmod stops writes only for other users than root; the faulty VFS covers root.
 TEST_F(PrefsDiskFaults, AReadOnlyFolderAndFileKeepTheSave) {
     if (geteuid() == 0)
