@@ -76,13 +76,14 @@ AppServices::AppServices(const AppOptions& options)
 AppServices::~AppServices() = default;
 
 std::unique_ptr<engine::Clock> AppServices::MakeClock(const AppOptions& options) {
-    // A session's clock starts at the wall clock and then follows the game's own time, so its replay
-    // sees the same dates at the same frames (every session is recorded: a daily best keeps its recording).
+    // A recorded session's clock starts at the wall clock and then follows the game's own time,
+    // so its replay sees the same dates at the same frames.
     if (options.replay) {
         const auto start = engine::DateTime::Parse(options.replay->startTime);
         return std::make_unique<engine::ManualClock>(start.value_or(engine::DateTime{}));
     }
-    return std::make_unique<engine::ManualClock>(engine::SystemClock().Now());
+    if (!options.recordFile.empty()) return std::make_unique<engine::ManualClock>(engine::SystemClock().Now());
+    return std::make_unique<engine::SystemClock>();
 }
 
 engine::ManualClock* AppServices::SessionClock() const { return dynamic_cast<engine::ManualClock*>(clock_.get()); }

@@ -7,6 +7,7 @@
 #include "game/daily/DailyCalendar.h"
 #include "game/daily/DailyRun.h"
 #include "game/daily/DailyShare.h"
+#include "game/daily/DailyTape.h"
 #include "game/daily/GhostRunner.h"
 #include "game/world/LevelManager.h"
 #include "platform/physics/Collider2D.h"
@@ -41,6 +42,8 @@ json DailySection(engine::Scene& scene) {
                          {"distance", run.distance},
                          {"seconds", run.seconds}});
     const game::DailyResult* best = records.Best(today);
+    const game::DailyRecords assistedRecords = daily->StoredRecords(true);
+    const game::DailyResult* assistedBest = assistedRecords.Best(today);
     const game::LevelManager* levels = scene.FindObjectOfType<game::LevelManager>(true);
     const auto courseSeed = levels ? levels->CourseSeed() : std::nullopt;
     return {{"today", game::DailyCalendar::DateText(today)},
@@ -57,7 +60,11 @@ json DailySection(engine::Scene& scene) {
             {"board", board},
             {"panelShown", daily->canvasDaily && daily->canvasDaily->opacity > 0.0f},
             {"notice", TextOf(daily->dailyNoticeText)},
-            {"lastShare", daily->LastShare().empty() ? json(nullptr) : json(daily->LastShare())}};
+            {"lastShare", daily->LastShare().empty() ? json(nullptr) : json(daily->LastShare())},
+            {"assisted", daily->AssistOnNow()},
+            {"assistedBestDistance", assistedBest ? json(assistedBest->distance) : json(nullptr)},
+            {"recordingFrames", daily->tape ? daily->tape->Frames() : 0},
+            {"bestFile", daily->BestPath(false).empty() ? json(nullptr) : json(daily->BestPath(false))}};
 }
 
 json GhostSection(engine::Scene& scene) {

@@ -39,13 +39,30 @@ DailyShareFile ClaimFrom(const json& in, ReplayFile recording) {
     file.claim.distance = Count(claim, "distance");
     file.claim.seconds = Count(claim, "seconds");
     file.claim.daySeed = SeedFrom(claim);
+    file.claim.assistPercent = static_cast<int>(
+        Integer(Member(claim, "assist", Field("assist")), game::DailyShare::kSlowestAssist, 100, Field("assist")));
     file.claim.track = Text(Member(claim, "ghost", Field("ghost")), Field("ghost"));
     if (game::GhostTrack track; !track.Decode(file.claim.track)) throw FieldError{Field("ghost"), "is no ghost track"};
+    // The replay starts the day's run itself; a script or the bot would play beside the recorded input.
+    if (!recording.startsDailyRun) throw FieldError{"startsDailyRun", "missing; the file is a replay but no daily run's"};
+    if (!recording.scriptText.empty() || !recording.scriptName.empty())
+        throw FieldError{"scriptText", "must be empty: a daily run's recording plays no script"};
+    if (recording.autoplay) throw FieldError{"autoplay", "must be false: a daily run's recording is played by hand"};
     file.recording = std::move(recording);
     return file;
 }
 
 }  // namespace
+
+std::optional<std::string> DailyShareFile::Refusal(const std::string& path, const std::string& contentVersion) const {
+    if (recording.contentVersion != contentVersion)
+        return "critterdash: " + path + " was run on content version " + recording.contentVersion +
+               ", this game has content version " + contentVersion + "; it proves nothing here";
+    if (claim.daySeed != game::DailyCalendar::Seed(day, contentVersion))
+        return "critterdash: " + path + ": the seed " + game::DailyShare::SeedText(claim.daySeed) +
+               " is not the daily seed of " + claim.date;
+    return std::nullopt;
+}
 
 std::optional<DailyShareFile> DailyShareFile::Read(const std::string& path, std::string& error) {
     std::string reason;

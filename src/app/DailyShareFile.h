@@ -18,6 +18,10 @@ struct DailyShareFile {
     int64_t day = 0;
     ReplayFile recording;
 
+    /// Why the file proves nothing on content `contentVersion` before it is replayed (a one-line reason
+    /// naming `path`: other content, a seed that is not its date's), or nothing.
+    std::optional<std::string> Refusal(const std::string& path, const std::string& contentVersion) const;
+
     /// Reads a file; nothing, with one line naming the file and the reason in `error`, when it cannot be
     /// read, is larger than DailyShare::kMostBytes, or is no shared result.
     static std::optional<DailyShareFile> Read(const std::string& path, std::string& error);

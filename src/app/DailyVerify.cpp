@@ -34,13 +34,21 @@ private:
     std::streambuf* err_;
 };
 
-std::string Result(const std::string& animal, int distance, int seconds) {
-    return animal + " " + std::to_string(distance) + " m in " + std::to_string(seconds) + " s";
+// "Pig 120 m in 45 s", and ", assist 70 %" for a try the assist slowed.
+std::string Result(const std::string& animal, int distance, int seconds, int assistPercent) {
+    return animal + " " + std::to_string(distance) + " m in " + std::to_string(seconds) + " s" +
+           (assistPercent == 100 ? "" : ", assist " + std::to_string(assistPercent) + " %");
+}
+
+std::string Result(const game::DailyRun::SessionTry& run) {
+    return Result(std::string(game::AnimalName(static_cast<game::Animal>(run.result.animal))), run.result.distance,
+                  run.result.seconds, run.assistPercent);
 }
 
 bool Proves(const game::DailyRun::SessionTry& run, const DailyShareFile& file) {
     return run.result.day == file.day && run.result.distance == file.claim.distance &&
            run.result.seconds == file.claim.seconds && run.track == file.claim.track &&
+           run.assistPercent == file.claim.assistPercent &&
            game::AnimalName(static_cast<game::Animal>(run.result.animal)) == file.claim.animal;
 }
 
@@ -70,37 +78,27 @@ int VerifyDailyShare(const AppOptions& options, std::ostream& out, std::ostream&
         err << error << "\n";
         return 2;
     }
-    const std::string here = ContentVersion(options.contentDir);
-    if (file->recording.contentVersion != here) {
-        err << "critterdash: " << path << " was run on content version " << file->recording.contentVersion
-            << ", this game has content version " << here << "; it proves nothing here\n";
-        return 1;
-    }
-    if (file->claim.daySeed != game::DailyCalendar::Seed(file->day, here)) {
-        err << "critterdash: " << path << ": the seed " << game::DailyShare::SeedText(file->claim.daySeed)
-            << " is not the daily seed of " << file->claim.date << "\n";
+    if (const std::optional<std::string> refusal = file->Refusal(path, ContentVersion(options.contentDir))) {
+        err << *refusal << "\n";
         return 1;
     }
     const std::vector<game::DailyRun::SessionTry> tries = ReplayedTries(options, file->recording);
     const game::DailyRun::SessionTry* farthest = nullptr;
     for (const game::DailyRun::SessionTry& run : tries) {
         if (Proves(run, *file)) {
-            out << "verified: " << file->claim.date << " " << Result(file->claim.animal, run.result.distance,
-                                                                      run.result.seconds)
-                << "\n";
+            out << "verified: " << file->claim.date << " " << Result(run) << "\n";
             return 0;
         }
         if (run.result.day == file->day && (!farthest || run.result.distance > farthest->result.distance))
             farthest = &run;
     }
-    const std::string claimed = Result(file->claim.animal, file->claim.distance, file->claim.seconds);
+    const std::string claimed =
+        Result(file->claim.animal, file->claim.distance, file->claim.seconds, file->claim.assistPercent);
     if (!farthest) {
         err << "critterdash: " << path << ": the replay runs no daily try on " << file->claim.date
             << ", the file claims " << claimed << "\n";
     } else {
-        err << "critterdash: " << path << ": the replay does not run to the claim: it runs "
-            << Result(std::string(game::AnimalName(static_cast<game::Animal>(farthest->result.animal))),
-                      farthest->result.distance, farthest->result.seconds)
+        err << "critterdash: " << path << ": the replay does not run to the claim: it runs " << Result(*farthest)
             << (farthest->track == file->claim.track ? "" : " on another track") << ", the file claims " << claimed
             << "\n";
     }

@@ -157,6 +157,8 @@ ReplayFile FromJson(const json& in) {
     replay.save = SaveFromJson(Member(in, "save", "save"));
     replay.startLog = LinesFromJson(Member(in, "startLog", "startLog"), "startLog");
     replay.frames = FramesFromJson(Member(in, "frames", "frames"));
+    // Written only by a daily run's recording; older files have none.
+    if (in.contains("startsDailyRun")) replay.startsDailyRun = Flag(in.at("startsDailyRun"), "startsDailyRun");
     return replay;
 }
 
@@ -181,7 +183,7 @@ std::optional<std::string> ReplayFile::ToText(const std::string& path, std::stri
             else
                 frameList.push_back(FrameToJson(frames[i], Indexed("frames", i)));
         }
-        const json out{{"format", kFormat},
+        json out{{"format", kFormat},
                        {"contentVersion", contentVersion},
                        {"seed", seed},
                        {"headless", headless},
@@ -192,6 +194,7 @@ std::optional<std::string> ReplayFile::ToText(const std::string& path, std::stri
                        {"save", SaveToJson(save)},
                        {"startLog", startLog},
                        {"frames", std::move(frameList)}};
+        if (startsDailyRun) out["startsDailyRun"] = true;
         return out.dump() + "\n";
     } catch (const FieldError& e) {
         error = Refusal(path, e.field + ": " + e.reason);

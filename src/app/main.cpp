@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     if (!app::ContentUsable(options->contentDir, std::cerr)) return 1;
     if (!options->verifyFile.empty()) return app::VerifyDailyShare(*options, std::cout, std::cerr);
     if (!app::LoadReplay(*options, std::cerr)) return 2;
+    if (!app::LoadSharedGhost(*options, std::cerr)) return 2;
     app::Application application(std::move(*options));
     return application.Run();
 }
