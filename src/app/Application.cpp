@@ -276,7 +276,8 @@ void Application::ConnectDailyRecording(engine::AppEventSource* pump) {
         return start;
     });
     stepper_->SetEventPump(dailyRecorder_.get());
-    stepper_->SetInputListener([recorder = dailyRecorder_.get()](const engine::InputWrite& write) { recorder->Hear(write); });
+    stepper_->SetInputListener(
+        [recorder = dailyRecorder_.get()](const engine::InputWrite& write) { recorder->Hear(write); });
     daily->tape = dailyRecorder_.get();
     // Absolute, so the path the panel shows says where the file is whatever folder the game started in.
     std::error_code ec;

@@ -44,7 +44,8 @@ DailyShareFile ClaimFrom(const json& in, ReplayFile recording) {
     file.claim.track = Text(Member(claim, "ghost", Field("ghost")), Field("ghost"));
     if (game::GhostTrack track; !track.Decode(file.claim.track)) throw FieldError{Field("ghost"), "is no ghost track"};
     // The replay starts the day's run itself; a script or the bot would play beside the recorded input.
-    if (!recording.startsDailyRun) throw FieldError{"startsDailyRun", "missing; the file is a replay but no daily run's"};
+    if (!recording.startsDailyRun)
+        throw FieldError{"startsDailyRun", "missing; the file is a replay but no daily run's"};
     if (!recording.scriptText.empty() || !recording.scriptName.empty())
         throw FieldError{"scriptText", "must be empty: a daily run's recording plays no script"};
     if (recording.autoplay) throw FieldError{"autoplay", "must be false: a daily run's recording is played by hand"};

@@ -184,16 +184,16 @@ std::optional<std::string> ReplayFile::ToText(const std::string& path, std::stri
                 frameList.push_back(FrameToJson(frames[i], Indexed("frames", i)));
         }
         json out{{"format", kFormat},
-                       {"contentVersion", contentVersion},
-                       {"seed", seed},
-                       {"headless", headless},
-                       {"autoplay", autoplay},
-                       {"scriptName", scriptName},
-                       {"scriptText", scriptText},
-                       {"startTime", startTime},
-                       {"save", SaveToJson(save)},
-                       {"startLog", startLog},
-                       {"frames", std::move(frameList)}};
+                 {"contentVersion", contentVersion},
+                 {"seed", seed},
+                 {"headless", headless},
+                 {"autoplay", autoplay},
+                 {"scriptName", scriptName},
+                 {"scriptText", scriptText},
+                 {"startTime", startTime},
+                 {"save", SaveToJson(save)},
+                 {"startLog", startLog},
+                 {"frames", std::move(frameList)}};
         if (startsDailyRun) out["startsDailyRun"] = true;
         return out.dump() + "\n";
     } catch (const FieldError& e) {

@@ -38,7 +38,8 @@ bool LoadSharedGhost(AppOptions& options, std::ostream& err) {
         err << error << "\n";
         return false;
     }
-    if (const std::optional<std::string> refusal = file->Refusal(options.ghostFile, ContentVersion(options.contentDir))) {
+    if (const std::optional<std::string> refusal =
+            file->Refusal(options.ghostFile, ContentVersion(options.contentDir))) {
         err << *refusal << "\n";
         return false;
     }

@@ -218,7 +218,8 @@ void DailyRun::StartGhost(int64_t day, const AnimalPicture& animal, bool assiste
     const engine::PreferencesStore* prefs = Prefs();
     if (!sharedGhost_.empty() && sharedGhostDay_ == day) {
         best.Decode(sharedGhost_);  // read and checked when the file was opened
-    } else if (prefs && prefs->GetString(assisted ? kAssistedGhostDayKey : kGhostDayKey) == DailyCalendar::DateText(day) &&
+    } else if (prefs &&
+               prefs->GetString(assisted ? kAssistedGhostDayKey : kGhostDayKey) == DailyCalendar::DateText(day) &&
                !best.Decode(prefs->GetString(assisted ? kAssistedGhostTrackKey : kGhostTrackKey))) {
         Log("DAILY: the stored ghost's track is damaged; no ghost runs");
     }
@@ -281,8 +282,8 @@ void DailyRun::RecordTry() {
     prefs->SetString(assisted ? kAssistedGhostDayKey : kGhostDayKey, day);
     Log("DAILY: new best of the day, " + std::to_string(result.distance) + " m" +
         (assisted ? " (assist " + std::to_string(runAssist_) + " %)" : ""));
-    KeepBest({day, std::string(AnimalName(dailyAnimal_->animalType)), result.distance, result.seconds,
-              SeedOf(runDay_), runAssist_, sessionTries_.back().track});
+    KeepBest({day, std::string(AnimalName(dailyAnimal_->animalType)), result.distance, result.seconds, SeedOf(runDay_),
+              runAssist_, sessionTries_.back().track});
 }
 
 void DailyRun::KeepBest(const DailyClaim& claim) {
