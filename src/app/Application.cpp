@@ -266,6 +266,9 @@ void Application::ConnectDailyRecording(engine::AppEventSource* pump) {
     stepper_->SetEventPump(pump);
     auto* daily = scene_->FindObjectOfType<game::DailyRun>(true);
     if (!daily) return;  // a scene without the daily run's panel has no daily run to record
+    if (options_.sharedGhost) daily->RaceSharedGhost(options_.sharedGhost->day, options_.sharedGhost->track);
+    // A save kept in memory has no folder to keep a best try's recording in: nothing is recorded.
+    if (services_.SavePath().empty()) return;
     // A daily run's recording starts the run itself and plays no script or bot: only the input is kept.
     dailyRecorder_ = std::make_unique<DailyRecorder>(pump, [this] {
         ReplayFile start = SessionStart();
@@ -281,9 +284,7 @@ void Application::ConnectDailyRecording(engine::AppEventSource* pump) {
     daily->tape = dailyRecorder_.get();
     // Absolute, so the path the panel shows says where the file is whatever folder the game started in.
     std::error_code ec;
-    if (!services_.SavePath().empty())
-        daily->saveFolder = std::filesystem::absolute(services_.SavePath(), ec).parent_path().string();
-    if (options_.sharedGhost) daily->RaceSharedGhost(options_.sharedGhost->day, options_.sharedGhost->track);
+    daily->saveFolder = std::filesystem::absolute(services_.SavePath(), ec).parent_path().string();
 }
 
 void Application::StartReplayedDailyRun() {

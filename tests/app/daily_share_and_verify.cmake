@@ -107,6 +107,10 @@ if(NOT code EQUAL 2 OR NOT err MATCHES "the seed [0-9a-f]+ is not the daily seed
   message(FATAL_ERROR "--ghost of another day: exit ${code}\n${err}")
 endif()
 
+# A session whose save lives in memory records nothing and Share says why.
+file(WRITE ${OUT}/nofolder.script "at 1.5 call DailyRun.Play\nat 3.0 expect daily.inDailyRun == true\nat 3.0 expect daily.recordingFrames == 0\nat 3.1 call DailyRun.Share\nat 3.2 expect daily.notice == \"This session keeps no save folder to share into\"\n")
+run_game(--script nofolder.script)
+
 # The full erase removes the kept best beside the save.
 file(WRITE ${OUT}/erase.script "at 0.5 call SaveManager._EraseAll\n")
 run_game(--save-dir save --script erase.script)

@@ -333,13 +333,13 @@ bool DailyRun::ShareText(std::string& text, std::string& reason) {
     const int64_t today = Today();
     const bool assisted = AssistOnNow();
     const DailyRecords records = StoredRecords(assisted);
+    if (saveFolder.empty()) {
+        reason = "This session keeps no save folder to share into";
+        return false;
+    }
     const DailyResult* best = records.Best(today);
     if (!best) {
         reason = "No best run today to share";
-        return false;
-    }
-    if (saveFolder.empty()) {
-        reason = "This session keeps no save folder to share into";
         return false;
     }
     WaitForFiles();
