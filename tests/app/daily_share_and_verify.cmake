@@ -107,6 +107,19 @@ if(NOT code EQUAL 2 OR NOT err MATCHES "the seed [0-9a-f]+ is not the daily seed
   message(FATAL_ERROR "--ghost of another day: exit ${code}\n${err}")
 endif()
 
+# A try slowed by the assist speed is kept apart, and what it proves says so.
+file(MAKE_DIRECTORY ${OUT}/assist)
+file(WRITE ${OUT}/assist.script "at 0.5 call AccessSettings.NextAssist\nat 0.6 call AccessSettings.NextAssist
+at 1.5 call DailyRun.Play\nat 2.5 tap\nat 20 expect game.deathScreen == true\nat 20.5 call DailyRun.Share\n")
+run_game(--save-dir assist --script assist.script --dump assist.json)
+file(READ ${OUT}/assist.json dump)
+string(JSON assistedShare GET "${dump}" daily lastShare)
+string(JSON assistedBest GET "${dump}" daily assistedBestDistance)
+if(NOT EXISTS ${OUT}/assist/daily-best-assisted.json OR EXISTS ${OUT}/assist/daily-best.json)
+  message(FATAL_ERROR "the assisted try is not kept apart from the unassisted best")
+endif()
+verify(${assistedShare} 0 "^verified: ${today} ${animal} ${assistedBest} m in [0-9]+ s, assist 70 %$")
+
 # A session whose save lives in memory records nothing and Share says why.
 file(WRITE ${OUT}/nofolder.script "at 1.5 call DailyRun.Play\nat 3.0 expect daily.inDailyRun == true\nat 3.0 expect daily.recordingFrames == 0\nat 3.1 call DailyRun.Share\nat 3.2 expect daily.notice == \"This session keeps no save folder to share into\"\n")
 run_game(--script nofolder.script)
