@@ -1,5 +1,7 @@
 #include "app/DailyRecorder.h"
 
+#include <memory>
+
 namespace app {
 
 DailyRecorder::DailyRecorder(engine::AppEventSource* inner, std::function<ReplayFile()> start)
@@ -48,16 +50,24 @@ std::vector<engine::AppEvent> DailyRecorder::Poll() {
     return events;
 }
 
-std::optional<std::string> DailyRecorder::Text(std::string& error) const {
+game::DailyTape::TextMaker DailyRecorder::Snapshot(std::string& error) const {
     if (overflowed_) {
         error = "the daily run is longer than " + std::to_string(kMostFrames) + " frames";
-        return std::nullopt;
+        return {};
     }
     if (recording_.frames.empty()) {
         error = "no daily run is being recorded";
-        return std::nullopt;
+        return {};
     }
-    return recording_.ToText("daily", error);
+    // A copy: the run may go on (a continue) while the text is made elsewhere.
+    auto taken = std::make_shared<const ReplayFile>(recording_);
+    return [taken](std::string& why) { return taken->ToText("daily", why); };
+}
+
+std::optional<std::string> DailyRecorder::Text(std::string& error) const {
+    const TextMaker make = Snapshot(error);
+    if (!make) return std::nullopt;
+    return make(error);
 }
 
 }  // namespace app

@@ -18,9 +18,10 @@ namespace app {
 /// The frame's event source, recording a daily run on the way.
 class DailyRecorder : public engine::AppEventSource, public game::DailyTape {
 public:
-    /// The most frames a daily run keeps (about 55 minutes in a window at 60 frames a second); a longer
-    /// run is not recorded further, and its best cannot be shared.
-    static constexpr std::size_t kMostFrames = 200'000;
+    /// The most frames a daily run keeps (about 36 minutes in a window at 60 frames a second, some 4 MB
+    /// of text, as much as a shared file may hold); a longer run is not recorded further, and its best
+    /// cannot be shared.
+    static constexpr std::size_t kMostFrames = 130'000;
 
     /// Records what `inner` (may be null) hands over; `start` gives the session's state as a daily run
     /// starts (its content version, seed, clock and save).
@@ -34,7 +35,9 @@ public:
 
     void Begin() override;
     void End() override;
-    std::optional<std::string> Text(std::string& error) const override;
+    TextMaker Snapshot(std::string& error) const override;
+    /// The recording from the run's start to now as a replay's text, made at once.
+    std::optional<std::string> Text(std::string& error) const;
     std::size_t Frames() const override { return recording_.frames.size(); }
     /// Whether a daily run is being recorded.
     bool Recording() const { return active_; }

@@ -295,20 +295,21 @@ void DailyRun::KeepBest(const DailyClaim& claim) {
         return;
     }
     std::string error;
-    const std::optional<std::string> recording = tape->Text(error);
+    DailyTape::TextMaker recording = tape->Snapshot(error);
     if (!recording) {
         notKept_ = "Today's best run is too long to share";
         Log("DAILY: the best try's recording is not kept: " + error);
         return;
     }
-    std::optional<std::string> shared = DailyShare::Text(*recording, claim);
-    if (!shared) {
-        notKept_ = "Today's best run is too long to share";
-        Log("DAILY: the best try's recording is larger than a shared file may be; it is not kept");
-        return;
-    }
-    // The run so far ends with this try's end: replayed, it runs the try again to the same result.
-    files_.Write(BestPath(assisted), std::move(*shared));
+    // The run so far ends with this try's end: replayed, it runs the try again to the same result. Its
+    // text, megabytes for a long run, is made on the writer's thread as well as written there.
+    files_.WriteMade(BestPath(assisted), [recording = std::move(recording), claim](std::string& why) {
+        std::optional<std::string> text = recording(why);
+        if (!text) return text;
+        std::optional<std::string> shared = DailyShare::Text(*text, claim);
+        if (!shared) why = "the recording is larger than a shared file may be";
+        return shared;
+    });
 }
 
 void DailyRun::Share() {

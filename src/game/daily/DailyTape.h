@@ -5,6 +5,7 @@
 // runs that try again.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,9 +19,12 @@ public:
     virtual void Begin() = 0;
     /// The daily run is over: the frames held are let go and no more are recorded.
     virtual void End() = 0;
-    /// The recording from the run's start to now as a replay's text; nothing, with the reason in `error`
-    /// (for the log), when it cannot be written.
-    virtual std::optional<std::string> Text(std::string& error) const = 0;
+    /// Writes a recording's replay text; nothing, with the reason in its argument, when it cannot.
+    using TextMaker = std::function<std::optional<std::string>(std::string& error)>;
+    /// The recording from the run's start to now, taken now, as a maker of its text that may run on
+    /// another thread (the text of a long run takes a while); an empty maker, with the reason in `error`,
+    /// when there is no recording to take (none under way, or the run went past the recorder's cap).
+    virtual TextMaker Snapshot(std::string& error) const = 0;
     /// How many frames are held now (0 outside a daily run).
     virtual std::size_t Frames() const = 0;
 };

@@ -20,10 +20,14 @@ BackgroundFileWriter::~BackgroundFileWriter() {
 }
 
 void BackgroundFileWriter::Write(std::filesystem::path path, std::string text) {
-    Enqueue({std::move(path), std::move(text), false});
+    WriteMade(std::move(path), [text = std::move(text)](std::string&) { return std::optional<std::string>(text); });
 }
 
-void BackgroundFileWriter::Remove(std::filesystem::path path) { Enqueue({std::move(path), {}, true}); }
+void BackgroundFileWriter::WriteMade(std::filesystem::path path, TextMaker make) {
+    Enqueue({std::move(path), std::move(make)});
+}
+
+void BackgroundFileWriter::Remove(std::filesystem::path path) { Enqueue({std::move(path), {}}); }
 
 void BackgroundFileWriter::Enqueue(Job job) {
     {
@@ -55,19 +59,25 @@ void BackgroundFileWriter::Work() {
         jobs_.pop_front();
         busy_ = true;
         lock.unlock();
-        std::string failure;
-        std::error_code ec;
-        if (job.remove) {
-            if (!std::filesystem::remove(job.path, ec) && ec)
-                failure = "could not remove " + job.path.string() + ": " + ec.message();
-        } else {
-            failure = WriteWhole(job.path, job.text);
-        }
+        const std::string failure = Carry(job);
         lock.lock();
         busy_ = false;
         if (!failure.empty()) notes_.push_back(std::move(failure));
         idle_.notify_all();
     }
+}
+
+std::string BackgroundFileWriter::Carry(const Job& job) {
+    std::error_code ec;
+    if (!job.make) {
+        if (!std::filesystem::remove(job.path, ec) && ec)
+            return "could not remove " + job.path.string() + ": " + ec.message();
+        return {};
+    }
+    std::string why;
+    const std::optional<std::string> text = job.make(why);
+    if (!text) return "nothing written to " + job.path.string() + ": " + why;
+    return WriteWhole(job.path, *text);
 }
 
 std::string BackgroundFileWriter::WriteWhole(const std::filesystem::path& path, const std::string& text) {

@@ -7,7 +7,9 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,8 +25,14 @@ public:
     BackgroundFileWriter(const BackgroundFileWriter&) = delete;
     BackgroundFileWriter& operator=(const BackgroundFileWriter&) = delete;
 
+    /// Makes a file's text; nothing, with the reason in its argument, when it cannot.
+    using TextMaker = std::function<std::optional<std::string>(std::string& why)>;
+
     /// Has `text` written as `path` (a write still waiting for the same path is replaced); returns at once.
     void Write(std::filesystem::path path, std::string text);
+    /// The same with a text `make` makes on the writer's thread; when it makes none, the file is left as
+    /// it is and its reason is a note.
+    void WriteMade(std::filesystem::path path, TextMaker make);
     /// Removes `path` once the writes asked for before are done; returns at once.
     void Remove(std::filesystem::path path);
     /// Waits until every write and removal asked for is done.
@@ -39,10 +47,11 @@ public:
 private:
     struct Job {
         std::filesystem::path path;
-        std::string text;
-        bool remove = false;
+        TextMaker make;  // empty: remove the file
     };
     void Enqueue(Job job);
+    // Does one job; its failure, or an empty text.
+    static std::string Carry(const Job& job);
     void Work();
 
     std::mutex mutex_;

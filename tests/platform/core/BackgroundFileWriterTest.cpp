@@ -79,6 +79,16 @@ TEST_F(BackgroundFileWriterTest, AFailedWriteKeepsWhatIsThereAndLeavesANote) {
         EXPECT_NE(notes[0].find(c.target.filename().string()), std::string::npos) << notes[0];
         fs::remove_all(c.blocked);
     }
+    // A text that cannot be made (a recording too long to keep) writes nothing.
+    writer.WriteMade(file, [](std::string& why) {
+        why = "too long";
+        return std::optional<std::string>();
+    });
+    writer.Wait();
+    EXPECT_EQ(Read(file), "kept");
+    const std::vector<std::string> notes = writer.TakeNotes();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(notes[0].find("too long"), std::string::npos) << notes[0];
     EXPECT_TRUE(fs::is_directory(folder_ / "other.json")) << "what stood in the way is left alone";
     EXPECT_FALSE(fs::exists(folder_ / "other.json.writing")) << "a failed rename leaves no temporary file";
 }
