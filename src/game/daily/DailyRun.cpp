@@ -305,9 +305,9 @@ void DailyRun::KeepBest(const DailyClaim& claim) {
     // text, megabytes for a long run, is made on the writer's thread as well as written there.
     files_.WriteMade(BestPath(assisted), [recording = std::move(recording), claim](std::string& why) {
         std::optional<std::string> text = recording(why);
-        if (!text) return text;
+        if (!text) return text;  // a number JSON cannot hold; `why` says which
         std::optional<std::string> shared = DailyShare::Text(*text, claim);
-        if (!shared) why = "the recording is larger than a shared file may be";
+        if (!shared) why = "the recording is larger than a shared file may be";  // the run was input-heavy
         return shared;
     });
 }
