@@ -102,6 +102,11 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
         ->check(OutputFileCheck);
     cli.add_option("--replay", o.replayFile, "Play a recorded session back (its seed, save, script and inputs)")
         ->check(CLI::ExistingFile);
+    cli.add_option("--verify", o.verifyFile,
+                   "Replay a shared daily result headless and print what it proves, or why it proves nothing")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--ghost", o.ghostFile, "Race a shared daily result's ghost in today's daily run")
+        ->check(CLI::ExistingFile);
     cli.add_option("--state-hash", o.stateHashFile, "Write a digest of the game's state after every physics step")
         ->check(OutputFileCheck);
     cli.add_option("--frame-times", o.frameTimesFile,

@@ -42,6 +42,16 @@ struct AppOptions {
     std::string recordFile;
     /// A recorded session to play back.
     std::string replayFile;
+    /// A shared daily result to replay headless and verify.
+    std::string verifyFile;
+    /// A shared daily result whose ghost the day's run races.
+    std::string ghostFile;
+    /// That file's ghost, once read and found to be today's on this content.
+    struct SharedGhost {
+        int64_t day = 0;
+        std::string track;
+    };
+    std::optional<SharedGhost> sharedGhost;
     /// Where a digest of the game's state is written after every physics step.
     std::string stateHashFile;
     /// Where each frame's CPU time is written, a line a frame.

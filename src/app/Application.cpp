@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
 #include "app/AppDump.h"
 #include "app/AppScriptCommands.h"
 #include "app/ContentVersion.h"
+#include "app/DailyRecorder.h"
 #include "app/FrameTimeLog.h"
 #include "app/ReplayFile.h"
 #include "app/ScriptHost.h"
@@ -19,6 +21,7 @@
 #include "app/SoundMaker.h"
 #include "app/SpritePrepainter.h"
 #include "app/StateHash.h"
+#include "game/daily/DailyRun.h"
 #include "platform/ads/SimulatedAdService.h"
 #include "platform/audio/MixerAudioService.h"
 #include "platform/core/BoundedFile.h"
@@ -41,6 +44,9 @@ namespace app {
 namespace {
 // The simulator's fixed frame.
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+// A replayed daily run starts after this many frames of the start screen: the runner has come to rest,
+// as it has when a player starts the run.
+constexpr int kDailyWarmUpFrames = 60;
 // A headless script run ends this long after its last command.
 constexpr double kScriptTail = 1.0;
 // Threads that paint a frame's new sprites side by side (the first frame paints nearly all the art).
@@ -235,26 +241,19 @@ bool Application::StartSession() {
     if (options_.replay) {
         playback_ = std::make_unique<SessionPlayback>(*options_.replay, input, events_.get());
         stepper_->SetEventPump(playback_.get());
-    } else if (!options_.recordFile.empty()) {
-        // The recording is written at the end; a folder it cannot be written into is said now, not then.
-        if (auto why = engine::MakePrivateOutput(options_.recordFile)) {
-            std::cerr << "critterdash: cannot write the recording " << options_.recordFile << ": " << *why << "\n";
-            return false;
-        }
-        ReplayFile start;
-        start.contentVersion = ContentVersion(options_.contentDir);
-        start.seed = options_.seed;
-        start.headless = options_.headless;
-        start.autoplay = options_.autoplay;
-        start.scriptName = options_.scriptFile;
-        start.scriptText = ScriptText();
-        start.startTime = services_.clock().Now().ToText();
-        start.save = services_.prefs().Entries();
-        start.startLog = startLog_;
-        recorder_ = std::make_unique<SessionRecorder>(events_.get(), input, std::move(start));
-        stepper_->SetEventPump(recorder_.get());
     } else {
-        stepper_->SetEventPump(events_.get());
+        engine::AppEventSource* pump = events_.get();
+        if (!options_.recordFile.empty()) {
+            // The recording is written at the end; a folder it cannot be written into is said now, not then.
+            if (auto why = engine::MakePrivateOutput(options_.recordFile)) {
+                std::cerr << "critterdash: cannot write the recording " << options_.recordFile << ": " << *why
+                          << "\n";
+                return false;
+            }
+            recorder_ = std::make_unique<SessionRecorder>(events_.get(), input, SessionStart());
+            pump = recorder_.get();
+        }
+        ConnectDailyRecording(pump);
     }
     if (!OpenFrameTimes()) return false;
     if (options_.stateHashFile.empty()) return true;
@@ -275,6 +274,53 @@ bool Application::OpenFrameTimes() {
     return false;
 }
 
+ReplayFile Application::SessionStart() const {
+    ReplayFile start;
+    start.contentVersion = ContentVersion(options_.contentDir);
+    start.seed = options_.seed;
+    start.headless = options_.headless;
+    start.autoplay = options_.autoplay;
+    start.scriptName = options_.scriptFile;
+    start.scriptText = ScriptText();
+    start.startTime = services_.clock().Now().ToText();
+    start.save = services_.prefs().Entries();
+    start.startLog = startLog_;
+    return start;
+}
+
+void Application::ConnectDailyRecording(engine::AppEventSource* pump) {
+    stepper_->SetEventPump(pump);
+    auto* daily = scene_->FindObjectOfType<game::DailyRun>(true);
+    if (!daily) return;  // a scene without the daily run's panel has no daily run to record
+    if (options_.sharedGhost) daily->RaceSharedGhost(options_.sharedGhost->day, options_.sharedGhost->track);
+    // A save kept in memory has no folder to keep a best try's recording in: nothing is recorded.
+    if (services_.SavePath().empty()) return;
+    // A daily run's recording starts the run itself and plays no script or bot: only the input is kept.
+    dailyRecorder_ = std::make_unique<DailyRecorder>(pump, [this] {
+        ReplayFile start = SessionStart();
+        start.autoplay = false;
+        start.scriptName.clear();
+        start.scriptText.clear();
+        start.startLog.clear();
+        return start;
+    });
+    stepper_->SetEventPump(dailyRecorder_.get());
+    stepper_->SetInputListener(
+        [recorder = dailyRecorder_.get()](const engine::InputWrite& write) { recorder->Hear(write); });
+    daily->tape = dailyRecorder_.get();
+    // Absolute, so the path the panel shows says where the file is whatever folder the game started in.
+    std::error_code ec;
+    daily->saveFolder = std::filesystem::absolute(services_.SavePath(), ec).parent_path().string();
+}
+
+void Application::StartReplayedDailyRun() {
+    // The game runs its first second (every component started, the save read, the runner at rest) before
+    // the day's run is started, as a player starts it from the running game; the recorded frames follow,
+    // the first of them the rest of the frame the run was started in.
+    for (int frame = 0; frame < kDailyWarmUpFrames; ++frame) stepper_->Step(kHeadlessFrame);
+    scene_->operations().Call("DailyRun.Play");
+}
+
 float Application::NextFrameDelta() {
     float delta = kHeadlessFrame;
     const Uint64 now = SDL_GetPerformanceCounter();
@@ -285,6 +331,7 @@ float Application::NextFrameDelta() {
     }
     lastFrameCounter_ = now;
     if (recorder_) recorder_->BeginFrame(delta);
+    if (dailyRecorder_) dailyRecorder_->BeginFrame(delta);
     // The session's clock moves with the game's unscaled time, a second at a time.
     if (engine::ManualClock* clock = services_.SessionClock())
         clock->Set(sessionStart_.AddSeconds(static_cast<int64_t>(scene_->time().UnscaledNow())));
@@ -318,6 +365,7 @@ int Application::Run() {
         pacer_ = std::make_unique<engine::FramePacer>(window_->RefreshRate(), window_->VsyncAsked());
         if (!pacer_->Calibrating()) LogPacing();
     }
+    if (options_.replay && options_.replay->startsDailyRun) StartReplayedDailyRun();
     while (!ShouldStop()) {
         if (frameTimes_) frameTimes_->BeginFrame();
         stepper_->Step(NextFrameDelta());

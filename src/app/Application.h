@@ -10,6 +10,7 @@
 #include "app/AppOptions.h"
 #include "app/AppServices.h"
 #include "app/FrameStepper.h"
+#include "app/ReplayFile.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DrawList.h"
 #include "platform/core/Input.h"
@@ -28,6 +29,7 @@ class FramePacer;
 namespace app {
 
 class ScriptHost;
+class DailyRecorder;
 class SessionRecorder;
 class SessionPlayback;
 class StateHashWriter;
@@ -42,6 +44,8 @@ public:
 
     /// Runs to the end; returns the process exit code (0 fine, 1 failed expectations, 2 bad script).
     int Run();
+    /// The scene as Run left it, for a caller that reads what the session did (null before Run built it).
+    const engine::Scene* SceneAfterRun() const { return scene_.get(); }
 
 private:
     bool LoadScript();
@@ -54,6 +58,13 @@ private:
     bool Scripted() const;
     /// Puts the recorder, the replay and the state digest in place; false when a file cannot be opened.
     bool StartSession();
+    /// The session's state as a recording starts from it (content version, seed, clock, save, script).
+    ReplayFile SessionStart() const;
+    /// Takes the window's events from `pump`, through the daily run's recorder, which records a daily run
+    /// while it is played; the daily run keeps its best tries beside the save and shares from there.
+    void ConnectDailyRecording(engine::AppEventSource* pump);
+    /// A replayed daily run's start: the game's first frame, then the day's run.
+    void StartReplayedDailyRun();
     /// The next frame's length: the replay's, the fixed headless one, or the time since the last frame.
     float NextFrameDelta();
     /// A PNG of the frame on screen (drawn offscreen when headless); false when it could not be written.
@@ -95,6 +106,7 @@ private:
     std::unique_ptr<sim::ScriptRunner> script_;
     std::vector<sim::ScriptCommand> commands_;
     std::unique_ptr<SessionRecorder> recorder_;
+    std::unique_ptr<DailyRecorder> dailyRecorder_;
     std::unique_ptr<SessionPlayback> playback_;
     std::unique_ptr<StateHashWriter> stateHash_;
     std::unique_ptr<FrameTimeLog> frameTimes_;

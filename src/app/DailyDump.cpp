@@ -6,6 +6,8 @@
 #include "game/collection/AnimalPicture.h"
 #include "game/daily/DailyCalendar.h"
 #include "game/daily/DailyRun.h"
+#include "game/daily/DailyShare.h"
+#include "game/daily/DailyTape.h"
 #include "game/daily/GhostRunner.h"
 #include "game/world/LevelManager.h"
 #include "platform/physics/Collider2D.h"
@@ -23,11 +25,7 @@ namespace {
 using nlohmann::json;
 
 // Seeds are 64-bit: as hexadecimal text they survive every JSON reader.
-std::string Hex(uint64_t value) {
-    char text[17];
-    std::snprintf(text, sizeof(text), "%016llx", static_cast<unsigned long long>(value));
-    return text;
-}
+std::string Hex(uint64_t value) { return game::DailyShare::SeedText(value); }
 
 std::string TextOf(const engine::Ref<engine::UIText>& text) { return text ? text->text : std::string(); }
 
@@ -44,6 +42,8 @@ json DailySection(engine::Scene& scene) {
                          {"distance", run.distance},
                          {"seconds", run.seconds}});
     const game::DailyResult* best = records.Best(today);
+    const game::DailyRecords assistedRecords = daily->StoredRecords(true);
+    const game::DailyResult* assistedBest = assistedRecords.Best(today);
     const game::LevelManager* levels = scene.FindObjectOfType<game::LevelManager>(true);
     const auto courseSeed = levels ? levels->CourseSeed() : std::nullopt;
     return {{"today", game::DailyCalendar::DateText(today)},
@@ -59,7 +59,12 @@ json DailySection(engine::Scene& scene) {
             {"bestSeconds", best ? json(best->seconds) : json(nullptr)},
             {"board", board},
             {"panelShown", daily->canvasDaily && daily->canvasDaily->opacity > 0.0f},
-            {"notice", TextOf(daily->dailyNoticeText)}};
+            {"notice", TextOf(daily->dailyNoticeText)},
+            {"lastShare", daily->LastShare().empty() ? json(nullptr) : json(daily->LastShare())},
+            {"assisted", daily->AssistOnNow()},
+            {"assistedBestDistance", assistedBest ? json(assistedBest->distance) : json(nullptr)},
+            {"recordingFrames", daily->tape ? daily->tape->Frames() : 0},
+            {"bestFile", daily->BestPath(false).empty() ? json(nullptr) : json(daily->BestPath(false))}};
 }
 
 json GhostSection(engine::Scene& scene) {

@@ -27,9 +27,11 @@ FrameStepper::FrameStepper(engine::Scene& scene) : scene_(scene) {
 void FrameStepper::Step(float unscaledDelta) {
     // A new frame of the play record before anything of the frame can play a sound.
     if (engine::AudioService* audio = scene_.services().audio) audio->BeginFrame();
+    if (hearInput_) scene_.input().SetWriteListener(hearInput_);
     HandleWindowEvents();
     // Commands are due by the unscaled time at the start of this frame (frame k starts at k / 60 s).
     if (script_) script_->RunDue(scene_.time().UnscaledNow());
+    if (hearInput_) scene_.input().SetWriteListener({});
     RouteInputToAd();
     PumpServices(unscaledDelta);
     scene_.Tick(unscaledDelta);

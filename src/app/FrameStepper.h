@@ -5,6 +5,10 @@
 // scene's tick (whose end-of-frame hooks flush the preferences), then the quit check. The lifecycle that the window's
 // events and a script's commands drive (pause, focus, the quit path) lives here too, so every caller gets the same one.
 
+#include <functional>
+
+#include "platform/core/Input.h"
+
 namespace engine {
 class AppEventSource;
 class Scene;
@@ -26,6 +30,9 @@ public:
     void SetEventPump(engine::AppEventSource* events) { events_ = events; }
     /// The script whose due commands run in each frame (none without a script).
     void SetScript(sim::ScriptRunner* script) { script_ = script; }
+    /// Hears every input written at the start of each frame, by the window's events and the script
+    /// (not what components write during the frame's tick).
+    void SetInputListener(std::function<void(const engine::InputWrite&)> hear) { hearInput_ = std::move(hear); }
 
     /// Runs one frame of `unscaledDelta` seconds.
     void Step(float unscaledDelta);
@@ -53,6 +60,7 @@ private:
     engine::Scene& scene_;
     engine::AppEventSource* events_ = nullptr;
     sim::ScriptRunner* script_ = nullptr;
+    std::function<void(const engine::InputWrite&)> hearInput_;
     bool paused_ = false;
     bool focused_ = true;
     bool quitRequested_ = false;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "app/ReplayFields.h"
 #include "platform/core/BoundedFile.h"
 #include "platform/core/PrivateFile.h"
 
@@ -14,95 +15,11 @@ namespace app {
 namespace {
 
 using nlohmann::json;
-
-// What is wrong with one field of a file; Read turns it into `replay:PATH: field: reason`.
-struct FieldError {
-    std::string field;
-    std::string reason;
-};
+using namespace replay_fields;
 
 // The numbers the file's enumerations may hold (new keys go last, so the last one bounds them).
 constexpr int64_t kLastKey = static_cast<int64_t>(engine::Key::GamepadRight);
 constexpr int64_t kLastEvent = static_cast<int64_t>(engine::AppEvent::Quit);
-// 2^63 and 2^64 exactly: a double at or past them is no 64-bit integer.
-constexpr double kTwoTo63 = 9223372036854775808.0;
-constexpr double kTwoTo64 = 18446744073709551616.0;
-
-std::string Indexed(const std::string& list, size_t index) { return list + "[" + std::to_string(index) + "]"; }
-
-// The value as the message shows it (a long text cut short).
-std::string Shown(const json& value) {
-    std::string text = value.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return text;
-}
-
-const json& Member(const json& object, const char* key, const std::string& field) {
-    const auto found = object.find(key);
-    if (found == object.end()) throw FieldError{field, "missing"};
-    return *found;
-}
-
-const json& List(const json& value, const std::string& field) {
-    if (!value.is_array()) throw FieldError{field, "must be a list, found " + Shown(value)};
-    return value;
-}
-
-// A list of exactly `size` parts, as a frame and an input are written.
-const json& Tuple(const json& value, size_t size, const std::string& field) {
-    if (!value.is_array() || value.size() != size)
-        throw FieldError{field, "must be a list of " + std::to_string(size) + ", found " + Shown(value)};
-    return value;
-}
-
-std::string Text(const json& value, const std::string& field) {
-    if (!value.is_string()) throw FieldError{field, "must be a text, found " + Shown(value)};
-    return value.get<std::string>();
-}
-
-bool Flag(const json& value, const std::string& field) {
-    if (!value.is_boolean()) throw FieldError{field, "must be true or false, found " + Shown(value)};
-    return value.get<bool>();
-}
-
-// A whole number from 0 to `most`; a number written with a fraction part (1.0) counts when it is whole.
-uint64_t Unsigned(const json& value, uint64_t most, const std::string& field) {
-    const FieldError wrong{field,
-                           "must be a whole number from 0 to " + std::to_string(most) + ", found " + Shown(value)};
-    uint64_t number = 0;
-    if (value.is_number_unsigned()) {
-        number = value.get<uint64_t>();
-    } else if (value.is_number_float()) {
-        const double d = value.get<double>();
-        if (!(d >= 0.0 && d < kTwoTo64 && std::floor(d) == d)) throw wrong;
-        number = static_cast<uint64_t>(d);
-    } else {
-        throw wrong;
-    }
-    if (number > most) throw wrong;
-    return number;
-}
-
-// A whole number from `least` to `most`.
-int64_t Integer(const json& value, int64_t least, int64_t most, const std::string& field) {
-    const FieldError wrong{field, "must be a whole number from " + std::to_string(least) + " to " +
-                                      std::to_string(most) + ", found " + Shown(value)};
-    int64_t number = 0;
-    if (value.is_number_unsigned()) {
-        if (value.get<uint64_t>() > static_cast<uint64_t>(most)) throw wrong;
-        number = static_cast<int64_t>(value.get<uint64_t>());
-    } else if (value.is_number_integer()) {
-        number = value.get<int64_t>();
-    } else if (value.is_number_float()) {
-        const double d = value.get<double>();
-        if (!(d >= -kTwoTo63 && d < kTwoTo63 && std::floor(d) == d)) throw wrong;
-        number = static_cast<int64_t>(d);
-    } else {
-        throw wrong;
-    }
-    if (number < least || number > most) throw wrong;
-    return number;
-}
 
 // A number a float holds: beyond its range it would become infinity, which JSON cannot write back.
 float Float(const json& value, const std::string& field) {
@@ -240,6 +157,8 @@ ReplayFile FromJson(const json& in) {
     replay.save = SaveFromJson(Member(in, "save", "save"));
     replay.startLog = LinesFromJson(Member(in, "startLog", "startLog"), "startLog");
     replay.frames = FramesFromJson(Member(in, "frames", "frames"));
+    // Written only by a daily run's recording; older files have none.
+    if (in.contains("startsDailyRun")) replay.startsDailyRun = Flag(in.at("startsDailyRun"), "startsDailyRun");
     return replay;
 }
 
@@ -264,17 +183,18 @@ std::optional<std::string> ReplayFile::ToText(const std::string& path, std::stri
             else
                 frameList.push_back(FrameToJson(frames[i], Indexed("frames", i)));
         }
-        const json out{{"format", kFormat},
-                       {"contentVersion", contentVersion},
-                       {"seed", seed},
-                       {"headless", headless},
-                       {"autoplay", autoplay},
-                       {"scriptName", scriptName},
-                       {"scriptText", scriptText},
-                       {"startTime", startTime},
-                       {"save", SaveToJson(save)},
-                       {"startLog", startLog},
-                       {"frames", std::move(frameList)}};
+        json out{{"format", kFormat},
+                 {"contentVersion", contentVersion},
+                 {"seed", seed},
+                 {"headless", headless},
+                 {"autoplay", autoplay},
+                 {"scriptName", scriptName},
+                 {"scriptText", scriptText},
+                 {"startTime", startTime},
+                 {"save", SaveToJson(save)},
+                 {"startLog", startLog},
+                 {"frames", std::move(frameList)}};
+        if (startsDailyRun) out["startsDailyRun"] = true;
         return out.dump() + "\n";
     } catch (const FieldError& e) {
         error = Refusal(path, e.field + ": " + e.reason);

@@ -42,6 +42,9 @@ struct ReplayFile {
     uint64_t seed = 1;
     bool headless = true;
     bool autoplay = false;
+    /// The session is a daily run's recording: its replay starts the day's run after the game's first
+    /// frame, and its frames are that run's.
+    bool startsDailyRun = false;
     /// The script's name (for its messages) and its whole text; empty without a script.
     std::string scriptName;
     std::string scriptText;

@@ -6,6 +6,7 @@
 #include "app/AppOptions.h"
 #include "app/Application.h"
 #include "app/ContentCheck.h"
+#include "app/DailyVerify.h"
 #include "app/ReplayLoad.h"
 #include "scene/chunkrun/ChunkPlayCheck.h"
 
@@ -24,7 +25,9 @@ int main(int argc, char** argv) {
     // Broken content would build a broken game (no start chunk: the runner falls for ever), so the game
     // refuses it as the check does.
     if (!app::ContentUsable(options->contentDir, std::cerr)) return 1;
+    if (!options->verifyFile.empty()) return app::VerifyDailyShare(*options, std::cout, std::cerr);
     if (!app::LoadReplay(*options, std::cerr)) return 2;
+    if (!app::LoadSharedGhost(*options, std::cerr)) return 2;
     app::Application application(std::move(*options));
     return application.Run();
 }

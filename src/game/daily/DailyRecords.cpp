@@ -26,14 +26,14 @@ bool ParseEntry(const std::string& text, DailyResult& out) {
 
 void DailyRecords::Load(const engine::PreferencesStore& prefs) {
     days_.clear();
-    std::istringstream board(prefs.GetString(kBoardKey));
+    std::istringstream board(prefs.GetString(BoardKey()));
     for (std::string entry; std::getline(board, entry, ';');) {
         DailyResult run;
         if (ParseEntry(entry, run) && !Best(run.day)) days_.push_back(run);
     }
     std::sort(days_.begin(), days_.end(), [](const DailyResult& a, const DailyResult& b) { return a.day > b.day; });
-    streak_ = std::clamp(prefs.GetInt(kStreakKey), 0, kLargestCount);
-    hasLatest_ = DailyCalendar::ParseDate(prefs.GetString(kLatestDayKey), latestDay_);
+    streak_ = std::clamp(prefs.GetInt(StreakKey()), 0, kLargestCount);
+    hasLatest_ = DailyCalendar::ParseDate(prefs.GetString(LatestDayKey()), latestDay_);
     if (!hasLatest_) streak_ = 0;  // a streak needs the day it ended on
 }
 
@@ -44,9 +44,9 @@ void DailyRecords::Save(engine::PreferencesStore& prefs) const {
         board += DailyCalendar::DateText(run.day) + ' ' + std::to_string(run.animal) + ' ' +
                  std::to_string(run.distance) + ' ' + std::to_string(run.seconds);
     }
-    prefs.SetString(kBoardKey, board);
-    prefs.SetInt(kStreakKey, streak_);
-    if (hasLatest_) prefs.SetString(kLatestDayKey, DailyCalendar::DateText(latestDay_));
+    prefs.SetString(BoardKey(), board);
+    prefs.SetInt(StreakKey(), streak_);
+    if (hasLatest_) prefs.SetString(LatestDayKey(), DailyCalendar::DateText(latestDay_));
 }
 
 DailyRecords::Outcome DailyRecords::Record(const DailyResult& run) {

@@ -25,9 +25,13 @@ struct DailyResult {
     int seconds = 0;
 };
 
-/// The days played, the streak and the board, read from and written to the save.
+/// The days played, the streak and the board, read from and written to the save. Tries played with the
+/// assist speed on keep records of their own, under their own keys, as the game's other assisted bests do.
 class DailyRecords {
 public:
+    /// The records of tries at the normal pace (`assisted` false) or of tries the assist slowed.
+    explicit DailyRecords(bool assisted = false) : assisted_(assisted) {}
+
     /// Days the board shows, today included.
     static constexpr int kBoardDays = 30;
     /// Stored key of the board: "YYYY-MM-DD animal metres seconds" entries joined by ';', newest first.
@@ -36,6 +40,10 @@ public:
     static constexpr const char* kStreakKey = "dailyStreak";
     /// Stored key of the latest day played, as "YYYY-MM-DD".
     static constexpr const char* kLatestDayKey = "dailyLatestDay";
+    /// The same three for the assisted tries.
+    static constexpr const char* kAssistedBoardKey = "AssistedDailyBoard";
+    static constexpr const char* kAssistedStreakKey = "AssistedDailyStreak";
+    static constexpr const char* kAssistedLatestDayKey = "AssistedDailyLatestDay";
 
     /// What recording a finished daily run did.
     enum class Outcome {
@@ -47,6 +55,8 @@ public:
         PastDay,
     };
 
+    /// Whether these are the assisted tries' records.
+    bool Assisted() const { return assisted_; }
     /// Reads the records; entries that do not parse are left out.
     void Load(const engine::PreferencesStore& prefs);
     /// Writes the records.
@@ -64,6 +74,11 @@ public:
     std::vector<DailyResult> Board(int64_t today) const;
 
 private:
+    const char* BoardKey() const { return assisted_ ? kAssistedBoardKey : kBoardKey; }
+    const char* StreakKey() const { return assisted_ ? kAssistedStreakKey : kStreakKey; }
+    const char* LatestDayKey() const { return assisted_ ? kAssistedLatestDayKey : kLatestDayKey; }
+
+    bool assisted_ = false;
     std::vector<DailyResult> days_;
     int streak_ = 0;
     int64_t latestDay_ = 0;

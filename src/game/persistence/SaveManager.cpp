@@ -35,6 +35,7 @@
 #include "game/collection/AnimalPicture.h"
 #include "game/collection/AnimalStatsStore.h"
 #include "game/economy/AdManager.h"
+#include "game/hub/DailyBests.h"
 #include "game/hub/MissionEvents.h"
 #include "game/hub/ResourceLedger.h"
 #include "game/hub/RunState.h"
@@ -279,6 +280,8 @@ void SaveManager::EraseData() {
     settings->ResetSettings();
     if (MissionEvents* missions = scene().Single<MissionEvents>()) missions->Reset();
     if (AccessSettings* access = scene().Single<AccessSettings>()) access->assistedBests.Reset();
+    // The daily bests' recordings are files beside the save: a fresh save has none.
+    if (DailyBests* daily = scene().Single<DailyBests>()) daily->EraseBests();
     prefs.DeleteAll();
     // The reset state is written back, so the store holds a complete fresh save.
     SaveData();

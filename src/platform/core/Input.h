@@ -95,6 +95,8 @@ class Input {
 public:
     /// Hears every write from now on (a session recorder); an empty function stops it.
     void SetWriteListener(std::function<void(const InputWrite&)> listener) { listener_ = std::move(listener); }
+    /// The listener hearing writes now (empty when none), so another can hear them too and hand them on.
+    const std::function<void(const InputWrite&)>& WriteListener() const { return listener_; }
     /// Makes a write again, as it was heard.
     void Apply(const InputWrite& write);
 

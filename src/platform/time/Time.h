@@ -42,6 +42,9 @@ public:
 
     /// Starts a frame of the given unscaled length; returns how many physics steps are due.
     int BeginFrame(float unscaledDelta);
+    /// The physics steps start over from now: what is started now takes its steps at the same moments
+    /// after it whatever frames ran before (a daily run, so its replay steps as it did).
+    void RestartFixedSteps() { fixedAccumulator_ = 0.0; }
     /// Marks the physics phase (DeltaTime reads the fixed step meanwhile).
     void SetInFixedStep(bool in) { inFixedStep_ = in; }
 

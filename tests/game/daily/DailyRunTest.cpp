@@ -161,6 +161,35 @@ TEST(DailyRun, TheRecordsLiveInTheSaveAcrossLaunchesAndTheEraseResetsThem) {
         EXPECT_FALSE(install.prefs->HasKey(key)) << key;
 }
 
+TEST(DailyRun, AnAssistedTryKeepsRecordsOfItsOwnAndThePanelSaysWhichItShows) {
+    game_test::Install install;
+    GameHarness game(install);
+    // 100 -> 85 -> 70 %, as two presses of the page's button.
+    game.scene.operations().Call("AccessSettings.NextAssist");
+    game.scene.operations().Call("AccessSettings.NextAssist");
+    StartDaily(game);
+    game.RunFor(1.0f);
+    EndRun(game);
+
+    nlohmann::json daily = game.State()["daily"];
+    EXPECT_TRUE(daily["bestDistance"].is_null()) << "an assisted try never counts as an unassisted best";
+    EXPECT_TRUE(daily["board"].empty());
+    EXPECT_GT(daily["assistedBestDistance"].get<int>(), 0);
+    EXPECT_EQ(Daily(game).SessionTries().back().assistPercent, 70);
+    EXPECT_TRUE(install.prefs->HasKey(game::DailyRecords::kAssistedBoardKey));
+    EXPECT_TRUE(install.prefs->HasKey(game::DailyRun::kAssistedGhostTrackKey));
+    EXPECT_FALSE(install.prefs->HasKey(game::DailyRun::kGhostTrackKey));
+
+    game.scene.operations().Call("DailyRun.Open");
+    game.RunFrames(1);
+    EXPECT_NE(Daily(game).dailyBestText->text.find("Assist 70%"), std::string::npos) << Daily(game).dailyBestText->text;
+    // Back at the normal pace the panel shows the unassisted records, which hold no try yet.
+    game.scene.operations().Call("AccessSettings.NextAssist");
+    game.scene.operations().Call("DailyRun.Open");
+    game.RunFrames(1);
+    EXPECT_EQ(Daily(game).dailyBestText->text, "No run yet today");
+}
+
 TEST(DailyRun, TheKeysReachTheDailyButtonAndBackClosesThePanel) {
     GameHarness game;
     game.RunFor(0.5f);
