@@ -40,7 +40,7 @@ SDL_Rect Rounded(Rect r) {
 CommandExecutor::CommandExecutor(SDL_Renderer* renderer, DebugLog* log)
     : renderer_(renderer), fonts_(log), fit_(fonts_), sprites_(renderer), texts_(renderer, fonts_) {}
 
-void CommandExecutor::Execute(const DrawList& list, const Letterbox& letterbox) {
+void CommandExecutor::ExecuteFirst(const DrawList& list, const Letterbox& letterbox, std::size_t count) {
     if (++framesSinceSweep_ >= kSweepInterval) {
         framesSinceSweep_ = 0;
         sprites_.Sweep();
@@ -49,32 +49,22 @@ void CommandExecutor::Execute(const DrawList& list, const Letterbox& letterbox) 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    DrawCommands(list, letterbox, 0, count);
+}
+
+void CommandExecutor::ExecuteFrom(const DrawList& list, const Letterbox& letterbox, std::size_t first) {
+    DrawCommands(list, letterbox, first, list.Commands().size());
+}
+
+void CommandExecutor::DrawCommands(const DrawList& list, const Letterbox& letterbox, std::size_t begin,
+                                   std::size_t end) {
     // Nothing may spill into the bars.
     const SDL_Rect clip = Rounded(letterbox.Viewport());
     SDL_RenderSetClipRect(renderer_, &clip);
-    DrawCommands(list, letterbox);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-}
-
-void CommandExecutor::ExecuteIn(const DrawList& list, const Letterbox& letterbox,
-                                const std::vector<SDL_Rect>& regions) {
-    const SDL_Rect viewport = Rounded(letterbox.Viewport());
-    for (const SDL_Rect& region : regions) {
-        // The clear ignores the clip rectangle, so the region is blacked out by a fill instead.
-        SDL_RenderSetClipRect(renderer_, &region);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderFillRect(renderer_, &region);
-        SDL_Rect inside;
-        if (!SDL_IntersectRect(&region, &viewport, &inside)) continue;
-        SDL_RenderSetClipRect(renderer_, &inside);
-        DrawCommands(list, letterbox);
-    }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-}
-
-void CommandExecutor::DrawCommands(const DrawList& list, const Letterbox& letterbox) {
-    for (const DrawCommand& command : list.Commands()) {
+    const std::vector<DrawCommand>& commands = list.Commands();
+    end = std::min(end, commands.size());
+    for (std::size_t i = begin; i < end; ++i) {
+        const DrawCommand& command = commands[i];
         switch (command.kind) {
             case DrawCommand::Kind::FillRect:
                 FillRect(command, letterbox);
@@ -87,6 +77,7 @@ void CommandExecutor::DrawCommands(const DrawList& list, const Letterbox& letter
                 break;
         }
     }
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void CommandExecutor::DropTextures() {

@@ -30,10 +30,12 @@ public:
     explicit CommandExecutor(SDL_Renderer* renderer, DebugLog* log = nullptr);
 
     /// Clears the output to black and draws the list inside the letterbox (not presented).
-    void Execute(const DrawList& list, const Letterbox& letterbox);
-    /// Draws the list again inside each output-pixel region only, over what the target holds
-    /// (each region is cleared to black first, as the whole output is by Execute).
-    void ExecuteIn(const DrawList& list, const Letterbox& letterbox, const std::vector<SDL_Rect>& regions);
+    void Execute(const DrawList& list, const Letterbox& letterbox) { ExecuteFirst(list, letterbox, list.Commands().size()); }
+    /// Clears the output to black and draws the list's first `count` commands inside the letterbox.
+    void ExecuteFirst(const DrawList& list, const Letterbox& letterbox, std::size_t count);
+    /// Draws the list's commands from `first` on inside the letterbox, over what the target holds
+    /// (a picture of the commands before them), as Execute would have drawn them.
+    void ExecuteFrom(const DrawList& list, const Letterbox& letterbox, std::size_t first);
     /// Forgets every texture after the renderer lost them; they are rebuilt on next use.
     void DropTextures();
     /// The sprite textures, for tests and statistics.
@@ -44,7 +46,8 @@ public:
     const TextCache& Texts() const { return texts_; }
 
 private:
-    void DrawCommands(const DrawList& list, const Letterbox& letterbox);
+    /// Draws the commands [begin, end) clipped to the letterbox.
+    void DrawCommands(const DrawList& list, const Letterbox& letterbox, std::size_t begin, std::size_t end);
     void FillRect(const DrawCommand& command, const Letterbox& letterbox);
     void DrawSprite(const DrawCommand& command, const Letterbox& letterbox);
     void DrawText(const DrawCommand& command, const Letterbox& letterbox);

@@ -97,6 +97,44 @@ TEST(ChangedAreasTest, OnlyWhatChangedIsRedrawnAndBigChangesRedrawEverything) {
     EXPECT_FALSE(ChangedAreas(before, shorter)) << "another number of commands";
 }
 
+// A change that a later opaque fill covers in both frames (the start screen under a menu) shows
+// nowhere; once the cover is translucent, smaller, turned or gone in either frame, it shows.
+TEST(ChangedAreasTest, AChangeUnderAnOpaqueCoverInBothFramesShowsNowhere) {
+    struct Case {
+        const char* name;
+        Rect coverBefore, coverAfter;
+        float alphaAfter, turnAfter;
+        bool hidden;
+    };
+    const Rect whole{0, 0, 1280, 720}, small{0, 0, 400, 300};
+    const Case cases[] = {
+        {"covered in both", whole, whole, 1.0f, 0.0f, true},
+        {"cover gone after", whole, {}, 1.0f, 0.0f, false},
+        {"cover arrives after", {}, whole, 1.0f, 0.0f, false},
+        {"cover translucent after", whole, whole, 0.9f, 0.0f, false},
+        {"cover turned after", whole, whole, 1.0f, 10.0f, false},
+        {"cover smaller than the prompt's reach", small, small, 1.0f, 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList before, after;
+        before.DrawText("Tap to start", {200, 200, 200, 96}, 64, Color{1, 1, 1, 0.8f});
+        after.DrawText("Tap to start", {200, 200, 200, 96}, 64, Color{1, 1, 1, 0.7f});
+        const Color cover = Color::FromHex(0x1e2446);
+        before.FillRect(c.coverBefore, cover);
+        if (c.turnAfter == 0.0f)
+            after.FillRect(c.coverAfter, Color{cover.r, cover.g, cover.b, c.alphaAfter});
+        else
+            after.DrawSprite(nullptr, c.coverAfter, cover, {0, 0, 1, 1}, c.turnAfter);
+        // No areas at all means the whole frame is drawn again.
+        const auto areas = ChangedAreas(before, after);
+        bool promptRedrawn = !areas;
+        for (const Rect& area : areas.value_or(std::vector<Rect>{}))
+            promptRedrawn = promptRedrawn || area.Contains({300, 248});
+        EXPECT_EQ(promptRedrawn, !c.hidden);
+    }
+}
+
 TEST(ChangedAreasTest, ATurnedSpriteOrATallLineReachesPastItsBox) {
     DrawCommand turned;
     turned.kind = DrawCommand::Kind::Sprite;

@@ -29,10 +29,10 @@ SpritePtr Checker() {
     });
 }
 
-DrawList SampleFrame(const SpritePtr& sprite) {
+DrawList SampleFrame(const SpritePtr& sprite, Color box = Color::FromHex(0xffffff)) {
     DrawList list;
     list.FillRect({0, 0, 1280, 720}, Color::FromHex(0x3366cc));
-    list.FillRect({50, 50, 300, 200}, Color::FromHex(0xffffff));
+    list.FillRect({50, 50, 300, 200}, box);
     list.DrawSprite(sprite, {500, 100, 200, 200}, {}, {0, 0, 1, 1}, 30.0f);
     list.DrawText("Critter Dash", {400, 450, 480, 120}, 64, Color::FromHex(0xffff00));
     return list;
@@ -365,8 +365,8 @@ std::vector<uint32_t> PixelsOf(const std::string& path) {
 }
 
 // The sample frame with a pulsing prompt over it, as the start screen has.
-DrawList WithPrompt(const SpritePtr& sprite, float alpha) {
-    DrawList list = SampleFrame(sprite);
+DrawList WithPrompt(const SpritePtr& sprite, float alpha, Color box = Color::FromHex(0xffffff)) {
+    DrawList list = SampleFrame(sprite, box);
     list.FillRect({360, 560, 560, 96}, Color{1, 1, 1, alpha});
     list.DrawText("Tap to start", {360, 560, 560, 96}, 48, Color{0.2f, 0.2f, 0.2f, alpha});
     return list;
@@ -374,8 +374,9 @@ DrawList WithPrompt(const SpritePtr& sprite, float alpha) {
 
 }  // namespace
 
-// A frame that did not change is not drawn again; one that changed a little is redrawn only
-// where it changed, and still shows exactly what drawing it whole shows.
+// A frame that did not change is not drawn again; one that changed a little is drawn over the
+// picture of what lies unchanged below the change, and still shows exactly what drawing it whole
+// shows, also when a change comes below that picture.
 TEST_F(WindowBackendTest, OnlyChangedFramesAreDrawnAndAPartialRedrawMatchesAWholeOne) {
     double clock = 0.0;
     EXPECT_TRUE(window.PresentIfChanged(WithPrompt(sprite, 0.9f), clock += 0.1));
@@ -387,18 +388,33 @@ TEST_F(WindowBackendTest, OnlyChangedFramesAreDrawnAndAPartialRedrawMatchesAWhol
     moved.FillRect({0, 0, 10, 10}, Color{1, 0, 0, 1});
     EXPECT_TRUE(window.PresentIfChanged(moved, clock += 0.01));
     EXPECT_TRUE(window.PresentIfChanged(WithPrompt(sprite, 0.5f), clock += 0.1));
+    EXPECT_TRUE(window.PresentIfChanged(WithPrompt(sprite, 0.4f), clock += 0.1));
     const std::vector<uint32_t> partial = PixelsOf(Shot("window_partial.png"));
-    window.Present(WithPrompt(sprite, 0.5f));
+    // The white box under the prompt changes too: what lay unchanged below the prompt is less now.
+    const DrawList lower = WithPrompt(sprite, 0.3f, Color::FromHex(0xeeeeee));
+    EXPECT_TRUE(window.PresentIfChanged(lower, clock += 0.1));
+    const std::vector<uint32_t> lowerPartial = PixelsOf(Shot("window_lower_partial.png"));
+    window.Present(lower);
+    EXPECT_TRUE(lowerPartial == PixelsOf(Shot("window_lower_whole.png"))) << "a change below the kept picture";
+    window.Present(WithPrompt(sprite, 0.4f));
     const std::vector<uint32_t> whole = PixelsOf(Shot("window_whole.png"));
     ASSERT_FALSE(whole.empty());
     EXPECT_TRUE(partial == whole) << "the partly redrawn frame differs from the whole one";
     EXPECT_TRUE(ColoursOf(Shot("window_whole.png"), {0, 0, 1280, 720}).count(0xff8000)) << "the sprite is still there";
 
+    // A menu over the whole frame hides the pulsing prompt under it: nothing to present.
+    DrawList menu = WithPrompt(sprite, 0.4f);
+    menu.FillRect({0, 0, 1280, 720}, Color::FromHex(0x1e2446));
+    EXPECT_TRUE(window.PresentIfChanged(menu, clock += 0.1));
+    DrawList menuOverFade = WithPrompt(sprite, 0.2f);
+    menuOverFade.FillRect({0, 0, 1280, 720}, Color::FromHex(0x1e2446));
+    EXPECT_FALSE(window.PresentIfChanged(menuOverFade, clock += 0.1));
+
     // Contents the window system lost are drawn again, though the frame is the same.
-    EXPECT_FALSE(window.PresentIfChanged(WithPrompt(sprite, 0.5f), clock += 0.1));
+    EXPECT_FALSE(window.PresentIfChanged(menuOverFade, clock += 0.1));
     Push(WindowEvent(SDL_WINDOWEVENT_EXPOSED));
     Frame();
-    EXPECT_TRUE(window.PresentIfChanged(WithPrompt(sprite, 0.5f), clock += 0.1));
+    EXPECT_TRUE(window.PresentIfChanged(menuOverFade, clock += 0.1));
     EXPECT_TRUE(window.VsyncAsked() || !window.Accelerated());
     EXPECT_GE(window.RefreshRate(), 0.0);
 }
