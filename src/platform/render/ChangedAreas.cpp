@@ -96,8 +96,8 @@ std::size_t FirstChange(const DrawList& before, const DrawList& after) {
     const std::vector<DrawCommand>& a = before.Commands();
     const std::vector<DrawCommand>& b = after.Commands();
     const std::size_t shorter = std::min(a.size(), b.size());
-    return static_cast<std::size_t>(std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(shorter), b.begin()).first -
-                                    a.begin());
+    return static_cast<std::size_t>(
+        std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(shorter), b.begin()).first - a.begin());
 }
 
 std::optional<std::vector<Rect>> ChangedAreas(const DrawList& before, const DrawList& after) {

@@ -134,6 +134,7 @@ WindowBackend::WindowBackend(DebugLog* log, PixelSize initialSize) : impl_(std::
     if (!impl_->window) impl_->Fail("window");
     impl_->CreateRenderer();
     impl_->executor.emplace(impl_->renderer, log);
+    impl_->executor->SkipCoveredRows(impl_->accelerated);
 }
 
 WindowBackend::~WindowBackend() = default;
@@ -233,6 +234,11 @@ bool WindowBackend::Fullscreen() const {
 void WindowBackend::ResetTextures() {
     impl_->executor->DropTextures();
     impl_->DropBase();
+    Invalidate();
+}
+
+void WindowBackend::SkipCoveredRows(bool on) {
+    impl_->executor->SkipCoveredRows(on && impl_->accelerated);
     Invalidate();
 }
 

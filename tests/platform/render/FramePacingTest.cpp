@@ -1,7 +1,9 @@
-// The frame pacer's decisions and the changed areas of two frames, on made-up clocks and lists.
+// The frame pacer's decisions, the changed areas of two frames and the rows a layer leaves to be
+// seen, on made-up clocks and lists.
 #include <gtest/gtest.h>
 
 #include "platform/render/ChangedAreas.h"
+#include "platform/render/CoveredRows.h"
 #include "platform/render/FramePacer.h"
 
 using namespace engine;
@@ -160,4 +162,31 @@ TEST(ChangedAreasTest, AFadeIsToldFromAMove) {
     EXPECT_FALSE(OnlyColoursDiffer(before, moved));
     EXPECT_FALSE(OnlyColoursDiffer(before, reworded));
     EXPECT_FALSE(OnlyColoursDiffer(before, DrawList{}));
+}
+
+// The rows of a box that the covers added so far leave to be seen: a cover hides a row only
+// across the box's whole width, and covers side by side hide it together.
+TEST(CoveredRowsTest, ARowIsHiddenOnlyWhereCoversSpanTheWholeWidth) {
+    struct Case {
+        const char* name;
+        std::vector<PixelBox> covers;
+        std::vector<RowSpan> visible;
+    };
+    const PixelBox box{0, 0, 100, 100};
+    const Case cases[] = {
+        {"no cover", {}, {{0, 100}}},
+        {"the lower half", {{0, 50, 100, 100}}, {{0, 50}}},
+        {"a band across the middle", {{-10, 40, 110, 60}}, {{0, 40}, {60, 100}}},
+        {"two halves side by side", {{0, 50, 50, 100}, {50, 50, 100, 100}}, {{0, 50}}},
+        {"two halves with a gap", {{0, 50, 49, 100}, {50, 50, 100, 100}}, {{0, 100}}},
+        {"narrower than the box", {{10, 0, 100, 100}}, {{0, 100}}},
+        {"overlapping bands", {{0, 10, 100, 30}, {0, 20, 100, 70}}, {{0, 10}, {70, 100}}},
+        {"the whole box", {{0, 0, 100, 100}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CoveredRows covered;
+        for (const PixelBox& cover : c.covers) covered.AddCover(cover);
+        EXPECT_EQ(covered.Visible(box), c.visible);
+    }
 }

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -417,4 +418,73 @@ TEST_F(WindowBackendTest, OnlyChangedFramesAreDrawnAndAPartialRedrawMatchesAWhol
     EXPECT_TRUE(window.PresentIfChanged(menuOverFade, clock += 0.1));
     EXPECT_TRUE(window.VsyncAsked() || !window.Accelerated());
     EXPECT_GE(window.RefreshRate(), 0.0);
+}
+
+namespace {
+
+// A strip of scenery as the backdrop paints it: clear above a wavy ridge, soft at the ridge,
+// solid from there down.
+SpritePtr Strip(const char* name, uint32_t rgb, int ridge) {
+    return std::make_shared<const Sprite>(name, Vec2{1, 1}, [rgb, ridge] {
+        Image image(90, 40, Color{0, 0, 0, 0});
+        const Color solid = Color::FromHex(rgb);
+        for (int x = 0; x < 90; ++x) {
+            const int top = ridge + (x * 7) % 9;
+            image.FillRect(x, top, 1, 40 - top, solid);
+            image.FillRect(x, top - 1, 1, 1, Color{solid.r, solid.g, solid.b, 0.5f});
+        }
+        return image;
+    });
+}
+
+// A run's frame: the sky, three strips each copied twice side by side at a scroll that puts their
+// edges between pixels, ground tiles with a gap, and a translucent panel over it all.
+DrawList LayeredFrame(float scroll) {
+    static const SpritePtr far = Strip("far", 0x9aa7c7, 6), middle = Strip("middle", 0x5c9e4a, 10),
+                           near = Strip("near", 0x3f7a3a, 14);
+    static const SpritePtr dirt = std::make_shared<const Sprite>(
+        "dirt", Vec2{1, 1}, [] { return Image(8, 8, Color::FromHex(0x8b5a2b)); });
+    DrawList list;
+    list.FillRect({0, 0, 1280, 720}, Color::FromHex(0x8fd3f4));
+    const SpritePtr* strips[] = {&far, &middle, &near};
+    for (int layer = 0; layer < 3; ++layer) {
+        const float x = -std::fmod(scroll * static_cast<float>(3 - layer) * 0.37f, 1440.0f);
+        const float y = 56.0f + 112.3f * static_cast<float>(layer);
+        for (int copy = 0; copy < 2; ++copy)
+            list.DrawSprite(*strips[layer], {x + 1440.0f * static_cast<float>(copy), y, 1440.0f, 427.7f - 90.0f * static_cast<float>(layer)});
+    }
+    for (int column = 0; column < 40; ++column) {
+        if (column == 17 || column == 18) continue;  // a hole: the sky shows below the strips there
+        for (int row = 0; row < 4; ++row)
+            list.DrawSprite(dirt, {static_cast<float>(column) * 35.7f - 11.3f, 590.2f + 35.7f * static_cast<float>(row), 35.7f, 35.7f});
+    }
+    list.FillRect({200, 120, 880, 300}, Color{0.1f, 0.1f, 0.2f, 0.6f});
+    list.DrawText("Paused", {200, 120, 880, 300}, 64, Color::FromHex(0xffffff));
+    return list;
+}
+
+}  // namespace
+
+// Leaving a layer out of the rows that later opaque layers cover changes no pixel, at the
+// reference size and at a scale that puts edges between pixels.
+TEST_F(WindowBackendTest, LayersLeftOutWhereCoveredShowTheSamePicture) {
+    for (PixelSize size : {PixelSize{1280, 720}, PixelSize{1920, 1080}}) {
+        window.Resize(size);
+        for (int i = 0; i < 200 && window.OutputSize() != size; ++i) {
+            pump.Poll();
+            SDL_Delay(10);
+        }
+        ASSERT_EQ(window.OutputSize(), size);
+        for (float scroll : {0.0f, 333.3f, 1001.7f}) {
+            SCOPED_TRACE(testing::Message() << size.width << " at scroll " << scroll);
+            window.SkipCoveredRows(false);
+            window.Present(LayeredFrame(scroll));
+            const std::vector<uint32_t> whole = PixelsOf(Shot("layers_whole.png"));
+            window.SkipCoveredRows(true);
+            window.Present(LayeredFrame(scroll));
+            const std::vector<uint32_t> skipped = PixelsOf(Shot("layers_skipped.png"));
+            ASSERT_FALSE(whole.empty());
+            EXPECT_TRUE(skipped == whole) << "leaving out covered rows changed the picture";
+        }
+    }
 }
