@@ -3,7 +3,9 @@
 # (bench/floor), each in a window on a virtual X server of its own (Xvfb, software renderer):
 #   scripts/render_cost.sh [BUILD_DIR] [SECONDS]
 # BUILD_DIR holds the game and the floors (default build-release-bench, as scripts/bench.sh builds
-# it). CD_RENDER_COST_ONLY="start run ..." measures only the cases named. Each line gives the process's CPU seconds (all its threads, user and system, from
+# it). CD_RENDER_COST_ONLY="start run ..." measures only the cases named (floor-clear, start, shop,
+# book, settings, floor-sprites, run); CD_RENDER_COST_GAME=FILE measures another build of the game
+# (an older one, to compare). Each line gives the process's CPU seconds (all its threads, user and system, from
 # /proc/PID/stat) per second of wall time over SECONDS (10 unless set), after two seconds that let
 # it start and settle.
 set -euo pipefail
@@ -11,7 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-$root/build-release-bench}
 seconds=${2:-10}
 settle=2
-game=$dir/src/app/critterdash
+game=${CD_RENDER_COST_GAME:-$dir/src/app/critterdash}
 floors=$dir/bench/floor
 
 # Inside the X server: starts the command, waits for it to settle, then reads its CPU time twice.
