@@ -422,14 +422,14 @@ TEST_F(WindowBackendTest, OnlyChangedFramesAreDrawnAndAPartialRedrawMatchesAWhol
 
 namespace {
 
-// A strip of scenery as the backdrop paints it: clear above a wavy ridge, soft at the ridge,
-// solid from there down.
+// A strip of scenery as the backdrop paints it: clear above a ridge that is jagged and falls to the
+// right, soft at the ridge, solid from there down.
 SpritePtr Strip(const char* name, uint32_t rgb, int ridge) {
     return std::make_shared<const Sprite>(name, Vec2{1, 1}, [rgb, ridge] {
         Image image(90, 40, Color{0, 0, 0, 0});
         const Color solid = Color::FromHex(rgb);
         for (int x = 0; x < 90; ++x) {
-            const int top = ridge + (x * 7) % 9;
+            const int top = ridge + (x * 7) % 9 + x / 6;
             image.FillRect(x, top, 1, 40 - top, solid);
             image.FillRect(x, top - 1, 1, 1, Color{solid.r, solid.g, solid.b, 0.5f});
         }
