@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Release benchmark tree and runs every benchmark, or one group:
-#   scripts/bench.sh [frame|kinds|chunk|physics|startup|save|growth|speed|callgrind|micro|window|all]
+#   scripts/bench.sh [frame|kinds|chunk|physics|startup|save|growth|speed|callgrind|micro|window|render|all]
 # The figures and what they are measured against are in docs/performance.md.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -87,12 +87,16 @@ run_group() {
       "$root/scripts/with_xvfb.sh" -s '-screen 0 1280x720x24' /usr/bin/time -f 'windowed start screen, 10 s: %e s wall, %U s user, %S s system' \
         "$game" --seconds 10 --save-dir "$save" >/dev/null
       rm -rf "$save" ;;
+    render)
+      # The windowed screens' CPU beside the floor programs (bench/floor), each under Xvfb.
+      command -v Xvfb >/dev/null || { echo "render: Xvfb is missing" >&2; return; }
+      "$root/scripts/render_cost.sh" "$dir" ;;
     *) echo "unknown group: $1" >&2; exit 2 ;;
   esac
 }
 
 if [ "$group" = all ]; then
-  for g in frame kinds chunk physics startup save growth speed callgrind micro window; do echo "== $g"; run_group "$g"; done
+  for g in frame kinds chunk physics startup save growth speed callgrind micro window render; do echo "== $g"; run_group "$g"; done
 else
   run_group "$group"
 fi

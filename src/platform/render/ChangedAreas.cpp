@@ -38,6 +38,30 @@ void Merge(std::vector<Rect>& areas) {
     }
 }
 
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// The commands that paint every pixel of their box with no blending: opaque, unturned fills.
+std::vector<std::size_t> OpaqueFills(const std::vector<DrawCommand>& commands) {
+    std::vector<std::size_t> fills;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        if (c.kind == DrawCommand::Kind::FillRect && c.color.a >= 1.0f && c.rotation == 0.0f) fills.push_back(i);
+    }
+    return fills;
+}
+
+// True when a later opaque fill paints over everything command `index` can touch (a menu over the
+// start screen), so nothing it does can be seen.
+bool HiddenLater(const std::vector<DrawCommand>& commands, std::size_t index, const std::vector<std::size_t>& fills) {
+    const Rect reach = ReachOf(commands[index]);
+    for (auto it = fills.rbegin(); it != fills.rend() && *it > index; ++it)
+        if (Inside(reach, commands[*it].box)) return true;
+    return false;
+}
+
 }  // namespace
 
 Rect ReachOf(const DrawCommand& command) {
@@ -68,13 +92,24 @@ bool OnlyColoursDiffer(const DrawList& before, const DrawList& after) {
     return true;
 }
 
+std::size_t FirstChange(const DrawList& before, const DrawList& after) {
+    const std::vector<DrawCommand>& a = before.Commands();
+    const std::vector<DrawCommand>& b = after.Commands();
+    const std::size_t shorter = std::min(a.size(), b.size());
+    return static_cast<std::size_t>(
+        std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(shorter), b.begin()).first - a.begin());
+}
+
 std::optional<std::vector<Rect>> ChangedAreas(const DrawList& before, const DrawList& after) {
     const std::vector<DrawCommand>& a = before.Commands();
     const std::vector<DrawCommand>& b = after.Commands();
     if (a.size() != b.size()) return std::nullopt;
+    const std::vector<std::size_t> fillsBefore = OpaqueFills(a), fillsAfter = OpaqueFills(b);
     std::vector<Rect> areas;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (a[i] == b[i]) continue;
+        // Hidden in both frames, a change shows nowhere; a change of the cover itself is seen on its own.
+        if (HiddenLater(a, i, fillsBefore) && HiddenLater(b, i, fillsAfter)) continue;
         areas.push_back(ReachOf(a[i]));
         areas.push_back(ReachOf(b[i]));
         Merge(areas);

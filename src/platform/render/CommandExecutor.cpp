@@ -35,12 +35,49 @@ SDL_Rect Rounded(Rect r) {
     return {x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0, static_cast<int>(std::lround(r.y + r.h)) - y0};
 }
 
+// A draw covering at least 1/kLayerShare of the frame is drawn only in the rows left to be seen.
+constexpr int kLayerShare = 16;
+
+PixelBox PixelsOf(const SDL_FRect& r) {
+    const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
+    return {x0, y0, x0 + static_cast<int>(r.w), y0 + static_cast<int>(r.h)};
+}
+
+// Output row r of a texture stretched over the box's rows is sampled at texel row
+// v = (r + 0.5 - y0) * texels / height - 0.5, which linear filtering reads with the row after it;
+// this is r for a given v.
+float OutputRow(const PixelBox& box, int texels, float texel) {
+    return (texel + 0.5f) * static_cast<float>(box.y1 - box.y0) / static_cast<float>(texels) +
+           static_cast<float>(box.y0) - 0.5f;
+}
+
+// The rows of the box in which every pixel the texture gives is opaque: both texel rows read lie in
+// its opaque run. A row more is left out at each end against rounding.
+PixelBox OpaqueRows(const PixelBox& box, const SpriteTextureCache::Entry& texture) {
+    if (texture.opaqueBottom - texture.opaqueTop < 3 || box.Empty()) return {};
+    const int top =
+        static_cast<int>(std::ceil(OutputRow(box, texture.height, static_cast<float>(texture.opaqueTop)))) + 1;
+    const int bottom =
+        static_cast<int>(std::floor(OutputRow(box, texture.height, static_cast<float>(texture.opaqueBottom - 2))));
+    return {box.x0, std::max(top, box.y0), box.x1, std::min(bottom, box.y1)};
+}
+
+// The rows of the box that can get a pixel that is not clear, with two rows to spare at each end.
+PixelBox ShownRows(const PixelBox& box, const SpriteTextureCache::Entry& texture) {
+    if (texture.shownBottom <= texture.shownTop) return {};
+    const int top =
+        static_cast<int>(std::floor(OutputRow(box, texture.height, static_cast<float>(texture.shownTop) - 1.0f))) - 2;
+    const int bottom =
+        static_cast<int>(std::ceil(OutputRow(box, texture.height, static_cast<float>(texture.shownBottom)))) + 2;
+    return {box.x0, std::max(top, box.y0), box.x1, std::min(bottom, box.y1)};
+}
+
 }  // namespace
 
 CommandExecutor::CommandExecutor(SDL_Renderer* renderer, DebugLog* log)
     : renderer_(renderer), fonts_(log), fit_(fonts_), sprites_(renderer), texts_(renderer, fonts_) {}
 
-void CommandExecutor::Execute(const DrawList& list, const Letterbox& letterbox) {
+void CommandExecutor::ExecuteFirst(const DrawList& list, const Letterbox& letterbox, std::size_t count) {
     if (++framesSinceSweep_ >= kSweepInterval) {
         framesSinceSweep_ = 0;
         sprites_.Sweep();
@@ -49,43 +86,99 @@ void CommandExecutor::Execute(const DrawList& list, const Letterbox& letterbox) 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    DrawCommands(list, letterbox, 0, count);
+}
+
+void CommandExecutor::ExecuteFrom(const DrawList& list, const Letterbox& letterbox, std::size_t first) {
+    DrawCommands(list, letterbox, first, list.Commands().size());
+}
+
+void CommandExecutor::DrawCommands(const DrawList& list, const Letterbox& letterbox, std::size_t begin,
+                                   std::size_t end) {
+    const std::vector<DrawCommand>& commands = list.Commands();
+    end = std::min(end, commands.size());
+    PlanLayers(commands, letterbox, begin, end);
     // Nothing may spill into the bars.
     const SDL_Rect clip = Rounded(letterbox.Viewport());
     SDL_RenderSetClipRect(renderer_, &clip);
-    DrawCommands(list, letterbox);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-}
-
-void CommandExecutor::ExecuteIn(const DrawList& list, const Letterbox& letterbox,
-                                const std::vector<SDL_Rect>& regions) {
-    const SDL_Rect viewport = Rounded(letterbox.Viewport());
-    for (const SDL_Rect& region : regions) {
-        // The clear ignores the clip rectangle, so the region is blacked out by a fill instead.
-        SDL_RenderSetClipRect(renderer_, &region);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderFillRect(renderer_, &region);
-        SDL_Rect inside;
-        if (!SDL_IntersectRect(&region, &viewport, &inside)) continue;
-        SDL_RenderSetClipRect(renderer_, &inside);
-        DrawCommands(list, letterbox);
+    // The plan lists the large draws from the front, so the next one to meet is at its back.
+    auto layer = layers_.rbegin();
+    for (std::size_t i = begin; i < end; ++i) {
+        if (layer == layers_.rend() || layer->command != i) {
+            DrawOne(commands[i], letterbox);
+            continue;
+        }
+        for (std::size_t r = layer->first; r < layer->first + layer->count; ++r)
+            DrawRows(commands[i], letterbox, clip, rows_[r], layer->opaque);
+        SDL_RenderSetClipRect(renderer_, &clip);
+        ++layer;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void CommandExecutor::DrawCommands(const DrawList& list, const Letterbox& letterbox) {
-    for (const DrawCommand& command : list.Commands()) {
-        switch (command.kind) {
-            case DrawCommand::Kind::FillRect:
-                FillRect(command, letterbox);
-                break;
-            case DrawCommand::Kind::Sprite:
-                DrawSprite(command, letterbox);
-                break;
-            case DrawCommand::Kind::Text:
-                DrawText(command, letterbox);
-                break;
+void CommandExecutor::DrawRows(const DrawCommand& command, const Letterbox& letterbox, const SDL_Rect& clip,
+                               RowSpan rows, RowSpan opaque) {
+    // Above its opaque rows, those rows, and below them.
+    const RowSpan parts[] = {{rows.top, std::min(rows.bottom, opaque.top)},
+                             {std::max(rows.top, opaque.top), std::min(rows.bottom, opaque.bottom)},
+                             {std::max(rows.top, opaque.bottom), rows.bottom}};
+    for (int part = 0; part < 3; ++part) {
+        SDL_Rect band{clip.x, parts[part].top, clip.w, parts[part].bottom - parts[part].top};
+        if (band.h <= 0 || !SDL_IntersectRect(&band, &clip, &band)) continue;
+        SDL_RenderSetClipRect(renderer_, &band);
+        DrawOne(command, letterbox, part == 1);
+    }
+}
+
+void CommandExecutor::DrawOne(const DrawCommand& command, const Letterbox& letterbox, bool solid) {
+    switch (command.kind) {
+        case DrawCommand::Kind::FillRect:
+            FillRect(command, letterbox);
+            break;
+        case DrawCommand::Kind::Sprite:
+            DrawSprite(command, letterbox, solid);
+            break;
+        case DrawCommand::Kind::Text:
+            DrawText(command, letterbox);
+            break;
+    }
+}
+
+void CommandExecutor::PlanLayers(const std::vector<DrawCommand>& commands, const Letterbox& letterbox,
+                                 std::size_t begin, std::size_t end) {
+    covered_.Clear();
+    layers_.clear();
+    rows_.clear();
+    if (!skipCovered_) return;
+    const SDL_Rect clip = Rounded(letterbox.Viewport());
+    const int largest = clip.w * clip.h / kLayerShare;
+    for (std::size_t i = end; i-- > begin;) {
+        const DrawCommand& command = commands[i];
+        if (command.color.a <= 0.0f || command.kind == DrawCommand::Kind::Text || command.rotation != 0.0f) continue;
+        const PixelBox box = PixelsOf(ToSdl(letterbox.ToOutput(command.box)));
+        const SpriteTextureCache::Entry* texture =
+            command.kind == DrawCommand::Kind::Sprite && command.source == Rect{0, 0, 1, 1}
+                ? sprites_.Get(command.sprite)
+                : nullptr;
+        if (command.kind == DrawCommand::Kind::Sprite && !texture) continue;
+        const int area = (box.x1 - box.x0) * (box.y1 - box.y0);
+        if (area >= largest) {
+            PixelBox shown = texture ? ShownRows(box, *texture) : box;
+            shown = {std::max(shown.x0, clip.x), std::max(shown.y0, clip.y), std::min(shown.x1, clip.x + clip.w),
+                     std::min(shown.y1, clip.y + clip.h)};
+            const std::vector<RowSpan> visible = covered_.Visible(shown);
+            // Seen whole, it is drawn as it always is.
+            const bool whole = visible.size() == 1 && visible[0] == RowSpan{box.y0, box.y1};
+            const PixelBox opaque = texture && command.color.a >= 1.0f ? OpaqueRows(box, *texture) : PixelBox{};
+            if (!whole || !opaque.Empty()) {
+                layers_.push_back(
+                    {i, rows_.size(), visible.size(), {opaque.y0, opaque.Empty() ? opaque.y0 : opaque.y1}});
+                rows_.insert(rows_.end(), visible.begin(), visible.end());
+            }
         }
+        if (command.color.a < 1.0f) continue;
+        if (command.kind == DrawCommand::Kind::FillRect) covered_.AddCover(box);
+        if (texture) covered_.AddCover(OpaqueRows(box, *texture));
     }
 }
 
@@ -106,10 +199,14 @@ void CommandExecutor::FillRect(const DrawCommand& command, const Letterbox& lett
     SDL_RenderFillRectF(renderer_, &box);
 }
 
-void CommandExecutor::DrawSprite(const DrawCommand& command, const Letterbox& letterbox) {
+void CommandExecutor::DrawSprite(const DrawCommand& command, const Letterbox& letterbox, bool solid) {
     if (command.color.a <= 0.0f) return;
     const SpriteTextureCache::Entry* entry = sprites_.Get(command.sprite);
     if (!entry) return;
+    // An opaque pixel blended over another is that pixel: writing it is the same, without the read.
+    const bool opaqueTexture = entry->opaqueTop == 0 && entry->opaqueBottom == entry->height;
+    const bool write = skipCovered_ && command.color.a >= 1.0f && (solid || opaqueTexture);
+    SDL_SetTextureBlendMode(entry->texture, write ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(entry->texture, ToByte(command.color.r), ToByte(command.color.g), ToByte(command.color.b));
     SDL_SetTextureAlphaMod(entry->texture, ToByte(command.color.a));
     const Rect& s = command.source;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/DrawList.h"
+#include "platform/render/CoveredRows.h"
 #include "platform/render/FontSet.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/SpriteTextureCache.h"
@@ -30,12 +31,20 @@ public:
     explicit CommandExecutor(SDL_Renderer* renderer, DebugLog* log = nullptr);
 
     /// Clears the output to black and draws the list inside the letterbox (not presented).
-    void Execute(const DrawList& list, const Letterbox& letterbox);
-    /// Draws the list again inside each output-pixel region only, over what the target holds
-    /// (each region is cleared to black first, as the whole output is by Execute).
-    void ExecuteIn(const DrawList& list, const Letterbox& letterbox, const std::vector<SDL_Rect>& regions);
+    void Execute(const DrawList& list, const Letterbox& letterbox) {
+        ExecuteFirst(list, letterbox, list.Commands().size());
+    }
+    /// Clears the output to black and draws the list's first `count` commands inside the letterbox.
+    void ExecuteFirst(const DrawList& list, const Letterbox& letterbox, std::size_t count);
+    /// Draws the list's commands from `first` on inside the letterbox, over what the target holds
+    /// (a picture of the commands before them), as Execute would have drawn them.
+    void ExecuteFrom(const DrawList& list, const Letterbox& letterbox, std::size_t first);
     /// Forgets every texture after the renderer lost them; they are rebuilt on next use.
     void DropTextures();
+    /// Whether a large draw is left out of the rows that opaque draws after it cover (off at first).
+    /// Only for renderers whose clip rectangle cuts pixels and leaves the rest as they were (a GPU's
+    /// scissor); the software renderer re-aims a clipped stretched copy, so it always draws whole.
+    void SkipCoveredRows(bool on) { skipCovered_ = on; }
     /// The sprite textures, for tests and statistics.
     SpriteTextureCache& SpriteTextures() { return sprites_; }
     /// The sprite textures, read only.
@@ -44,9 +53,20 @@ public:
     const TextCache& Texts() const { return texts_; }
 
 private:
-    void DrawCommands(const DrawList& list, const Letterbox& letterbox);
+    /// Draws the commands [begin, end) clipped to the letterbox.
+    void DrawCommands(const DrawList& list, const Letterbox& letterbox, std::size_t begin, std::size_t end);
+    /// Walks [begin, end) from the front to the back and notes, for each large draw, the rows of it
+    /// that the opaque draws after it leave to be seen.
+    void PlanLayers(const std::vector<DrawCommand>& commands, const Letterbox& letterbox, std::size_t begin,
+                    std::size_t end);
+    void DrawOne(const DrawCommand& command, const Letterbox& letterbox, bool solid = false);
+    /// Draws a large draw in the rows [top, bottom) only, without blending in its opaque rows.
+    void DrawRows(const DrawCommand& command, const Letterbox& letterbox, const SDL_Rect& clip, RowSpan rows,
+                  RowSpan opaque);
     void FillRect(const DrawCommand& command, const Letterbox& letterbox);
-    void DrawSprite(const DrawCommand& command, const Letterbox& letterbox);
+    /// Draws a sprite; `solid` when every pixel it gives where the clip lets it draw is opaque,
+    /// which then writes them without blending (the same pixels, without reading what is under them).
+    void DrawSprite(const DrawCommand& command, const Letterbox& letterbox, bool solid = false);
     void DrawText(const DrawCommand& command, const Letterbox& letterbox);
     int FittedPixelSize(const std::string& text, int pixelSize, float maxWidth);
     void SetDrawColor(Color color);
@@ -59,6 +79,18 @@ private:
     // Pixel size each (text, size, box width) was shrunk to, so fitting measures once, not every frame.
     std::unordered_map<std::string, int> fittedSizes_;
     std::size_t framesSinceSweep_ = 0;
+    bool skipCovered_ = false;
+    // What PlanLayers found: a large draw's visible rows are rows_[first, first + count).
+    struct LayerRows {
+        std::size_t command = 0;
+        std::size_t first = 0;
+        std::size_t count = 0;
+        // The rows it paints opaque itself.
+        RowSpan opaque;
+    };
+    CoveredRows covered_;
+    std::vector<LayerRows> layers_;
+    std::vector<RowSpan> rows_;
 };
 
 }  // namespace engine

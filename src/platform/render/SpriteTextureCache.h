@@ -25,6 +25,12 @@ public:
         int width = 0;
         /// Texture height in pixels.
         int height = 0;
+        /// The longest run of texel rows [opaqueTop, opaqueBottom) whose every texel is opaque.
+        int opaqueTop = 0;
+        int opaqueBottom = 0;
+        /// The texel rows [shownTop, shownBottom) outside which every texel is clear.
+        int shownTop = 0;
+        int shownBottom = 0;
     };
 
     /// A cache creating textures on `renderer`.

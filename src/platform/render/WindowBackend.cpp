@@ -28,16 +28,17 @@ struct WindowBackend::Impl {
     bool shown = false;
     // When PresentIfChanged last presented (seconds on the caller's clock).
     double lastChangedAt = -1.0e9;
-    // A picture of lastFrame kept between frames, so a frame that changes a little redraws only
-    // that part (the back buffer is undefined after each present). Null until a small change needs
-    // it, or when the renderer cannot draw into textures.
-    SDL_Texture* canvas = nullptr;
-    PixelSize canvasSize;
-    bool canvasCurrent = false;
-    bool canvasUnsupported = false;
+    // A picture of lastFrame's first baseCount commands (the backdrop under a menu whose prompt
+    // pulses), kept between frames: a frame whose changes all lie above them copies it and draws
+    // only the rest, as the back buffer is undefined after each present. No base while baseCount is
+    // 0, or when the renderer cannot draw into textures.
+    SDL_Texture* base = nullptr;
+    PixelSize baseSize;
+    std::size_t baseCount = 0;
+    bool baseUnsupported = false;
 
     ~Impl() {
-        DropCanvas();
+        DropBase();
         executor.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -48,53 +49,50 @@ struct WindowBackend::Impl {
     Letterbox CurrentLetterbox() const;
     void Draw(const DrawList& list) { executor->Execute(list, CurrentLetterbox()); }
     bool WritePng(const std::string& path) const;
-    bool CanvasReady(PixelSize output);
-    void DropCanvas();
-    void DrawOnCanvas(const DrawList& list, const std::optional<std::vector<Rect>>& areas);
+    bool BaseTextureReady(PixelSize output);
+    void DropBase();
+    bool BuildBase(const DrawList& list, std::size_t count, PixelSize output);
+    void DrawOverBase(const DrawList& list);
 };
 
-bool WindowBackend::Impl::CanvasReady(PixelSize output) {
-    if (canvas && canvasSize == output) return true;
-    DropCanvas();
-    if (canvasUnsupported || !SDL_RenderTargetSupported(renderer)) return false;
-    canvas =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output.width, output.height);
-    if (!canvas) {
-        canvasUnsupported = true;
-        if (log)
-            log->Warn(std::string("render: no canvas texture (") + SDL_GetError() + "), every frame is drawn whole");
+bool WindowBackend::Impl::BaseTextureReady(PixelSize output) {
+    if (base && baseSize == output) return true;
+    DropBase();
+    if (baseUnsupported || !SDL_RenderTargetSupported(renderer)) return false;
+    base = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output.width, output.height);
+    if (!base) {
+        baseUnsupported = true;
+        if (log) log->Warn(std::string("render: no base texture (") + SDL_GetError() + "), every frame is drawn whole");
         return false;
     }
-    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(canvas, SDL_ScaleModeNearest);
-    canvasSize = output;
+    SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(base, SDL_ScaleModeNearest);
+    baseSize = output;
     return true;
 }
 
-void WindowBackend::Impl::DropCanvas() {
-    if (canvas) SDL_DestroyTexture(canvas);
-    canvas = nullptr;
-    canvasCurrent = false;
+void WindowBackend::Impl::DropBase() {
+    if (base) SDL_DestroyTexture(base);
+    base = nullptr;
+    baseCount = 0;
 }
 
-void WindowBackend::Impl::DrawOnCanvas(const DrawList& list, const std::optional<std::vector<Rect>>& areas) {
-    SDL_SetRenderTarget(renderer, canvas);
-    const Letterbox box = CurrentLetterbox();
-    if (canvasCurrent && areas) {
-        std::vector<SDL_Rect> regions;
-        for (const Rect& area : *areas) {
-            const Rect out = box.ToOutput(area);
-            const int x0 = static_cast<int>(std::floor(out.x)), y0 = static_cast<int>(std::floor(out.y));
-            regions.push_back({x0, y0, static_cast<int>(std::ceil(out.x + out.w)) - x0,
-                               static_cast<int>(std::ceil(out.y + out.h)) - y0});
-        }
-        executor->ExecuteIn(list, box, regions);
-    } else {
-        executor->Execute(list, box);
-    }
+bool WindowBackend::Impl::BuildBase(const DrawList& list, std::size_t count, PixelSize output) {
+    baseCount = 0;
+    if (count == 0 || !BaseTextureReady(output)) return false;
+    SDL_SetRenderTarget(renderer, base);
+    executor->ExecuteFirst(list, CurrentLetterbox(), count);
     SDL_SetRenderTarget(renderer, nullptr);
-    SDL_RenderCopy(renderer, canvas, nullptr, nullptr);
-    canvasCurrent = true;
+    baseCount = count;
+    return true;
+}
+
+void WindowBackend::Impl::DrawOverBase(const DrawList& list) {
+    // The base is copied pixel for pixel (no blending, no filtering), so what is drawn over it meets
+    // the same pixels it would meet in a whole redraw.
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderCopy(renderer, base, nullptr, nullptr);
+    executor->ExecuteFrom(list, CurrentLetterbox(), baseCount);
 }
 
 void WindowBackend::Impl::CreateRenderer() {
@@ -136,13 +134,15 @@ WindowBackend::WindowBackend(DebugLog* log, PixelSize initialSize) : impl_(std::
     if (!impl_->window) impl_->Fail("window");
     impl_->CreateRenderer();
     impl_->executor.emplace(impl_->renderer, log);
+    impl_->executor->SkipCoveredRows(impl_->accelerated);
 }
 
 WindowBackend::~WindowBackend() = default;
 
 void WindowBackend::Present(const DrawList& list) {
+    // Drawn whole: the next frame drawn over a base builds one of its own.
+    impl_->baseCount = 0;
     impl_->Draw(list);
-    impl_->canvasCurrent = false;
     Show(list);
 }
 
@@ -152,16 +152,24 @@ bool WindowBackend::PresentIfChanged(const DrawList& list, double now) {
     if (same && impl_->lastFrame == list) return false;
     const bool fadeTooSoon = now - impl_->lastChangedAt < kFadeInterval;
     if (same && fadeTooSoon && OnlyColoursDiffer(impl_->lastFrame, list)) return false;
-    impl_->lastChangedAt = now;
-    // A frame that changes only a little (a pulsing prompt) goes through the canvas; one that
-    // changes all over (the run scrolling) is drawn straight, as keeping a canvas would cost a copy.
+    // A frame that changes only a little (a pulsing prompt) is drawn over the picture of what stayed
+    // the same below the change; one that changes all over (the run scrolling) is drawn whole.
     std::optional<std::vector<Rect>> areas;
     if (same) areas = ChangedAreas(impl_->lastFrame, list);
-    if (!areas || !impl_->CanvasReady(output)) {
+    // Every change lies under an opaque cover (a menu over the start screen): the picture is the same.
+    if (areas && areas->empty()) return false;
+    impl_->lastChangedAt = now;
+    if (!areas) {
         Present(list);
         return true;
     }
-    impl_->DrawOnCanvas(list, areas);
+    const std::size_t unchanged = FirstChange(impl_->lastFrame, list);
+    if (unchanged < impl_->baseCount || impl_->baseCount == 0) impl_->BuildBase(list, unchanged, output);
+    if (impl_->baseCount == 0) {
+        Present(list);
+        return true;
+    }
+    impl_->DrawOverBase(list);
     Show(list);
     return true;
 }
@@ -173,20 +181,19 @@ void WindowBackend::Show(const DrawList& list) {
     impl_->shown = true;
 }
 
-void WindowBackend::Invalidate() { impl_->shown = false; }
+void WindowBackend::Invalidate() {
+    impl_->shown = false;
+    impl_->baseCount = 0;
+}
 
 bool WindowBackend::SaveScreenshot(const std::string& path) {
-    bool ok = false;
-    if (impl_->canvasCurrent) {
-        // The canvas holds exactly the picture on screen.
-        SDL_SetRenderTarget(impl_->renderer, impl_->canvas);
-        ok = impl_->WritePng(path);
-        SDL_SetRenderTarget(impl_->renderer, nullptr);
-    } else {
+    // Drawn the way the window drew it, so the picture is the one on screen.
+    if (impl_->baseCount > 0)
+        impl_->DrawOverBase(impl_->lastFrame);
+    else
         impl_->Draw(impl_->lastFrame);
-        ok = impl_->WritePng(path);
-        SDL_RenderPresent(impl_->renderer);
-    }
+    const bool ok = impl_->WritePng(path);
+    SDL_RenderPresent(impl_->renderer);
     if (!ok && impl_->log) impl_->log->Warn("render: screenshot " + path + " failed: " + SDL_GetError());
     return ok;
 }
@@ -226,7 +233,12 @@ bool WindowBackend::Fullscreen() const {
 
 void WindowBackend::ResetTextures() {
     impl_->executor->DropTextures();
-    impl_->DropCanvas();
+    impl_->DropBase();
+    Invalidate();
+}
+
+void WindowBackend::SkipCoveredRows(bool on) {
+    impl_->executor->SkipCoveredRows(on && impl_->accelerated);
     Invalidate();
 }
 

@@ -54,6 +54,10 @@ public:
     bool Fullscreen() const;
     /// Forgets every texture after the renderer lost them; they are rebuilt on next use.
     void ResetTextures();
+    /// Whether large draws are left out of the rows that later opaque draws cover: on for an
+    /// accelerated renderer, whose clip rectangle leaves the rest of a draw as it was. Off draws
+    /// every command whole, to compare pictures.
+    void SkipCoveredRows(bool on);
     /// How many sprite and text textures the window holds.
     std::size_t TextureCount() const;
     /// SDL's id of the window, which its events carry.

@@ -1,7 +1,9 @@
-// The frame pacer's decisions and the changed areas of two frames, on made-up clocks and lists.
+// The frame pacer's decisions, the changed areas of two frames and the rows a layer leaves to be
+// seen, on made-up clocks and lists.
 #include <gtest/gtest.h>
 
 #include "platform/render/ChangedAreas.h"
+#include "platform/render/CoveredRows.h"
 #include "platform/render/FramePacer.h"
 
 using namespace engine;
@@ -97,6 +99,44 @@ TEST(ChangedAreasTest, OnlyWhatChangedIsRedrawnAndBigChangesRedrawEverything) {
     EXPECT_FALSE(ChangedAreas(before, shorter)) << "another number of commands";
 }
 
+// A change that a later opaque fill covers in both frames (the start screen under a menu) shows
+// nowhere; once the cover is translucent, smaller, turned or gone in either frame, it shows.
+TEST(ChangedAreasTest, AChangeUnderAnOpaqueCoverInBothFramesShowsNowhere) {
+    struct Case {
+        const char* name;
+        Rect coverBefore, coverAfter;
+        float alphaAfter, turnAfter;
+        bool hidden;
+    };
+    const Rect whole{0, 0, 1280, 720}, small{0, 0, 400, 300};
+    const Case cases[] = {
+        {"covered in both", whole, whole, 1.0f, 0.0f, true},
+        {"cover gone after", whole, {}, 1.0f, 0.0f, false},
+        {"cover arrives after", {}, whole, 1.0f, 0.0f, false},
+        {"cover translucent after", whole, whole, 0.9f, 0.0f, false},
+        {"cover turned after", whole, whole, 1.0f, 10.0f, false},
+        {"cover smaller than the prompt's reach", small, small, 1.0f, 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList before, after;
+        before.DrawText("Tap to start", {200, 200, 200, 96}, 64, Color{1, 1, 1, 0.8f});
+        after.DrawText("Tap to start", {200, 200, 200, 96}, 64, Color{1, 1, 1, 0.7f});
+        const Color cover = Color::FromHex(0x1e2446);
+        before.FillRect(c.coverBefore, cover);
+        if (c.turnAfter == 0.0f)
+            after.FillRect(c.coverAfter, Color{cover.r, cover.g, cover.b, c.alphaAfter});
+        else
+            after.DrawSprite(nullptr, c.coverAfter, cover, {0, 0, 1, 1}, c.turnAfter);
+        // No areas at all means the whole frame is drawn again.
+        const auto areas = ChangedAreas(before, after);
+        bool promptRedrawn = !areas;
+        for (const Rect& area : areas.value_or(std::vector<Rect>{}))
+            promptRedrawn = promptRedrawn || area.Contains({300, 248});
+        EXPECT_EQ(promptRedrawn, !c.hidden);
+    }
+}
+
 TEST(ChangedAreasTest, ATurnedSpriteOrATallLineReachesPastItsBox) {
     DrawCommand turned;
     turned.kind = DrawCommand::Kind::Sprite;
@@ -122,4 +162,31 @@ TEST(ChangedAreasTest, AFadeIsToldFromAMove) {
     EXPECT_FALSE(OnlyColoursDiffer(before, moved));
     EXPECT_FALSE(OnlyColoursDiffer(before, reworded));
     EXPECT_FALSE(OnlyColoursDiffer(before, DrawList{}));
+}
+
+// The rows of a box that the covers added so far leave to be seen: a cover hides a row only
+// across the box's whole width, and covers side by side hide it together.
+TEST(CoveredRowsTest, ARowIsHiddenOnlyWhereCoversSpanTheWholeWidth) {
+    struct Case {
+        const char* name;
+        std::vector<PixelBox> covers;
+        std::vector<RowSpan> visible;
+    };
+    const PixelBox box{0, 0, 100, 100};
+    const Case cases[] = {
+        {"no cover", {}, {{0, 100}}},
+        {"the lower half", {{0, 50, 100, 100}}, {{0, 50}}},
+        {"a band across the middle", {{-10, 40, 110, 60}}, {{0, 40}, {60, 100}}},
+        {"two halves side by side", {{0, 50, 50, 100}, {50, 50, 100, 100}}, {{0, 50}}},
+        {"two halves with a gap", {{0, 50, 49, 100}, {50, 50, 100, 100}}, {{0, 100}}},
+        {"narrower than the box", {{10, 0, 100, 100}}, {{0, 100}}},
+        {"overlapping bands", {{0, 10, 100, 30}, {0, 20, 100, 70}}, {{0, 10}, {70, 100}}},
+        {"the whole box", {{0, 0, 100, 100}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CoveredRows covered;
+        for (const PixelBox& cover : c.covers) covered.AddCover(cover);
+        EXPECT_EQ(covered.Visible(box), c.visible);
+    }
 }

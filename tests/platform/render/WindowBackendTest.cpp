@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -29,10 +30,10 @@ SpritePtr Checker() {
     });
 }
 
-DrawList SampleFrame(const SpritePtr& sprite) {
+DrawList SampleFrame(const SpritePtr& sprite, Color box = Color::FromHex(0xffffff)) {
     DrawList list;
     list.FillRect({0, 0, 1280, 720}, Color::FromHex(0x3366cc));
-    list.FillRect({50, 50, 300, 200}, Color::FromHex(0xffffff));
+    list.FillRect({50, 50, 300, 200}, box);
     list.DrawSprite(sprite, {500, 100, 200, 200}, {}, {0, 0, 1, 1}, 30.0f);
     list.DrawText("Critter Dash", {400, 450, 480, 120}, 64, Color::FromHex(0xffff00));
     return list;
@@ -365,8 +366,8 @@ std::vector<uint32_t> PixelsOf(const std::string& path) {
 }
 
 // The sample frame with a pulsing prompt over it, as the start screen has.
-DrawList WithPrompt(const SpritePtr& sprite, float alpha) {
-    DrawList list = SampleFrame(sprite);
+DrawList WithPrompt(const SpritePtr& sprite, float alpha, Color box = Color::FromHex(0xffffff)) {
+    DrawList list = SampleFrame(sprite, box);
     list.FillRect({360, 560, 560, 96}, Color{1, 1, 1, alpha});
     list.DrawText("Tap to start", {360, 560, 560, 96}, 48, Color{0.2f, 0.2f, 0.2f, alpha});
     return list;
@@ -374,8 +375,9 @@ DrawList WithPrompt(const SpritePtr& sprite, float alpha) {
 
 }  // namespace
 
-// A frame that did not change is not drawn again; one that changed a little is redrawn only
-// where it changed, and still shows exactly what drawing it whole shows.
+// A frame that did not change is not drawn again; one that changed a little is drawn over the
+// picture of what lies unchanged below the change, and still shows exactly what drawing it whole
+// shows, also when a change comes below that picture.
 TEST_F(WindowBackendTest, OnlyChangedFramesAreDrawnAndAPartialRedrawMatchesAWholeOne) {
     double clock = 0.0;
     EXPECT_TRUE(window.PresentIfChanged(WithPrompt(sprite, 0.9f), clock += 0.1));
@@ -387,18 +389,102 @@ TEST_F(WindowBackendTest, OnlyChangedFramesAreDrawnAndAPartialRedrawMatchesAWhol
     moved.FillRect({0, 0, 10, 10}, Color{1, 0, 0, 1});
     EXPECT_TRUE(window.PresentIfChanged(moved, clock += 0.01));
     EXPECT_TRUE(window.PresentIfChanged(WithPrompt(sprite, 0.5f), clock += 0.1));
+    EXPECT_TRUE(window.PresentIfChanged(WithPrompt(sprite, 0.4f), clock += 0.1));
     const std::vector<uint32_t> partial = PixelsOf(Shot("window_partial.png"));
-    window.Present(WithPrompt(sprite, 0.5f));
+    // The white box under the prompt changes too: what lay unchanged below the prompt is less now.
+    const DrawList lower = WithPrompt(sprite, 0.3f, Color::FromHex(0xeeeeee));
+    EXPECT_TRUE(window.PresentIfChanged(lower, clock += 0.1));
+    const std::vector<uint32_t> lowerPartial = PixelsOf(Shot("window_lower_partial.png"));
+    window.Present(lower);
+    EXPECT_TRUE(lowerPartial == PixelsOf(Shot("window_lower_whole.png"))) << "a change below the kept picture";
+    window.Present(WithPrompt(sprite, 0.4f));
     const std::vector<uint32_t> whole = PixelsOf(Shot("window_whole.png"));
     ASSERT_FALSE(whole.empty());
     EXPECT_TRUE(partial == whole) << "the partly redrawn frame differs from the whole one";
     EXPECT_TRUE(ColoursOf(Shot("window_whole.png"), {0, 0, 1280, 720}).count(0xff8000)) << "the sprite is still there";
 
+    // A menu over the whole frame hides the pulsing prompt under it: nothing to present.
+    DrawList menu = WithPrompt(sprite, 0.4f);
+    menu.FillRect({0, 0, 1280, 720}, Color::FromHex(0x1e2446));
+    EXPECT_TRUE(window.PresentIfChanged(menu, clock += 0.1));
+    DrawList menuOverFade = WithPrompt(sprite, 0.2f);
+    menuOverFade.FillRect({0, 0, 1280, 720}, Color::FromHex(0x1e2446));
+    EXPECT_FALSE(window.PresentIfChanged(menuOverFade, clock += 0.1));
+
     // Contents the window system lost are drawn again, though the frame is the same.
-    EXPECT_FALSE(window.PresentIfChanged(WithPrompt(sprite, 0.5f), clock += 0.1));
+    EXPECT_FALSE(window.PresentIfChanged(menuOverFade, clock += 0.1));
     Push(WindowEvent(SDL_WINDOWEVENT_EXPOSED));
     Frame();
-    EXPECT_TRUE(window.PresentIfChanged(WithPrompt(sprite, 0.5f), clock += 0.1));
+    EXPECT_TRUE(window.PresentIfChanged(menuOverFade, clock += 0.1));
     EXPECT_TRUE(window.VsyncAsked() || !window.Accelerated());
     EXPECT_GE(window.RefreshRate(), 0.0);
+}
+
+namespace {
+
+// A strip of scenery as the backdrop paints it: clear above a ridge that is jagged and falls to the
+// right, soft at the ridge, solid from there down.
+SpritePtr Strip(const char* name, uint32_t rgb, int ridge) {
+    return std::make_shared<const Sprite>(name, Vec2{1, 1}, [rgb, ridge] {
+        Image image(90, 40, Color{0, 0, 0, 0});
+        const Color solid = Color::FromHex(rgb);
+        for (int x = 0; x < 90; ++x) {
+            const int top = ridge + (x * 7) % 9 + x / 6;
+            image.FillRect(x, top, 1, 40 - top, solid);
+            image.FillRect(x, top - 1, 1, 1, Color{solid.r, solid.g, solid.b, 0.5f});
+        }
+        return image;
+    });
+}
+
+// A run's frame: the sky, three strips each copied twice side by side at a scroll that puts their
+// edges between pixels, ground tiles with a gap, and a translucent panel over it all.
+DrawList LayeredFrame(float scroll) {
+    static const SpritePtr far = Strip("far", 0x9aa7c7, 6), middle = Strip("middle", 0x5c9e4a, 10),
+                           near = Strip("near", 0x3f7a3a, 14);
+    static const SpritePtr dirt = std::make_shared<const Sprite>(
+        "dirt", Vec2{1, 1}, [] { return Image(8, 8, Color::FromHex(0x8b5a2b)); });
+    DrawList list;
+    list.FillRect({0, 0, 1280, 720}, Color::FromHex(0x8fd3f4));
+    const SpritePtr* strips[] = {&far, &middle, &near};
+    for (int layer = 0; layer < 3; ++layer) {
+        const float x = -std::fmod(scroll * static_cast<float>(3 - layer) * 0.37f, 1440.0f);
+        const float y = 56.0f + 112.3f * static_cast<float>(layer);
+        for (int copy = 0; copy < 2; ++copy)
+            list.DrawSprite(*strips[layer], {x + 1440.0f * static_cast<float>(copy), y, 1440.0f, 427.7f - 90.0f * static_cast<float>(layer)});
+    }
+    for (int column = 0; column < 40; ++column) {
+        if (column == 17 || column == 18) continue;  // a hole: the sky shows below the strips there
+        for (int row = 0; row < 4; ++row)
+            list.DrawSprite(dirt, {static_cast<float>(column) * 35.7f - 11.3f, 590.2f + 35.7f * static_cast<float>(row), 35.7f, 35.7f});
+    }
+    list.FillRect({200, 120, 880, 300}, Color{0.1f, 0.1f, 0.2f, 0.6f});
+    list.DrawText("Paused", {200, 120, 880, 300}, 64, Color::FromHex(0xffffff));
+    return list;
+}
+
+}  // namespace
+
+// Leaving a layer out of the rows that later opaque layers cover changes no pixel, at the
+// reference size and at a scale that puts edges between pixels.
+TEST_F(WindowBackendTest, LayersLeftOutWhereCoveredShowTheSamePicture) {
+    for (PixelSize size : {PixelSize{1280, 720}, PixelSize{1920, 1080}}) {
+        window.Resize(size);
+        for (int i = 0; i < 200 && window.OutputSize() != size; ++i) {
+            pump.Poll();
+            SDL_Delay(10);
+        }
+        ASSERT_EQ(window.OutputSize(), size);
+        for (float scroll : {0.0f, 333.3f, 1001.7f}) {
+            SCOPED_TRACE(testing::Message() << size.width << " at scroll " << scroll);
+            window.SkipCoveredRows(false);
+            window.Present(LayeredFrame(scroll));
+            const std::vector<uint32_t> whole = PixelsOf(Shot("layers_whole.png"));
+            window.SkipCoveredRows(true);
+            window.Present(LayeredFrame(scroll));
+            const std::vector<uint32_t> skipped = PixelsOf(Shot("layers_skipped.png"));
+            ASSERT_FALSE(whole.empty());
+            EXPECT_TRUE(skipped == whole) << "leaving out covered rows changed the picture";
+        }
+    }
 }
