@@ -19,6 +19,7 @@
 #include "platform/physics/ContactRecorder.h"
 #include "platform/physics/FixtureBuilder.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/CountedField.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -49,6 +50,9 @@ struct PhysicsWorld::Impl {
     std::vector<Collider2D*> due;
     // The colliders whose object was on in the hierarchy at the last whole sync, in creation order.
     std::vector<Collider2D*> watched;
+    // The tally of counted fields when the watched colliders' fields were last compared: while it
+    // stands, none of them can differ from what was synced.
+    std::optional<uint64_t> fieldsComparedAt;
     // The colliders on and under each object that moved, kept while the stamp's object tree,
     // deaths and collider set stay as they were.
     std::unordered_map<const GameObject*, std::vector<Collider2D*>> collidersUnder;
@@ -319,16 +323,14 @@ void PhysicsWorld::SyncChangedColliders() {
     // Nothing joined, left, changed parent, switched on or off or changed shape since the last
     // sync: a collider needs one only when its plain fields changed or it lies under an object that
     // moved. Only those on objects that were on in the hierarchy are looked at: while nothing switches
-    // on, an object that was off stays off, and its collider's fields matter only once it is on. They are synced in the order a whole sync takes, so the same shapes are rebuilt in the
-    // same order.
+    // on, an object that was off stays off, and its collider's fields matter only once it is on.
+    // Those fields are counted (CountedField, tile edits): while the tally stands, none changed. They
+    // are synced in the order a whole sync takes, so the same shapes are rebuilt in the same order.
     std::vector<Collider2D*>& due = impl_->due;
     due.clear();
-    for (Collider2D* c : impl_->watched) {
-        const ColliderState& state = *c->state_;
-        if (c->enabled != c->syncedEnabled_ || c->gameObject().layer != c->syncedLayer_ ||
-            (state.ownBody && c->gameObject().rotation != state.followedRotation) ||
-            (state.canOutdate && c->ShapeOutdated()))
-            due.push_back(c);
+    if (impl_->fieldsComparedAt != CountedFieldEdits()) {
+        impl_->fieldsComparedAt = CountedFieldEdits();
+        CollectChangedFields(due);
     }
     scene_.TakeMovedObjects(impl_->moved);
     for (const GameObject* object : impl_->moved) {
@@ -340,6 +342,16 @@ void PhysicsWorld::SyncChangedColliders() {
               [](const Collider2D* a, const Collider2D* b) { return a->state_->serial < b->state_->serial; });
     due.erase(std::unique(due.begin(), due.end()), due.end());
     for (Collider2D* c : due) SyncCollider(*c);
+}
+
+void PhysicsWorld::CollectChangedFields(std::vector<Collider2D*>& due) const {
+    for (Collider2D* c : impl_->watched) {
+        const ColliderState& state = *c->state_;
+        if (c->enabled != c->syncedEnabled_ || c->gameObject().layer != c->syncedLayer_ ||
+            (state.ownBody && c->gameObject().rotation != state.followedRotation) ||
+            (state.canOutdate && c->ShapeOutdated()))
+            due.push_back(c);
+    }
 }
 
 const std::vector<Collider2D*>& PhysicsWorld::CollidersUnder(const GameObject& object) {
@@ -366,6 +378,7 @@ void PhysicsWorld::CollectColliders(const GameObject& object, std::vector<Collid
 void PhysicsWorld::NoteColliderEdit() { ++impl_->colliderEdits; }
 
 void PhysicsWorld::SyncColliders() {
+    impl_->fieldsComparedAt = CountedFieldEdits();
     impl_->watched.clear();
     for (size_t i = 0; i < impl_->colliders.size(); ++i) {
         Collider2D& collider = *impl_->colliders[i];

@@ -135,6 +135,8 @@ private:
     static bool OnlyMovesSince(const SyncStamp& then, const SyncStamp& now);
     // Syncs the colliders whose plain fields changed or whose object moved since the last sync.
     void SyncChangedColliders();
+    // Adds the watched colliders whose enabled flag, layer, rotation or tiles differ from their sync.
+    void CollectChangedFields(std::vector<Collider2D*>& due) const;
     // The colliders of this world on the object and below it.
     const std::vector<Collider2D*>& CollidersUnder(const GameObject& object);
     // Adds the colliders of this world on the object and below it.

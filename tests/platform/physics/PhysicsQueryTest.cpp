@@ -244,6 +244,26 @@ TEST(SyncBetweenQueries, SeesAColliderMovedByAnAncestorTwoLevelsUp) {
     EXPECT_EQ(physics.Raycast({0.0f, 2.0f}, {0, -1}, 10.0f).collider->gameObject().name, "floor");
 }
 
+// The enabled flag, the layer and the rotation are plain fields: a cast compares them only when
+// one of them changed somewhere, so each must say so, turning as much as switching off.
+TEST(SyncBetweenQueries, SeesAStaticPlankTurnedAndAFieldSetBackAgain) {
+    Scene scene;
+    PhysicsWorld& physics = scene.System<PhysicsWorld>();
+    GameObject& plank = StaticBox(scene, "plank", {0.8f, 1.0f}, {2.0f, 0.1f});
+    StaticBox(scene, "floor", {0.0f, 0.0f}, {4.0f, 0.2f});
+    ASSERT_EQ(physics.Raycast({0.0f, 2.0f}, {0, -1}, 10.0f).collider->gameObject().name, "plank");
+    plank.rotation = 90.0f;
+    EXPECT_EQ(physics.Raycast({0.0f, 2.0f}, {0, -1}, 10.0f).collider->gameObject().name, "floor");
+    plank.rotation = 0.0f;
+    EXPECT_EQ(physics.Raycast({0.0f, 2.0f}, {0, -1}, 10.0f).collider->gameObject().name, "plank");
+    // Off and on again between two casts is no change at all.
+    plank.GetComponent<Collider2D>()->enabled = false;
+    plank.GetComponent<Collider2D>()->enabled = true;
+    EXPECT_EQ(physics.Raycast({0.0f, 2.0f}, {0, -1}, 10.0f).collider->gameObject().name, "plank");
+    plank.GetComponent<Collider2D>()->enabled = false;
+    EXPECT_EQ(physics.Raycast({0.0f, 2.0f}, {0, -1}, 10.0f).collider->gameObject().name, "floor");
+}
+
 TEST(SyncBetweenQueries, SeesATileClearedSinceTheLastQuery) {
     Scene scene;
     PhysicsWorld& physics = scene.System<PhysicsWorld>();
