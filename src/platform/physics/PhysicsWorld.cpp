@@ -57,6 +57,10 @@ struct PhysicsWorld::Impl {
     // deaths and collider set stay as they were.
     std::unordered_map<const GameObject*, std::vector<Collider2D*>> collidersUnder;
     PhysicsWorld::SyncStamp collidersUnderAt;
+    // The stamp when the bodies were last switched on or off to match their objects.
+    std::optional<PhysicsWorld::SyncStamp> bodiesSyncedAt;
+    // Set when a body's mass may need computing again (its fixtures changed).
+    bool massDirty = false;
 };
 
 namespace {
@@ -296,11 +300,18 @@ void PhysicsWorld::SyncNow() {
         scene_.TakeMovedObjects(impl_->moved);
     }
     impl_->syncedAt = now;
+    if (!impl_->massDirty) return;
+    impl_->massDirty = false;
     for (Rigidbody2D* body : impl_->bodies)
         if (body->state_->massDirty) ApplyMass(*body);
 }
 
 void PhysicsWorld::SyncBodies() {
+    // Whether a body is on follows its object's activity and death, which only activations,
+    // re-parentings and destructions change (SetSimulated applies itself at once).
+    const SyncStamp now = CurrentSyncStamp();
+    if (impl_->bodiesSyncedAt && OnlyMovesSince(*impl_->bodiesSyncedAt, now)) return;
+    impl_->bodiesSyncedAt = now;
     for (Rigidbody2D* body : impl_->bodies) {
         const GameObject& object = body->gameObject();
         const bool on = body->simulated_ && object.ActiveInHierarchy() && !object.IsDestroying();
@@ -463,7 +474,7 @@ void PhysicsWorld::BuildShapes(Collider2D& collider, Rigidbody2D* body, Vec2 off
     state.builtLayer = collider.Layer();
     state.built = true;
     collider.shapeDirty_ = false;
-    if (body) body->state_->massDirty = true;
+    if (body) body->state_->massDirty = impl_->massDirty = true;
     WakeBodiesTouching(state);
 }
 
@@ -490,7 +501,7 @@ void PhysicsWorld::RemoveShapes(Collider2D& collider, bool rebuilding) {
     } else if (state.body) {
         for (b2Fixture* f : state.fixtures) state.body->DestroyFixture(f);
     }
-    if (state.attached && state.attached->state_) state.attached->state_->massDirty = true;
+    if (state.attached && state.attached->state_) state.attached->state_->massDirty = impl_->massDirty = true;
     state.fixtures.clear();
     state.body = state.ownBody = nullptr;
     state.attached = nullptr;
