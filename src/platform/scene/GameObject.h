@@ -131,6 +131,8 @@ public:
     }
     /// The components in the order they were added.
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    /// Moves whenever a component joins or leaves, so what is found among them can be kept (from 1).
+    uint64_t ComponentsRevision() const { return componentsRevision_; }
 
 private:
     friend class Scene;
@@ -150,6 +152,7 @@ private:
     Scene* scene_;
     // The object's place in creation order (the scene's object lists are in this order).
     uint64_t serial_ = 0;
+    uint64_t componentsRevision_ = 1;
     // ActiveInHierarchy remembered while the scene's hierarchy revision stays the same (0: not known).
     mutable uint64_t activeCheckedAt_ = 0;
     mutable bool activeInHierarchy_ = true;

@@ -281,6 +281,7 @@ void Scene::FlushDestroyed() {
             std::erase(parkedStart_, c);
             auto& list = c->owner_->components_;
             std::erase_if(list, [c](const auto& p) { return p.get() == c; });
+            ++c->owner_->componentsRevision_;
         }
         auto roots = std::move(pendingDestroy_);
         pendingDestroy_.clear();
