@@ -18,6 +18,7 @@
 #include "platform/physics/CollisionFilter.h"
 #include "platform/physics/ContactRecorder.h"
 #include "platform/physics/FixtureBuilder.h"
+#include "platform/physics/RayBundle.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/CountedField.h"
 #include "platform/scene/GameObject.h"
@@ -661,16 +662,18 @@ bool PhysicsWorld::Queryable(const Collider2D& collider, int layerMask) const {
     return layer >= 0 && layer < 32 && ((layerMask >> layer) & 1);
 }
 
+bool PhysicsWorld::QueryableFixture(b2Fixture& fixture, int layerMask) const {
+    const auto* collider = reinterpret_cast<const Collider2D*>(fixture.GetUserData().pointer);
+    return collider && Queryable(*collider, layerMask);
+}
+
 RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
     const float length = direction.Length();
     if (!(length > 0.0f) || !(distance > 0.0f)) return {};
     distance = std::min(distance, kMaxRayDistance);
     SyncNow();
     const Vec2 end = origin + direction * (distance / length);
-    ClosestRayCast cast([this, layerMask](b2Fixture& f) {
-        const auto* collider = reinterpret_cast<const Collider2D*>(f.GetUserData().pointer);
-        return collider && Queryable(*collider, layerMask);
-    });
+    ClosestRayCast cast([this, layerMask](b2Fixture& f) { return QueryableFixture(f, layerMask); });
     cast.direction = ToB2(direction * (1.0f / length));
     cast.rayLength = distance;
     impl_->world.RayCast(&cast, ToB2(origin), ToB2(end));
@@ -682,6 +685,26 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
     hit.fraction = cast.hitFraction;
     hit.distance = cast.hitFraction * distance;
     return hit;
+}
+
+void PhysicsWorld::RaysHit(const std::vector<RaySpan>& rays, int layerMask, std::vector<bool>& hits) {
+    SyncNow();
+    RayBundle bundle(impl_->world.GetContactManager().m_broadPhase);
+    // The rays Raycast would cast, each clipped as it clips them; one it would not cast misses.
+    std::vector<size_t> cast;
+    cast.reserve(rays.size());
+    for (size_t i = 0; i < rays.size(); ++i) {
+        const RaySpan& ray = rays[i];
+        const float length = ray.direction.Length();
+        if (!(length > 0.0f) || !(ray.distance > 0.0f)) continue;
+        const float distance = std::min(ray.distance, kMaxRayDistance);
+        bundle.Add(ToB2(ray.origin), ToB2(ray.origin + ray.direction * (distance / length)));
+        cast.push_back(i);
+    }
+    std::vector<bool> found;
+    bundle.Cast([this, layerMask](b2Fixture& f) { return QueryableFixture(f, layerMask); }, found);
+    hits.assign(rays.size(), false);
+    for (size_t k = 0; k < cast.size(); ++k) hits[cast[k]] = found[k];
 }
 
 RaycastHit2D PhysicsWorld::Linecast(Vec2 from, Vec2 to, int layerMask) {
