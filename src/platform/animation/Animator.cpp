@@ -132,6 +132,7 @@ void Animator::FireEntryEvents() {
 
 void Animator::FireEvents(float before, float after) {
     const AnimationState& state = *current_;
+    if (state.events.empty()) return;  // most states, every frame
     // Each pass of a looping state reaches its events again; the pass starting at `before` is
     // counted from its own start so every crossing fires exactly once.
     std::vector<std::pair<float, std::function<void()>>> due;

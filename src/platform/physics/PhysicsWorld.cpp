@@ -27,7 +27,8 @@
 namespace engine {
 
 struct PhysicsWorld::Impl {
-    explicit Impl(const PhysicsLayers& layers) : world(b2Vec2(0.0f, -9.81f)), filter(layers) {
+    explicit Impl(const PhysicsLayers& layers)
+        : world(b2Vec2(0.0f, -9.81f)), filter(layers), bundle(world.GetContactManager().m_broadPhase) {
         world.SetContactListener(&recorder);
         world.SetContactFilter(&filter);
     }
@@ -62,6 +63,10 @@ struct PhysicsWorld::Impl {
     std::optional<PhysicsWorld::SyncStamp> bodiesSyncedAt;
     // Set when a body's mass may need computing again (its fixtures changed).
     bool massDirty = false;
+    // Kept between bundles of rays so they reuse their memory: the rays and, for each, its place
+    // among the rays asked for.
+    RayBundle bundle;
+    std::vector<size_t> bundled;
 };
 
 namespace {
@@ -689,10 +694,11 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
 
 void PhysicsWorld::RaysHit(const std::vector<RaySpan>& rays, int layerMask, std::vector<bool>& hits) {
     SyncNow();
-    RayBundle bundle(impl_->world.GetContactManager().m_broadPhase);
     // The rays Raycast would cast, each clipped as it clips them; one it would not cast misses.
-    std::vector<size_t> cast;
-    cast.reserve(rays.size());
+    RayBundle& bundle = impl_->bundle;
+    std::vector<size_t>& cast = impl_->bundled;
+    bundle.Clear();
+    cast.clear();
     for (size_t i = 0; i < rays.size(); ++i) {
         const RaySpan& ray = rays[i];
         const float length = ray.direction.Length();
@@ -701,10 +707,8 @@ void PhysicsWorld::RaysHit(const std::vector<RaySpan>& rays, int layerMask, std:
         bundle.Add(ToB2(ray.origin), ToB2(ray.origin + ray.direction * (distance / length)));
         cast.push_back(i);
     }
-    std::vector<bool> found;
-    bundle.Cast([this, layerMask](b2Fixture& f) { return QueryableFixture(f, layerMask); }, found);
     hits.assign(rays.size(), false);
-    for (size_t k = 0; k < cast.size(); ++k) hits[cast[k]] = found[k];
+    bundle.Cast([this, layerMask](b2Fixture& f) { return QueryableFixture(f, layerMask); }, cast, hits);
 }
 
 RaycastHit2D PhysicsWorld::Linecast(Vec2 from, Vec2 to, int layerMask) {

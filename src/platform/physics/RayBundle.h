@@ -15,6 +15,12 @@ class RayBundle {
 public:
     explicit RayBundle(const b2BroadPhase& broadPhase) : broadPhase_(broadPhase) {}
 
+    /// Forgets the rays and shapes of the last bundle, keeping their memory.
+    void Clear() {
+        rays_.clear();
+        near_.clear();
+    }
+
     /// Adds a ray from p1 to p2 (the two must differ).
     void Add(const b2Vec2& p1, const b2Vec2& p2) {
         b2RayCastInput input;
@@ -29,17 +35,17 @@ public:
         rays_.push_back(input);
     }
 
-    /// For each ray added, in order: whether it meets a shape `accept` takes. A ray that meets a
-    /// shape's exact outline lies inside the shape's broad-phase box, so the query misses none.
-    void Cast(const std::function<bool(b2Fixture&)>& accept, std::vector<bool>& hits) {
-        hits.assign(rays_.size(), false);
+    /// For each ray added, in order: sets hits[at[i]] when the ray meets a shape `accept` takes. A
+    /// ray that meets a shape's exact outline lies inside the shape's broad-phase box, so the query
+    /// misses none.
+    void Cast(const std::function<bool(b2Fixture&)>& accept, const std::vector<size_t>& at, std::vector<bool>& hits) {
         if (rays_.empty()) return;
         broadPhase_.Query(this, all_);
         for (size_t i = 0; i < rays_.size(); ++i)
             for (const b2FixtureProxy* proxy : near_) {
                 b2RayCastOutput output;
                 if (proxy->fixture->RayCast(&output, rays_[i], proxy->childIndex) && accept(*proxy->fixture)) {
-                    hits[i] = true;
+                    hits[at[i]] = true;
                     break;
                 }
             }
