@@ -127,7 +127,8 @@ engine::Vec2 CameraFollow::ShakeOffset() {
 
 const std::vector<CameraFollow::GroundMap>& CameraFollow::GroundMaps() {
     if (!levels) levels.Reset(scene().FindObjectOfType<LevelManager>());
-    std::vector<engine::GameObject*> chunks;
+    std::vector<engine::GameObject*>& chunks = chunksNow_;
+    chunks.clear();
     if (levels && levels->mapStart) chunks.push_back(levels->mapStart.Get());
     // A chunk still going up is left out until it stands whole, so its maps are all found at once.
     if (levels && levels->mapParent)

@@ -92,6 +92,8 @@ private:
     static std::optional<float> SurfaceUnder(const Grounds& grounds, engine::Vec2 feet);
     static std::optional<float> LowestGroundBetween(const Grounds& grounds, float left, float right);
 
+    // The chunks standing this frame, kept so each frame's list reuses the memory.
+    std::vector<engine::GameObject*> chunksNow_;
     bool placed_ = false;
     engine::Vec2 lastRunner_;
     float height_ = 0.0f;
