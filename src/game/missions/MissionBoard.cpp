@@ -103,7 +103,7 @@ void MissionBoard::PigFloorSmashed() { Add(MissionKind::PigFloorsSmashed, 1); }
 
 void MissionBoard::ContinueUsed() { Add(MissionKind::ContinuesUsed, 1); }
 
-void MissionBoard::WatchHazard(Obstacles& hazard) { hazards_.push_back({engine::Ref<Obstacles>(&hazard)}); }
+void MissionBoard::WatchHazard(Obstacles& hazard) { hazards_.push_back({engine::Ref<Obstacles>(&hazard), {}}); }
 
 void MissionBoard::RunEnded() {
     if (!Counting()) return;
@@ -201,7 +201,8 @@ void MissionBoard::WatchHazards(float runnerX, bool grounded) {
     std::erase_if(hazards_, [&](WatchedHazard& watched) {
         Obstacles* hazard = watched.hazard.Get();
         if (!hazard) return true;  // its chunk was taken down behind the runner
-        const auto* zone = hazard->gameObject().GetComponent<engine::Collider2D>();
+        if (!watched.zone) watched.zone.Reset(hazard->gameObject().GetComponent<engine::Collider2D>());
+        const engine::Collider2D* zone = watched.zone.Get();
         const engine::Rect box =
             zone ? zone->Bounds() : engine::Rect{hazard->gameObject().Position().x, 0.0f, 0.0f, 0.0f};
         if (!watched.passedMiddle && runnerX >= box.x + box.w * 0.5f) {

@@ -107,6 +107,9 @@ private:
     // A hazard ahead of the runner: the runner was in the air as it passed its middle.
     struct WatchedHazard {
         engine::Ref<Obstacles> hazard;
+        // The hazard's zone, found on its first look and kept while it lives (looked for again
+        // while there is none).
+        engine::Ref<engine::Collider2D> zone;
         bool airborneOverMiddle = false;
         bool passedMiddle = false;
     };

@@ -53,11 +53,12 @@ void Enemy::Run() {
 }
 
 bool Enemy::NoGroundAhead() {
-    engine::PhysicsWorld& physics = scene().System<engine::PhysicsWorld>();
     const engine::Vec2 at = gameObject().Position().XY();
-    const bool wallAhead = static_cast<bool>(physics.Raycast(at, {direction, 0.0f}, kProbeLength, platformLayerMask));
-    const bool groundAhead =
-        static_cast<bool>(physics.Raycast({at.x + direction, at.y}, {0.0f, -1.0f}, kProbeLength, platformLayerMask));
+    // The ray forward for a wall and the one down a unit ahead for ground, cast as one bundle.
+    probes_ = {{at, {direction, 0.0f}, kProbeLength}, {{at.x + direction, at.y}, {0.0f, -1.0f}, kProbeLength}};
+    scene().System<engine::PhysicsWorld>().RaysHit(probes_, platformLayerMask, probeHits_);
+    const bool wallAhead = probeHits_[0];
+    const bool groundAhead = probeHits_[1];
     return !wallAhead && !groundAhead;
 }
 

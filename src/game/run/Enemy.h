@@ -2,7 +2,10 @@
 // The chaser's movement: it runs right at its own speed, jumps over gaps and walls on its own and is
 // put back behind the runner whenever it is four or more units away or has got ahead of it.
 
+#include <vector>
+
 #include "game/runner/GroundProbe.h"
+#include "platform/physics/RaySpan.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -71,6 +74,9 @@ public:
     GroundProbe Ground() const { return {rb, enemyCollider, platformLayerMask}; }
 
 private:
+    // The gap probes and what each hit, kept so every physics step reuses their memory.
+    std::vector<engine::RaySpan> probes_;
+    std::vector<bool> probeHits_;
     /// Runs at speed and asks for a jump when a gap lies ahead; stands still when it may not move.
     void Run();
     /// True when neither the forward ray nor the ray down one unit ahead meets ground.

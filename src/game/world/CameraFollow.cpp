@@ -44,9 +44,10 @@ void CameraFollow::Update() {
     const bool teleported = !placed_ || (at - lastRunner_).Length() > teleportDistance;
     lastRunner_ = at;
     const engine::Rect extent = RunnerExtent(*runner);
-    NoteGround(*runner, extent, teleported);
+    const Grounds& grounds = GroundMaps();
+    NoteGround(grounds, *runner, extent, teleported);
     const float x = at.x + (0.5f - runnerAcross) * view.x;
-    const float target = TargetHeight(extent, x, view);
+    const float target = TargetHeight(grounds, extent, x, view);
     if (teleported) {
         height_ = target;
     } else {
@@ -83,24 +84,25 @@ engine::Rect CameraFollow::RunnerExtent(const Player& runner) const {
     return {at.x, at.y, 0.0f, 0.0f};
 }
 
-void CameraFollow::NoteGround(const Player& runner, const engine::Rect& extent, bool teleported) {
+void CameraFollow::NoteGround(const Grounds& grounds, const Player& runner, const engine::Rect& extent,
+                              bool teleported) {
     // Only ground stood on counts, so a jump, or a fall into a hole, leaves the framed ground as it is.
     if (!runner.grounded && !teleported) return;
     // The feet may stand on the edge of a hole with their middle over it: any part of them counts.
     std::optional<float> surface;
     for (float x : {extent.x, extent.x + extent.w * 0.5f, extent.x + extent.w}) {
-        const std::optional<float> under = SurfaceUnder({x, extent.y});
+        const std::optional<float> under = SurfaceUnder(grounds, {x, extent.y});
         if (under && (!surface || *under > *surface)) surface = under;
     }
     if (surface) restingGround_ = *surface;
 }
 
-float CameraFollow::TargetHeight(const engine::Rect& extent, float viewX, engine::Vec2 view) {
+float CameraFollow::TargetHeight(const Grounds& grounds, const engine::Rect& extent, float viewX, engine::Vec2 view) {
     const float aboveGround = (0.5f - groundUp) * view.y;
     float target = restingGround_ + aboveGround;
     // A high jump still keeps the runner in sight.
     target = std::max(target, extent.y + extent.h - (0.5f - topMargin) * view.y);
-    if (const std::optional<float> lowest = LowestGroundBetween(viewX - view.x * 0.5f, viewX + view.x * 0.5f))
+    if (const std::optional<float> lowest = LowestGroundBetween(grounds, viewX - view.x * 0.5f, viewX + view.x * 0.5f))
         target = std::max(target, *lowest + aboveGround);
     return target;
 }
@@ -124,7 +126,8 @@ engine::Vec2 CameraFollow::ShakeOffset() {
 }
 
 const std::vector<CameraFollow::GroundMap>& CameraFollow::GroundMaps() {
-    std::vector<engine::GameObject*> chunks;
+    std::vector<engine::GameObject*>& chunks = chunksNow_;
+    chunks.clear();
     if (levels->mapStart) chunks.push_back(levels->mapStart.Get());
     // A chunk still going up is left out until it stands whole, so its maps are all found at once.
     for (engine::GameObject* chunk : levels->mapParent->Children())
@@ -188,9 +191,9 @@ void CameraFollow::CollectGroundMaps(const std::vector<engine::GameObject*>& chu
     }
 }
 
-std::optional<float> CameraFollow::SurfaceUnder(engine::Vec2 feet) {
+std::optional<float> CameraFollow::SurfaceUnder(const Grounds& grounds, engine::Vec2 feet) {
     std::optional<float> best;
-    for (const GroundMap& ground : GroundMaps()) {
+    for (const GroundMap& ground : grounds) {
         if (!ground.map || !ground.map->IsActiveAndEnabled() || !OverlapsAcross(ground.bounds, feet.x, feet.x))
             continue;
         const std::optional<float> top = ground.map->SurfaceBelow({feet.x, feet.y + kFeetSlack});
@@ -199,9 +202,9 @@ std::optional<float> CameraFollow::SurfaceUnder(engine::Vec2 feet) {
     return best;
 }
 
-std::optional<float> CameraFollow::LowestGroundBetween(float left, float right) {
+std::optional<float> CameraFollow::LowestGroundBetween(const Grounds& grounds, float left, float right) {
     std::optional<float> lowest;
-    for (const GroundMap& ground : GroundMaps()) {
+    for (const GroundMap& ground : grounds) {
         if (!ground.map || !ground.map->IsActiveAndEnabled() || !ground.lowest ||
             !OverlapsAcross(ground.bounds, left, right))
             continue;

@@ -79,17 +79,21 @@ private:
 
     Player* Runner();
     engine::Rect RunnerExtent(const Player& runner) const;
-    void NoteGround(const Player& runner, const engine::Rect& extent, bool teleported);
-    float TargetHeight(const engine::Rect& extent, float viewX, engine::Vec2 viewSize);
+    // The ground maps are found once a frame (GroundMaps) and handed to what reads them.
+    using Grounds = std::vector<GroundMap>;
+    void NoteGround(const Grounds& grounds, const Player& runner, const engine::Rect& extent, bool teleported);
+    float TargetHeight(const Grounds& grounds, const engine::Rect& extent, float viewX, engine::Vec2 viewSize);
     void ApplyDrawnOffset(const engine::GameObject& runner);
     engine::Vec2 ShakeOffset();
     const std::vector<GroundMap>& GroundMaps();
     void CollectGroundMaps(const std::vector<engine::GameObject*>& chunks);
     /// The tile maps on a ground layer in a chunk, in the tree's order.
     std::vector<engine::Tilemap*> GroundMapsIn(const engine::GameObject& chunk) const;
-    std::optional<float> SurfaceUnder(engine::Vec2 feet);
-    std::optional<float> LowestGroundBetween(float left, float right);
+    static std::optional<float> SurfaceUnder(const Grounds& grounds, engine::Vec2 feet);
+    static std::optional<float> LowestGroundBetween(const Grounds& grounds, float left, float right);
 
+    // The chunks standing this frame, kept so each frame's list reuses the memory.
+    std::vector<engine::GameObject*> chunksNow_;
     bool placed_ = false;
     engine::Vec2 lastRunner_;
     float height_ = 0.0f;

@@ -90,7 +90,10 @@ void Collectibles::ActivateGO(engine::Ref<engine::GameObject> GO) {
     if (GO) GO->SetActive(true);
 }
 
-RunState& Collectibles::Run() { return *scene().Single<RunState>(); }
+RunState& Collectibles::Run() {
+    if (!run_) run_.Reset(scene().Single<RunState>());
+    return *run_;
+}
 
 const CollectibleManager& Collectibles::Chances() { return *scene().Single<CollectibleManager>(); }
 

@@ -67,6 +67,8 @@ public:
 private:
     /// The hub's references: the runner and the collectible chances.
     RunState& Run();
+    // The run's state, found once: every collectible asks it every frame whether the runner changed.
+    engine::Ref<RunState> run_;
     /// The collectible prices and chances.
     const CollectibleManager& Chances();
     /// The heart family's pick: a heart or golden heart while hearts are missing, else a coin or diamond.

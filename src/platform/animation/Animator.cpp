@@ -20,6 +20,7 @@ bool Loops(const AnimationState& state) { return state.loop && state.duration >=
 
 AnimationState& Animator::AddState(std::string name, float duration, bool loop) {
     AnimationState& state = states_.emplace_back();
+    ++paramsRevision_;
     state.name = std::move(name);
     state.duration = duration;
     state.loop = loop;
@@ -34,6 +35,7 @@ AnimationState* Animator::FindState(std::string_view name) {
 
 AnimatorTransition& Animator::AddTransition(std::string from, std::string to) {
     AnimatorTransition& transition = transitions_.emplace_back();
+    ++paramsRevision_;
     transition.from = std::move(from);
     transition.to = std::move(to);
     return transition;
@@ -106,6 +108,7 @@ void Animator::EnterState(AnimationState& state) {
         if (entries_ != leaving) return;  // an exit callback already chose where to go
     }
     current_ = &state;
+    ++paramsRevision_;
     time_ = 0.0f;
     shownFrame_ = -1;
     const unsigned entered = ++entries_;
@@ -129,6 +132,7 @@ void Animator::FireEntryEvents() {
 
 void Animator::FireEvents(float before, float after) {
     const AnimationState& state = *current_;
+    if (state.events.empty()) return;  // most states, every frame
     // Each pass of a looping state reaches its events again; the pass starting at `before` is
     // counted from its own start so every crossing fires exactly once.
     std::vector<std::pair<float, std::function<void()>>> due;
@@ -157,10 +161,20 @@ void Animator::ApplyLook() {
     if (d > 0.0f && !(instant && !Loops(*current_)))
         progress = Loops(*current_) ? std::fmod(time_, d) / d : std::min(time_ / d, 1.0f);
     const float t = Ease(look.easing, progress);
-    // Every frame of every playing animator: the object's components are looked at in place.
-    const auto& components = gameObject().Components();
-    for (size_t i = 0; i < components.size(); ++i)
-        if (auto* target = dynamic_cast<LookTarget*>(components[i].get())) target->ShowLook(look, t);
+    ShowLookOnTargets(look, t);
+}
+
+void Animator::ShowLookOnTargets(const TweenLook& look, float t) {
+    // Every frame of every playing animator: which components show looks is worked out again only
+    // after the object's components changed.
+    const GameObject& object = gameObject();
+    if (lookTargetsAt_ != object.ComponentsRevision()) {
+        lookTargetsAt_ = object.ComponentsRevision();
+        lookTargets_.clear();
+        for (const auto& component : object.Components())
+            if (auto* target = dynamic_cast<LookTarget*>(component.get())) lookTargets_.push_back(target);
+    }
+    for (LookTarget* target : lookTargets_) target->ShowLook(look, t);
 }
 
 void Animator::ApplySprite() {
@@ -175,8 +189,7 @@ void Animator::ApplySprite() {
     spriteSetter_(flipBook.frames[static_cast<size_t>(frame)]);
 }
 
-bool Animator::Holds(const AnimatorTransition& transition) const {
-    if (transition.hasExitTime && time_ < current_->duration) return false;
+bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
     for (const AnimatorCondition& condition : transition.conditions) {
         if (condition.kind == AnimatorCondition::Kind::Trigger) {
             if (!IsTriggerSet(condition.parameter)) return false;
@@ -188,16 +201,26 @@ bool Animator::Holds(const AnimatorTransition& transition) const {
 }
 
 const AnimatorTransition* Animator::ChooseTransition() const {
+    // Every animator, every frame: what could be taken changes only with the state, a flag or a
+    // trigger, so only the exit times are asked in between.
+    if (holdingAt_ != paramsRevision_) ListHoldingTransitions();
+    for (const AnimatorTransition* t : holding_)
+        if (!t->hasExitTime || !(time_ < current_->duration)) return t;
+    return nullptr;
+}
+
+void Animator::ListHoldingTransitions() const {
+    holdingAt_ = paramsRevision_;
+    holding_.clear();
     // A transition into a missing state is never taken. Its conditions are asked first: they rarely
-    // hold, and the search for the state walks every state's name (every animator, every frame).
+    // hold, and the search for the state walks every state's name.
     for (const AnimatorTransition& t : transitions_) {
         if (!t.FromAnyState()) continue;
         if (t.to == current_->name && !t.canTransitionToSelf) continue;
-        if (Holds(t) && HasState(t.to)) return &t;
+        if (ConditionsHold(t) && HasState(t.to)) holding_.push_back(&t);
     }
     for (const AnimatorTransition& t : transitions_)
-        if (t.from == current_->name && Holds(t) && HasState(t.to)) return &t;
-    return nullptr;
+        if (t.from == current_->name && ConditionsHold(t) && HasState(t.to)) holding_.push_back(&t);
 }
 
 void Animator::Take(const AnimatorTransition& transition) {
@@ -205,6 +228,7 @@ void Animator::Take(const AnimatorTransition& transition) {
     if (!target) return;
     for (const AnimatorCondition& condition : transition.conditions)
         if (condition.kind == AnimatorCondition::Kind::Trigger) triggers_.erase(condition.parameter);
+    ++paramsRevision_;
     EnterState(*target);
 }
 

@@ -9,7 +9,10 @@
 // added; the first whose conditions all hold is taken and consumes its triggers. A trigger that no
 // transition takes stays set until one does or ResetTrigger clears it. When the frame's time step is
 // zero (time scale 0 or speed 0) the animator stands still: no time passes and no transition is taken.
+// A transition is set up (its conditions, exit time, ends) before the animator runs: which ones could
+// be taken is worked out again only when the state, a flag, a trigger or the lists change.
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -53,13 +56,22 @@ public:
     AnimatorTransition& AddAnyStateTransition(std::string to) { return AddTransition({}, std::move(to)); }
 
     /// Sets a bool flag.
-    void SetBool(const std::string& name, bool value) { flags_[name] = value; }
+    void SetBool(const std::string& name, bool value) {
+        flags_[name] = value;
+        ++paramsRevision_;
+    }
     /// A bool flag (false when never set).
     bool GetBool(const std::string& name) const;
     /// Sets a trigger; it stays set until a transition consumes it.
-    void SetTrigger(const std::string& name) { triggers_.insert(name); }
+    void SetTrigger(const std::string& name) {
+        triggers_.insert(name);
+        ++paramsRevision_;
+    }
     /// Clears a trigger.
-    void ResetTrigger(const std::string& name) { triggers_.erase(name); }
+    void ResetTrigger(const std::string& name) {
+        triggers_.erase(name);
+        ++paramsRevision_;
+    }
     /// True while a trigger is set.
     bool IsTriggerSet(const std::string& name) const { return triggers_.count(name) > 0; }
 
@@ -96,8 +108,10 @@ private:
     void FireEntryEvents();
     void ApplyLook();
     void ApplySprite();
-    bool Holds(const AnimatorTransition& transition) const;
+    bool ConditionsHold(const AnimatorTransition& transition) const;
     const AnimatorTransition* ChooseTransition() const;
+    void ListHoldingTransitions() const;
+    void ShowLookOnTargets(const TweenLook& look, float t);
     void Take(const AnimatorTransition& transition);
     static void Run(const std::map<std::string, std::vector<std::function<void()>>>& callbacks,
                     const std::string& state);
@@ -115,6 +129,15 @@ private:
     int shownFrame_ = -1;
     // Counts state entries, so code after a callback can tell that the callback changed state.
     unsigned entries_ = 0;
+    // Moves with every change of the state, a flag, a trigger, the states or the transitions.
+    uint64_t paramsRevision_ = 1;
+    // The transitions out of the current state whose conditions hold and whose target exists, in
+    // the order they are tried, as of holdingAt_ (their exit times are asked each frame).
+    mutable std::vector<const AnimatorTransition*> holding_;
+    mutable uint64_t holdingAt_ = 0;
+    // The components of the object that show looks, as of the object's components revision.
+    std::vector<LookTarget*> lookTargets_;
+    uint64_t lookTargetsAt_ = 0;
 };
 
 }  // namespace engine

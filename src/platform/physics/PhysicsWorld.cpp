@@ -18,14 +18,17 @@
 #include "platform/physics/CollisionFilter.h"
 #include "platform/physics/ContactRecorder.h"
 #include "platform/physics/FixtureBuilder.h"
+#include "platform/physics/RayBundle.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/CountedField.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
 namespace engine {
 
 struct PhysicsWorld::Impl {
-    explicit Impl(const PhysicsLayers& layers) : world(b2Vec2(0.0f, -9.81f)), filter(layers) {
+    explicit Impl(const PhysicsLayers& layers)
+        : world(b2Vec2(0.0f, -9.81f)), filter(layers), bundle(world.GetContactManager().m_broadPhase) {
         world.SetContactListener(&recorder);
         world.SetContactFilter(&filter);
     }
@@ -49,10 +52,21 @@ struct PhysicsWorld::Impl {
     std::vector<Collider2D*> due;
     // The colliders whose object was on in the hierarchy at the last whole sync, in creation order.
     std::vector<Collider2D*> watched;
+    // The tally of counted fields when the watched colliders' fields were last compared: while it
+    // stands, none of them can differ from what was synced.
+    std::optional<uint64_t> fieldsComparedAt;
     // The colliders on and under each object that moved, kept while the stamp's object tree,
     // deaths and collider set stay as they were.
     std::unordered_map<const GameObject*, std::vector<Collider2D*>> collidersUnder;
     PhysicsWorld::SyncStamp collidersUnderAt;
+    // The stamp when the bodies were last switched on or off to match their objects.
+    std::optional<PhysicsWorld::SyncStamp> bodiesSyncedAt;
+    // Set when a body's mass may need computing again (its fixtures changed).
+    bool massDirty = false;
+    // Kept between bundles of rays so they reuse their memory: the rays and, for each, its place
+    // among the rays asked for.
+    RayBundle bundle;
+    std::vector<size_t> bundled;
 };
 
 namespace {
@@ -292,11 +306,18 @@ void PhysicsWorld::SyncNow() {
         scene_.TakeMovedObjects(impl_->moved);
     }
     impl_->syncedAt = now;
+    if (!impl_->massDirty) return;
+    impl_->massDirty = false;
     for (Rigidbody2D* body : impl_->bodies)
         if (body->state_->massDirty) ApplyMass(*body);
 }
 
 void PhysicsWorld::SyncBodies() {
+    // Whether a body is on follows its object's activity and death, which only activations,
+    // re-parentings and destructions change (SetSimulated applies itself at once).
+    const SyncStamp now = CurrentSyncStamp();
+    if (impl_->bodiesSyncedAt && OnlyMovesSince(*impl_->bodiesSyncedAt, now)) return;
+    impl_->bodiesSyncedAt = now;
     for (Rigidbody2D* body : impl_->bodies) {
         const GameObject& object = body->gameObject();
         const bool on = body->simulated_ && object.ActiveInHierarchy() && !object.IsDestroying();
@@ -319,16 +340,14 @@ void PhysicsWorld::SyncChangedColliders() {
     // Nothing joined, left, changed parent, switched on or off or changed shape since the last
     // sync: a collider needs one only when its plain fields changed or it lies under an object that
     // moved. Only those on objects that were on in the hierarchy are looked at: while nothing switches
-    // on, an object that was off stays off, and its collider's fields matter only once it is on. They are synced in the order a whole sync takes, so the same shapes are rebuilt in the
-    // same order.
+    // on, an object that was off stays off, and its collider's fields matter only once it is on.
+    // Those fields are counted (CountedField, tile edits): while the tally stands, none changed. They
+    // are synced in the order a whole sync takes, so the same shapes are rebuilt in the same order.
     std::vector<Collider2D*>& due = impl_->due;
     due.clear();
-    for (Collider2D* c : impl_->watched) {
-        const ColliderState& state = *c->state_;
-        if (c->enabled != c->syncedEnabled_ || c->gameObject().layer != c->syncedLayer_ ||
-            (state.ownBody && c->gameObject().rotation != state.followedRotation) ||
-            (state.canOutdate && c->ShapeOutdated()))
-            due.push_back(c);
+    if (impl_->fieldsComparedAt != CountedFieldEdits()) {
+        impl_->fieldsComparedAt = CountedFieldEdits();
+        CollectChangedFields(due);
     }
     scene_.TakeMovedObjects(impl_->moved);
     for (const GameObject* object : impl_->moved) {
@@ -340,6 +359,16 @@ void PhysicsWorld::SyncChangedColliders() {
               [](const Collider2D* a, const Collider2D* b) { return a->state_->serial < b->state_->serial; });
     due.erase(std::unique(due.begin(), due.end()), due.end());
     for (Collider2D* c : due) SyncCollider(*c);
+}
+
+void PhysicsWorld::CollectChangedFields(std::vector<Collider2D*>& due) const {
+    for (Collider2D* c : impl_->watched) {
+        const ColliderState& state = *c->state_;
+        if (c->enabled != c->syncedEnabled_ || c->gameObject().layer != c->syncedLayer_ ||
+            (state.ownBody && c->gameObject().rotation != state.followedRotation) ||
+            (state.canOutdate && c->ShapeOutdated()))
+            due.push_back(c);
+    }
 }
 
 const std::vector<Collider2D*>& PhysicsWorld::CollidersUnder(const GameObject& object) {
@@ -366,6 +395,7 @@ void PhysicsWorld::CollectColliders(const GameObject& object, std::vector<Collid
 void PhysicsWorld::NoteColliderEdit() { ++impl_->colliderEdits; }
 
 void PhysicsWorld::SyncColliders() {
+    impl_->fieldsComparedAt = CountedFieldEdits();
     impl_->watched.clear();
     for (size_t i = 0; i < impl_->colliders.size(); ++i) {
         Collider2D& collider = *impl_->colliders[i];
@@ -450,7 +480,7 @@ void PhysicsWorld::BuildShapes(Collider2D& collider, Rigidbody2D* body, Vec2 off
     state.builtLayer = collider.Layer();
     state.built = true;
     collider.shapeDirty_ = false;
-    if (body) body->state_->massDirty = true;
+    if (body) body->state_->massDirty = impl_->massDirty = true;
     WakeBodiesTouching(state);
 }
 
@@ -477,7 +507,7 @@ void PhysicsWorld::RemoveShapes(Collider2D& collider, bool rebuilding) {
     } else if (state.body) {
         for (b2Fixture* f : state.fixtures) state.body->DestroyFixture(f);
     }
-    if (state.attached && state.attached->state_) state.attached->state_->massDirty = true;
+    if (state.attached && state.attached->state_) state.attached->state_->massDirty = impl_->massDirty = true;
     state.fixtures.clear();
     state.body = state.ownBody = nullptr;
     state.attached = nullptr;
@@ -637,16 +667,18 @@ bool PhysicsWorld::Queryable(const Collider2D& collider, int layerMask) const {
     return layer >= 0 && layer < 32 && ((layerMask >> layer) & 1);
 }
 
+bool PhysicsWorld::QueryableFixture(b2Fixture& fixture, int layerMask) const {
+    const auto* collider = reinterpret_cast<const Collider2D*>(fixture.GetUserData().pointer);
+    return collider && Queryable(*collider, layerMask);
+}
+
 RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
     const float length = direction.Length();
     if (!(length > 0.0f) || !(distance > 0.0f)) return {};
     distance = std::min(distance, kMaxRayDistance);
     SyncNow();
     const Vec2 end = origin + direction * (distance / length);
-    ClosestRayCast cast([this, layerMask](b2Fixture& f) {
-        const auto* collider = reinterpret_cast<const Collider2D*>(f.GetUserData().pointer);
-        return collider && Queryable(*collider, layerMask);
-    });
+    ClosestRayCast cast([this, layerMask](b2Fixture& f) { return QueryableFixture(f, layerMask); });
     cast.direction = ToB2(direction * (1.0f / length));
     cast.rayLength = distance;
     impl_->world.RayCast(&cast, ToB2(origin), ToB2(end));
@@ -658,6 +690,25 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
     hit.fraction = cast.hitFraction;
     hit.distance = cast.hitFraction * distance;
     return hit;
+}
+
+void PhysicsWorld::RaysHit(const std::vector<RaySpan>& rays, int layerMask, std::vector<bool>& hits) {
+    SyncNow();
+    // The rays Raycast would cast, each clipped as it clips them; one it would not cast misses.
+    RayBundle& bundle = impl_->bundle;
+    std::vector<size_t>& cast = impl_->bundled;
+    bundle.Clear();
+    cast.clear();
+    for (size_t i = 0; i < rays.size(); ++i) {
+        const RaySpan& ray = rays[i];
+        const float length = ray.direction.Length();
+        if (!(length > 0.0f) || !(ray.distance > 0.0f)) continue;
+        const float distance = std::min(ray.distance, kMaxRayDistance);
+        bundle.Add(ToB2(ray.origin), ToB2(ray.origin + ray.direction * (distance / length)));
+        cast.push_back(i);
+    }
+    hits.assign(rays.size(), false);
+    bundle.Cast([this, layerMask](b2Fixture& f) { return QueryableFixture(f, layerMask); }, cast, hits);
 }
 
 RaycastHit2D PhysicsWorld::Linecast(Vec2 from, Vec2 to, int layerMask) {

@@ -20,8 +20,11 @@
 
 #include "platform/core/Math.h"
 #include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/RaySpan.h"
 #include "platform/physics/RaycastHit2D.h"
 #include "platform/scene/SceneSystem.h"
+
+class b2Fixture;
 
 namespace engine {
 
@@ -87,6 +90,9 @@ public:
     /// The closest solid collider on the masked layers along a ray of the given length.
     RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kMaxRayDistance,
                          int layerMask = kDefaultRaycastLayers);
+    /// For each ray, in order: whether Raycast would hit anything with it. For a few rays that lie
+    /// close together (a row of probes): the colliders near them are gathered once.
+    void RaysHit(const std::vector<RaySpan>& rays, int layerMask, std::vector<bool>& hits);
     /// The closest collider on the segment from `from` to `to`.
     RaycastHit2D Linecast(Vec2 from, Vec2 to, int layerMask = kDefaultRaycastLayers);
     /// The first collider (in creation order) on the masked layers that contains the point, or nullptr.
@@ -135,6 +141,8 @@ private:
     static bool OnlyMovesSince(const SyncStamp& then, const SyncStamp& now);
     // Syncs the colliders whose plain fields changed or whose object moved since the last sync.
     void SyncChangedColliders();
+    // Adds the watched colliders whose enabled flag, layer, rotation or tiles differ from their sync.
+    void CollectChangedFields(std::vector<Collider2D*>& due) const;
     // The colliders of this world on the object and below it.
     const std::vector<Collider2D*>& CollidersUnder(const GameObject& object);
     // Adds the colliders of this world on the object and below it.
@@ -153,6 +161,8 @@ private:
     void DispatchStart(const ContactEvent& event);
     void DispatchStays();
     bool Queryable(const Collider2D& collider, int layerMask) const;
+    // The same for a fixture a Box2D query reports.
+    bool QueryableFixture(b2Fixture& fixture, int layerMask) const;
 
     Scene& scene_;
     PhysicsLayers layers_;

@@ -138,7 +138,7 @@ void Rigidbody2D::SetPosition(Vec2 position) {
 }
 
 float Rigidbody2D::Rotation() const {
-    return state_ ? state_->body->GetAngle() * kDegreesPerRadian : gameObject().rotation;
+    return state_ ? state_->body->GetAngle() * kDegreesPerRadian : gameObject().rotation.Get();
 }
 
 void Rigidbody2D::SetRotation(float degrees) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/scene/CountedField.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scheduler.h"
 
@@ -28,8 +29,9 @@ public:
     Scene& scene() const;
     /// True when the object is active in the hierarchy and the component enabled.
     bool IsActiveAndEnabled() const;
-    /// A disabled component gets no Update or FixedUpdate.
-    bool enabled = true;
+    /// A disabled component gets no Update or FixedUpdate. Counted, so the physics world notices a
+    /// collider switched off without looking at every collider before each query.
+    CountedField<bool> enabled = true;
 
     /// Called once when the component is created (inside Instantiate or the scene build).
     virtual void Awake() {}

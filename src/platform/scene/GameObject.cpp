@@ -139,6 +139,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     // Most objects carry a few components: one allocation for them, not one per doubling.
     if (components_.empty()) components_.reserve(kComponentsReserved);
     components_.push_back(std::move(component));
+    ++componentsRevision_;
     scene_->Register(c);
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/CountedField.h"
 #include "platform/scene/Object.h"
 
 namespace engine {
@@ -27,8 +28,8 @@ public:
     std::string name;
     /// The tag ("Untagged" by default) that FindWithTag and contact events report.
     std::string tag = "Untagged";
-    /// The layer number (0 = Default) that ray casts and collisions filter by.
-    int layer = 0;
+    /// The layer number (0 = Default) that ray casts and collisions filter by (counted, as `enabled`).
+    CountedField<int> layer = 0;
 
     /// The owning scene.
     Scene& GetScene() const { return *scene_; }
@@ -58,8 +59,8 @@ public:
     void SetRenderOffset(Vec2 offset) { renderOffset_ = offset; }
     /// Where the object is drawn: its world position plus its own and every ancestor's render offset.
     Vec3 RenderPosition() const;
-    /// Rotation about z in degrees (own, not inherited; bodies with free rotation write it).
-    float rotation = 0.0f;
+    /// Rotation about z in degrees (own, not inherited; bodies with free rotation write it; counted).
+    CountedField<float> rotation = 0.0f;
     /// Drawing scale (x = -1 mirrors); not inherited by positions.
     Vec2 localScale{1.0f, 1.0f};
 
@@ -130,6 +131,8 @@ public:
     }
     /// The components in the order they were added.
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    /// Moves whenever a component joins or leaves, so what is found among them can be kept (from 1).
+    uint64_t ComponentsRevision() const { return componentsRevision_; }
 
 private:
     friend class Scene;
@@ -149,6 +152,7 @@ private:
     Scene* scene_;
     // The object's place in creation order (the scene's object lists are in this order).
     uint64_t serial_ = 0;
+    uint64_t componentsRevision_ = 1;
     // ActiveInHierarchy remembered while the scene's hierarchy revision stays the same (0: not known).
     mutable uint64_t activeCheckedAt_ = 0;
     mutable bool activeInHierarchy_ = true;

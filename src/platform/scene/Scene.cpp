@@ -279,8 +279,9 @@ void Scene::FlushDestroyed() {
             std::erase(pendingAwake_, c);
             std::erase(pendingStart_, c);
             std::erase(parkedStart_, c);
-            auto& list = c->owner_->components_;
-            std::erase_if(list, [c](const auto& p) { return p.get() == c; });
+            GameObject& owner = *c->owner_;
+            std::erase_if(owner.components_, [c](const auto& p) { return p.get() == c; });
+            ++owner.componentsRevision_;
         }
         auto roots = std::move(pendingDestroy_);
         pendingDestroy_.clear();

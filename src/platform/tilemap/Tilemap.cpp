@@ -8,10 +8,20 @@
 
 namespace engine {
 
+Tilemap::Tilemap() { NoteCountedFieldEdit(); }
+
+Tilemap::~Tilemap() { NoteCountedFieldEdit(); }
+
+void Tilemap::NoteEdit() {
+    ++revision_;
+    // Tile colliders outdate without a call of their own: the physics world hears of it here.
+    NoteCountedFieldEdit();
+}
+
 void Tilemap::SetCellSize(Vec2 size) {
     if (size == cellSize_ || size.x <= 0.0f || size.y <= 0.0f) return;
     cellSize_ = size;
-    ++revision_;
+    NoteEdit();
 }
 
 const TileCells& Tilemap::Cells() const {
@@ -32,13 +42,13 @@ void Tilemap::SetTile(Vec2i cell, TileId tile) {
     // Look before writing, so setting a cell to what it holds copies nothing shared.
     if (GetTile(cell) == tile) return;
     OwnCells().Set(cell, tile);
-    ++revision_;
+    NoteEdit();
 }
 
 void Tilemap::ClearTile(Vec2i cell) {
     if (!HasTile(cell)) return;
     OwnCells().Set(cell, kEmptyTile);
-    ++revision_;
+    NoteEdit();
     Log("TILEMAP: " + gameObject().name + " cleared cell (" + std::to_string(cell.x) + ", " + std::to_string(cell.y) +
         ")");
 }
@@ -46,7 +56,7 @@ void Tilemap::ClearTile(Vec2i cell) {
 void Tilemap::ClearAllTiles() {
     if (Cells().Empty()) return;
     cells_.reset();
-    ++revision_;
+    NoteEdit();
 }
 
 void Tilemap::FillRange(const CellRange& range, TileId tile) {
@@ -57,7 +67,7 @@ void Tilemap::FillRange(const CellRange& range, TileId tile) {
 void Tilemap::ShareCells(std::shared_ptr<TileCells> cells) {
     if (cells == cells_) return;
     cells_ = std::move(cells);
-    ++revision_;
+    NoteEdit();
 }
 
 Vec2 Tilemap::Origin() const { return gameObject().Position().XY(); }

@@ -21,6 +21,12 @@ namespace engine {
 /// Tile cells: which tile fills each, and where each sits in the world.
 class Tilemap : public Component {
 public:
+    /// A new map and a map gone change what the tile collider on the object builds from.
+    Tilemap();
+    ~Tilemap() override;
+    Tilemap(const Tilemap&) = delete;
+    Tilemap& operator=(const Tilemap&) = delete;
+
     /// Size of a cell in world units.
     Vec2 CellSize() const { return cellSize_; }
     /// Changes the cell size.
@@ -75,6 +81,8 @@ public:
 private:
     // The cells to edit, copied first while another map shares them.
     TileCells& OwnCells();
+    // Moves the revision on and tells the physics world's watch for changed fields.
+    void NoteEdit();
 
     std::shared_ptr<TileCells> cells_;
     Vec2 cellSize_{0.16f, 0.16f};

@@ -2,6 +2,8 @@
 
 #include "scene/runner/JumpLookout.h"
 
+#include <algorithm>
+
 #include "game/runner/Player.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
@@ -33,38 +35,38 @@ bool JumpLookout::JumpNeeded(const game::Player& runner) const {
     const engine::Rect feet = runner.Ground().Feet();
     const float edgeLead = runner.speed * kEdgeLeadSeconds + kLeadMargin;
     const float hazardLead = runner.speed * kHazardLeadSeconds + kLeadMargin;
-    return HoleAhead(feet, edgeLead, runner.platformLayerMask) || WallAhead(feet, edgeLead, runner.platformLayerMask) ||
-           HazardAhead(feet, hazardLead);
+    return HoleOrWallAhead(feet, edgeLead, runner.platformLayerMask) || HazardAhead(feet, hazardLead);
 }
 
-bool JumpLookout::HoleAhead(engine::Rect feet, float lead, int groundMask) const {
-    engine::PhysicsWorld& physics = scene_.System<engine::PhysicsWorld>();
+bool JumpLookout::HoleOrWallAhead(engine::Rect feet, float lead, int groundMask) const {
+    // The probes down for the end of the ground, then the one forward at the knee for a wall: one
+    // bundle, since they all lie within the lead ahead of the feet.
     const float front = feet.x + feet.w;
     const float centreY = feet.y + feet.h * 0.5f;
     const float depth = feet.h * 0.5f + kStepDownSlack;
+    rays_.clear();
     for (float ahead = 0.0f; ahead <= lead; ahead += kProbeSpacing)
-        if (!physics.Raycast({front + ahead, centreY}, {0.0f, -1.0f}, depth, groundMask)) return true;
-    return false;
-}
-
-bool JumpLookout::WallAhead(engine::Rect feet, float lead, int groundMask) const {
-    engine::PhysicsWorld& physics = scene_.System<engine::PhysicsWorld>();
-    const engine::Vec2 knee{feet.x + feet.w, feet.y + kKneeHeight};
-    return static_cast<bool>(physics.Raycast(knee, {1.0f, 0.0f}, lead, groundMask));
+        rays_.push_back({{front + ahead, centreY}, {0.0f, -1.0f}, depth});
+    rays_.push_back({{front, feet.y + kKneeHeight}, {1.0f, 0.0f}, lead});
+    scene_.System<engine::PhysicsWorld>().RaysHit(rays_, groundMask, hits_);
+    const bool wall = hits_.back();
+    hits_.pop_back();
+    return std::find(hits_.begin(), hits_.end(), false) != hits_.end() || wall;
 }
 
 bool JumpLookout::HazardAhead(engine::Rect feet, float lead) const {
     engine::PhysicsWorld& physics = scene_.System<engine::PhysicsWorld>();
     const int hazardMask = engine::PhysicsWorld::Mask({GameLayer(scene_, kHazardLayer)});
+    const float front = feet.x + feet.w;
+    rays_.clear();
+    for (float height : {kKneeHeight, feet.h * 0.5f, feet.h - kKneeHeight})
+        rays_.push_back({{front, feet.y + height}, {1.0f, 0.0f}, lead});
     // Hazards are trigger zones, which ray casts skip unless asked to see them.
     const bool seesTriggers = physics.queriesHitTriggers;
     physics.queriesHitTriggers = true;
-    const float front = feet.x + feet.w;
-    bool found = false;
-    for (float height : {kKneeHeight, feet.h * 0.5f, feet.h - kKneeHeight})
-        found = found || static_cast<bool>(physics.Raycast({front, feet.y + height}, {1.0f, 0.0f}, lead, hazardMask));
+    physics.RaysHit(rays_, hazardMask, hits_);
     physics.queriesHitTriggers = seesTriggers;
-    return found;
+    return std::find(hits_.begin(), hits_.end(), true) != hits_.end();
 }
 
 }  // namespace scene

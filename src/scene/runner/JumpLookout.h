@@ -3,7 +3,10 @@
 // front of the feet, a hazard coming near. The autoplay bot, and every test that needs someone to
 // play a run, jump by it.
 
+#include <vector>
+
 #include "platform/core/Math.h"
+#include "platform/physics/RaySpan.h"
 
 namespace engine {
 class Scene;
@@ -26,14 +29,15 @@ public:
     bool JumpNeeded(const game::Player& runner) const;
 
 private:
-    /// The ground ends within the lead distance ahead of the feet.
-    bool HoleAhead(engine::Rect feet, float lead, int groundMask) const;
-    /// Ground rises in front of the feet within the lead distance.
-    bool WallAhead(engine::Rect feet, float lead, int groundMask) const;
+    /// The ground ends, or ground rises in front of the feet, within the lead distance ahead.
+    bool HoleOrWallAhead(engine::Rect feet, float lead, int groundMask) const;
     /// A hazard zone is within the lead distance ahead.
     bool HazardAhead(engine::Rect feet, float lead) const;
 
     engine::Scene& scene_;
+    // The rays of the latest look and what each hit, kept so every physics step reuses their memory.
+    mutable std::vector<engine::RaySpan> rays_;
+    mutable std::vector<bool> hits_;
 };
 
 }  // namespace scene

@@ -212,3 +212,33 @@ TEST_F(AnimatorTest, SpriteFramesAreHandedToTheSetterAtTheFrameRate) {
     Run(1.0f);
     EXPECT_EQ(shown, (std::vector<std::string>{"f1", "f2"})) << "holds the last frame";
 }
+
+namespace {
+
+// A look target that remembers how often, and with what progress, it was shown a look.
+struct LookRecorder : Component, LookTarget {
+    int shown = 0;
+    float lastProgress = -1.0f;
+    void ShowLook(const TweenLook&, float t) override {
+        ++shown;
+        lastProgress = t;
+    }
+};
+
+}  // namespace
+
+// The animator keeps the list of its object's look targets: one that joins after the looks began
+// is shown them from its first frame, and one destroyed is let go.
+TEST_F(AnimatorTest, ALookTargetThatJoinsLaterIsShownTheLookAndOneDestroyedIsLetGo) {
+    animator.AddState("Pulse", 1.0f, true).WithLook(TweenLook{}.Opacity(0, 1));
+    auto& first = object.AddComponent<LookRecorder>();
+    Run(0.1f);
+    EXPECT_EQ(first.shown, 7) << "entering the state shows its start, then each of the six frames";
+    auto& second = object.AddComponent<LookRecorder>();
+    scene.Tick(kFrame);
+    EXPECT_EQ(second.shown, 1);
+    EXPECT_EQ(second.lastProgress, first.lastProgress);
+    scene.Destroy(first);
+    Run(0.1f);
+    EXPECT_EQ(second.shown, 7);
+}

@@ -87,6 +87,52 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{"ZeroDirection", PhysicsWorld::kAllLayers, 10.0f, false, {0, 0}, "", 0.0f}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// A bundle of rays gathers the shapes near them once and tests each ray against those: every ray
+// must get the answer its own cast gives, over tile outlines with a hole, triggers, masked layers,
+// a switched-off collider, a body out of the simulation and rays that are no rays at all.
+TEST(PhysicsQueries, ABundleOfRaysAnswersEachAsItsOwnCastWould) {
+    RayStack stack;
+    Scene& scene = stack.scene;
+    PhysicsWorld& physics = scene.System<PhysicsWorld>();
+    GameObject& ground = scene.CreateObject("ground", nullptr, {-2.0f, -1.0f, 0.0f});
+    ground.layer = stack.ground;
+    Tilemap& map = ground.AddComponent<Tilemap>();
+    map.SetCellSize({0.16f, 0.16f});
+    map.FillRange({{0, 0}, {30, 2}}, 1);
+    map.FillRange({{12, 0}, {14, 2}}, kEmptyTile);  // a hole three cells wide
+    ground.AddComponent<TilemapCollider2D>();
+    StaticBox(scene, "off", {0.5f, 1.0f}, {0.2f, 0.2f}).GetComponent<Collider2D>()->enabled = false;
+    DynamicBox(scene, "parked", {-0.5f, 1.0f}, {0.2f, 0.2f}).GetComponent<Rigidbody2D>()->SetSimulated(false);
+    scene.Tick(1.0f / 60.0f);
+
+    std::vector<RaySpan> rays;
+    for (float x = -1.0f; x <= 1.0f; x += 0.03f) rays.push_back({{x, -0.4f}, {0.0f, -1.0f}, 0.2f});
+    for (float y = -0.6f; y <= 2.0f; y += 0.1f) rays.push_back({{-1.2f, y}, {1.0f, 0.0f}, 2.5f});
+    for (float x = -0.6f; x <= 0.6f; x += 0.1f) rays.push_back({{x, 2.0f}, {0.1f, -1.0f}, 3.5f});
+    rays.push_back({{0.0f, 2.0f}, {0.0f, 0.0f}, 3.0f});
+    rays.push_back({{0.0f, 2.0f}, {0.0f, -1.0f}, 0.0f});
+    rays.push_back({{0.0f, 2.0f}, {0.0f, -2.0f}, std::numeric_limits<float>::infinity()});
+    const int masks[] = {PhysicsWorld::kDefaultRaycastLayers, PhysicsWorld::kAllLayers,
+                         PhysicsWorld::Mask({stack.ground}), PhysicsWorld::Mask({stack.crates}), 0};
+    int hitsSeen = 0;
+    for (const bool triggers : {false, true}) {
+        physics.queriesHitTriggers = triggers;
+        for (const int mask : masks) {
+            std::vector<bool> hits;
+            physics.RaysHit(rays, mask, hits);
+            ASSERT_EQ(hits.size(), rays.size());
+            for (size_t i = 0; i < rays.size(); ++i) {
+                const RaySpan& ray = rays[i];
+                const bool alone = static_cast<bool>(physics.Raycast(ray.origin, ray.direction, ray.distance, mask));
+                EXPECT_EQ(hits[i], alone) << "ray " << i << " from (" << ray.origin.x << ", " << ray.origin.y
+                                          << "), mask " << mask << (triggers ? ", triggers" : "");
+                hitsSeen += alone ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(hitsSeen, 100) << "the rays must meet something to compare";
+}
+
 TEST(PhysicsQueries, OverlapsFindBoxesAndTheInsideOfTileMaps) {
     Scene scene;
     PhysicsWorld& physics = scene.System<PhysicsWorld>();
@@ -241,6 +287,26 @@ TEST(SyncBetweenQueries, SeesAColliderMovedByAnAncestorTwoLevelsUp) {
     root.SetPosition({0.0f, 0.5f, 0.0f});
     EXPECT_NEAR(physics.Raycast({0.0f, 2.0f}, {0, -1}, 10.0f).distance, 0.4f, 1e-3f);
     root.SetPosition({3.0f, 0.0f, 0.0f});
+    EXPECT_EQ(physics.Raycast({0.0f, 2.0f}, {0, -1}, 10.0f).collider->gameObject().name, "floor");
+}
+
+// The enabled flag, the layer and the rotation are plain fields: a cast compares them only when
+// one of them changed somewhere, so each must say so, turning as much as switching off.
+TEST(SyncBetweenQueries, SeesAStaticPlankTurnedAndAFieldSetBackAgain) {
+    Scene scene;
+    PhysicsWorld& physics = scene.System<PhysicsWorld>();
+    GameObject& plank = StaticBox(scene, "plank", {0.8f, 1.0f}, {2.0f, 0.1f});
+    StaticBox(scene, "floor", {0.0f, 0.0f}, {4.0f, 0.2f});
+    ASSERT_EQ(physics.Raycast({0.0f, 2.0f}, {0, -1}, 10.0f).collider->gameObject().name, "plank");
+    plank.rotation = 90.0f;
+    EXPECT_EQ(physics.Raycast({0.0f, 2.0f}, {0, -1}, 10.0f).collider->gameObject().name, "floor");
+    plank.rotation = 0.0f;
+    EXPECT_EQ(physics.Raycast({0.0f, 2.0f}, {0, -1}, 10.0f).collider->gameObject().name, "plank");
+    // Off and on again between two casts is no change at all.
+    plank.GetComponent<Collider2D>()->enabled = false;
+    plank.GetComponent<Collider2D>()->enabled = true;
+    EXPECT_EQ(physics.Raycast({0.0f, 2.0f}, {0, -1}, 10.0f).collider->gameObject().name, "plank");
+    plank.GetComponent<Collider2D>()->enabled = false;
     EXPECT_EQ(physics.Raycast({0.0f, 2.0f}, {0, -1}, 10.0f).collider->gameObject().name, "floor");
 }
 
