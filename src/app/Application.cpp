@@ -295,6 +295,8 @@ void Application::ConnectDailyRecording(engine::AppEventSource* pump) {
     if (options_.sharedGhost) daily->RaceSharedGhost(options_.sharedGhost->day, options_.sharedGhost->track);
     // A save kept in memory has no folder to keep a best try's recording in: nothing is recorded.
     if (services_.SavePath().empty()) return;
+    // The bot's presses are not input a replay plays back: a bot's daily run is not recorded.
+    if (options_.autoplay) return;
     // A daily run's recording starts the run itself and plays no script or bot: only the input is kept.
     dailyRecorder_ = std::make_unique<DailyRecorder>(pump, [this] {
         ReplayFile start = SessionStart();
@@ -311,6 +313,17 @@ void Application::ConnectDailyRecording(engine::AppEventSource* pump) {
     // Absolute, so the path the panel shows says where the file is whatever folder the game started in.
     std::error_code ec;
     daily->saveFolder = std::filesystem::absolute(services_.SavePath(), ec).parent_path().string();
+}
+
+void Application::SpoilDailyRecording(const std::string& why) {
+    if (dailyRecorder_) dailyRecorder_->Spoil(why);
+}
+
+sim::ScriptRunner::ExtraHandler Application::SpoilingDailyRecording(std::string why, sim::ScriptRunner::ExtraHandler handler) {
+    return [this, why = std::move(why), handler = std::move(handler)](const sim::ScriptCommand& command) {
+        SpoilDailyRecording(why);
+        return handler(command);
+    };
 }
 
 void Application::StartReplayedDailyRun() {
@@ -353,8 +366,12 @@ int Application::Run() {
     if (Scripted()) {
         host_ = std::make_unique<ScriptHost>(*scene_, *stepper_, *dump_);
         script_ = std::make_unique<sim::ScriptRunner>(commands_, *host_, ScriptDumpWriter());
-        script_->SetExtraHandler("ad", AdCommandHandler(services_.ads()));
-        script_->SetExtraHandler("timescale", TimeScaleCommandHandler(scene_->time()));
+        // A script's calls, ad and time-scale commands change a run without input: a daily run they
+        // touch is not kept as a recording, whose replay plays input alone.
+        host_->SetCallListener([this](const std::string& operation) { SpoilDailyRecording("the call " + operation); });
+        script_->SetExtraHandler("ad", SpoilingDailyRecording("an ad command", AdCommandHandler(services_.ads())));
+        script_->SetExtraHandler("timescale",
+                                 SpoilingDailyRecording("a time-scale command", TimeScaleCommandHandler(scene_->time())));
         script_->SetExtraHandler("screenshot", [this](const sim::ScriptCommand& command) -> std::optional<std::string> {
             if (options_.replay || SaveScreenshot(command.args.at(0))) return std::nullopt;
             return "could not write the screenshot " + command.args.at(0);

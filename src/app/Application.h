@@ -63,6 +63,10 @@ private:
     /// Takes the window's events from `pump`, through the daily run's recorder, which records a daily run
     /// while it is played; the daily run keeps its best tries beside the save and shares from there.
     void ConnectDailyRecording(engine::AppEventSource* pump);
+    /// A daily run being recorded was changed by something other than input (`why`): it is not kept.
+    void SpoilDailyRecording(const std::string& why);
+    /// `handler`, after it spoils a daily run's recording (see SpoilDailyRecording).
+    sim::ScriptRunner::ExtraHandler SpoilingDailyRecording(std::string why, sim::ScriptRunner::ExtraHandler handler);
     /// A replayed daily run's start: the game's first frame, then the day's run.
     void StartReplayedDailyRun();
     /// The next frame's length: the replay's, the fixed headless one, or the time since the last frame.

@@ -15,6 +15,11 @@ void DailyRecorder::Begin() {
     recording_.frames.assign(1, ReplayFrame{frameDelta_, {}, {}});
     active_ = true;
     overflowed_ = false;
+    spoiled_.clear();
+}
+
+void DailyRecorder::Spoil(const std::string& why) {
+    if (active_ && spoiled_.empty()) spoiled_ = why;
 }
 
 void DailyRecorder::End() {
@@ -53,6 +58,10 @@ std::vector<engine::AppEvent> DailyRecorder::Poll() {
 game::DailyTape::TextMaker DailyRecorder::Snapshot(std::string& error) const {
     if (overflowed_) {
         error = "the daily run is longer than " + std::to_string(kMostFrames) + " frames";
+        return {};
+    }
+    if (!spoiled_.empty()) {
+        error = "the daily run was changed by " + spoiled_ + ", which its recording cannot replay";
         return {};
     }
     if (recording_.frames.empty()) {

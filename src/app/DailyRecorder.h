@@ -38,9 +38,13 @@ public:
     TextMaker Snapshot(std::string& error) const override;
     /// The recording from the run's start to now as a replay's text, made at once.
     std::optional<std::string> Text(std::string& error) const;
+    bool TooLong() const override { return overflowed_; }
     std::size_t Frames() const override { return recording_.frames.size(); }
     /// Whether a daily run is being recorded.
     bool Recording() const { return active_; }
+    /// Something other than input changed the run being recorded (a script's call, ad or time-scale
+    /// command): its replay would run another try, so this run's recording cannot be kept.
+    void Spoil(const std::string& why);
 
 private:
     engine::AppEventSource* inner_;
@@ -48,6 +52,7 @@ private:
     ReplayFile recording_;
     bool active_ = false;
     bool overflowed_ = false;
+    std::string spoiled_;
     float frameDelta_ = 0.0f;
 };
 

@@ -13,6 +13,7 @@ constexpr engine::Vec2 kScriptPointer{640.0f, 420.0f};
 }  // namespace
 
 bool ScriptHost::Call(const std::string& operation, const std::string& argument) {
+    if (callListener_) callListener_(operation);
     return scene_.operations().Call(operation, argument);
 }
 

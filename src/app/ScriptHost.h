@@ -21,6 +21,9 @@ public:
     ScriptHost(engine::Scene& scene, FrameStepper& app, const sim::StateDump& dump)
         : scene_(scene), app_(app), dump_(dump) {}
 
+    /// `listener` hears every named operation a script calls, before it runs.
+    void SetCallListener(std::function<void(const std::string&)> listener) { callListener_ = std::move(listener); }
+
     bool Call(const std::string& operation, const std::string& argument) override;
     void Hold() override;
     void Release() override;
@@ -37,6 +40,7 @@ private:
     engine::Scene& scene_;
     FrameStepper& app_;
     const sim::StateDump& dump_;
+    std::function<void(const std::string&)> callListener_;
 };
 
 }  // namespace app

@@ -124,6 +124,19 @@ verify(${assistedShare} 0 "^verified: ${today} ${animal} ${assistedBest} m in [0
 file(WRITE ${OUT}/nofolder.script "at 1.5 call DailyRun.Play\nat 3.0 expect daily.inDailyRun == true\nat 3.0 expect daily.recordingFrames == 0\nat 3.1 call DailyRun.Share\nat 3.2 expect daily.notice == \"This session keeps no save folder to share into\"\n")
 run_game(--script nofolder.script)
 
+# A try something other than input changed (a script's call, the bot) is not kept: its recording,
+# replayed, would run another try.
+file(MAKE_DIRECTORY ${OUT}/spoiled ${OUT}/bot)
+file(WRITE ${OUT}/spoiled.script "at 1.5 call DailyRun.Play\nat 3.0 call GameManager._DeathNow\nat 8 call DailyRun.Share\n")
+run_game(--save-dir spoiled --script spoiled.script --dump spoiled.json)
+file(WRITE ${OUT}/bot.script "at 1.5 call DailyRun.Play\nat 3.0 expect daily.inDailyRun == true\nat 3.0 expect daily.recordingFrames == 0\nat 4 call GameManager._DeathNow\n")
+run_game(--save-dir bot --autoplay --script bot.script)
+file(READ ${OUT}/spoiled.json dump)
+string(JSON notice GET "${dump}" daily notice)
+if(EXISTS ${OUT}/spoiled/daily-best.json OR EXISTS ${OUT}/bot/daily-best.json OR NOT notice STREQUAL "Today's best run's recording was not kept")
+  message(FATAL_ERROR "a try changed by a script's call or played by the bot was kept (Share says: ${notice})")
+endif()
+
 # The full erase removes the kept best beside the save.
 file(WRITE ${OUT}/erase.script "at 0.5 call SaveManager._EraseAll\n")
 run_game(--save-dir save --script erase.script)

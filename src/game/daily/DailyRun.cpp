@@ -297,7 +297,7 @@ void DailyRun::KeepBest(const DailyClaim& claim) {
     std::string error;
     DailyTape::TextMaker recording = tape->Snapshot(error);
     if (!recording) {
-        notKept_ = "Today's best run is too long to share";
+        if (tape->TooLong()) notKept_ = "Today's best run is too long to share";
         Log("DAILY: the best try's recording is not kept: " + error);
         return;
     }

@@ -25,6 +25,8 @@ public:
     /// another thread (the text of a long run takes a while); an empty maker, with the reason in `error`,
     /// when there is no recording to take (none under way, or the run went past the recorder's cap).
     virtual TextMaker Snapshot(std::string& error) const = 0;
+    /// Whether the run went past the recorder's cap (so its recording was let go).
+    virtual bool TooLong() const = 0;
     /// How many frames are held now (0 outside a daily run).
     virtual std::size_t Frames() const = 0;
 };
