@@ -56,7 +56,10 @@ grep -q '^run 1: ' "$play/autoplay.txt" || { echo "release play: the bot's run w
 (cd "$play" && "$release" --headless --seed 7 --script "$root/tests/scripts/run_cycle.script" --save-dir "$play/script")
 
 stage "sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer)"
-"$root/scripts/build.sh" "$root/build-asan" -DCD_SANITIZE=ON -DCD_BUILD_TESTS=ON -DCD_BUILD_BENCH=OFF
+# At -O1 with line tables only: the sanitizers find the same faults and name the lines in their
+# reports, and the tree compiles in half the time -O2 with full debug information takes.
+"$root/scripts/build.sh" "$root/build-asan" -DCD_SANITIZE=ON -DCD_BUILD_TESTS=ON -DCD_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 stage "sanitizer tests"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure --timeout 900 -j "$jobs" -LE no_sanitizer
