@@ -9,6 +9,7 @@
 #include "app/AppServices.h"
 #include "platform/core/DebugLog.h"
 #include "platform/scene/Scene.h"
+#include "scene/GameSceneBuilder.h"
 #include "scene/SceneEntry.h"
 
 namespace bench {
@@ -24,7 +25,7 @@ struct HeadlessGame {
         scene = std::make_unique<engine::Scene>(services.View());
         if (beforeBuild) beforeBuild(*scene);
         scene::SceneOptions options;
-        options.contentDir = CD_CONTENT_DIR;
+        options.contentDir = scene::SourceContentDir();
         options.autoplay = autoplay;
         scene::BuildScene(*scene, options);
     }
@@ -33,7 +34,7 @@ struct HeadlessGame {
         app::AppOptions options;
         options.headless = true;
         options.seed = seed;
-        options.contentDir = CD_CONTENT_DIR;
+        options.contentDir = scene::SourceContentDir();
         return options;
     }
 

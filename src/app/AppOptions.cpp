@@ -7,6 +7,7 @@
 #include <iostream>
 #include <limits>
 
+#include "BuildPaths.h"
 #include "app/ContentLocator.h"
 #include "sim/ScriptParser.h"
 

@@ -18,10 +18,13 @@ class Scene;
 
 namespace scene {
 
+/// The content folder of the source tree this build was configured from.
+std::filesystem::path SourceContentDir();
+
 /// How the game scene is built.
 struct GameSceneOptions {
     /// The content folder (chunks/, ui/).
-    std::filesystem::path contentDir = CD_CONTENT_DIR;
+    std::filesystem::path contentDir = SourceContentDir();
     /// The roster entry whose runner runs when the stored last runner names no entry.
     std::string runner = "Chicken";
     /// The content version the daily run's seed is made with (app::ContentVersion of contentDir).

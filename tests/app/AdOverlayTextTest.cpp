@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "app/AdOverlayText.h"
 #include "platform/ads/SimulatedAdService.h"
 #include "platform/core/DebugLog.h"

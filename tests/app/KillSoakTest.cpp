@@ -3,7 +3,9 @@
 // between its start and a quarter second after a start's length (while it loads, backs the save up,
 // plays and saves). After every kill a clean start of the game must load a complete save without a
 // word of trouble, holding the values the file holds, and no progress a save had committed may go
-// missing. CD_KILLS sets the number of kills (200, or 25 in a sanitizer build, unless set);
+// missing. A last kill comes once the save holds a death of its game, so every shard shows progress
+// carried across kills whatever the moments (a loaded machine may slow a sanitizer build's game past
+// all of them). CD_KILLS sets the number of kills (200, or 25 in a sanitizer build, unless set);
 // CD_KILL_SEED the random seed. The kills are shared out among a few shards, each its own test with its
 // own save folder and seed, so CTest runs them side by side.
 
@@ -100,6 +102,8 @@ class KillSoakTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("cd-kill-soak-" + std::to_string(::getpid()));
+        save_ = dir_ / "save";
+        file_ = save_ / "critterdash.db";
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         std::ofstream script(script_ = dir_ / "saves.script");
@@ -129,14 +133,46 @@ protected:
         return nlohmann::json::parse(ReadText(dump), nullptr, false);
     }
 
-    fs::path dir_, script_, save_ = dir_ / "save";
+    // After a kill: the save still holds every key of the last one, its progress has not gone back,
+    // and a clean start loads what the file holds. `last` becomes the save now on disk.
+    void CheckSaveAfterKill(std::map<std::string, int>& last) {
+        std::string problem;
+        const auto stored = StoredInts(file_, problem);
+        ASSERT_TRUE(stored) << problem;
+        for (const auto& [key, value] : last) {
+            ASSERT_TRUE(stored->count(key)) << "the save lost " << key;
+            const bool growing =
+                std::find(std::begin(kGrowingKeys), std::end(kGrowingKeys), key) != std::end(kGrowingKeys);
+            if (growing) {
+                ASSERT_GE(stored->at(key), value) << key << " went back";
+            }
+        }
+        const nlohmann::json state = CleanStart();
+        ASSERT_TRUE(state.is_object()) << "no state dump from the clean start";
+        for (const char* key : {"totalCoins", "alltimeDeaths", "highScore", "blocksRanHighScore", "playerSneak"})
+            ASSERT_EQ(state["game"][key], stored->at(key)) << key << " loaded otherwise than stored";
+        last = *stored;
+    }
+
+    // Waits until another process's save holds more deaths than `deaths` (a read that meets a write
+    // is tried again); false after a minute without.
+    bool WaitForStoredDeathsAbove(int deaths) const {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (std::chrono::steady_clock::now() < giveUp) {
+            std::string problem;
+            const auto stored = StoredInts(file_, problem);
+            if (stored && stored->count("alltimeDeaths") && stored->at("alltimeDeaths") > deaths) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    fs::path dir_, script_, save_, file_;
 };
 
 }  // namespace
 
 TEST_P(KillSoakTest, EveryKillIsFollowedByACleanStartOnACompleteSave) {
-    save_ = dir_ / "save";
-    const fs::path file = save_ / "critterdash.db";
     const int shard = GetParam();
     const int kills = (FromEnvironment("CD_KILLS", kDefaultKills) + kShards - 1) / kShards;
     const unsigned seed = static_cast<unsigned>(FromEnvironment("CD_KILL_SEED", 20261224) + shard);
@@ -146,7 +182,7 @@ TEST_P(KillSoakTest, EveryKillIsFollowedByACleanStartOnACompleteSave) {
     // A first save made whole: the keys every later save must hold.
     Wait(StartGame({"--headless", "--autoplay", "--seconds", "20", "--save-dir", save_.string()}, {}));
     std::string problem;
-    const auto first = StoredInts(file, problem);
+    const auto first = StoredInts(file_, problem);
     ASSERT_TRUE(first) << problem;
     const auto startBegan = std::chrono::steady_clock::now();
     CleanStart();
@@ -161,28 +197,22 @@ TEST_P(KillSoakTest, EveryKillIsFollowedByACleanStartOnACompleteSave) {
         const pid_t game = StartSoak(static_cast<int>(random() % 1000));
         std::this_thread::sleep_for(std::chrono::microseconds(momentUs(random)));
         ::kill(game, SIGKILL);
-        const int status = Wait(game);
-        if (WIFSIGNALED(status)) ++landed;
-
-        const auto stored = StoredInts(file, problem);
-        ASSERT_TRUE(stored) << problem;
-        for (const auto& [key, value] : last) {
-            ASSERT_TRUE(stored->count(key)) << "the save lost " << key;
-            const bool growing =
-                std::find(std::begin(kGrowingKeys), std::end(kGrowingKeys), key) != std::end(kGrowingKeys);
-            if (growing) {
-                ASSERT_GE(stored->at(key), value) << key << " went back";
-            }
-        }
-        const nlohmann::json state = CleanStart();
-        ASSERT_TRUE(state.is_object()) << "no state dump from the clean start";
-        for (const char* key : {"totalCoins", "alltimeDeaths", "highScore", "blocksRanHighScore", "playerSneak"})
-            ASSERT_EQ(state["game"][key], stored->at(key)) << key << " loaded otherwise than stored";
+        if (WIFSIGNALED(Wait(game))) ++landed;
+        CheckSaveAfterKill(last);
         if (HasFailure()) return;
-        last = *stored;
     }
     EXPECT_EQ(landed, kills) << "the game ended by itself before its kill";
-    // Deaths added up across the kills: the saves carried real progress.
+
+    // One kill more, once the save holds a death of its game: the saves carry real progress across
+    // kills however the random moments fell (on a loaded machine a sanitizer build's game may not
+    // have stored its first death before any of them).
+    SCOPED_TRACE("the kill after a stored death");
+    const pid_t game = StartSoak(static_cast<int>(random() % 1000));
+    const bool died = WaitForStoredDeathsAbove(last.at("alltimeDeaths"));
+    ::kill(game, SIGKILL);
+    Wait(game);
+    ASSERT_TRUE(died) << "the game stored no death within a minute";
+    CheckSaveAfterKill(last);
     EXPECT_GT(last.at("alltimeDeaths"), first->at("alltimeDeaths"));
 }
 

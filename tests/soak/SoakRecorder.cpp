@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "BuildPaths.h"
 #include "app/ContentVersion.h"
 
 namespace soak {

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "BuildPaths.h"
 #include "ContactSheet.h"
 #include "platform/render/OffscreenBackend.h"
 #include "scene/animals/AnimalCatalog.h"

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "BuildPaths.h"
 #include "IconPainter.h"
 #include "scene/animals/AnimalCatalog.h"
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "BuildPaths.h"
 #include "MotionTrace.h"
 
 namespace {

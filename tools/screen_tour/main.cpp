@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "BuildPaths.h"
 #include "FrameSheet.h"
 #include "TourStops.h"
 #include "game/presentation/LocalizationManager.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "BuildPaths.h"
 #include "scene/animals/AnimalCatalog.h"
 #include "scene/animals/EnumNames.h"
 #include "scene/art/AnimalPainter.h"

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "BuildPaths.h"
 #include "scene/animals/AnimalCatalog.h"
 #include "scene/animals/AnimalCheck.h"
 #include "scene/animals/AnimalNames.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "RunnerFixture.h"
 #include "game/run/RunOperations.h"
 #include "scene/runner/AutoplayBot.h"

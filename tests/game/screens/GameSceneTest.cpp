@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "BuildPaths.h"
 #include "game/collection/AnimalManager.h"
 #include "game/economy/AdManager.h"
 #include "game/persistence/SaveManager.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "platform/content/ContentChecker.h"
 #include "platform/scene/Scene.h"
 #include "scene/GameOperations.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "../../platform/prefs/TempDir.h"
 #include "platform/content/ContentChecker.h"
 #include "platform/render/TextFit.h"

@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 
+#include "BuildPaths.h"
 #include "game/collection/AnimalManager.h"
 #include "game/collection/AnimalPicture.h"
 #include "game/economy/ShopItem.h"

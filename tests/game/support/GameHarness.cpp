@@ -6,6 +6,7 @@
 #include <iostream>
 #include <map>
 
+#include "BuildPaths.h"
 #include "app/AppDump.h"
 #include "app/AppScriptCommands.h"
 #include "app/ContentVersion.h"

@@ -30,6 +30,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UISystem.h"
+#include "scene/GameSceneBuilder.h"
 
 namespace sim {
 class StateDump;
@@ -51,7 +52,7 @@ struct HarnessOptions {
     /// The seed of the one random source, as `--seed` (the app's default is 1).
     uint64_t seed = 1;
     /// The content folder the scene is built from.
-    std::filesystem::path contentDir = CD_CONTENT_DIR;
+    std::filesystem::path contentDir = scene::SourceContentDir();
     /// Stores values before the scene loads (the save store reads them as it wakes).
     std::function<void(engine::PreferencesStore&)> beforeLoad = {};
     /// Run the first frame (every Start: three hearts and the start screen) before the test goes on.

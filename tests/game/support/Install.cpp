@@ -1,5 +1,6 @@
 #include "Install.h"
 
+#include "BuildPaths.h"
 #include "scene/content/LinksContent.h"
 
 namespace game_test {

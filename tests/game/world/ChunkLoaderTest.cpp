@@ -6,6 +6,7 @@
 #include <set>
 #include <tuple>
 
+#include "BuildPaths.h"
 #include "WorldFixture.h"
 #include "platform/content/ContentChecker.h"
 #include "scene/world/ChunkCheck.h"

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "BuildPaths.h"
 #include "WorldFixture.h"
 #include "scene/animals/AnimalCatalog.h"
 #include "scene/chunkrun/ChunkPlayCheck.h"

@@ -11,6 +11,7 @@
 #include <regex>
 #include <set>
 
+#include "BuildPaths.h"
 #include "game/runner/Player.h"
 #include "game/world/BestDistanceFlag.h"
 #include "game/world/DifficultyLadder.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "game/collection/AnimalPicture.h"
 #include "game/presentation/NamedSounds.h"
 #include "game/presentation/UIManager.h"

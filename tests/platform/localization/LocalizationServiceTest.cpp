@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "TempFolder.h"
 #include "platform/core/DebugLog.h"
 #include "platform/localization/JsonLocalizationService.h"

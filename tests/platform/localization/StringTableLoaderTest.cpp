@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "TempFolder.h"
 #include "platform/localization/StringTableLoader.h"
 
