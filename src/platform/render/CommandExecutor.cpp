@@ -89,17 +89,19 @@ void CommandExecutor::ExecuteFirst(const DrawList& list, const Letterbox& letter
     DrawCommands(list, letterbox, 0, count);
 }
 
-void CommandExecutor::ExecuteFrom(const DrawList& list, const Letterbox& letterbox, std::size_t first) {
-    DrawCommands(list, letterbox, first, list.Commands().size());
+void CommandExecutor::ExecuteFrom(const DrawList& list, const Letterbox& letterbox, std::size_t first,
+                                  const SDL_Rect* area) {
+    DrawCommands(list, letterbox, first, list.Commands().size(), area);
 }
 
-void CommandExecutor::DrawCommands(const DrawList& list, const Letterbox& letterbox, std::size_t begin,
-                                   std::size_t end) {
+void CommandExecutor::DrawCommands(const DrawList& list, const Letterbox& letterbox, std::size_t begin, std::size_t end,
+                                   const SDL_Rect* area) {
     const std::vector<DrawCommand>& commands = list.Commands();
     end = std::min(end, commands.size());
     PlanLayers(commands, letterbox, begin, end);
-    // Nothing may spill into the bars.
-    const SDL_Rect clip = Rounded(letterbox.Viewport());
+    // Nothing may spill into the bars, nor out of the area being redrawn.
+    SDL_Rect clip = Rounded(letterbox.Viewport());
+    if (area && !SDL_IntersectRect(&clip, area, &clip)) return;
     SDL_RenderSetClipRect(renderer_, &clip);
     // The plan lists the large draws from the front, so the next one to meet is at its back.
     auto layer = layers_.rbegin();

@@ -37,8 +37,10 @@ public:
     /// Clears the output to black and draws the list's first `count` commands inside the letterbox.
     void ExecuteFirst(const DrawList& list, const Letterbox& letterbox, std::size_t count);
     /// Draws the list's commands from `first` on inside the letterbox, over what the target holds
-    /// (a picture of the commands before them), as Execute would have drawn them.
-    void ExecuteFrom(const DrawList& list, const Letterbox& letterbox, std::size_t first);
+    /// (a picture of the commands before them), as Execute would have drawn them; only inside
+    /// `area` (output pixels) when one is given, leaving the rest as it was.
+    void ExecuteFrom(const DrawList& list, const Letterbox& letterbox, std::size_t first,
+                     const SDL_Rect* area = nullptr);
     /// Forgets every texture after the renderer lost them; they are rebuilt on next use.
     void DropTextures();
     /// Whether a large draw is left out of the rows that opaque draws after it cover (off at first).
@@ -54,7 +56,8 @@ public:
 
 private:
     /// Draws the commands [begin, end) clipped to the letterbox.
-    void DrawCommands(const DrawList& list, const Letterbox& letterbox, std::size_t begin, std::size_t end);
+    void DrawCommands(const DrawList& list, const Letterbox& letterbox, std::size_t begin, std::size_t end,
+                      const SDL_Rect* area = nullptr);
     /// Walks [begin, end) from the front to the back and notes, for each large draw, the rows of it
     /// that the opaque draws after it leave to be seen.
     void PlanLayers(const std::vector<DrawCommand>& commands, const Letterbox& letterbox, std::size_t begin,

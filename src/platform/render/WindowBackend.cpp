@@ -14,6 +14,16 @@
 
 namespace engine {
 
+namespace {
+
+// The whole output pixels a box (output pixels) touches.
+SDL_Rect OutputPixelsOf(Rect box) {
+    const int x0 = static_cast<int>(std::floor(box.x)), y0 = static_cast<int>(std::floor(box.y));
+    return {x0, y0, static_cast<int>(std::ceil(box.x + box.w)) - x0, static_cast<int>(std::ceil(box.y + box.h)) - y0};
+}
+
+}  // namespace
+
 struct WindowBackend::Impl {
     DebugLog* log = nullptr;
     bool videoReady = false;
@@ -36,6 +46,12 @@ struct WindowBackend::Impl {
     PixelSize baseSize;
     std::size_t baseCount = 0;
     bool baseUnsupported = false;
+    // The whole of lastFrame as presented, when pictureHolds: a frame that changes only a little
+    // redraws its changed areas alone in it (the base there, and the commands above the base
+    // clipped to them) and is shown as a copy of it. Only on an accelerated renderer, whose clip
+    // rectangle cuts pixels and leaves the rest as they were.
+    SDL_Texture* picture = nullptr;
+    bool pictureHolds = false;
 
     ~Impl() {
         DropBase();
@@ -49,36 +65,50 @@ struct WindowBackend::Impl {
     Letterbox CurrentLetterbox() const;
     void Draw(const DrawList& list) { executor->Execute(list, CurrentLetterbox()); }
     bool WritePng(const std::string& path) const;
+    SDL_Texture* TargetTexture(PixelSize output);
     bool BaseTextureReady(PixelSize output);
     void DropBase();
     bool BuildBase(const DrawList& list, std::size_t count, PixelSize output);
     void DrawOverBase(const DrawList& list);
+    bool RedrawAreas(const DrawList& list, const std::vector<Rect>& areas);
 };
+
+// A picture the size of the output, copied pixel for pixel (no blending, no filtering).
+SDL_Texture* WindowBackend::Impl::TargetTexture(PixelSize output) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output.width, output.height);
+    if (!texture) {
+        baseUnsupported = true;
+        if (log) log->Warn(std::string("render: no base texture (") + SDL_GetError() + "), every frame is drawn whole");
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    return texture;
+}
 
 bool WindowBackend::Impl::BaseTextureReady(PixelSize output) {
     if (base && baseSize == output) return true;
     DropBase();
     if (baseUnsupported || !SDL_RenderTargetSupported(renderer)) return false;
-    base = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output.width, output.height);
-    if (!base) {
-        baseUnsupported = true;
-        if (log) log->Warn(std::string("render: no base texture (") + SDL_GetError() + "), every frame is drawn whole");
-        return false;
-    }
-    SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(base, SDL_ScaleModeNearest);
+    base = TargetTexture(output);
+    if (!base) return false;
+    if (accelerated) picture = TargetTexture(output);
     baseSize = output;
     return true;
 }
 
 void WindowBackend::Impl::DropBase() {
     if (base) SDL_DestroyTexture(base);
-    base = nullptr;
+    if (picture) SDL_DestroyTexture(picture);
+    base = picture = nullptr;
     baseCount = 0;
+    pictureHolds = false;
 }
 
 bool WindowBackend::Impl::BuildBase(const DrawList& list, std::size_t count, PixelSize output) {
     baseCount = 0;
+    pictureHolds = false;
     if (count == 0 || !BaseTextureReady(output)) return false;
     SDL_SetRenderTarget(renderer, base);
     executor->ExecuteFirst(list, CurrentLetterbox(), count);
@@ -93,6 +123,27 @@ void WindowBackend::Impl::DrawOverBase(const DrawList& list) {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderCopy(renderer, base, nullptr, nullptr);
     executor->ExecuteFrom(list, CurrentLetterbox(), baseCount);
+}
+
+bool WindowBackend::Impl::RedrawAreas(const DrawList& list, const std::vector<Rect>& areas) {
+    if (!picture) return false;
+    SDL_SetRenderTarget(renderer, picture);
+    const Letterbox letterbox = CurrentLetterbox();
+    if (!pictureHolds) {
+        DrawOverBase(list);
+    } else {
+        for (const Rect& area : areas) {
+            const SDL_Rect pixels = OutputPixelsOf(letterbox.ToOutput(area));
+            SDL_RenderSetClipRect(renderer, &pixels);
+            SDL_RenderCopy(renderer, base, &pixels, &pixels);
+            executor->ExecuteFrom(list, letterbox, baseCount, &pixels);
+        }
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+    pictureHolds = true;
+    return true;
 }
 
 void WindowBackend::Impl::CreateRenderer() {
@@ -142,6 +193,7 @@ WindowBackend::~WindowBackend() = default;
 void WindowBackend::Present(const DrawList& list) {
     // Drawn whole: the next frame drawn over a base builds one of its own.
     impl_->baseCount = 0;
+    impl_->pictureHolds = false;
     impl_->Draw(list);
     Show(list);
 }
@@ -169,7 +221,7 @@ bool WindowBackend::PresentIfChanged(const DrawList& list, double now) {
         Present(list);
         return true;
     }
-    impl_->DrawOverBase(list);
+    if (!impl_->RedrawAreas(list, *areas)) impl_->DrawOverBase(list);
     Show(list);
     return true;
 }
@@ -184,11 +236,14 @@ void WindowBackend::Show(const DrawList& list) {
 void WindowBackend::Invalidate() {
     impl_->shown = false;
     impl_->baseCount = 0;
+    impl_->pictureHolds = false;
 }
 
 bool WindowBackend::SaveScreenshot(const std::string& path) {
     // Drawn the way the window drew it, so the picture is the one on screen.
-    if (impl_->baseCount > 0)
+    if (impl_->pictureHolds)
+        SDL_RenderCopy(impl_->renderer, impl_->picture, nullptr, nullptr);
+    else if (impl_->baseCount > 0)
         impl_->DrawOverBase(impl_->lastFrame);
     else
         impl_->Draw(impl_->lastFrame);

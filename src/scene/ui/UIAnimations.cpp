@@ -61,9 +61,22 @@ void TakesPressesWhileOpen(engine::Animator& a, const char* hidden, const char* 
     });
 }
 
-void StartPrompt(engine::Animator& a) {
+// The prompt's breathing, on the pill that says "Tap to start" alone: only it changes on a still
+// start screen, so the window redraws the pill and what lies above it, not the whole interface.
+void PromptPulse(engine::Animator& a) {
     a.AddState("PulseUp", kPulseSeconds).WithLook(TweenLook().Opacity(0.6f, 1.0f).Ease(Easing::EaseInOut));
     a.AddState("PulseDown", kPulseSeconds).WithLook(TweenLook().Opacity(1.0f, 0.6f).Ease(Easing::EaseInOut));
+    a.SetDefaultState("PulseDown");
+    After(a, "PulseUp", "PulseDown");
+    After(a, "PulseDown", "PulseUp");
+}
+
+// The whole start screen: it stays at full opacity while shown (the prompt pulses by itself),
+// "VANISH" blows it away when a run starts, "START" brings it back at game over.
+void StartPrompt(engine::Animator& a) {
+    const TweenLook shown = TweenLook().Opacity(1.0f, 1.0f);
+    a.AddState("PulseUp", kPulseSeconds).WithLook(shown);
+    a.AddState("PulseDown", kPulseSeconds).WithLook(shown);
     a.AddState("Vanish", kVanishSeconds)
         .WithLook(TweenLook().Opacity(1.0f, 0.0f).Scale(1.0f, 1.15f).Ease(Easing::EaseIn));
     a.AddState("Hidden", 0.0f);
@@ -289,7 +302,7 @@ constexpr Preset kPresets[] = {
     {"popup", Popup},     {"startPrompt", StartPrompt}, {"silhouette", Silhouette},   {"heartBreak", HeartBreak},
     {"shopBox", ShopBox}, {"rewardBox", RewardBox},     {"rewardPrize", RewardPrize}, {"statsPanel", StatsPanel},
     {"boxCrate", BoxCrate}, {"boxLid", BoxLid},         {"boxRays", BoxRays},         {"boxPrize", BoxPrize},
-    {"boxReveal", BoxReveal}};
+    {"boxReveal", BoxReveal}, {"promptPulse", PromptPulse}};
 
 }  // namespace
 

@@ -3,9 +3,10 @@
 //
 //   popup        an animated panel: "START" scales and fades it in, "END" fades it out
 //                (states Hidden, Enter, Shown, Exit)
-//   startPrompt  the start prompt: pulses gently, "VANISH" blows it away and lets presses through,
-//                "START" brings it back and takes presses again
+//   startPrompt  the start screen: shown at full opacity, "VANISH" blows it away and lets presses
+//                through, "START" brings it back and takes presses again
 //                (states PulseUp, PulseDown, Vanish, Hidden, Appear)
+//   promptPulse  the "Tap to start" prompt on it, which pulses gently (states PulseUp, PulseDown)
 //   silhouette   the darkening backdrop: "SHOW" fades it in, "FADE" fades it out
 //                (states Hidden, Show, Shown, Fade)
 //   heartBreak   a heart icon just lost: "BREAK" shows it, swelling, dropping and fading away

@@ -221,6 +221,25 @@ TEST(GameSceneTest, PressOnTheStartScreenStartsARun) {
     EXPECT_EQ(game.screens->scoreNumber->text, "1s");
 }
 
+// A still start screen changes only where its prompt breathes: the rest stays at full opacity, so
+// the window redraws the prompt alone. Starting a run still fades the whole screen away.
+TEST(GameSceneTest, OnlyThePromptPulsesOnTheStartScreen) {
+    GameScene game;
+    float screenLeast = 1.0f, promptLeast = 1.0f, promptMost = 0.0f;
+    for (int step = 0; step < 24; ++step) {
+        game.RunFor(0.1f);
+        screenLeast = std::min(screenLeast, game.PanelNamed("canvasStart").opacity);
+        promptLeast = std::min(promptLeast, game.PanelNamed("startPromptPill").opacity);
+        promptMost = std::max(promptMost, game.PanelNamed("startPromptPill").opacity);
+    }
+    EXPECT_EQ(screenLeast, 1.0f);
+    EXPECT_LT(promptLeast, 0.7f);
+    EXPECT_GT(promptMost, 0.95f);
+    game.Tap(kOpenGround);
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.PanelNamed("canvasStart").opacity, 0.0f);
+}
+
 TEST(GameSceneTest, HoldingAfterTheStartJumps) {
     GameScene game;
     game.RunFor(0.2f);

@@ -116,6 +116,14 @@ protected:
         input.EndFrame();
         return events;
     }
+    // Asks for an output size and waits (up to two seconds) until the window system gives it.
+    void ResizeTo(PixelSize size) {
+        window.Resize(size);
+        for (int i = 0; i < 200 && window.OutputSize() != size; ++i) {
+            pump.Poll();
+            SDL_Delay(10);
+        }
+    }
     // Into a folder of this test's own: another build may run this same test at the same time.
     std::string Shot(const std::string& name) {
         const std::string path = (shots / name).string();
@@ -420,6 +428,39 @@ TEST_F(WindowBackendTest, OnlyChangedFramesAreDrawnAndAPartialRedrawMatchesAWhol
     EXPECT_GE(window.RefreshRate(), 0.0);
 }
 
+// A frame whose changes are small is redrawn in their areas alone: two prompts pulse apart, under
+// words that reach past one's edge and over a rotated sprite. What the window shows (the
+// screenshot reads it back) is what drawing each frame whole shows, also at a scale that puts the
+// areas' edges between pixels.
+TEST_F(WindowBackendTest, AFrameRedrawnInItsChangedAreasAloneMatchesAWholeRedraw) {
+    const auto frame = [this](float alpha) {
+        DrawList list = SampleFrame(sprite);
+        list.FillRect({60, 380, 200, 60}, Color{1, 0.9f, 0.2f, alpha});
+        list.DrawSprite(sprite, {120, 400, 80, 80}, {}, {0, 0, 1, 1}, 20.0f);
+        list.FillRect({360, 560, 560, 96}, Color{1, 1, 1, alpha});
+        list.DrawText("Tap to start", {300, 590, 700, 60}, 48, Color{0.2f, 0.2f, 0.2f, 1});
+        return list;
+    };
+    for (PixelSize size : {PixelSize{1280, 720}, PixelSize{1910, 1077}}) {
+        ResizeTo(size);
+        ASSERT_EQ(window.OutputSize(), size);
+        const std::vector<float> pulse = {0.9f, 0.75f, 0.6f, 0.85f};
+        std::vector<std::vector<uint32_t>> partial;
+        double clock = 0.0;
+        for (float alpha : pulse) {
+            EXPECT_TRUE(window.PresentIfChanged(frame(alpha), clock += 0.1));
+            partial.push_back(PixelsOf(Shot("areas_partial.png")));
+        }
+        for (size_t i = 0; i < pulse.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << size.width << " at " << pulse[i]);
+            window.Present(frame(pulse[i]));
+            const std::vector<uint32_t> whole = PixelsOf(Shot("areas_whole.png"));
+            ASSERT_FALSE(whole.empty());
+            EXPECT_TRUE(partial[i] == whole) << "the frame redrawn in its changed areas differs from the whole one";
+        }
+    }
+}
+
 namespace {
 
 // A strip of scenery as the backdrop paints it: clear above a ridge that is jagged and falls to the
@@ -469,11 +510,7 @@ DrawList LayeredFrame(float scroll) {
 // reference size and at a scale that puts edges between pixels.
 TEST_F(WindowBackendTest, LayersLeftOutWhereCoveredShowTheSamePicture) {
     for (PixelSize size : {PixelSize{1280, 720}, PixelSize{1920, 1080}}) {
-        window.Resize(size);
-        for (int i = 0; i < 200 && window.OutputSize() != size; ++i) {
-            pump.Poll();
-            SDL_Delay(10);
-        }
+        ResizeTo(size);
         ASSERT_EQ(window.OutputSize(), size);
         for (float scroll : {0.0f, 333.3f, 1001.7f}) {
             SCOPED_TRACE(testing::Message() << size.width << " at scroll " << scroll);
