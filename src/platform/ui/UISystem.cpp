@@ -186,9 +186,16 @@ bool UISystem::HasRaycastTarget(const GameObject& object) {
 }
 
 std::vector<Canvas*> UISystem::CanvasesInDrawOrder() const {
+    if (canvasesAt_ != scene_.ComponentSetRevision()) {
+        canvases_ = scene_.FindObjectsOfType<Canvas>(true);
+        canvasesAt_ = scene_.ComponentSetRevision();
+    }
     std::vector<Canvas*> canvases;
-    for (Canvas* canvas : scene_.FindObjectsOfType<Canvas>())
-        if (canvas->enabled && IsRootCanvas(*canvas)) canvases.push_back(canvas);
+    for (Canvas* canvas : canvases_) {
+        const GameObject& object = canvas->gameObject();
+        if (canvas->enabled && !object.IsDestroying() && object.ActiveInHierarchy() && IsRootCanvas(*canvas))
+            canvases.push_back(canvas);
+    }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return canvases;

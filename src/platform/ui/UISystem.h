@@ -119,6 +119,10 @@ private:
     void ScanFocus();
 
     Scene& scene_;
+    // Every canvas of the scene in creation order, as found at canvasesAt_ (the scene's component
+    // set revision): the walk over every component is done again only when that set changes.
+    mutable std::vector<Canvas*> canvases_;
+    mutable uint64_t canvasesAt_ = 0;
     MenuFocus focus_;
     FocusScan scan_;
     ScreenStack screens_;

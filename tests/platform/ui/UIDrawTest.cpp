@@ -115,3 +115,34 @@ TEST_F(UIDrawTest, ButtonImagesAreTintedWhileHeldAndWhenDisabled) {
     clicks.interactable = false;
     EXPECT_EQ(imageColor(), clicks.disabledTint);
 }
+
+TEST_F(UIDrawTest, CanvasesThatComeAndGoBetweenFramesAreFollowed) {
+    const auto images = [&] {
+        DrawList list;
+        ui.Draw(list);
+        return list.Commands().size();
+    };
+    UIFactory::MakeImage(canvas, "Backdrop", Box(0, 0, 10, 10), nullptr);
+    EXPECT_EQ(images(), 1u);
+
+    GameObject& later = UIFactory::MakeCanvas(scene, "Later", 5);
+    UIFactory::MakeImage(later, "LaterImage", Box(0, 0, 10, 10), nullptr);
+    EXPECT_EQ(images(), 2u) << "a canvas made after a frame draws in the next";
+
+    later.SetActive(false);
+    EXPECT_EQ(images(), 1u) << "a canvas switched off";
+    later.SetActive(true);
+    later.GetComponent<Canvas>()->enabled = false;
+    EXPECT_EQ(images(), 1u) << "a canvas component switched off";
+    later.GetComponent<Canvas>()->enabled = true;
+    EXPECT_EQ(images(), 2u);
+
+    scene.Destroy(later);
+    EXPECT_EQ(images(), 1u) << "a canvas about to be destroyed";
+    scene.FlushDestroyed();
+    EXPECT_EQ(images(), 1u);
+
+    scene.Destroy(*canvas.GetComponent<Canvas>());
+    scene.FlushDestroyed();
+    EXPECT_EQ(images(), 0u) << "an object whose canvas component was removed";
+}
