@@ -7,7 +7,8 @@
 # book, settings, floor-sprites, run); CD_RENDER_COST_GAME=FILE measures another build of the game
 # (an older one, to compare). Each line gives the process's CPU seconds (all its threads, user and system, from
 # /proc/PID/stat) per second of wall time over SECONDS (10 unless set), after two seconds that let
-# it start and settle.
+# it start and settle, and beside it the main thread's own share (building and submitting the frame;
+# the rest is the rasteriser's threads).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-$root/build-release-bench}
@@ -22,15 +23,18 @@ if [ "${CD_RENDER_COST_INNER:-}" = 1 ]; then
     "$@" >/dev/null 2>&1 &
     pid=$!
     ticks=$(getconf CLK_TCK)
-    cpu() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+    cpu() { awk '{print $14 + $15}' "$1"; }
     sleep "$settle"
-    before=$(cpu)
+    before=$(cpu "/proc/$pid/stat")
+    mainBefore=$(cpu "/proc/$pid/task/$pid/stat")
     start=$(date +%s.%N)
     sleep "$seconds"
-    after=$(cpu)
+    after=$(cpu "/proc/$pid/stat")
+    mainAfter=$(cpu "/proc/$pid/task/$pid/stat")
     end=$(date +%s.%N)
     wait "$pid" || :
-    awk -v a="$before" -v b="$after" -v s="$start" -v e="$end" -v t="$ticks" 'BEGIN { printf "%.3f\n", (b - a) / t / (e - s) }'
+    awk -v a="$before" -v b="$after" -v ma="$mainBefore" -v mb="$mainAfter" -v s="$start" -v e="$end" -v t="$ticks" \
+        'BEGIN { printf "%.3f CPU-s/s (main thread %.3f)\n", (b - a) / t / (e - s), (mb - ma) / t / (e - s) }'
     exit 0
 fi
 
@@ -44,14 +48,14 @@ long=$((settle + seconds + 3))
 wanted() { [ -z "${CD_RENDER_COST_ONLY:-}" ] || [[ " $CD_RENDER_COST_ONLY " == *" $1 "* ]]; }
 floor() {
     wanted "floor-$1" || return 0
-    printf '%-14s %s CPU-s/s\n' "floor $1" "$(measure "$floors/floor_$2" "$long")"
+    printf '%-14s %s\n' "floor $1" "$(measure "$floors/floor_$2" "$long")"
 }
 # A screen of the game, reached by the script's clicks, or a run the bot plays; each on a fresh save.
 screen() {
     local name=$1
     shift
     wanted "$name" || return 0
-    printf '%-14s %s CPU-s/s\n' "$name" "$(measure "$game" --seconds "$long" --seed 1 --save-dir "$save/$name" "$@")"
+    printf '%-14s %s\n' "$name" "$(measure "$game" --seconds "$long" --seed 1 --save-dir "$save/$name" "$@")"
 }
 clicking() {
     printf 'at 0.3 click %s\n' "$1" >"$save/$1.script"

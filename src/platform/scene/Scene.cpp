@@ -274,6 +274,7 @@ void Scene::FlushDestroyed() {
             if (c->awoken_) c->OnDestroy();
             c->Expire();
             std::erase(components_, c);
+            ++componentRemovals_;
             std::erase(updaters_, c);
             std::erase(fixedUpdaters_, c);
             std::erase(pendingAwake_, c);
@@ -307,6 +308,7 @@ void Scene::FlushDestroyed() {
         for (GameObject* o : dead) o->Expire();
         std::erase_if(moved_, [](const GameObject* o) { return o->dyingNow_; });
         RemoveSorted(components_, deadComponents);
+        componentRemovals_ += deadComponents.size();
         RemoveSorted(updaters_, deadComponents);
         RemoveSorted(fixedUpdaters_, deadComponents);
         RemoveSorted(pendingAwake_, deadComponents);

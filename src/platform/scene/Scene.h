@@ -76,6 +76,9 @@ public:
                 if (Findable(*c, includeInactive)) out.push_back(t);
         return out;
     }
+    /// Moves whenever a component joins or leaves the scene: a list of components found by type
+    /// holds until it does (each one's flags and activity still change without it).
+    uint64_t ComponentSetRevision() const { return registrations_ + componentRemovals_; }
     /// The first active object with the tag, or nullptr.
     GameObject* FindWithTag(const std::string& tag) const;
     /// Every active object with the tag.
@@ -270,6 +273,8 @@ private:
     // after one of these counts moves (or, to start, when a component waits only for its enabled
     // flag), so the passes are skipped while both stay where the last full pass saw them.
     uint64_t registrations_ = 0;
+    // Components removed so far (alone or with their object).
+    uint64_t componentRemovals_ = 0;
     // The awake pass looks only at components registered after awakesSeenUpTo_, unless the tree
     // was re-parented since awakesSeenAtHierarchy_.
     uint64_t awakesSeenUpTo_ = 0;

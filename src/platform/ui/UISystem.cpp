@@ -114,7 +114,7 @@ UIButton* UISystem::BackButtonOf(const Panel& screen, const std::vector<MenuFocu
 
 Panel* UISystem::ScreenOn(const Element& element) {
     if (!element.takesInput) return nullptr;
-    for (Panel* panel : element.object->GetComponents<Panel>())
+    for (Panel* panel : element.parts->panels)
         if (panel->enabled && panel->TakesEveryPress()) return panel;
     return nullptr;
 }
@@ -139,7 +139,7 @@ std::vector<MenuFocus::Candidate> UISystem::FocusCandidates(const std::vector<El
     std::vector<MenuFocus::Candidate> out;
     for (size_t i = 0; i < elements.size(); ++i) {
         const Element& e = elements[i];
-        UIButton* button = e.hittable && e.opacity > 0.0f ? e.object->GetComponent<UIButton>() : nullptr;
+        UIButton* button = e.hittable && e.opacity > 0.0f ? FirstButton(*e.parts) : nullptr;
         if (!button || !button->enabled || !button->IsInteractable() || !Offered(*e.object, e.box)) continue;
         // Only a button a press on its middle would reach: one under a panel or a dialog is not offered.
         GameObject* top = nullptr;
@@ -175,20 +175,29 @@ UIButton* UISystem::ButtonAt(GameObject* hit) {
     return nullptr;
 }
 
-bool UISystem::HasRaycastTarget(const GameObject& object) {
-    for (const UIImage* image : object.GetComponents<UIImage>())
+bool UISystem::HasRaycastTarget(const UIParts& parts) {
+    for (const UIImage* image : parts.images)
         if (image->enabled && image->raycastTarget) return true;
-    for (const UIText* text : object.GetComponents<UIText>())
+    for (const UIText* text : parts.texts)
         if (text->enabled && text->raycastTarget) return true;
-    for (const UIButton* button : object.GetComponents<UIButton>())
+    for (const UIButton* button : parts.buttons)
         if (button->enabled) return true;
     return false;
 }
 
+UIButton* UISystem::FirstButton(const UIParts& parts) { return parts.buttons.empty() ? nullptr : parts.buttons.front(); }
+
 std::vector<Canvas*> UISystem::CanvasesInDrawOrder() const {
+    if (canvasesAt_ != scene_.ComponentSetRevision()) {
+        canvases_ = scene_.FindObjectsOfType<Canvas>(true);
+        canvasesAt_ = scene_.ComponentSetRevision();
+    }
     std::vector<Canvas*> canvases;
-    for (Canvas* canvas : scene_.FindObjectsOfType<Canvas>())
-        if (canvas->enabled && IsRootCanvas(*canvas)) canvases.push_back(canvas);
+    for (Canvas* canvas : canvases_) {
+        const GameObject& object = canvas->gameObject();
+        if (canvas->enabled && !object.IsDestroying() && object.ActiveInHierarchy() && IsRootCanvas(*canvas))
+            canvases.push_back(canvas);
+    }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return canvases;
@@ -215,26 +224,27 @@ void UISystem::BlockUnderTopScreen(std::vector<Element>& elements) {
 void UISystem::CollectTree(GameObject& object, Rect parentLayout, UITransform toScreen, float opacity, bool blocked,
                            std::vector<Element>& out) const {
     if (!object.ActiveSelf() || object.IsDestroying()) return;
-    if (object.GetComponent<Canvas>()) {
+    const UIParts& parts = parts_.Of(scene_, object);
+    if (parts.canvas) {
         // A canvas lays out in the whole frame, even nested (matching UIRect::ScreenRect).
         parentLayout = UIRect::kFrame;
         toScreen = UITransform{};
     }
     Rect layout = parentLayout;
-    if (const UIRect* rect = object.GetComponent<UIRect>()) {
+    if (const UIRect* rect = parts.rect) {
         layout = rect->LayoutIn(parentLayout);
         toScreen = toScreen.After(rect->Look(layout));
     }
-    for (const Panel* panel : object.GetComponents<Panel>()) {
+    for (const Panel* panel : parts.panels) {
         if (!panel->enabled) continue;
         opacity *= std::clamp(panel->opacity, 0.0f, 1.0f);
         blocked = blocked || !panel->blocksInput;
     }
-    out.push_back({&object, toScreen.Apply(layout), opacity, !blocked && HasRaycastTarget(object),
+    out.push_back({&object, &parts, toScreen.Apply(layout), opacity, !blocked && HasRaycastTarget(parts),
                    !blocked && opacity > 0.0f});
     // A grid places its children before they are laid out, so entries shown or hidden this frame
     // already sit in their cells.
-    if (const UIGridLayout* grid = object.GetComponent<UIGridLayout>(); grid && grid->enabled)
+    if (const UIGridLayout* grid = parts.grid; grid && grid->enabled)
         grid->Arrange({layout.w, layout.h});
     for (GameObject* child : object.Children()) CollectTree(*child, layout, toScreen, opacity, blocked, out);
 }
@@ -325,11 +335,11 @@ void UISystem::Draw(DrawList& list) const {
     for (const Element& e : Collect()) {
         if (e.opacity <= 0.0f) continue;
         Color tint;
-        if (const UIButton* button = e.object->GetComponent<UIButton>(); button && button->enabled)
+        if (const UIButton* button = FirstButton(*e.parts); button && button->enabled)
             tint = button->Tint(held_.Get() == button);
-        for (const UIImage* image : e.object->GetComponents<UIImage>())
+        for (const UIImage* image : e.parts->images)
             if (image->enabled) image->DrawInto(list, e.box, tint, e.opacity);
-        for (const UIText* text : e.object->GetComponents<UIText>())
+        for (const UIText* text : e.parts->texts)
             if (text->enabled) text->DrawInto(list, e.box, e.opacity, textScale_);
     }
     focus_.Draw(list);

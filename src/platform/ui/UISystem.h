@@ -22,6 +22,7 @@
 #include "platform/ui/FocusScan.h"
 #include "platform/ui/MenuFocus.h"
 #include "platform/ui/ScreenStack.h"
+#include "platform/ui/UIParts.h"
 #include "platform/ui/UITransform.h"
 
 namespace engine {
@@ -94,6 +95,8 @@ private:
     /// One element as laid out this moment.
     struct Element {
         GameObject* object = nullptr;
+        // Its UI components (valid until the scene's components change).
+        const UIParts* parts = nullptr;
         Rect box;
         float opacity = 1.0f;
         bool hittable = false;
@@ -111,7 +114,8 @@ private:
     void BeginPress(Vec2 at);
     void EndPress(Vec2 at);
     static UIButton* ButtonAt(GameObject* hit);
-    static bool HasRaycastTarget(const GameObject& object);
+    static bool HasRaycastTarget(const UIParts& parts);
+    static UIButton* FirstButton(const UIParts& parts);
 
     std::vector<MenuFocus::Candidate> FocusCandidates(const std::vector<Element>& elements) const;
     static Panel* TopScreenIn(const std::vector<Element>& elements);
@@ -119,6 +123,11 @@ private:
     void ScanFocus();
 
     Scene& scene_;
+    // Every canvas of the scene in creation order, as found at canvasesAt_ (the scene's component
+    // set revision): the walk over every component is done again only when that set changes.
+    mutable std::vector<Canvas*> canvases_;
+    mutable uint64_t canvasesAt_ = 0;
+    mutable UIPartsCache parts_;
     MenuFocus focus_;
     FocusScan scan_;
     ScreenStack screens_;

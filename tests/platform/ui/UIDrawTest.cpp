@@ -115,3 +115,65 @@ TEST_F(UIDrawTest, ButtonImagesAreTintedWhileHeldAndWhenDisabled) {
     clicks.interactable = false;
     EXPECT_EQ(imageColor(), clicks.disabledTint);
 }
+
+TEST_F(UIDrawTest, CanvasesThatComeAndGoBetweenFramesAreFollowed) {
+    const auto images = [&] {
+        DrawList list;
+        ui.Draw(list);
+        return list.Commands().size();
+    };
+    UIFactory::MakeImage(canvas, "Backdrop", Box(0, 0, 10, 10), nullptr);
+    EXPECT_EQ(images(), 1u);
+
+    GameObject& later = UIFactory::MakeCanvas(scene, "Later", 5);
+    UIFactory::MakeImage(later, "LaterImage", Box(0, 0, 10, 10), nullptr);
+    EXPECT_EQ(images(), 2u) << "a canvas made after a frame draws in the next";
+
+    later.SetActive(false);
+    EXPECT_EQ(images(), 1u) << "a canvas switched off";
+    later.SetActive(true);
+    later.GetComponent<Canvas>()->enabled = false;
+    EXPECT_EQ(images(), 1u) << "a canvas component switched off";
+    later.GetComponent<Canvas>()->enabled = true;
+    EXPECT_EQ(images(), 2u);
+
+    scene.Destroy(later);
+    EXPECT_EQ(images(), 1u) << "a canvas about to be destroyed";
+    scene.FlushDestroyed();
+    EXPECT_EQ(images(), 1u);
+
+    scene.Destroy(*canvas.GetComponent<Canvas>());
+    scene.FlushDestroyed();
+    EXPECT_EQ(images(), 0u) << "an object whose canvas component was removed";
+}
+
+TEST_F(UIDrawTest, ComponentsAddedToOrRemovedFromAnElementShowInTheNextFrame) {
+    GameObject& holder = UIFactory::MakePanel(canvas, "Holder", UILayout::Fill());
+    GameObject& element = UIFactory::MakeImage(holder, "Element", Box(0, 0, 10, 10), nullptr);
+    const auto drawn = [&] {
+        DrawList list;
+        ui.Draw(list);
+        std::vector<std::string> kinds;
+        for (const DrawCommand& c : list.Commands())
+            kinds.push_back(c.kind == DrawCommand::Kind::Text ? "text:" + c.text : "box");
+        return kinds;
+    };
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"box"}));
+
+    auto& label = element.AddComponent<UIText>("Label");
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"box", "text:Label"})) << "a text added after a frame";
+
+    holder.AddComponent<Panel>().opacity = 0.0f;
+    EXPECT_TRUE(drawn().empty()) << "a see-through panel added over it";
+    scene.Destroy(*holder.GetComponents<Panel>().back());
+    scene.FlushDestroyed();
+    EXPECT_EQ(drawn().size(), 2u) << "the panel taken away again";
+
+    scene.Destroy(label);
+    scene.FlushDestroyed();
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"box"})) << "the text removed";
+    EXPECT_EQ(ui.HitTest({5, 5}), &element);
+    element.AddComponent<UIButton>();
+    element.GetComponent<UIImage>()->raycastTarget = false;
+    EXPECT_EQ(ui.HitTest({5, 5}), &element) << "a button added makes it hittable by itself";
+}
