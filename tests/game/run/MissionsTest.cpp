@@ -49,6 +49,17 @@ void AddBot(GameHarness& game) {
     game.scene.CreateObject("AutoplayBot").AddComponent<scene::AutoplayBot>().jumpOnly = true;
 }
 
+// Two finished runs, the first of them continued once after its first death.
+void TwoRunsTheFirstContinued(GameHarness& game) {
+    StartRun(game);
+    Die(game);
+    Continue(game);
+    Die(game);
+    BackToStart(game);
+    StartRun(game);
+    Die(game);
+}
+
 struct KindCase {
     const char* name;
     MissionKind kind;
@@ -78,15 +89,7 @@ const KindCase kKindCases[] = {
      },
      [](GameHarness& game) { return game.gm->BlocksRanScore(); }},
     {"runs with an animal of the runner's group, a continued run once", MissionKind::RunsWithGroup, 100,
-     [](GameHarness& game) {
-         StartRun(game);
-         Die(game);
-         Continue(game);
-         Die(game);
-         BackToStart(game);
-         StartRun(game);
-         Die(game);
-     },
+     TwoRunsTheFirstContinued,
      [](GameHarness&) { return 2; }},
     {"pig floors smashed", MissionKind::PigFloorsSmashed, 100,
      [](GameHarness& game) {
@@ -111,15 +114,7 @@ const KindCase kKindCases[] = {
      },
      [](GameHarness&) { return 1; }},
     {"runs finished, a continued run once", MissionKind::RunsFinished, 100,
-     [](GameHarness& game) {
-         StartRun(game);
-         Die(game);
-         Continue(game);
-         Die(game);
-         BackToStart(game);
-         StartRun(game);
-         Die(game);
-     },
+     TwoRunsTheFirstContinued,
      [](GameHarness&) { return 2; }},
 };
 
